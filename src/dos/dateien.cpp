@@ -1,0 +1,132 @@
+#include "dos/dateien.h"
+
+#include "dos/codepage.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> zerlegePfad(std::string_view name) {
+    std::vector<std::string> teile;
+    std::string teil;
+    for (char c : name) {
+        if (c == '/' || c == '\\') {
+            if (!teil.empty()) teile.push_back(teil);
+            teil.clear();
+        } else {
+            teil += c;
+        }
+    }
+    if (!teil.empty()) teile.push_back(teil);
+    return teile;
+}
+
+// The name of an existing entry of the directory that equals the given one regardless of case.
+fs::path findeEintrag(const fs::path& verzeichnis, const std::string& name) {
+    const fs::path genau = verzeichnis / zuDateisystemname(name);
+    std::error_code fehler;
+    if (fs::exists(fs::symlink_status(genau, fehler))) return genau;
+    for (fs::directory_iterator it(verzeichnis.empty() ? fs::path(".") : verzeichnis, fehler), ende;
+         !fehler && it != ende; it.increment(fehler)) {
+        if (gleichOhneFall(vonDateisystemname(it->path().filename()), name))
+            return verzeichnis / it->path().filename();
+    }
+    return {};
+}
+
+bool passtAb(std::string_view name, std::string_view muster) {
+    std::size_t n = 0, m = 0, sternMuster = std::string_view::npos, sternName = 0;
+    while (n < name.size()) {
+        if (m < muster.size() && (muster[m] == '?' ||
+                                  grossbuchstabe(uint8_t(muster[m])) == grossbuchstabe(uint8_t(name[n])))) {
+            ++n;
+            ++m;
+        } else if (m < muster.size() && muster[m] == '*') {
+            sternMuster = m++;
+            sternName = n;
+        } else if (sternMuster != std::string_view::npos) {
+            m = sternMuster + 1;
+            n = ++sternName;
+        } else {
+            return false;
+        }
+    }
+    while (m < muster.size() && muster[m] == '*') ++m;
+    return m == muster.size();
+}
+
+}  // namespace
+
+std::string zuDateisystemname(std::string_view name) { return cp437ZuUtf8(name); }
+
+std::string vonDateisystemname(const fs::path& pfad) { return utf8ZuCp437(pfad.string()); }
+
+fs::path loeseDateiname(std::string_view name) {
+    const bool absolut = !name.empty() && (name.front() == '/' || name.front() == '\\');
+    fs::path ergebnis = absolut ? fs::path("/") : fs::path();
+    bool vorhanden = true;
+    for (const std::string& teil : zerlegePfad(name)) {
+        if (teil == "." || teil == "..") {
+            ergebnis /= teil;
+            continue;
+        }
+        fs::path gefunden = vorhanden ? findeEintrag(ergebnis, teil) : fs::path();
+        if (gefunden.empty()) {
+            vorhanden = false;
+            ergebnis /= zuDateisystemname(teil);
+        } else {
+            ergebnis = gefunden;
+        }
+    }
+    return ergebnis;
+}
+
+bool dateiExistiertOhneFall(std::string_view name) {
+    std::error_code fehler;
+    return !name.empty() && fs::is_regular_file(loeseDateiname(name), fehler);
+}
+
+bool passtMuster(std::string_view name, std::string_view muster) {
+    if (muster == "*.*") return true;
+    // DOS: "NAME.*" also matches a name without extension.
+    if (muster.size() >= 2 && muster.substr(muster.size() - 2) == ".*" && name.find('.') == std::string_view::npos)
+        return passtAb(name, muster.substr(0, muster.size() - 2));
+    return passtAb(name, muster);
+}
+
+std::vector<ty_Fundeintrag> sucheDateien(std::string_view verzeichnis, std::string_view muster) {
+    std::vector<ty_Fundeintrag> funde;
+    const fs::path ordner = verzeichnis.empty() ? fs::path(".") : loeseDateiname(verzeichnis);
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const std::string name = vonDateisystemname(it->path().filename());
+        if (!passtMuster(name, muster)) continue;
+        std::error_code f;
+        ty_Fundeintrag eintrag;
+        eintrag.name = name;
+        eintrag.verzeichnis = it->is_directory(f);
+        if (!eintrag.verzeichnis) eintrag.groesse = it->file_size(f);
+        struct stat angaben {};
+        if (::stat(it->path().c_str(), &angaben) == 0) eintrag.zeit = angaben.st_mtime;
+        funde.push_back(std::move(eintrag));
+    }
+    std::sort(funde.begin(), funde.end(), [](const ty_Fundeintrag& a, const ty_Fundeintrag& b) {
+        return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+                                            [](char x, char y) {
+                                                return grossbuchstabe(uint8_t(x)) < grossbuchstabe(uint8_t(y));
+                                            });
+    });
+    return funde;
+}
+
+std::string gibProgrammverzeichnis() {
+    std::error_code fehler;
+    const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
+    if (fehler) return vonDateisystemname(fs::current_path(fehler));
+    return vonDateisystemname(programm.parent_path());
+}
