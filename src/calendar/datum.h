@@ -1,0 +1,112 @@
+#pragma once
+// One day in one calendar with the data of its year. Day, month and year live in a
+// ty_Gedenktag record; the day count between all calendars is the Julian Day Number.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "calendar/gedenktag.h"
+#include "calendar/kalender.h"
+
+// Index of a calendar within a date group and of the template-variable suffixes.
+enum ty_Kalenderart : int16_t {
+    kaGregorianisch = 0,
+    kaJuedisch = 1,
+    kaIslamisch = 2,
+    kaKoptisch = 3,
+    kaJulianisch = 4,
+};
+inline constexpr int anzahlKalenderarten = 5;
+
+class ty_Datum {
+public:
+    virtual ~ty_Datum();
+    ty_Datum(const ty_Datum&) = delete;
+    ty_Datum& operator=(const ty_Datum&) = delete;
+
+    virtual void verbindeKalender() = 0;
+    // Detaches the record; a record owned by this object is destroyed.
+    virtual void loeseEintrag();
+    // One day back; `jahr` is the record's year (0: recurring date). False when the day did not
+    // leave its month, otherwise True exactly for a month end that exists only in some years.
+    virtual bool geheTagZurueck(int16_t& jahr);
+    virtual bool setzeMonatsende(int16_t jahr) = 0;
+    virtual void berechneTageszahl() = 0;
+    virtual void berechneJahresdaten() = 0;
+    virtual void berechneDatum() = 0;
+
+    void setzeDatum(int16_t tag, int16_t monat, int16_t jahr);
+    void setzeTageszahl(int32_t tageszahl);
+    bool istGueltig() const;
+
+    int16_t tag() const { return static_cast<int16_t>(eintrag->tag); }
+    int16_t monat() const { return static_cast<int16_t>(eintrag->monat); }
+    int16_t jahr() const { return static_cast<int16_t>(eintrag->jahr); }
+
+    ty_Gedenktag* eintrag = nullptr;
+    int16_t tagImJahr = 0;
+    int32_t julianischerTag = 0;
+
+protected:
+    ty_Datum() = default;
+    // The two initialisations; called by the constructors of the concrete calendars.
+    void initialisiere(int32_t tageszahl);
+    void initialisiereMitEintrag(ty_Gedenktag& fremderEintrag);
+    // Replaces the record by a fresh one owned by this object.
+    void uebernimmEintrag(int16_t tag, int16_t monat, int16_t jahr, int16_t bereich);
+
+private:
+    std::unique_ptr<ty_Gedenktag> eigenerEintrag_;
+};
+
+class ty_DatumJulianisch : public ty_Datum {
+public:
+    explicit ty_DatumJulianisch(int32_t tageszahl);
+    explicit ty_DatumJulianisch(ty_Gedenktag& eintrag);
+
+    void verbindeKalender() override;
+    bool setzeMonatsende(int16_t jahr) override;
+    void berechneTageszahl() override;
+    void berechneJahresdaten() override;
+    void berechneDatum() override;
+
+    // The day of a feast-relative rule in the year the object holds.
+    void setzeSonntag(int16_t regel, int16_t x);
+    void setzeRoemisch(int16_t n, int16_t code, int16_t jahr);
+
+    const ty_Kalender* kalender = &kalJulianisch;
+    uint8_t jahrestyp = 0;
+    int16_t ostergrenze = 0;
+    int16_t ostern = 0;
+    int16_t kirchenjahrWoche = 0;
+    int16_t wochentag = 0;
+    char sonntagsbuchstabe = 'A';
+
+protected:
+    ty_DatumJulianisch() = default;
+};
+
+class ty_DatumGregorianisch : public ty_DatumJulianisch {
+public:
+    explicit ty_DatumGregorianisch(int32_t tageszahl);
+    explicit ty_DatumGregorianisch(ty_Gedenktag& eintrag);
+    // Today from the clock in use, with the summer-time check.
+    static std::unique_ptr<ty_DatumGregorianisch> InitHeute();
+
+    void verbindeKalender() override;
+    bool geheTagZurueck(int16_t& jahr) override;
+
+    void setzeHeute();
+    // "Morgen", "Tag" or "Abend" by `stunde`; `s` is unchanged for an hour outside 0..24.
+    void gibGruss(std::string& s) const;
+
+    int16_t stunde = 0;
+    int16_t minute = 0;
+    int16_t sekunde = 0;
+    bool sommerzeit = false;
+
+private:
+    ty_DatumGregorianisch() = default;
+    // The JDN of today's system date.
+    static int32_t gibHeutigeTageszahl();
+};

@@ -1,0 +1,38 @@
+#pragma once
+// One day in all five calendars, kept in step through the Julian Day Number.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "calendar/datum.h"
+#include "calendar/islamisch.h"
+#include "calendar/juedisch.h"
+#include "calendar/koptisch.h"
+
+class ty_Datumsgruppe {
+public:
+    // Today (with the summer-time check) in every calendar.
+    ty_Datumsgruppe();
+    // The given day in every calendar, without reading the clock.
+    explicit ty_Datumsgruppe(int32_t tageszahl);
+    virtual ~ty_Datumsgruppe();
+    ty_Datumsgruppe(const ty_Datumsgruppe&) = delete;
+    ty_Datumsgruppe& operator=(const ty_Datumsgruppe&) = delete;
+
+    // The group does not check its input: that is done by the input checks beforehand.
+    void setzeDatum(ty_Kalenderart art, int16_t tag, int16_t monat, int16_t jahr);
+    void setzeHeute();
+    void setzeTageszahl(int32_t tageszahl);
+
+    ty_DatumGregorianisch& gregorianisch() const;
+    ty_DatumJuedisch& juedisch() const;
+    ty_DatumIslamisch& islamisch() const;
+    ty_DatumKoptisch& koptisch() const;
+    ty_DatumJulianisch& julianisch() const;
+    ty_Datum& datum(ty_Kalenderart art) const { return *daten[art]; }
+
+    std::array<std::unique_ptr<ty_Datum>, anzahlKalenderarten> daten;
+
+private:
+    void gleicheAn(ty_Kalenderart quelle);
+};

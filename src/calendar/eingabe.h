@@ -1,0 +1,55 @@
+#pragma once
+// The checks of the three fields of the date dialog (year, month or list entry, day) for each
+// input kind, and how an accepted input becomes the day of a date group. The checks are plain
+// functions of the field texts so that any validator can call them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/datumsgruppe.h"
+
+// Input kinds: the radio-button index of the date dialog.
+enum ty_Eingabeart : int16_t {
+    eaGregorianisch = 0,
+    eaJuedisch = 1,
+    eaIslamisch = 2,
+    eaKoptisch = 3,
+    eaJulianisch = 4,
+    eaFesteGregorianisch = 5,
+    eaFesteJulianisch = 6,
+    eaRoemisch = 7,
+};
+inline constexpr int anzahlEingabearten = 8;
+
+// The outcome of one check; `meldung` (code page 437, without the centring mark) is meant to
+// be shown centred in an error box when the field is not valid.
+struct ty_Pruefung {
+    bool gueltig = true;
+    std::string meldung;
+};
+
+// A whole decimal number: leading blanks skipped; a text that is not a number (also one with
+// trailing blanks) gives 0.
+int32_t liesZahl(std::string_view text);
+std::string entferneLeerzeichen(std::string_view text);
+// The range test of the input fields: blanks removed, digits with an optional sign, value
+// within the bounds.
+bool bestehtBereichstest(std::string_view text, int32_t minimum, int32_t maximum);
+
+// Entries of the list behind the month field: 12, 13, 12, 13, 12, 35, 35, 37.
+int16_t gibListenlaenge(int16_t art);
+// The reckoning that checks and sets an input kind (Gregorian for 0, 5, 7; Julian for 4, 6).
+const ty_Kalender& gibEingabekalender(int16_t art);
+
+ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText);
+// listenlaenge: entries of the list currently shown behind the month field.
+ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText,
+                             int16_t listenlaenge);
+ty_Pruefung pruefeTagfeld(int16_t art, std::string_view tagText, std::string_view monatText,
+                          std::string_view jahrText);
+// "~N~r.in Liste": a number from 1 to the length of the linked list.
+ty_Pruefung pruefeListennummer(std::string_view text, int16_t listenlaenge);
+
+// Sets the group to an accepted input (tag, monat, jahr as the fields transfer them).
+void uebernimmEingabe(ty_Datumsgruppe& gruppe, int16_t art, int16_t tag, int16_t monat,
+                      int16_t jahr);

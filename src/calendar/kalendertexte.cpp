@@ -1,0 +1,162 @@
+#include "calendar/kalendertexte.h"
+
+#include "dos/codepage.h"
+
+const std::array<std::string, 3>& jahrestypTexte() {
+    static const std::array<std::string, 3> texte{"kein Schaltjahr", "ein Schaltjahr",
+                                                  "der Annus Correctionis"};
+    return texte;
+}
+
+const std::array<std::string, 8>& wochentagNamen() {
+    static const std::array<std::string, 8> namen{"Samstag",  "Sonntag",    "Montag",
+                                                  "Dienstag", "Mittwoch",   "Donnerstag",
+                                                  "Freitag",  "Samstag"};
+    return namen;
+}
+
+const std::array<std::array<std::string, 13>, 4>& monatsNamen() {
+    static const std::array<std::array<std::string, 13>, 4> namen{{
+        {"Januar", "Februar", "März"_cp, "April", "Mai", "Juni", "Juli", "August", "September",
+         "Oktober", "November", "Dezember", ""},
+        {"Tischri", "Marcheschwan", "Kislev", "Tebet", "Schebat", "Adar", "Nisan", "Ijar",
+         "Siwan", "Tammuz", "Ab", "Elul", "WeAdar"},
+        {"Muharram", "Safar", "Rabi` I", "Rabi` II", "Dschumada I", "Dschumada II", "Radschab",
+         "Scha`ban", "Ramadan", "Schawwal", "Du'l-qa`da", "Du'l-hiddscha", ""},
+        {"Tut", "Babih", "Hator", "Kiyahk", "Tuba", "Amschir", "Baramhat", "Barmuda",
+         "Baschans", "Ba'una", "Abib", "Misra", "Epagomen"},
+    }};
+    return namen;
+}
+
+const std::array<std::string, 5>& kalenderSuffixe() {
+    static const std::array<std::string, 5> suffixe{"$", ".jüdisch$"_cp, ".islamisch$",
+                                                    ".koptisch$", ".julianisch$"};
+    return suffixe;
+}
+
+const std::array<std::string, 35>& osterdaten() {
+    static const std::array<std::string, 35> daten = [] {
+        std::array<std::string, 35> d;
+        for (int i = 0; i < 35; ++i) {
+            int tag = 22 + i;
+            d[i] = tag <= 31 ? std::to_string(tag) + ".März"_cp : std::to_string(tag - 31) + ".April";
+        }
+        return d;
+    }();
+    return daten;
+}
+
+const std::array<std::string, 2>& epakte25Texte() {
+    static const std::array<std::string, 2> texte{"24", "26"};
+    return texte;
+}
+
+const std::array<std::string, 6>& juedJahrestypTexte() {
+    static const std::array<std::string, 6> texte{
+        "ein mangelhaftes Gemeinjahr", "ein reguläres Gemeinjahr"_cp,
+        "ein überzähliges Gemeinjahr"_cp, "ein mangelhaftes Schaltjahr",
+        "ein reguläres Schaltjahr"_cp, "ein überzähliges Schaltjahr"_cp};
+    return texte;
+}
+
+const std::array<std::string, 6>& juedJahrestypKurztexte() {
+    static const std::array<std::string, 6> texte{"Mnglh.Gemeinj", "Regul.Gemeinj",
+                                                  "Überz.Gemeinj"_cp, "Mnglh.Schaltj",
+                                                  "Regul.Schaltj", "Überz.Schaltj"_cp};
+    return texte;
+}
+
+const std::array<std::string, 6>& dechijaTexte() {
+    static const std::array<std::string, 6> texte{"Dechija Jach",          "Dechija Adu",
+                                                  "Dechijot Jach und Adu", "Dechija Gatarad",
+                                                  "Dechija Batutaqafat",   "Keine Dechija"};
+    return texte;
+}
+
+const std::array<std::string, 6>& dechijaKurztexte() {
+    static const std::array<std::string, 6> texte{"Dechija Jach", "Dechija Adu",
+                                                  "D.Jach u.Adu", "Dech.Gatarad",
+                                                  "D.Batutaqafat", "Keine Dechija"};
+    return texte;
+}
+
+const std::array<std::string, 26>& kirchenzeitNamen() {
+    static const std::array<std::string, 26> namen{
+        "Weihnachten",         "in der Weihnachtszeit",  "Hochfest der Gottesmutter",
+        "Epiphanie",           "Taufe Christi",          "im Jahreskreis",
+        "Aschermittwoch",      "nach Aschermittwoch",    "in der Fastenzeit",
+        "Palmsonntag",         "in der Karwoche",        "Gründonnerstag"_cp,
+        "Karfreitag",          "Karsamstag",             "Ostersonntag",
+        "in der Osterwoche",   "in der Osterzeit",       "Christi Himmelfahrt",
+        "Pfingstsonntag",      "Pfingstmontag",          "Dreifaltigkeitssonntag",
+        "Fronleichnam",        "Herz-Jesu-Fest",         "im Jahreskreis",
+        "Christkönigsfest"_cp, "im Advent"};
+    return namen;
+}
+
+const std::array<std::string, 35>& festregelNamen() {
+    static const std::array<std::string, 35> namen{
+        "Taufe Chr.",    "Circumd.",      "Exurge",        "Esto mihi",     "Aschermi.",
+        "Invocavit",     "Reminiscere",   "Oculi",         "Letare",        "Judica",
+        "Palmsonntag",   "Ostersonntag",  "Quasimodo",     "Misericordias", "Jubilate",
+        "Cantate",       "Vocem juc.",    "Chr.Himmelf.",  "Exaudi",        "Pfingsten",
+        "Dreifaltigk.",  "Fronleichn.",   "Herz Jesu",     "Christkönig"_cp, "x.So im Jahr.",
+        "x.nach Epiph.", "Letzt.n.Epi.",  "x.Fastenso.",   "x.Osterso.",    "x.nach Pfi.",
+        "x.nach Trin.",  "Drittletzter",  "Vorletzt. So.", "Buß-u.Bettag"_cp, "x.Advent"};
+    return namen;
+}
+
+const std::array<std::string, 12>& roemMonatsNamen() {
+    static const std::array<std::string, 12> namen{
+        "Ianuarii", "Februarii", "Martii",     "Aprilis",  "Maii",      "Iunii",
+        "Iulii",    "Augusti",   "Septembris", "Octobris", "Novembris", "Decembris"};
+    return namen;
+}
+
+const std::array<std::string, 3>& roemBezugAblativ() {
+    static const std::array<std::string, 3> namen{"Kalendis", "Nonis", "Idibus"};
+    return namen;
+}
+
+const std::array<std::string, 3>& roemBezugAkkusativ() {
+    static const std::array<std::string, 3> namen{"Kalendas", "Nonas", "Idus"};
+    return namen;
+}
+
+const std::array<std::string, 19>& roemZahlen() {
+    static const std::array<std::string, 19> zahlen{
+        "I",  "II",  "III",  "IV",   "V",   "VI", "VII",  "VIII",  "IX",  "X",
+        "XI", "XII", "XIII", "XIV",  "XV",  "XVI", "XVII", "XVIII", "XIX"};
+    return zahlen;
+}
+
+const std::array<std::string, 37>& roemCodeNamen() {
+    static const std::array<std::string, 37> namen{
+        "Kal.Ian.",    "Nonas Ian.",    "Idus Ian.",    "Kal.Feb.",    "Nonas Feb.",
+        "Idus Feb.",   "Kal.Martii",    "Nonas Martii", "Idus Martii", "Kal.Aprilis",
+        "Nonas Aprilis", "Idus Aprilis", "Kal.Maii",    "Nonas Maii",  "Idus Maii",
+        "Kal.Iunii",   "Nonas Iunii",   "Idus Iunii",   "Kal.Iulii",   "Nonas Iulii",
+        "Idus Iulii",  "Kal.Aug.",      "Nonas Aug.",   "Idus Aug.",   "Kal.Sept.",
+        "Nonas Sept.", "Idus Sept.",    "Kal.Oct.",     "Nonas Oct.",  "Idus Oct.",
+        "Kal.Nov.",    "Nonas Nov.",    "Idus Nov.",    "Kal.Dec.",    "Nonas Dec.",
+        "Idus Dec.",   "bis VI K.Mar."};
+    return namen;
+}
+
+const std::array<std::string, 2>& zeitformTexte() {
+    static const std::array<std::string, 2> texte{"Winterzeit", "Sommerzeit"};
+    return texte;
+}
+
+const std::string& gibMonatsname(int zeile, int monat) {
+    static const std::string leer;
+    if (zeile < 0 || zeile > 3 || monat < 1 || monat > 13) return leer;
+    return monatsNamen()[zeile][monat - 1];
+}
+
+const std::string& gibWochentagName(int wochentag) {
+    static const std::string leer;
+    if (wochentag < 0 || wochentag > 7) return leer;
+    return wochentagNamen()[wochentag];
+}

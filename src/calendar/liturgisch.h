@@ -1,0 +1,36 @@
+#pragma once
+// Names of a day in the church year (Catholic, older Catholic, Protestant, combined) and the
+// feast-relative rules that turn a rule and a year into a day.
+#include <cstdint>
+#include <string>
+
+#include "calendar/datum.h"
+
+// Season codes 0..25 (names in kalendertexte.h).
+inline constexpr int16_t kzWeihnachten = 0;
+inline constexpr int16_t kzJahreskreisVorFasten = 5;
+inline constexpr int16_t kzFastenzeit = 8;
+inline constexpr int16_t kzOsterzeit = 16;
+inline constexpr int16_t kzJahreskreisNachPfingsten = 23;
+inline constexpr int16_t kzAdvent = 25;
+
+// Week markers of kirchenjahrWoche besides a positive week number.
+inline constexpr int16_t kwWochentagUndZeit = 0;
+inline constexpr int16_t kwWochentagKommaFest = -1;
+inline constexpr int16_t kwNurZeit = -2;
+
+inline constexpr int16_t anzahlFestregeln = 35;
+
+int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal);
+int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal);
+
+std::string gibNameKatholisch(const ty_DatumJulianisch& datum);
+std::string gibNameKatholischAlt(const ty_DatumJulianisch& datum);
+std::string gibNameEvangelisch(const ty_DatumJulianisch& datum);
+// At most 120 characters; may hold a line break (carriage return, line feed).
+std::string gibNameLiturgisch(const ty_DatumJulianisch& datum);
+
+// Day of the year of rule `regel` (1..35) with number x in a year of leap kind t0, Sunday letter
+// s and Easter day `ostern`; `meldung` receives the German error text or stays empty.
+int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
+                   std::string& meldung);
