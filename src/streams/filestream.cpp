@@ -1,0 +1,78 @@
+#include "streams/filestream.h"
+
+#include <algorithm>
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+
+namespace {
+
+const char* modus(ty_Oeffnungsart art) {
+    switch (art) {
+        case ty_Oeffnungsart::lesen: return "rb";
+        case ty_Oeffnungsart::neu: return "w+b";
+        case ty_Oeffnungsart::lesenSchreiben: return "r+b";
+    }
+    return "rb";
+}
+
+}  // namespace
+
+TFileStream::TFileStream(std::string_view name, ty_Oeffnungsart art, std::size_t puffer,
+                         const TStreamRegistry& registry)
+    : TStream(registry), name_(name) {
+    const std::filesystem::path pfad = loeseDateiname(name);
+    datei_.reset(std::fopen(pfad.c_str(), modus(art)));
+    if (!datei_) {
+        setzeFehler(ty_Streamstatus::oeffnungsfehler,
+                    "Die Datei "_cp + name_ + " kann nicht geöffnet werden."_cp);
+        return;
+    }
+    if (puffer > 0) {
+        puffer_ = std::make_unique<char[]>(puffer);
+        std::setvbuf(datei_.get(), puffer_.get(), _IOFBF, puffer);
+    }
+    if (std::fseek(datei_.get(), 0, SEEK_END) != 0) {
+        setzeFehler(ty_Streamstatus::zugriffsfehler,
+                    "Die Datei "_cp + name_ + " kann nicht gelesen werden."_cp);
+        return;
+    }
+    groesse_ = std::ftell(datei_.get());
+    std::fseek(datei_.get(), 0, SEEK_SET);
+}
+
+TFileStream::~TFileStream() {
+    // Closing flushes the buffer; the file pointer goes before the buffer it uses.
+    datei_.reset();
+}
+
+void TFileStream::leere() {
+    if (datei_ && std::fflush(datei_.get()) != 0)
+        setzeFehler(ty_Streamstatus::schreibfehler,
+                    "Die Datei "_cp + name_ + " kann nicht geschrieben werden."_cp);
+}
+
+std::size_t TFileStream::lesen(char* ziel, std::size_t anzahl) {
+    if (!datei_) return 0;
+    // C streams need a positioning between writing and reading.
+    if (zuletztGeschrieben_) std::fseek(datei_.get(), 0, SEEK_CUR);
+    zuletztGeschrieben_ = false;
+    return std::fread(ziel, 1, anzahl, datei_.get());
+}
+
+std::size_t TFileStream::schreiben(const char* quelle, std::size_t anzahl) {
+    if (!datei_) return 0;
+    if (!zuletztGeschrieben_) std::fseek(datei_.get(), 0, SEEK_CUR);
+    zuletztGeschrieben_ = true;
+    const std::size_t n = std::fwrite(quelle, 1, anzahl, datei_.get());
+    groesse_ = std::max<int64_t>(groesse_, std::ftell(datei_.get()));
+    return n;
+}
+
+int64_t TFileStream::position() { return datei_ ? std::ftell(datei_.get()) : 0; }
+
+int64_t TFileStream::groesse() { return groesse_; }
+
+bool TFileStream::positioniere(int64_t position) {
+    return datei_ && std::fseek(datei_.get(), static_cast<long>(position), SEEK_SET) == 0;
+}
