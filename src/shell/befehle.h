@@ -1,0 +1,57 @@
+#pragma once
+// The program's command numbers and help contexts. Menus, the status line and buttons only send
+// these numbers; the command table of the application maps them to operations. The framework's
+// own commands (cmQuit, cmOK, cmHelp ...) come from the framework's headers.
+#include <cstdint>
+
+enum : uint16_t {
+    // Commands of the program.
+    cmMusterPruefen = 206,
+    cmGedenktage = 207,
+    cmListeFokus = 208,
+    cmArtGeaendert = 209,
+    cmMusterLoeschen = 210,
+    cmUebersichtAnzeigen = 211,
+    cmUebersichtSpeichern = 212,
+    cmTextSpeichern = 213,
+    cmJahreBedingung = 214,
+    cmSommerzeit = 215,
+    cmEinlesen = 216,
+    cmDatenWechseln = 217,
+    cmBildschirm = 240,
+    cmInfo = 242,
+    cmHilfeIndex = 244,
+    cmHilfeHilfe = 245,
+    cmKurzanleitung = 247,
+    cmMusterTabelle = 248,
+    cmHilfeKapitel = 249,
+    cmLektionStarten = 251,
+    cmLektionBeenden = 252,
+    cmLernprogramm = 253,
+
+    // The block of template commands that the configuration fills.
+    cmMusterErster = 1200,
+    cmMusterLetzter = 1455,
+};
+
+// Help contexts of the program's windows and dialogs.
+enum : uint16_t {
+    hcStart = 1,
+    hcMustertext = 2,
+    hcSommerzeit = 3,
+    hcHilfe = 0xFE01,
+    hcInfo = 0xFE02,
+    hcArbeit = 0xFE04,
+    hcTabelle = 0xFEE0,
+    hcGedenkfenster = 0xFEE1,
+    hcDatumsfenster = 0xFEE2,
+    hcUebersicht = 0xFEE3,
+    hcJahreBedingung = 0xFEE4,
+    hcSuchkasten = 0xFEE5,
+};
+
+inline constexpr int anzahlMusterBefehle = cmMusterLetzter - cmMusterErster + 1;
+
+constexpr bool istMusterBefehl(uint16_t befehl) {
+    return befehl >= cmMusterErster && befehl <= cmMusterLetzter;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the program checks before it takes over the screen: the command-line parameters, the
+// program file's check value and the messages for files it cannot do without.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// True when a parameter is exactly "/english" or exactly "/ENGLISH".
+bool istEnglischVerlangt(std::span<const std::string> parameter);
+
+// The base name of the memorial-day files from the first parameter (after the program name)
+// that begins with "daten:" in any case; at most 79 characters. None without such a parameter.
+std::optional<std::string> gibDatenbasis(std::span<const std::string> parameter);
+
+// Sets dateiIDX, dateiINH and dateiVRS from the parameters.
+void setzeDatennamen(std::span<const std::string> parameter);
+
+// The three lines written to standard output when a file the program needs is missing (UTF-8).
+std::string gibFehlendeDateiMeldung(std::string_view datei);
+
+// The check value of the program file, written beside it at build time.
+inline constexpr std::string_view pruefdateiName = "TAGMERK.PRF";
+
+// CRC-32 of a file's content; none when it cannot be read.
+std::optional<uint32_t> berechnePruefwert(const std::filesystem::path& datei);
+
+// The check file's content for a check value: eight hexadecimal digits and a line end.
+std::string gibPruefdateiText(uint32_t pruefwert);
+
+// True when the program file's check value matches its check file beside it.
+bool istProgrammUnveraendert(const std::filesystem::path& programm);
+
+// The warning written when the program file has changed (UTF-8).
+std::string gibVeraendertMeldung();
