@@ -1,0 +1,72 @@
+#include "templates/vorlagendatei.h"
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
+#include "templates/textbereich.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+constexpr std::size_t kNamenslaenge = 79;
+// A UTF-8 file needs up to three bytes for a character of code page 437 (box drawing).
+constexpr std::size_t kLeseGrenze = 3 * kTextHoechstlaenge;
+
+struct ty_DateiSchliesser {
+    void operator()(std::FILE* datei) const { std::fclose(datei); }
+};
+
+// Drops an incomplete multi-byte sequence at the end of a block that was cut while reading.
+std::string_view ohneAngeschnittenesZeichen(std::string_view block) {
+    std::size_t anfang = block.size();
+    int folgebytes = 0;
+    while (anfang > 0 && folgebytes < 3 && (uint8_t(block[anfang - 1]) & 0xC0) == 0x80) {
+        --anfang;
+        ++folgebytes;
+    }
+    if (anfang == 0) return block;
+    const uint8_t kopf = uint8_t(block[anfang - 1]);
+    const int noetig = kopf >= 0xF0 ? 3 : kopf >= 0xE0 ? 2 : kopf >= 0xC0 ? 1 : 0;
+    if (noetig > folgebytes) return block.substr(0, anfang - 1);
+    return block;
+}
+
+uint16_t fehlerBeimOeffnen(const std::filesystem::path& pfad, int fehlernummer) {
+    std::error_code fehler;
+    if (std::filesystem::is_directory(pfad, fehler)) return rfZugriffVerweigert;
+    if (fehlernummer == ENOENT || fehlernummer == ENOTDIR) {
+        const auto eltern = pfad.parent_path();
+        if (!eltern.empty() && !std::filesystem::is_directory(eltern, fehler)) return rfPfadNichtGefunden;
+        return rfDateiNichtGefunden;
+    }
+    return laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert);
+}
+
+}  // namespace
+
+std::string liesVorlage(std::string_view dateiName) {
+    dateiName = dateiName.substr(0, kNamenslaenge);
+    letzteDatei = std::string(dateiName);
+    const std::filesystem::path pfad = loeseDateiname(dateiName);
+    std::error_code fehler;
+    if (std::filesystem::is_directory(pfad, fehler)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "liesVorlage");
+    errno = 0;
+    std::unique_ptr<std::FILE, ty_DateiSchliesser> datei(std::fopen(pfad.c_str(), "rb"));
+    if (!datei) loeseLaufzeitfehlerAus(fehlerBeimOeffnen(pfad, errno), "liesVorlage");
+
+    std::string block(kLeseGrenze + 1, '\0');
+    const std::size_t gelesen = std::fread(block.data(), 1, block.size(), datei.get());
+    if (std::ferror(datei.get())) loeseLaufzeitfehlerAus(rfLesefehler, "liesVorlage");
+    block.resize(gelesen);
+
+    std::string_view roh = block;
+    if (gelesen > kLeseGrenze) roh = ohneAngeschnittenesZeichen(roh.substr(0, kLeseGrenze));
+    std::string text = istUtf8MitUmlauten(roh) ? utf8ZuCp437(roh) : std::string(block);
+    if (text.size() > kTextHoechstlaenge) text.resize(kTextHoechstlaenge);
+    return text;
+}

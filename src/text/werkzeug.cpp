@@ -1,0 +1,248 @@
+#include "text/werkzeug.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "calendar/datumsgruppe.h"
+#include "calendar/eingabe.h"
+#include "calendar/sommerzeit.h"
+#include "dos/codepage.h"
+#include "dos/laufzeitfehler.h"
+#include "dos/uhr.h"
+#include "templates/jahresliste.h"
+#include "templates/musterdatei.h"
+
+namespace {
+
+constexpr std::string_view kAufruf =
+    "Aufruf:\n"
+    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [DATUM]\n"
+    "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
+    "DATUM     Tag.Monat.Jahr in Ziffern, z.B. 15.7.5750; ohne DATUM gilt heute.\n"
+    "KALENDER  gregorianisch (Vorgabe), juedisch, islamisch, koptisch, julianisch\n"
+    "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
+    "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
+    "VON, BIS  Jahre von 1 bis 9999\n";
+
+struct ty_Name {
+    std::string_view name;
+    int16_t wert;
+};
+
+constexpr std::array<ty_Name, 6> kalenderNamen{{
+    {"gregorianisch", eaGregorianisch},
+    {"juedisch", eaJuedisch},
+    {"jüdisch", eaJuedisch},
+    {"islamisch", eaIslamisch},
+    {"koptisch", eaKoptisch},
+    {"julianisch", eaJulianisch},
+}};
+
+constexpr std::array<ty_Name, 4> bedingungsNamen{{
+    {"ostern-gregorianisch", bgOsternGregorianisch},
+    {"ostern-julianisch", bgOsternJulianisch},
+    {"dechija", bgDechija},
+    {"juedische-jahre", bgJuedischeJahre},
+}};
+
+template <std::size_t N>
+std::optional<int16_t> suche(const std::array<ty_Name, N>& tabelle, std::string_view name) {
+    for (const auto& eintrag : tabelle)
+        if (eintrag.name == name) return eintrag.wert;
+    return std::nullopt;
+}
+
+// Wrong usage: what was wrong, then the usage text.
+int falscherAufruf(std::ostream& fehler, std::string_view grund) {
+    if (!grund.empty()) fehler << "tagmerk-text: " << grund << "\n";
+    fehler << kAufruf;
+    return kFalscherAufruf;
+}
+
+// Rendered text (code page 437) as the terminal shows it: UTF-8, without CR.
+void schreibeUtf8(std::ostream& aus, std::string_view cp437) {
+    std::string ohneCr;
+    ohneCr.reserve(cp437.size());
+    for (char c : cp437)
+        if (c != '\r') ohneCr += c;
+    aus << cp437ZuUtf8(ohneCr);
+}
+
+// The three fields of a date T.M.J: one to nine digits each.
+struct ty_Datumsfelder {
+    std::string tag, monat, jahr;
+};
+
+std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text) {
+    std::array<std::string, 3> felder;
+    std::size_t feld = 0;
+    for (char c : text) {
+        if (c == '.') {
+            if (++feld == felder.size()) return std::nullopt;
+        } else if (c >= '0' && c <= '9' && felder[feld].size() < 9) {
+            felder[feld] += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (feld != 2) return std::nullopt;
+    for (const auto& f : felder)
+        if (f.empty()) return std::nullopt;
+    return ty_Datumsfelder{felder[0], felder[1], felder[2]};
+}
+
+// Checks a date as the date dialog does (year, month, day) and sets the group to it. The
+// message of the first failing check goes to fehler.
+bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsfelder& d,
+                          std::ostream& fehler) {
+    const std::array<ty_Pruefung, 3> pruefungen{
+        pruefeJahrfeld(art, d.jahr),
+        pruefeMonatsfeld(art, d.monat, d.jahr, gibListenlaenge(art)),
+        pruefeTagfeld(art, d.tag, d.monat, d.jahr),
+    };
+    for (const auto& pruefung : pruefungen) {
+        if (!pruefung.gueltig) {
+            fehler << cp437ZuUtf8(pruefung.meldung) << "\n";
+            return false;
+        }
+    }
+    uebernimmEingabe(gruppe, art, static_cast<int16_t>(liesZahl(d.tag)), static_cast<int16_t>(liesZahl(d.monat)),
+                     static_cast<int16_t>(liesZahl(d.jahr)));
+    return true;
+}
+
+struct ty_Vorlagenaufruf {
+    std::string datei;
+    int16_t art = eaGregorianisch;
+    std::optional<std::string> datum;
+    std::optional<std::string> bis;
+};
+
+// Parses the arguments behind "vorlage"; a text in grund says what is wrong.
+std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
+                                                    std::string& grund) {
+    ty_Vorlagenaufruf aufruf;
+    std::vector<std::string> positionen;
+    for (std::size_t i = 1; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "--kalender" || a == "--bis") {
+            if (i + 1 >= argumente.size()) {
+                grund = a + " ohne Wert.";
+                return std::nullopt;
+            }
+            const std::string& wert = argumente[++i];
+            if (a == "--bis") {
+                aufruf.bis = wert;
+            } else if (const auto art = suche(kalenderNamen, wert)) {
+                aufruf.art = *art;
+            } else {
+                grund = "Unbekannter Kalender \"" + wert + "\".";
+                return std::nullopt;
+            }
+        } else if (a.size() > 1 && a.starts_with("--")) {
+            grund = "Unbekannte Option \"" + a + "\".";
+            return std::nullopt;
+        } else {
+            positionen.push_back(a);
+        }
+    }
+    if (positionen.empty() || positionen.size() > 2) {
+        grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
+        return std::nullopt;
+    }
+    aufruf.datei = positionen[0];
+    if (positionen.size() == 2) aufruf.datum = positionen[1];
+    return aufruf;
+}
+
+int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+    std::string grund;
+    const auto aufruf = liesVorlagenaufruf(argumente, grund);
+    if (!aufruf) return falscherAufruf(fehler, grund);
+
+    std::optional<ty_Datumsfelder> von, bis;
+    if (aufruf->datum && !(von = zerlegeDatum(*aufruf->datum)))
+        return falscherAufruf(fehler, "Ungültiges Datum \"" + *aufruf->datum + "\".");
+    if (aufruf->bis && !(bis = zerlegeDatum(*aufruf->bis)))
+        return falscherAufruf(fehler, "Ungültiges Datum \"" + *aufruf->bis + "\".");
+
+    // The tool only reads the clock; it never switches it to summer or winter time.
+    sommerzeitAutomatisch = false;
+    ty_Datumsgruppe gruppe;
+    if (von && !setzeGeprueftesDatum(gruppe, aufruf->art, *von, fehler)) return kFalscherAufruf;
+    const int32_t erster = gruppe.gregorianisch().julianischerTag;
+    int32_t letzter = erster;
+    if (bis) {
+        ty_Datumsgruppe ende(erster);
+        if (!setzeGeprueftesDatum(ende, aufruf->art, *bis, fehler)) return kFalscherAufruf;
+        letzter = ende.gregorianisch().julianischerTag;
+    }
+
+    const std::string dateiName = utf8ZuCp437(aufruf->datei);
+    ty_Musterdatei muster;
+    try {
+        for (int32_t tageszahl = erster; tageszahl <= letzter; ++tageszahl) {
+            if (tageszahl != erster) gruppe.setzeTageszahl(tageszahl);
+            const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
+            gruppe.gregorianisch().stunde = zeit.stunde;
+            gruppe.gregorianisch().minute = zeit.minute;
+            std::ostringstream text;
+            muster.verarbeite(dateiName, text, gruppe, nullptr);
+            schreibeUtf8(aus, text.view());
+        }
+    } catch (const ty_Laufzeitfehler& f) {
+        std::string meldung = gibLaufzeitfehlertext(f.nummer());
+        if (meldung.empty()) meldung = "Laufzeitfehler " + std::to_string(f.nummer()) + ".";
+        fehler << aufruf->datei << ": " << cp437ZuUtf8(meldung) << "\n";
+        return kDateifehler;
+    }
+    return kErfolg;
+}
+
+// The range check of the year fields of the condition dialog.
+bool pruefeJahr(std::string_view text, std::ostream& fehler) {
+    if (bestehtBereichstest(text, 1, 9999)) return true;
+    fehler << "Wert liegt nicht im Bereich zwischen 1 und 9999.\n";
+    return false;
+}
+
+int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+    if (argumente.size() != 5) return falscherAufruf(fehler, "jahre braucht BEDINGUNG, NR, VON und BIS.");
+    const auto art = suche(bedingungsNamen, argumente[1]);
+    if (!art) return falscherAufruf(fehler, "Unbekannte Bedingung \"" + argumente[1] + "\".");
+    const auto bedingung = static_cast<ty_Bedingung>(*art);
+    const std::string& nr = argumente[2];
+    const std::string& von = argumente[3];
+    const std::string& bis = argumente[4];
+
+    // The order of the dialog: last year, list number, first year.
+    if (!pruefeJahr(bis, fehler)) return kFalscherAufruf;
+    const ty_Pruefung nummer = pruefeListennummer(nr, gibBedingungslistenlaenge(bedingung));
+    if (!nummer.gueltig) {
+        fehler << cp437ZuUtf8(nummer.meldung) << "\n";
+        return kFalscherAufruf;
+    }
+    if (!pruefeJahr(von, fehler)) return kFalscherAufruf;
+
+    const auto n = static_cast<int16_t>(liesZahl(entferneLeerzeichen(nr)));
+    std::ostringstream text;
+    text << gibJahreslistenTitel(bedingung, n) << kZeilenende;
+    schreibeJahresliste(text, bedingung, n, static_cast<int16_t>(liesZahl(entferneLeerzeichen(von))),
+                        static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis))));
+    text << kZeilenende;
+    schreibeUtf8(aus, text.view());
+    return kErfolg;
+}
+
+}  // namespace
+
+int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostream& aus,
+                          std::ostream& fehler) {
+    if (argumente.empty()) return falscherAufruf(fehler, "");
+    if (argumente[0] == "vorlage") return rendereVorlage(argumente, aus, fehler);
+    if (argumente[0] == "jahre") return listeJahre(argumente, aus, fehler);
+    return falscherAufruf(fehler, "Unbekannter Befehl \"" + argumente[0] + "\".");
+}
