@@ -1,0 +1,220 @@
+#include "dos/dateischreiben.h"
+
+#include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
+
+#include <array>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ty_Schreibstoerung* aktiveStoerung = nullptr;
+
+constexpr std::string_view markenKopf = "TAGMERK Dateiwechsel";
+constexpr std::string_view markenEnde = "Ende";
+
+[[noreturn]] void scheitere(const fs::path& datei, int fehlernummer, std::string_view ort) {
+    letzteDatei = vonDateisystemname(datei);
+    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfSchreibfehler), ort);
+}
+
+// A step through the seam: a refused step fails like a full disk.
+void pruefeSchritt(ty_Schreibschritt schritt, const fs::path& datei, std::string_view ort) {
+    if (aktiveStoerung && aktiveStoerung->scheitert(schritt, datei)) scheitere(datei, ENOSPC, ort);
+}
+
+class ty_Datei {
+public:
+    explicit ty_Datei(int fd) : fd_(fd) {}
+    ~ty_Datei() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ty_Datei(const ty_Datei&) = delete;
+    ty_Datei& operator=(const ty_Datei&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+fs::path verzeichnisVon(const fs::path& datei) {
+    fs::path verzeichnis = datei.parent_path();
+    return verzeichnis.empty() ? fs::path(".") : verzeichnis;
+}
+
+void synchronisiereVerzeichnis(const fs::path& datei) {
+    const fs::path verzeichnis = verzeichnisVon(datei);
+    pruefeSchritt(ty_Schreibschritt::synchronisieren, verzeichnis, "dateischreiben.verzeichnis");
+    ty_Datei d(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY));
+    if (d.fd() < 0) return;  // a directory that cannot be opened for syncing is synced by the OS
+    if (::fsync(d.fd()) != 0 && errno != EINVAL) scheitere(verzeichnis, errno, "dateischreiben.verzeichnis");
+}
+
+void schreibeAlles(const ty_Datei& d, const fs::path& datei, std::span<const uint8_t> inhalt) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        pruefeSchritt(ty_Schreibschritt::schreiben, datei, "dateischreiben.schreibe");
+        const ssize_t n = ::write(d.fd(), inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            scheitere(datei, errno, "dateischreiben.schreibe");
+        }
+        geschrieben += std::size_t(n);
+    }
+}
+
+// Writes and syncs the new content of `ziel` under its temporary name; `liefere` hands out the
+// content in pieces.
+template <typename Lieferant>
+void bereiteVor(const fs::path& ziel, Lieferant liefere) {
+    const fs::path neu = gibNeuname(ziel);
+    pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
+    ty_Datei d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (d.fd() < 0) scheitere(neu, errno, "dateischreiben.anlegen");
+    liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
+    pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
+    if (::fsync(d.fd()) != 0) scheitere(neu, errno, "dateischreiben.synchronisiere");
+}
+
+void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt) {
+    bereiteVor(ziel, [&](auto schreibe) { schreibe(inhalt); });
+}
+
+void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle) {
+    ty_Datei q(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
+    if (q.fd() < 0) {
+        letzteDatei = vonDateisystemname(quelle);
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "dateischreiben.quelle");
+    }
+    bereiteVor(ziel, [&](auto schreibe) {
+        std::array<uint8_t, 65536> block;
+        for (;;) {
+            const ssize_t n = ::read(q.fd(), block.data(), block.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                letzteDatei = vonDateisystemname(quelle);
+                loeseLaufzeitfehlerAus(rfLesefehler, "dateischreiben.quelle");
+            }
+            if (n == 0) break;
+            schreibe(std::span<const uint8_t>(block.data(), std::size_t(n)));
+        }
+    });
+}
+
+void benenneUm(const fs::path& von, const fs::path& nach) {
+    pruefeSchritt(ty_Schreibschritt::umbenennen, nach, "dateischreiben.umbenenne");
+    if (::rename(von.c_str(), nach.c_str()) != 0) scheitere(nach, errno, "dateischreiben.umbenenne");
+}
+
+void entferneStill(const fs::path& datei) {
+    std::error_code fehler;
+    fs::remove(datei, fehler);
+}
+
+fs::path absolut(const fs::path& datei) {
+    std::error_code fehler;
+    fs::path pfad = fs::absolute(datei, fehler);
+    return (fehler ? datei : pfad).lexically_normal();
+}
+
+// The marker names each target relative to its own directory, so a moved data directory still
+// recovers.
+std::string markenzeile(const fs::path& marke, const fs::path& ziel) {
+    const fs::path relativ = absolut(ziel).lexically_relative(absolut(marke).parent_path());
+    return (relativ.empty() ? absolut(ziel) : relativ).string();
+}
+
+// The targets of a committed group; empty when the marker is missing or not one of ours.
+std::vector<fs::path> leseMarke(const fs::path& marke) {
+    std::ifstream ein(marke, std::ios::binary);
+    if (!ein) return {};
+    std::string zeile;
+    if (!std::getline(ein, zeile) || zeile != markenKopf) return {};
+    std::vector<fs::path> ziele;
+    while (std::getline(ein, zeile)) {
+        if (zeile == markenEnde) return ziele;
+        if (zeile.empty()) return {};
+        const fs::path ziel(zeile);
+        ziele.push_back(ziel.is_absolute() ? ziel : verzeichnisVon(marke) / ziel);
+    }
+    return {};
+}
+
+}  // namespace
+
+ty_SchreibstoerungEinsatz::ty_SchreibstoerungEinsatz(ty_Schreibstoerung& stoerung)
+    : vorher_(aktiveStoerung) {
+    aktiveStoerung = &stoerung;
+}
+
+ty_SchreibstoerungEinsatz::~ty_SchreibstoerungEinsatz() { aktiveStoerung = vorher_; }
+
+fs::path gibNeuname(const fs::path& ziel) {
+    fs::path neu = ziel;
+    neu += ".neu";
+    return neu;
+}
+
+void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt) {
+    try {
+        bereiteVorAusSpeicher(ziel, inhalt);
+        benenneUm(gibNeuname(ziel), ziel);
+    } catch (...) {
+        entferneStill(gibNeuname(ziel));
+        throw;
+    }
+    synchronisiereVerzeichnis(ziel);
+}
+
+ty_Dateiwechsel::ty_Dateiwechsel(fs::path marke) : marke_(std::move(marke)) {}
+
+ty_Dateiwechsel::~ty_Dateiwechsel() {
+    if (vollzogen_) return;
+    for (const fs::path& ziel : ziele_) entferneStill(gibNeuname(ziel));
+}
+
+void ty_Dateiwechsel::legeBereit(const fs::path& ziel, std::span<const uint8_t> inhalt) {
+    ziele_.push_back(ziel);
+    bereiteVorAusSpeicher(ziel, inhalt);
+}
+
+void ty_Dateiwechsel::legeBereitAusDatei(const fs::path& ziel, const fs::path& quelle) {
+    ziele_.push_back(ziel);
+    bereiteVorAusDatei(ziel, quelle);
+}
+
+void ty_Dateiwechsel::vollziehe() {
+    std::ostringstream text;
+    text << markenKopf << '\n';
+    for (const fs::path& ziel : ziele_) text << markenzeile(marke_, ziel) << '\n';
+    text << markenEnde << '\n';
+    const std::string inhalt = text.str();
+    // The prepared files must be on disk under their names before the marker commits them.
+    for (const fs::path& ziel : ziele_) synchronisiereVerzeichnis(gibNeuname(ziel));
+    ersetzeDatei(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    vollzogen_ = true;  // from here on the group is committed: what is left is finished on reopening
+    for (const fs::path& ziel : ziele_) benenneUm(gibNeuname(ziel), ziel);
+    synchronisiereVerzeichnis(marke_);
+    entferneStill(marke_);
+}
+
+void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele) {
+    std::error_code fehler;
+    if (fs::exists(marke, fehler)) {
+        for (const fs::path& ziel : leseMarke(marke)) {
+            if (fs::exists(gibNeuname(ziel), fehler)) benenneUm(gibNeuname(ziel), ziel);
+        }
+        synchronisiereVerzeichnis(marke);
+        entferneStill(marke);
+        synchronisiereVerzeichnis(marke);
+    }
+    for (const fs::path& ziel : ziele) entferneStill(gibNeuname(ziel));
+}

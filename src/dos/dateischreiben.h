@@ -1,0 +1,68 @@
+#pragma once
+// Files replaced so that a crash, a full disk or a refused rename never leaves a half-written
+// file: the new content is written and synced under a temporary name beside the target and then
+// renamed over it. A group of files is replaced together through a marker file, so that after
+// an interruption the whole group is either completed or dropped when it is next opened.
+//
+// Every step goes through a seam with which tests make a single write, sync or rename fail.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+enum class ty_Schreibschritt : uint8_t { anlegen, schreiben, synchronisieren, umbenennen };
+
+// The fault seam: `scheitert` is asked before each step; true makes that step fail as a full
+// disk would.
+class ty_Schreibstoerung {
+public:
+    virtual ~ty_Schreibstoerung() = default;
+    virtual bool scheitert(ty_Schreibschritt schritt, const std::filesystem::path& datei) = 0;
+};
+
+// RAII: installs a fault seam for the lifetime of the object (tests only).
+class ty_SchreibstoerungEinsatz {
+public:
+    explicit ty_SchreibstoerungEinsatz(ty_Schreibstoerung& stoerung);
+    ~ty_SchreibstoerungEinsatz();
+    ty_SchreibstoerungEinsatz(const ty_SchreibstoerungEinsatz&) = delete;
+    ty_SchreibstoerungEinsatz& operator=(const ty_SchreibstoerungEinsatz&) = delete;
+
+private:
+    ty_Schreibstoerung* vorher_;
+};
+
+// The temporary name under which the new content of a file is prepared.
+std::filesystem::path gibNeuname(const std::filesystem::path& ziel);
+
+// Replaces one file atomically by the given bytes. Failure: run-time error (101 for a full disk
+// and similar), the old file unchanged.
+void ersetzeDatei(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt);
+
+// A group of files replaced together. `legeBereit...` writes and syncs each new content under
+// its temporary name; `vollziehe` commits the group with the marker, renames every file and
+// removes the marker. A group that is destroyed before it is committed removes its temporary
+// files again.
+class ty_Dateiwechsel {
+public:
+    explicit ty_Dateiwechsel(std::filesystem::path marke);
+    ~ty_Dateiwechsel();
+    ty_Dateiwechsel(const ty_Dateiwechsel&) = delete;
+    ty_Dateiwechsel& operator=(const ty_Dateiwechsel&) = delete;
+
+    void legeBereit(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt);
+    void legeBereitAusDatei(const std::filesystem::path& ziel, const std::filesystem::path& quelle);
+    void vollziehe();
+
+private:
+    std::filesystem::path marke_;
+    std::vector<std::filesystem::path> ziele_;
+    bool vollzogen_ = false;
+};
+
+// Finishes a group that an interruption left behind: with its marker present every prepared file
+// is renamed over its target (the group had been committed); without it the prepared files of
+// the given targets are removed (the old files stay). Safe to call when nothing was left.
+void vollendeDateiwechsel(const std::filesystem::path& marke,
+                          std::span<const std::filesystem::path> ziele);

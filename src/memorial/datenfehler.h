@@ -1,0 +1,22 @@
+#pragma once
+// A damaged memorial-day file: a run-time error of the system (a read error, so that it ends
+// the program like any other unreadable file) that also carries a German description of the
+// damage for a caller that shows it.
+#include <string>
+#include <string_view>
+
+#include "dos/laufzeitfehler.h"
+
+class ty_Datenfehler : public ty_Laufzeitfehler {
+public:
+    ty_Datenfehler(std::string meldung, std::string_view ort)
+        : ty_Laufzeitfehler(rfLesefehler, ort), meldung_(std::move(meldung)) {}
+    // The German description in code page 437.
+    const std::string& meldung() const { return meldung_; }
+
+private:
+    std::string meldung_;
+};
+
+// "Die Datei NAME ist beschädigt: GRUND"
+[[noreturn]] void meldeBeschaedigt(std::string_view datei, std::string_view grund, std::string_view ort);

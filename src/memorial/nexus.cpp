@@ -1,0 +1,304 @@
+#include "memorial/nexus.h"
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
+#include "memorial/brichab.h"
+#include "memorial/datenfehler.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t maxNamenslaenge = 79;
+
+int oeffneOderLege(const std::string& name) {
+    const std::string pfad = loeseDateiname(name).string();
+    int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        letzteDatei = name;
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfZugriffVerweigert), "ty_Nexus.oeffne");
+    }
+    return fd;
+}
+
+}  // namespace
+
+ty_Nexus::ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf)
+    : anker_(kopf),
+      puffer_(satzLaenge),
+      inhalt_(satzLaenge),
+      satzLaenge_(satzLaenge),
+      verweisStelle_(uint16_t(satzLaenge - 4)),
+      freiKopf_(freiKopf),
+      name_(dateiName.substr(0, maxNamenslaenge)) {
+    fd_ = oeffneOderLege(name_);
+    try {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
+        const auto saetze = std::size_t(info.st_size) / satzLaenge_;
+        if (saetze > std::size_t(INT32_MAX)) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
+        abbild_.resize(saetze * satzLaenge_);
+        std::size_t gelesen = 0;
+        while (gelesen < abbild_.size()) {
+            const ssize_t n = ::pread(fd_, abbild_.data() + gelesen, abbild_.size() - gelesen, off_t(gelesen));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
+            gelesen += std::size_t(n);
+        }
+        setzeAnker(kopf);
+    } catch (const std::bad_alloc&) {
+        ::close(fd_);
+        letzteDatei = name_;
+        loeseLaufzeitfehlerAus(rfSpeicherErschoepft, "ty_Nexus.oeffne");
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+ty_Nexus::~ty_Nexus() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int32_t ty_Nexus::gibVerweis(std::span<const uint8_t> satz) {
+    const auto* p = satz.data() + satz.size() - 4;
+    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+
+void ty_Nexus::setzeVerweis(std::span<uint8_t> satz, int32_t verweis) {
+    auto* p = satz.data() + satz.size() - 4;
+    const auto wert = uint32_t(verweis);
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(wert >> (8 * i));
+}
+
+std::span<const uint8_t> ty_Nexus::satz(int32_t n) const {
+    return std::span<const uint8_t>(abbild_).subspan(std::size_t(n) * satzLaenge_, satzLaenge_);
+}
+
+int32_t ty_Nexus::verweisVon(int32_t n) const { return gibVerweis(satz(n)); }
+
+void ty_Nexus::meldeIoFehler(uint16_t nummer, std::string_view ort) {
+    gestoert_ = true;
+    letzteDatei = name_;
+    loeseLaufzeitfehlerAus(nummer, ort);
+}
+
+void ty_Nexus::meldeDefekt(std::string_view grund) {
+    gestoert_ = true;
+    meldeBeschaedigt(name_, grund, "ty_Nexus");
+}
+
+void ty_Nexus::meldeSchleife() { meldeDefekt("eine Kette von Sätzen läuft im Kreis."_cp); }
+
+// A record number outside the file is read like a record past its end: a read error.
+void ty_Nexus::pruefeSatz(int32_t n, std::string_view ort) {
+    if (n < 0 || n >= satzAnzahl()) meldeIoFehler(rfLesefehler, ort);
+}
+
+void ty_Nexus::liesInPuffer(int32_t n, std::vector<uint8_t>& puffer) {
+    pruefeSatz(n, "ty_Nexus.lies");
+    const auto quelle = satz(n);
+    std::copy(quelle.begin(), quelle.end(), puffer.begin());
+}
+
+void ty_Nexus::schreibeSatz(int32_t n, std::span<const uint8_t> daten) {
+    if (n < 0 || n > satzAnzahl()) meldeIoFehler(rfLesefehler, "ty_Nexus.schreibe");
+    const off_t stelle = off_t(n) * satzLaenge_;
+    std::size_t geschrieben = 0;
+    while (geschrieben < satzLaenge_) {
+        const ssize_t k = ::pwrite(fd_, daten.data() + geschrieben, satzLaenge_ - geschrieben,
+                                   stelle + off_t(geschrieben));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) meldeIoFehler(laufzeitfehlerVonErrno(k < 0 ? errno : ENOSPC, rfSchreibfehler), "ty_Nexus.schreibe");
+        geschrieben += std::size_t(k);
+    }
+    try {
+        if (n == satzAnzahl()) abbild_.resize(abbild_.size() + satzLaenge_);
+    } catch (const std::bad_alloc&) {
+        meldeIoFehler(rfSpeicherErschoepft, "ty_Nexus.schreibe");
+    }
+    std::copy_n(daten.begin(), satzLaenge_, abbild_.begin() + std::ptrdiff_t(stelle));
+    geaendert_ = true;
+}
+
+void ty_Nexus::setzeAnker(int32_t* kopf) {
+    anker_ = kopf;
+    geheZu(*kopf);
+}
+
+void ty_Nexus::geheZu(int32_t n) {
+    aktuell_ = n;
+    if (n != -1) lies(n);
+}
+
+void ty_Nexus::lies(int32_t n) { liesInPuffer(n, inhalt_); }
+
+void ty_Nexus::schreibe(int32_t n) { schreibeSatz(n, inhalt_); }
+
+void ty_Nexus::naechster() {
+    if (aktuell_ == -1) return;
+    aktuell_ = gibVerweis(inhalt_);
+    if (aktuell_ != -1) lies(aktuell_);
+}
+
+// The record whose link is n, walking from the head; -1 when n is the head or not in the chain.
+// With n = -1 this is the last record.
+int32_t ty_Nexus::vorgaengerVon(int32_t n) {
+    int32_t k = *anker_;
+    for (int32_t schritte = 0; k != -1; ++schritte) {
+        if (schritte > satzAnzahl()) meldeSchleife();
+        pruefeSatz(k, "ty_Nexus.kette");
+        const int32_t weiter = verweisVon(k);
+        if (weiter == n) return k;
+        k = weiter;
+    }
+    return -1;
+}
+
+void ty_Nexus::vorheriger() {
+    if (aktuell_ == *anker_) return;
+    const int32_t vorher = vorgaengerVon(aktuell_);
+    if (vorher != -1) geheZu(vorher);
+}
+
+int32_t ty_Nexus::letzter() { return vorgaengerVon(-1); }
+
+int32_t ty_Nexus::belege(std::span<uint8_t> puffer) {
+    int32_t n;
+    if (*freiKopf_ != -1) {
+        n = *freiKopf_;
+        liesInPuffer(n, puffer_);
+        *freiKopf_ = gibVerweis(puffer_);
+        if (*freiKopf_ == -1) freiEnde_ = -1;
+    } else {
+        n = satzAnzahl();
+    }
+    setzeVerweis(puffer, -1);
+    schreibeSatz(n, puffer);
+    if (aktuell_ == n) lies(n);
+    return n;
+}
+
+void ty_Nexus::haengeAn(std::span<uint8_t> puffer) {
+    if (aktuell_ == -1 || (pruefeSatz(aktuell_, "ty_Nexus.haengeAn"), verweisVon(aktuell_) != -1)) {
+        aktuell_ = letzter();
+        if (aktuell_ == -1) {
+            const int32_t n = belege(puffer);
+            geheZu(n);
+            *anker_ = n;
+            return;
+        }
+    }
+    const int32_t n = belege(puffer);
+    liesInPuffer(aktuell_, puffer_);
+    setzeVerweis(puffer_, n);
+    schreibeSatz(aktuell_, puffer_);
+    lies(aktuell_);
+    naechster();
+}
+
+void ty_Nexus::gibInhalt() { brichAb("ty_Nexus.gibInhalt"); }
+
+std::span<uint8_t> ty_Nexus::aktuellerInhalt() {
+    if (aktuell_ == -1) return {};
+    return inhalt_;
+}
+
+int32_t ty_Nexus::suche(std::span<const uint8_t> schluessel) {
+    const std::size_t laenge = std::min<std::size_t>(schluessel.size(), verweisStelle_);
+    int32_t k = *anker_;
+    for (int32_t schritte = 0; k != -1; ++schritte) {
+        if (schritte > satzAnzahl()) meldeSchleife();
+        liesInPuffer(k, puffer_);
+        if (std::equal(schluessel.begin(), schluessel.begin() + std::ptrdiff_t(laenge), puffer_.begin()))
+            return k;
+        k = gibVerweis(puffer_);
+    }
+    return -1;
+}
+
+void ty_Nexus::entferne(int32_t n) {
+    pruefeSatz(n, "ty_Nexus.entferne");
+    const int32_t weiter = verweisVon(n);
+    if (n == *anker_) {
+        *anker_ = weiter;
+        return;
+    }
+    const int32_t vorher = vorgaengerVon(n);
+    if (vorher == -1) return;
+    liesInPuffer(vorher, puffer_);
+    setzeVerweis(puffer_, weiter);
+    schreibeSatz(vorher, puffer_);
+    if (aktuell_ == vorher) lies(vorher);
+}
+
+void ty_Nexus::gibFrei(int32_t n) {
+    liesInPuffer(n, puffer_);
+    setzeVerweis(puffer_, -1);
+    schreibeSatz(n, puffer_);
+    if (aktuell_ == n) lies(n);
+    if (*freiKopf_ == -1) {
+        *freiKopf_ = n;
+        freiEnde_ = n;
+        return;
+    }
+    if (freiEnde_ < 0) {
+        int32_t k = *freiKopf_;
+        for (int32_t schritte = 0;; ++schritte) {
+            if (schritte > satzAnzahl()) meldeSchleife();
+            pruefeSatz(k, "ty_Nexus.gibFrei");
+            const int32_t weiter = verweisVon(k);
+            if (weiter == -1) break;
+            k = weiter;
+        }
+        freiEnde_ = k;
+    }
+    liesInPuffer(freiEnde_, puffer_);
+    setzeVerweis(puffer_, n);
+    schreibeSatz(freiEnde_, puffer_);
+    if (aktuell_ == freiEnde_) lies(freiEnde_);
+    freiEnde_ = n;
+}
+
+void ty_Nexus::loescheAktuellen() {
+    const int32_t n = aktuell_;
+    if (n == -1) return;
+    naechster();
+    entferne(n);
+    gibFrei(n);
+}
+
+void ty_Nexus::entferneWert(std::span<const uint8_t> schluessel) {
+    const std::size_t laenge = std::min<std::size_t>(schluessel.size(), verweisStelle_);
+    int32_t k = *anker_;
+    for (int32_t schritte = 0; k != -1; ++schritte) {
+        if (schritte > satzAnzahl()) meldeSchleife();
+        pruefeSatz(k, "ty_Nexus.entferneWert");
+        const auto s = satz(k);
+        if (std::equal(schluessel.begin(), schluessel.begin() + std::ptrdiff_t(laenge), s.begin())) {
+            entferne(k);
+            gibFrei(k);
+            return;
+        }
+        k = gibVerweis(s);
+    }
+}
+
+int32_t ty_Nexus::anzahl() {
+    int32_t zahl = 0;
+    for (int32_t k = *anker_; k != -1; k = verweisVon(k)) {
+        if (zahl > satzAnzahl()) meldeSchleife();
+        pruefeSatz(k, "ty_Nexus.anzahl");
+        ++zahl;
+    }
+    return zahl;
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dos/dateischreiben.h"
+#include "dos/laufzeitfehler.h"
+#include "testhilfe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fails the n-th step (counted from 1) and counts all steps.
+class ZaehlendeStoerung : public ty_Schreibstoerung {
+public:
+    explicit ZaehlendeStoerung(int fehlschritt) : fehlschritt_(fehlschritt) {}
+    bool scheitert(ty_Schreibschritt, const fs::path&) override { return ++schritte == fehlschritt_; }
+    int schritte = 0;
+
+private:
+    int fehlschritt_;
+};
+
+std::vector<uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string text(const fs::path& datei) {
+    const auto b = liesDateiBytes(datei);
+    return {b.begin(), b.end()};
+}
+
+TEST(DateischreibenTest, ErsetzeDateiIstBeiJedemFehlschlagAltOderNeu) {
+    ty_Testverzeichnis verzeichnis;
+    schreibeDateiBytes("A.IDX", bytes("alt"));
+    int schritte = 0;
+    {
+        ZaehlendeStoerung zaehler(0);
+        ty_SchreibstoerungEinsatz einsatz(zaehler);
+        ersetzeDatei("A.IDX", bytes("neu"));
+        schritte = zaehler.schritte;
+    }
+    ASSERT_GE(schritte, 4);  // create, write, sync, rename at least
+    for (int fehl = 1; fehl <= schritte; ++fehl) {
+        schreibeDateiBytes("A.IDX", bytes("alt"));
+        ZaehlendeStoerung stoerung(fehl);
+        ty_SchreibstoerungEinsatz einsatz(stoerung);
+        bool gescheitert = false;
+        try {
+            ersetzeDatei("A.IDX", bytes("neu"));
+        } catch (const ty_Laufzeitfehler& fehler) {
+            gescheitert = true;
+            EXPECT_EQ(fehler.nummer(), rfSchreibfehler);
+        }
+        EXPECT_TRUE(gescheitert) << "Schritt " << fehl;
+        const std::string inhalt = text("A.IDX");
+        EXPECT_TRUE(inhalt == "alt" || inhalt == "neu") << inhalt;
+        EXPECT_FALSE(fs::exists(gibNeuname("A.IDX"))) << "Schritt " << fehl;
+    }
+    ersetzeDatei("NEU.IDX", bytes("erst"));
+    EXPECT_EQ(text("NEU.IDX"), "erst");
+}
+
+// A group of three files interrupted at every step: after the completion on reopening, the
+// three files are all old or all new.
+TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
+    ty_Testverzeichnis verzeichnis;
+    const std::vector<fs::path> ziele = {"S.IDX", "S.INH", "S.VRS"};
+    auto setzeAlt = [&] {
+        for (const auto& z : ziele) schreibeDateiBytes(z, bytes("alt " + z.string()));
+        schreibeDateiBytes("QUELLE", bytes("neu S.INH"));
+    };
+    auto wechsle = [&] {
+        ty_Dateiwechsel wechsel("S.IDX.wechsel");
+        wechsel.legeBereit("S.IDX", bytes("neu S.IDX"));
+        wechsel.legeBereitAusDatei("S.INH", "QUELLE");
+        wechsel.legeBereit("S.VRS", bytes("neu S.VRS"));
+        wechsel.vollziehe();
+    };
+    setzeAlt();
+    ZaehlendeStoerung zaehler(0);
+    {
+        ty_SchreibstoerungEinsatz einsatz(zaehler);
+        wechsle();
+    }
+    for (const auto& z : ziele) EXPECT_EQ(text(z), "neu " + z.string());
+    EXPECT_FALSE(fs::exists("S.IDX.wechsel"));
+
+    int alteGesehen = 0, neueGesehen = 0;
+    for (int fehl = 1; fehl <= zaehler.schritte; ++fehl) {
+        setzeAlt();
+        {
+            ZaehlendeStoerung stoerung(fehl);
+            ty_SchreibstoerungEinsatz einsatz(stoerung);
+            EXPECT_THROW(wechsle(), ty_Laufzeitfehler) << "Schritt " << fehl;
+        }
+        vollendeDateiwechsel("S.IDX.wechsel", ziele);
+        const bool alleAlt = text("S.IDX") == "alt S.IDX" && text("S.INH") == "alt S.INH" &&
+                             text("S.VRS") == "alt S.VRS";
+        const bool alleNeu = text("S.IDX") == "neu S.IDX" && text("S.INH") == "neu S.INH" &&
+                             text("S.VRS") == "neu S.VRS";
+        EXPECT_TRUE(alleAlt || alleNeu) << "Schritt " << fehl;
+        alteGesehen += alleAlt;
+        neueGesehen += alleNeu;
+        for (const auto& z : ziele) EXPECT_FALSE(fs::exists(gibNeuname(z)));
+        EXPECT_FALSE(fs::exists("S.IDX.wechsel"));
+    }
+    EXPECT_GT(alteGesehen, 0);
+    EXPECT_GT(neueGesehen, 0);  // failures after the commit are completed on reopening
+}
+
+}  // namespace
