@@ -71,6 +71,7 @@ public:
     int16_t count() const { return index_.count(); }
     std::string keyAt(int16_t i) const { return index_.at(i).schluessel; }
     std::vector<std::string> keys() const;
+    const TResourceCollection& index() const { return index_; }
     bool enthaelt(std::string_view schluessel) const { return index_.indexOf(schluessel) >= 0; }
 
     // The object stored under the key; nullptr when there is none or it cannot be read. A
