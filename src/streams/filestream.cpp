@@ -57,7 +57,9 @@ std::size_t TFileStream::lesen(char* ziel, std::size_t anzahl) {
     // C streams need a positioning between writing and reading.
     if (zuletztGeschrieben_) std::fseek(datei_.get(), 0, SEEK_CUR);
     zuletztGeschrieben_ = false;
-    return std::fread(ziel, 1, anzahl, datei_.get());
+    const std::size_t n = std::fread(ziel, 1, anzahl, datei_.get());
+    pos_ += static_cast<int64_t>(n);
+    return n;
 }
 
 std::size_t TFileStream::schreiben(const char* quelle, std::size_t anzahl) {
@@ -65,14 +67,17 @@ std::size_t TFileStream::schreiben(const char* quelle, std::size_t anzahl) {
     if (!zuletztGeschrieben_) std::fseek(datei_.get(), 0, SEEK_CUR);
     zuletztGeschrieben_ = true;
     const std::size_t n = std::fwrite(quelle, 1, anzahl, datei_.get());
-    groesse_ = std::max<int64_t>(groesse_, std::ftell(datei_.get()));
+    pos_ += static_cast<int64_t>(n);
+    groesse_ = std::max(groesse_, pos_);
     return n;
 }
 
-int64_t TFileStream::position() { return datei_ ? std::ftell(datei_.get()) : 0; }
+int64_t TFileStream::position() { return pos_; }
 
 int64_t TFileStream::groesse() { return groesse_; }
 
 bool TFileStream::positioniere(int64_t position) {
-    return datei_ && std::fseek(datei_.get(), static_cast<long>(position), SEEK_SET) == 0;
+    if (!datei_ || std::fseek(datei_.get(), static_cast<long>(position), SEEK_SET) != 0) return false;
+    pos_ = position;
+    return true;
 }

@@ -40,5 +40,6 @@ private:
     std::unique_ptr<char[]> puffer_;
     std::unique_ptr<std::FILE, Schliesser> datei_;
     int64_t groesse_ = 0;
+    int64_t pos_ = 0;  // kept here: asking the C stream would cost a system call per field
     bool zuletztGeschrieben_ = false;
 };

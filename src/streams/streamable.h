@@ -11,6 +11,10 @@
 
 class TStream;
 
+// A type is loaded by a function that reads its fields from the stream (usually a constructor
+// T(TStream&)). Loaders size every buffer by what they read through the stream (liesBytes checks
+// the remaining bytes first), so that a damaged count cannot make them allocate or read wildly;
+// after an error the stream yields zeros and the half-loaded object is discarded by get().
 class TStreamable {
 public:
     virtual ~TStreamable() = default;
