@@ -1,0 +1,83 @@
+#pragma once
+// The application object: the sixteen start-up steps, the start mode, the command dispatch and
+// the shutdown. One instance exists, created by the main program.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "calendar/datumsgruppe.h"
+#include "shell/befehle.h"
+#include "shell/grundanwendung.h"
+#include "shell/tagesbefehle.h"
+
+class ty_Gedenkdatei;
+class ty_Grafiktreiber;
+class ty_Textfenster;
+class TEditor;
+
+// Ends the start before the screen is taken over: the message goes to standard output and the
+// program ends with exit code 0.
+class ty_Startabbruch : public std::runtime_error {
+public:
+    explicit ty_Startabbruch(std::string meldung)
+        : std::runtime_error("Start abgebrochen"), meldung(std::move(meldung)) {}
+    std::string meldung;  // UTF-8, with its line ends; may be empty
+};
+
+// Where the start looks for files; tests point the search for the graphics driver elsewhere.
+struct ty_Startumgebung {
+    // The directory below which the search for "EGAVGA.BGI" walks the file system as its last
+    // resort ("/" in the program).
+    std::string suchwurzel = "/";
+};
+
+class ty_Anwendung : public ty_Grundanwendung {
+public:
+    // The start-up steps; throws ty_Startabbruch when the program must end before it runs.
+    explicit ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung = {});
+    ~ty_Anwendung() override;
+
+    // Closes the memorial-day set, then the base level's Done.
+    void done() override;
+    void handleEvent(TEvent& event) override;
+
+    std::string gibThemaZuBefehl(uint16_t befehl) override;
+    std::string gibThemaZuKontext(uint16_t kontext) override;
+    void zeigeInfo() override;
+
+    // The day commands of the template menus.
+    void zeigeHeute(uint16_t nr);
+    void zeigeAnderenTag(uint16_t nr);
+    void zeigeDetails(uint16_t nr);
+
+    // The template file of a template command, with ".zkr" appended.
+    std::string gibMusterdateiname(uint16_t nr) const;
+
+    // Fields that other parts of the program use.
+    ty_Textfenster* textfenster = nullptr;          // the newest text window, none when closed
+    std::unique_ptr<ty_Datumsgruppe> datumsgruppe;  // the day shown, today at start
+    ty_Datumseingabe eingabe;                       // record of the date dialog
+    int16_t letzteArt = 0;                          // input kind last chosen in the date dialog
+    uint16_t letzterBefehl = cmMusterErster - 1;    // highest template command assigned
+    std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names, at most 8 characters
+    std::array<char, anzahlMusterBefehle> musterMenue{};       // 'H', 'A' or 'D'
+    std::unique_ptr<ty_Gedenkdatei> gedenkdatei;    // the open memorial-day set
+    std::string einstellungen;                      // first line of "TAGMERK.INI"
+    bool sommerzeitAutomatisch = false;             // from the settings line
+
+    // The framework's clipboard: a hidden editor without file name, undo off.
+    std::unique_ptr<TEditor> clipboard;
+
+    // The template tables by command number (1200 … 1455).
+    std::string& musterDateiVon(uint16_t nr) { return musterDatei[std::size_t(nr - cmMusterErster)]; }
+    char& musterMenueVon(uint16_t nr) { return musterMenue[std::size_t(nr - cmMusterErster)]; }
+
+private:
+    std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
+};
+
+// The application while one exists (the main program's instance), else nullptr.
+ty_Anwendung* anwendung();

@@ -1,0 +1,105 @@
+#include "shell/grundanwendung.h"
+
+#include "dos/uhr.h"
+#include "shell/befehle.h"
+#include "shell/programmdaten.h"
+#include "shell/statuszeile.h"
+#include "streams/resourcefile.h"
+
+ty_Grundanwendung::ty_Grundanwendung() = default;
+
+ty_Grundanwendung::~ty_Grundanwendung() { ty_Grundanwendung::done(); }
+
+int32_t ty_Grundanwendung::jetzt() { return aktuelleUhr().gibSekundenSeitMitternacht(); }
+
+void ty_Grundanwendung::initGrundanwendung() {
+    initProgram();
+    letzteAktivitaet = jetzt();
+    farbeMoeglich = appPalette == apColor;
+    schonerWartezeit = 60;
+    disableCommand(cmLektionBeenden);
+}
+
+void ty_Grundanwendung::done() {
+    if (beendet_) return;
+    beendet_ = true;
+    lektionsfilter = nullptr;
+    ressourcen.reset();
+    shutDownProgram();
+}
+
+void ty_Grundanwendung::putEvent(const TEvent& event) { wartend_ = event; }
+
+bool ty_Grundanwendung::eventAvail() { return wartend_.what != evNothing || TApplication::eventAvail(); }
+
+void ty_Grundanwendung::getEvent(TEvent& event) {
+    if (wartend_.what != evNothing) {
+        event = wartend_;
+        wartend_ = TEvent{};
+    } else {
+        holeQuellereignis(event);
+        if (lektionsfilter) lektionsfilter(event);
+        if (event.what == evNothing) idle();
+    }
+    bieteStatuszeileAn(event);
+    if (event.what != evNothing) letzteAktivitaet = jetzt();
+}
+
+void ty_Grundanwendung::handleEvent(TEvent& event) {
+    TApplication::handleEvent(event);
+    if (event.what != evCommand) return;
+    if (event.command == cmLektionStarten) {
+        if (lektionStarten) lektionStarten();
+        clearEvent(event);
+    } else if (event.command == cmLektionBeenden) {
+        beendeLektion();
+        clearEvent(event);
+    }
+}
+
+void ty_Grundanwendung::idle() {
+    if (schoner && schoner(schonerWartezeit, letzteAktivitaet)) return;
+    TApplication::idle();
+}
+
+std::unique_ptr<TMenuBar> ty_Grundanwendung::initMenuBar(const TRect& r) {
+    auto leiste = ressourcen ? ressourcen->getAs<TMenuBar>("Menueleiste") : nullptr;
+    if (!leiste) return TApplication::initMenuBar(r);
+    leiste->setBounds(TRect(r.a.x, r.a.y, r.b.x, r.a.y + 1));
+    return leiste;
+}
+
+std::unique_ptr<TStatusLine> ty_Grundanwendung::initStatusLine(const TRect& r) {
+    auto zeile = ressourcen ? ressourcen->getAs<TStatusLine>("Statuszeile") : nullptr;
+    if (!zeile) return TApplication::initStatusLine(r);
+    zeile->setBounds(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y));
+    ergaenzeVersion(*zeile);
+    zeile->findItems();
+    return zeile;
+}
+
+void ty_Grundanwendung::outOfMemory() { schliesseOberstesFenster(); }
+
+void ty_Grundanwendung::schliesseOberstesFenster() {
+    if (!deskTop) return;
+    disableCommand(cmCancel);
+    message(deskTop, evCommand, cmClose, nullptr);
+    enableCommand(cmCancel);
+}
+
+void ty_Grundanwendung::starteLernprogramm() {
+    if (lektionStarten) lektionStarten();
+}
+
+void ty_Grundanwendung::beendeLektion() {
+    if (lektionBeenden) lektionBeenden();
+}
+
+bool ty_Grundanwendung::setzePalette(int16_t modus) {
+    if (modus < apColor || modus > apMonochrome) return false;
+    if (modus == apColor && !farbeMoeglich) return false;
+    setScreenMode(uint16_t(modus));
+    return true;
+}
+
+bool ty_Grundanwendung::genugSpeicher(std::size_t, uint16_t) { return !lowMemory(); }

@@ -1,0 +1,69 @@
+#pragma once
+// The base level of the application: the one pending event, the activity time stamp for the
+// screen saver, the menu bar and status line from the resource file, the hooks of the tutorial
+// and the screen saver, and the shutdown of the framework.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tv/program.h"
+
+class ty_Grundanwendung : public TApplication {
+public:
+    ~ty_Grundanwendung() override;
+
+    // Done: releases the tutorial player and the resource file, then shuts the framework down.
+    // Runs once; the destructor calls it when nobody did.
+    virtual void done();
+
+    void getEvent(TEvent& event) override;
+    void putEvent(const TEvent& event) override;
+    bool eventAvail() override;
+    void handleEvent(TEvent& event) override;
+    // The screen saver when it is due, otherwise the framework's idle work.
+    void idle() override;
+    std::unique_ptr<TMenuBar> initMenuBar(const TRect& r) override;
+    std::unique_ptr<TStatusLine> initStatusLine(const TRect& r) override;
+    // Frees memory by closing the active window.
+    void outOfMemory() override;
+
+    // The program's own operations, in their fixed order.
+    virtual void starteLernprogramm();
+    virtual bool setzePalette(int16_t modus);
+    virtual void zeigeInfo() = 0;
+    virtual std::string gibThemaZuBefehl(uint16_t befehl) = 0;
+    virtual std::string gibThemaZuKontext(uint16_t kontext) = 0;
+    virtual bool genugSpeicher(std::size_t groesse, uint16_t flags);
+    virtual void beendeLektion();
+
+    // Closes the active window of the desktop (if it allows it) with cmCancel disabled, so a
+    // question the window asks offers no working Cancel button.
+    void schliesseOberstesFenster();
+
+    // Seconds since midnight of the clock in use.
+    static int32_t jetzt();
+
+    bool farbeMoeglich = false;
+    int32_t letzteAktivitaet = 0;
+    int32_t schonerWartezeit = 60;
+
+    // The screen saver: given the idle seconds' limit and the time of the last event, it runs
+    // when they have passed and reports whether it ran. Empty until the saver is installed.
+    std::function<bool(int32_t wartezeit, int32_t letzteAktivitaet)> schoner;
+    // The tutorial player: it may replace or swallow (set to evNothing) each fetched event while a
+    // lesson plays. Empty while no lesson is installed.
+    std::function<void(TEvent& event)> lektionsfilter;
+    // Starting and ending a lesson (cmLektionStarten, cmLektionBeenden).
+    std::function<void()> lektionStarten;
+    std::function<void()> lektionBeenden;
+
+protected:
+    ty_Grundanwendung();
+    // The framework's start (screen, menu bar, status line, desktop) and the base level's own.
+    void initGrundanwendung();
+
+private:
+    TEvent wartend_;
+    bool beendet_ = false;
+};
