@@ -4,6 +4,7 @@
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const char* modus(ty_Oeffnungsart art) {
 TFileStream::TFileStream(std::string_view name, ty_Oeffnungsart art, std::size_t puffer,
                          const TStreamRegistry& registry)
     : TStream(registry), name_(name) {
+    letzteDatei = name_;  // named by the run-time error report
     const std::filesystem::path pfad = loeseDateiname(name);
     datei_.reset(std::fopen(pfad.c_str(), modus(art)));
     if (!datei_) {
