@@ -2,8 +2,13 @@
 // The building blocks of message boxes and the standard texts that follow the language
 // (German, or English when the program switches to it).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "tv/geometry.h"
+
+class TDialog;
 
 // Message box options: the kind in bits 0–1 selects the title.
 inline constexpr uint16_t mfWarning = 0x0000;
@@ -28,6 +33,21 @@ std::string knopfJa();
 std::string knopfNein();
 std::string knopfOK();
 std::string knopfAbbruch();
+
+// Texts of the file dialog that follow the language.
+enum class TDateidialogText { oeffnen, ersetzen, loeschen, abbruch, hilfe, dateien };
+std::string dateidialogText(TDateidialogText welcher);
+
+// A message box dialog in the given bounds: the title of the kind, the text as a static text at
+// (3, 2)–(width − 2, height − 3), and the buttons Yes, No, OK, Cancel that the options select,
+// each 10 × 2, two columns apart, the row centred on y = height − 3; the first one has the focus.
+std::unique_ptr<TDialog> baueMeldungsdialog(const TRect& grenzen, std::string_view text, std::string_view jaText,
+                                            std::string_view neinText, uint16_t optionen);
+// Runs a box modally in the application (mfInsertInApp) or on the desktop; the command that
+// ended it (cmCancel for Esc or closing). Without an application: cmCancel.
+uint16_t fuehreMeldungAus(TDialog& dialog, uint16_t optionen);
+// Bounds of a box of the given size centred on the application or the desktop.
+TRect meldungsgrenzen(int breite, int hoehe, uint16_t optionen);
 
 // The message box of the framework's own messages (validators, editor, file dialog). The
 // program may install its own; the default runs meldungsdialog on the desktop, centred,

@@ -1,0 +1,54 @@
+#pragma once
+// TListViewer: a list of `range` items in one or more columns, with a focused item moved by
+// the cursor keys and the mouse. Selecting an item (double click, space) broadcasts
+// cmListItemSelected. TListBox lists strings; its data is the focused item as a 16-bit word.
+#include <string>
+#include <vector>
+
+#include "tv/scrollbar.h"
+#include "tv/view.h"
+
+class TListViewer : public TView {
+public:
+    TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBar, TScrollBar* vScrollBar);
+
+    void draw() override;
+    TPalette getPalette() const override;
+    void handleEvent(TEvent& event) override;
+    void changeBounds(const TRect& bounds) override;
+    void setState(uint16_t aState, bool enable) override;
+
+    virtual std::string getText(int item, int maxLen);
+    virtual bool isSelected(int item);
+    virtual void focusItem(int item);
+    virtual void selectItem(int item);
+    void focusItemNum(int item);
+    void setRange(int aRange);
+
+    TScrollBar* hScrollBar;
+    TScrollBar* vScrollBar;
+    int numCols;
+    int topItem = 0;
+    int focused = 0;
+    int range = 0;
+
+private:
+    int spaltenBreite() const;
+    void folgeBalken();
+};
+
+class TListBox : public TListViewer {
+public:
+    TListBox(const TRect& bounds, int numCols, TScrollBar* vScrollBar);
+
+    std::string getText(int item, int maxLen) override;
+    virtual void newList(std::vector<std::string> items);
+    const std::vector<std::string>& list() const { return eintraege; }
+
+    std::size_t dataSize() override;
+    void getData(std::span<std::byte> rec) override;
+    void setData(std::span<const std::byte> rec) override;
+
+private:
+    std::vector<std::string> eintraege;
+};
