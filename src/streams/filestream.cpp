@@ -79,7 +79,9 @@ int64_t TFileStream::position() { return pos_; }
 int64_t TFileStream::groesse() { return groesse_; }
 
 bool TFileStream::positioniere(int64_t position) {
-    if (!datei_ || std::fseek(datei_.get(), static_cast<long>(position), SEEK_SET) != 0) return false;
+    // Positioning writes out the buffer first: its failure is a write error, not a bad position.
+    if (zuletztGeschrieben_) leere();
+    if (!ok() || !datei_ || std::fseek(datei_.get(), static_cast<long>(position), SEEK_SET) != 0) return false;
     pos_ = position;
     return true;
 }

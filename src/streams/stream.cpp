@@ -50,10 +50,15 @@ int32_t TStream::gibGroesse() {
 
 void TStream::setzePosition(int32_t ziel) {
     if (!ok()) return;
-    if (ziel < 0 || ziel > groesse() || !positioniere(ziel))
+    if (ziel < 0 || ziel > groesse()) {
         setzeFehler(ty_Streamstatus::zugriffsfehler,
                     "Die Position "_cp + zahl(ziel) + " liegt außerhalb der Daten ("_cp +
                         zahl(groesse()) + " Bytes)."_cp);
+        return;
+    }
+    if (!positioniere(ziel))
+        setzeFehler(ty_Streamstatus::zugriffsfehler,
+                    "Die Position "_cp + zahl(ziel) + " kann nicht eingestellt werden."_cp);
 }
 
 int32_t TStream::restbytes() {

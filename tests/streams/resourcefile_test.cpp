@@ -322,4 +322,16 @@ TEST_F(ResourceFileDatei, MissingOrDamagedFileThrowsWithTheName) {
     }
 }
 
+TEST(ResourceFileVoll, FullDiskIsReportedByFlush) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TResourceFile datei(std::make_unique<TFileStream>("/dev/full", ty_Oeffnungsart::neu, 1024, testRegistry()), true);
+    datei.put(Punkt(1, "a"), "a");
+    try {
+        datei.flush();
+        FAIL() << "flush reported success";
+    } catch (const ty_Streamfehler& f) {
+        EXPECT_EQ(f.status(), ty_Streamstatus::schreibfehler);
+    }
+}
+
 }  // namespace
