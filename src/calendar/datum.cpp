@@ -1,0 +1,64 @@
+#include "calendar/datum.h"
+
+ty_Datum::~ty_Datum() {
+    if (eintrag != nullptr && eintrag->datum == this) eintrag->datum = nullptr;
+}
+
+void ty_Datum::loeseEintrag() {
+    if (eintrag != nullptr && eintrag->datum == this) eintrag->datum = nullptr;
+    eintrag = nullptr;
+    eigenerEintrag_.reset();
+}
+
+bool ty_Datum::geheTagZurueck(int16_t& jahr) {
+    bool monatsende = false;
+    eintrag->tag -= 1;
+    if (eintrag->tag <= 0) {
+        eintrag->monat -= 1;
+        if (eintrag->monat <= 0) {
+            if (jahr != 0) jahr -= 1;
+            eintrag->monat = 12;
+        }
+        monatsende = setzeMonatsende(jahr);
+    }
+    if (eintrag->jahr != 0) {
+        eintrag->jahr = jahr;
+        berechneTageszahl();
+    }
+    return monatsende;
+}
+
+void ty_Datum::setzeDatum(int16_t tag, int16_t monat, int16_t jahr) {
+    eintrag->tag = tag;
+    eintrag->monat = monat;
+    eintrag->jahr = jahr;
+    berechneTageszahl();
+}
+
+void ty_Datum::setzeTageszahl(int32_t tageszahl) {
+    julianischerTag = tageszahl;
+    berechneDatum();
+}
+
+bool ty_Datum::istGueltig() const {
+    return eintrag->jahr > 0 && tagImJahr > 0;
+}
+
+void ty_Datum::initialisiere(int32_t tageszahl) {
+    verbindeKalender();
+    setzeTageszahl(tageszahl);
+}
+
+void ty_Datum::initialisiereMitEintrag(ty_Gedenktag& fremderEintrag) {
+    verbindeKalender();
+    eintrag = &fremderEintrag;
+    if (eintrag->jahr != 0) berechneTageszahl();
+}
+
+void ty_Datum::uebernimmEintrag(int16_t tag, int16_t monat, int16_t jahr, int16_t bereich) {
+    loeseEintrag();
+    eigenerEintrag_ = std::make_unique<ty_Gedenktag>(tag, monat, jahr);
+    eigenerEintrag_->bereich = bereich;
+    eigenerEintrag_->datum = this;
+    eintrag = eigenerEintrag_.get();
+}

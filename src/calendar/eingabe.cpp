@@ -1,0 +1,213 @@
+#include "calendar/eingabe.h"
+
+#include <array>
+#include <limits>
+
+#include "calendar/juedisch.h"
+#include "calendar/liturgisch.h"
+#include "calendar/roemisch.h"
+#include "calendar/tagesfunktionen.h"
+#include "calendar/zykluskalender.h"
+#include "dos/codepage.h"
+
+namespace {
+
+constexpr std::array<int16_t, anzahlEingabearten> listenlaengen{12, 13, 12, 13, 12, 35, 35, 37};
+
+constexpr int16_t kleinstesJahr = 1;
+constexpr int16_t groesstesJahr = 9999;
+
+ty_Pruefung ungueltig(std::string meldung) { return {false, std::move(meldung)}; }
+
+// Every field is read with its blanks removed, as the year check and the transfer of the
+// fields read it, so that the checks judge the very numbers that are then set.
+int32_t liesFeld(std::string_view text) { return liesZahl(entferneLeerzeichen(text)); }
+
+bool istJahrImBereich(int32_t jahr) { return jahr >= kleinstesJahr && jahr <= groesstesJahr; }
+
+ty_Pruefung pruefeGregorianischOderJulianisch(const ty_Kalender& kal, int32_t d, int16_t m,
+                                              int16_t y) {
+    uint8_t t = kal.gibJahrestyp(y);
+    if (m == 10 && t == jtReformjahr) {
+        if ((d >= 1 && d <= 4) || (d >= 15 && d <= 31)) return {};
+        return ungueltig("Dieser Tag entfiel wegen der Kalenderreform.");
+    }
+    if (d <= gibMonatslaenge(m, t)) return {};
+    return ungueltig("Soviel Tage hat dieser Monat nicht.");
+}
+
+ty_Pruefung pruefeMondmonat(int16_t art, int32_t d, int16_t m, int16_t y) {
+    int16_t laenge;
+    if (art == eaJuedisch) {
+        laenge = gibJuedMonatslaenge(m, y);
+    } else {
+        laenge = m % 2 == 1 ? 30 : 29;
+        if (m == 12 && zyklusIslamisch.istSchaltjahr(y)) laenge += 1;
+    }
+    if (d <= laenge) return {};
+    return ungueltig("Dieser Monat hat nur " + std::to_string(laenge) + " Tage.");
+}
+
+ty_Pruefung pruefeKoptisch(int32_t d, int16_t m, int16_t y) {
+    if (d > 30) return ungueltig("Koptische Monate haben je 30 Tage.");
+    if (m == 13 && d > 6) return ungueltig("Der koptische Kalender kennt nur 6 Epagomen.");
+    if (m == 13 && d == 6 && !zyklusKoptisch.istSchaltjahr(y)) {
+        return ungueltig("Der 6.Epagomen kommt nur im Schaltjahr vor.");
+    }
+    return {};
+}
+
+ty_Pruefung pruefeFesttag(int16_t art, int32_t d, int16_t m, int16_t y) {
+    const ty_Kalender& kal = gibEingabekalender(art);
+    std::string meldung;
+    gibFesttag(m, static_cast<int16_t>(d), kal.gibJahrestyp(y), kal.gibSonntagsbuchstabe(y),
+               kal.gibOstersonntag(y), meldung);
+    if (meldung.empty()) return {};
+    return ungueltig(meldung);
+}
+
+ty_Pruefung pruefeRoemisch(int32_t d, int16_t m, int16_t y) {
+    if (m == roemBisSextum) return {};
+    uint8_t t = kalGregorianisch.gibJahrestyp(y);
+    if (d > 0 && d < 20 && gibRoemTagAusCode(static_cast<int16_t>(d), m, t) != 0) return {};
+    return ungueltig("Dieser Tag kommt nicht vor.");
+}
+
+}  // namespace
+
+int32_t liesZahl(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negativ = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) return 0;
+    int64_t wert = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') return 0;
+        wert = wert * 10 + (c - '0');
+        if (wert > std::numeric_limits<int32_t>::max()) return 0;
+    }
+    return static_cast<int32_t>(negativ ? -wert : wert);
+}
+
+std::string entferneLeerzeichen(std::string_view text) {
+    std::string ergebnis;
+    for (char c : text) {
+        if (c != ' ') ergebnis += c;
+    }
+    return ergebnis;
+}
+
+bool bestehtBereichstest(std::string_view text, int32_t minimum, int32_t maximum) {
+    std::string ohne = entferneLeerzeichen(text);
+    if (ohne.empty()) return false;
+    for (std::size_t i = 0; i < ohne.size(); ++i) {
+        char c = ohne[i];
+        bool vorzeichen = i == 0 && (c == '+' || c == '-');
+        if (!vorzeichen && (c < '0' || c > '9')) return false;
+    }
+    if (ohne.size() == 1 && (ohne[0] == '+' || ohne[0] == '-')) return false;
+    int32_t wert = liesZahl(ohne);
+    return wert >= minimum && wert <= maximum;
+}
+
+int16_t gibListenlaenge(int16_t art) {
+    if (art < 0 || art >= anzahlEingabearten) return 0;
+    return listenlaengen[art];
+}
+
+const ty_Kalender& gibEingabekalender(int16_t art) {
+    if (art == eaJulianisch || art == eaFesteJulianisch) return kalJulianisch;
+    return kalGregorianisch;
+}
+
+ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) {
+    int32_t y = liesFeld(jahrText);
+    ty_Pruefung p;
+    if (art == eaJuedisch && y < 3763) {
+        p = ungueltig("Der Julianische Kalender wurde erst ab 3 n.Chr. (3763 der Jüd.Weltära) regulär gehandhabt."_cp);
+    }
+    if ((art == eaGregorianisch || art == eaJulianisch) && y < 3) {
+        p = ungueltig("Da der Julianische Kalender erst ab 3 n.Chr. regulär gehandhabt wurde, ist eine Berechnung vorher unmöglich."_cp);
+    }
+    if (!istJahrImBereich(y)) {
+        p = ungueltig("Nur Jahreszahlen zwischen 1 und 9999 können verarbeitet werden."_cp);
+    }
+    return p;
+}
+
+// A year that does not pass its own check cannot be judged here; the year field reports it.
+ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText,
+                             int16_t listenlaenge) {
+    if (!bestehtBereichstest(monatText, 1, listenlaenge)) {
+        return ungueltig("Der Wert liegt nicht zwischen 1 und " + std::to_string(listenlaenge) + ".");
+    }
+    int32_t m = liesFeld(monatText);
+    int32_t y = liesFeld(jahrText);
+    if (!istJahrImBereich(y)) return {};
+    int16_t jahr = static_cast<int16_t>(y);
+    if (art == eaJuedisch && m == 13 && !istJuedSchaltjahr(jahr)) {
+        return ungueltig("Der Monat weAdar kommt nur in Schaltjahren vor.");
+    }
+    if (art == eaRoemisch && m == roemBisSextum && kalGregorianisch.gibJahrestyp(jahr) != jtSchaltjahr) {
+        return ungueltig("Ante diem bis sextum kalendas Martii kommt nur in Schaltjahren (frz. année bissextile) vor."_cp);
+    }
+    return {};
+}
+
+ty_Pruefung pruefeTagfeld(int16_t art, std::string_view tagText, std::string_view monatText,
+                          std::string_view jahrText) {
+    int32_t d = liesFeld(tagText);
+    if (d < 1 && art >= eaGregorianisch && art <= eaJulianisch) {
+        return ungueltig("Der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp);
+    }
+    int32_t m = liesFeld(monatText);
+    int32_t y = liesFeld(jahrText);
+    if (!istJahrImBereich(y) || m < 1 || m > gibListenlaenge(art)) return {};
+    int16_t monat = static_cast<int16_t>(m);
+    int16_t jahr = static_cast<int16_t>(y);
+    switch (art) {
+        case eaGregorianisch:
+        case eaJulianisch: return pruefeGregorianischOderJulianisch(gibEingabekalender(art), d, monat, jahr);
+        case eaJuedisch:
+        case eaIslamisch: return pruefeMondmonat(art, d, monat, jahr);
+        case eaKoptisch: return pruefeKoptisch(d, monat, jahr);
+        case eaFesteGregorianisch:
+        case eaFesteJulianisch: return pruefeFesttag(art, d, monat, jahr);
+        case eaRoemisch: return pruefeRoemisch(d, monat, jahr);
+        default: return {};
+    }
+}
+
+ty_Pruefung pruefeListennummer(std::string_view text, int16_t listenlaenge) {
+    if (bestehtBereichstest(text, 1, listenlaenge)) return {};
+    return ungueltig("Wert liegt nicht im Bereich zwischen 1 und " + std::to_string(listenlaenge) + ".");
+}
+
+void uebernimmEingabe(ty_Datumsgruppe& gruppe, int16_t art, int16_t tag, int16_t monat,
+                      int16_t jahr) {
+    switch (art) {
+        case eaFesteGregorianisch:
+        case eaFesteJulianisch: {
+            ty_Kalenderart ka = art == eaFesteGregorianisch ? kaGregorianisch : kaJulianisch;
+            auto& d = static_cast<ty_DatumJulianisch&>(gruppe.datum(ka));
+            d.setzeDatum(1, 1, jahr);
+            d.setzeSonntag(monat, tag);
+            gruppe.setzeDatum(ka, d.tag(), d.monat(), d.jahr());
+            break;
+        }
+        case eaRoemisch: {
+            ty_DatumGregorianisch& d = gruppe.gregorianisch();
+            d.setzeRoemisch(tag, monat, jahr);
+            gruppe.setzeDatum(kaGregorianisch, d.tag(), d.monat(), d.jahr());
+            break;
+        }
+        default:
+            gruppe.setzeDatum(static_cast<ty_Kalenderart>(art), tag, monat, jahr);
+            break;
+    }
+}

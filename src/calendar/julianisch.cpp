@@ -1,0 +1,63 @@
+#include <string>
+
+#include "calendar/datum.h"
+#include "calendar/liturgisch.h"
+#include "calendar/roemisch.h"
+#include "calendar/tagesfunktionen.h"
+
+ty_DatumJulianisch::ty_DatumJulianisch(int32_t tageszahl) { initialisiere(tageszahl); }
+
+ty_DatumJulianisch::ty_DatumJulianisch(ty_Gedenktag& eintrag) { initialisiereMitEintrag(eintrag); }
+
+void ty_DatumJulianisch::verbindeKalender() { kalender = &kalJulianisch; }
+
+bool ty_DatumJulianisch::setzeMonatsende(int16_t jahr) {
+    if (jahr == 0) jahr = 4;
+    eintrag->tag = gibMonatslaenge(monat(), kalender->gibJahrestyp(jahr));
+    if (eintrag->tag == 21) eintrag->tag = 31;
+    return eintrag->tag == 29;
+}
+
+void ty_DatumJulianisch::berechneTageszahl() {
+    jahrestyp = kalender->gibJahrestyp(jahr());
+    tagImJahr = gibTagImJahrVon(tag(), monat(), jahrestyp);
+    julianischerTag = kalender->gibTageszahl(tagImJahr, jahr());
+    berechneJahresdaten();
+}
+
+void ty_DatumJulianisch::berechneJahresdaten() {
+    sonntagsbuchstabe = kalender->gibSonntagsbuchstabe(jahr());
+    ostergrenze = kalender->gibOstergrenze(jahr());
+    ostern = gibSonntagNach(ostergrenze + 13, sonntagsbuchstabe);
+    tagImJahr = gibTagImJahrVon(tag(), monat(), jahrestyp);
+    kirchenjahrWoche = gibKirchenjahrWoche(tagImJahr, jahr(), *kalender);
+    wochentag = gibWochentag(tagImJahr, sonntagsbuchstabe);
+    julianischerTag = kalender->gibTageszahl(tagImJahr, jahr());
+}
+
+void ty_DatumJulianisch::berechneDatum() {
+    int16_t y = kalender->gibJahr(julianischerTag);
+    tagImJahr = kalender->gibTagImJahr(julianischerTag);
+    jahrestyp = kalender->gibJahrestyp(y);
+    uebernimmEintrag(gibTagImMonat(tagImJahr, jahrestyp), gibMonat(tagImJahr, jahrestyp), y, 0);
+    berechneJahresdaten();
+}
+
+// A day of the year outside the year (only for inputs the checks reject) is carried into the
+// neighbouring year through the day count instead of becoming a month 0 or 13.
+void ty_DatumJulianisch::setzeSonntag(int16_t regel, int16_t x) {
+    std::string meldung;
+    int16_t n = gibFesttag(regel, x, jahrestyp, sonntagsbuchstabe, ostern, meldung);
+    if (n < 1 || n > jahreslaenge[jahrestyp]) {
+        setzeTageszahl(kalender->gibTageszahl(n, jahr()));
+        return;
+    }
+    eintrag->tag = gibTagImMonat(n, jahrestyp);
+    eintrag->monat = gibMonat(n, jahrestyp);
+    berechneTageszahl();
+}
+
+void ty_DatumJulianisch::setzeRoemisch(int16_t n, int16_t code, int16_t jahr) {
+    uint8_t t = kalender->gibJahrestyp(jahr);
+    setzeDatum(gibRoemTagAusCode(n, code, t), gibRoemMonatAusCode(n, code), jahr);
+}

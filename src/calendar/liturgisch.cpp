@@ -1,0 +1,300 @@
+#include "calendar/liturgisch.h"
+
+#include <array>
+
+#include "calendar/kalendertexte.h"
+#include "calendar/tagesfunktionen.h"
+#include "dos/codepage.h"
+
+namespace {
+
+// The anchors of a church year: Baptism of Christ, Easter, First Sunday of Advent, Christmas.
+struct ty_Anker {
+    int16_t taufe;
+    int16_t ostern;
+    int16_t advent;
+    int16_t weihnachten;
+};
+
+ty_Anker gibAnker(char s, uint8_t t, int16_t ostern) {
+    return {gibTaufeChristi(s), ostern, gibErsterAdvent(s, t), gibWeihnachten(t)};
+}
+
+ty_Anker gibAnker(int16_t jahr, const ty_Kalender& kal) {
+    return gibAnker(kal.gibSonntagsbuchstabe(jahr), kal.gibJahrestyp(jahr), kal.gibOstersonntag(jahr));
+}
+
+ty_Anker gibAnker(const ty_DatumJulianisch& d) {
+    return gibAnker(d.sonntagsbuchstabe, d.jahrestyp, d.ostern);
+}
+
+int16_t kirchenzeit(int16_t t, const ty_Anker& a) {
+    const int16_t T = a.taufe, E = a.ostern, A = a.advent, W = a.weihnachten;
+    if (t == 1) return 2;
+    if (t == 6) return 3;
+    if (t < T) return 1;
+    if (t == T) return 4;
+    if (t < E - 46) return 5;
+    if (t == E - 46) return 6;
+    if (t < E - 42) return 7;
+    if (t < E - 7) return 8;
+    if (t == E - 7) return 9;
+    if (t < E - 3) return 10;
+    if (t == E - 3) return 11;
+    if (t == E - 2) return 12;
+    if (t == E - 1) return 13;
+    if (t == E) return 14;
+    if (t < E + 7) return 15;
+    if (t == E + 39) return 17;
+    if (t < E + 49) return 16;
+    if (t == E + 49) return 18;
+    if (t == E + 50) return 19;
+    if (t == E + 56) return 20;
+    if (t == E + 60) return 21;
+    if (t == E + 68) return 22;
+    if (t == A - 7) return 24;
+    if (t < A) return 23;
+    if (t < W) return 25;
+    if (t == W) return 0;
+    return 1;
+}
+
+int16_t kirchenjahrWoche(int16_t t, int16_t c, const ty_Anker& a) {
+    switch (c) {
+        case 6: case 9: case 11: case 12: case 13: case 14: case 18: case 19:
+            return kwNurZeit;
+        case 0: case 2: case 3: case 4: case 17: case 20: case 21: case 22: case 24:
+            return kwWochentagKommaFest;
+        case 5: return (t - a.taufe + 7) / 7;
+        case 8: return (t - a.ostern + 49) / 7;
+        case 16: return (t - a.ostern + 7) / 7;
+        case 25: return (t - a.advent + 7) / 7;
+        case 23: return 34 - (a.advent - t - 1) / 7;
+        default: return kwWochentagUndZeit;
+    }
+}
+
+const std::string& wochentagsname(int16_t wd) { return gibWochentagName(wd); }
+
+// The weekday form of a Sunday name.
+std::string wochentagsform(std::string s, int16_t wd) {
+    if (!s.empty() && s[0] == '0') {
+        s = wochentagsname(wd) + (s.size() > 10 ? s.substr(10) : std::string());
+    } else if (wd != wtSonntag) {
+        std::size_t p = s.find("letzter ");
+        if (p != std::string::npos) s.replace(p, 8, "letzten ");
+        s = wochentagsname(wd) + " nach dem " + s;
+    }
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+int16_t kirchenzeitVon(const ty_DatumJulianisch& d) { return kirchenzeit(d.tagImJahr, gibAnker(d)); }
+
+// Older Latin names of the Sundays before and in Lent, by (t − E + 105) div 7 = 6..13.
+const std::array<const char*, 8> vorfastenUndFastenSonntage{
+    " Septuagesima (Circumd.)", " Sexagesima (Exurge)", " Quinquagesima (Esto mihi)",
+    " Invocavit", " Reminiscere", " Oculi", " Letare", " Judica"};
+
+// Older names of the Sundays of Eastertide, by week 2..7.
+const std::array<const char*, 6> osterSonntage{" Quasimodo", " Misericordias Dni.", " Jubilate",
+                                               " Cantate", " Vocem Jucunditatis", " Exaudi"};
+
+std::string nachPfingsten(const ty_DatumJulianisch& d) {
+    int16_t n = (d.tagImJahr - d.ostern) / 7 - 7;
+    return wochentagsform(std::to_string(n) + ". Sonntag nach Pfingsten", d.wochentag);
+}
+
+}  // namespace
+
+int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal) {
+    return kirchenzeit(t, gibAnker(jahr, kal));
+}
+
+int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal) {
+    ty_Anker a = gibAnker(jahr, kal);
+    return kirchenjahrWoche(t, kirchenzeit(t, a), a);
+}
+
+std::string gibNameKatholisch(const ty_DatumJulianisch& d) {
+    int16_t c = kirchenzeitVon(d);
+    int16_t w = d.kirchenjahrWoche;
+    std::string n = std::to_string(w);
+    if (c == kzOsterzeit && d.wochentag == wtSonntag) return n + ". Ostersonntag";
+    std::string p;
+    if (d.wochentag == wtSonntag && w > 0) {
+        p = n + ". Sonntag ";
+    } else {
+        if (w >= kwWochentagKommaFest) p = wochentagsname(d.wochentag);
+        if (w == kwWochentagKommaFest) {
+            p += ", ";
+        } else if (w == kwWochentagUndZeit) {
+            p += " ";
+        } else if (w >= 1 && w <= 34) {
+            p += " der " + n + ". Woche ";
+        }
+    }
+    return p + kirchenzeitNamen()[c];
+}
+
+std::string gibNameKatholischAlt(const ty_DatumJulianisch& d) {
+    int16_t c = kirchenzeitVon(d);
+    int16_t t = d.tagImJahr;
+    int16_t E = d.ostern;
+    std::string n = std::to_string(d.kirchenjahrWoche);
+    switch (c) {
+        case 2: return wochentagsname(d.wochentag) + ", Beschneidung Christi";
+        case 4: return "1. " + wochentagsname(d.wochentag) + " nach Epiphanie";
+        case 5:
+        case 8: {
+            int16_t k = (t - E + 105) / 7;
+            std::string s;
+            if (k >= 6 && k <= 13) {
+                s = std::string("Sonntag") + vorfastenUndFastenSonntage[k - 6];
+            } else {
+                s = n + ". Sonntag nach Epiphanie";
+            }
+            if (k >= 9) s += " (" + n + ".Fastensonntag)";
+            return wochentagsform(s, d.wochentag);
+        }
+        case 16: {
+            int16_t w = d.kirchenjahrWoche;
+            std::string s = "Sonntag";
+            if (w >= 2 && w <= 7) s += osterSonntage[w - 2];
+            s += " (" + n + ".So. i.d. Osterzeit)";
+            return wochentagsform(s, d.wochentag);
+        }
+        case 19: case 20: case 23: case 24: return nachPfingsten(d);
+        default: return gibNameKatholisch(d);
+    }
+}
+
+std::string gibNameEvangelisch(const ty_DatumJulianisch& d) {
+    int16_t c = kirchenzeitVon(d);
+    int16_t t = d.tagImJahr;
+    int16_t E = d.ostern;
+    std::string n = std::to_string(d.kirchenjahrWoche);
+    const std::string& wt = wochentagsname(d.wochentag);
+    switch (c) {
+        case 2: return wt + ", Neujahr";
+        case 4: return (E - t == 70 ? "Letzter " : "1. ") + wt + " nach Epiphanias";
+        case 5: {
+            int16_t k = (105 - E + t) / 7;
+            std::string s;
+            switch (k) {
+                case 8: s = "Sonntag Estomihi"; break;
+                case 7: s = "Sonntag Sexagesimae"; break;
+                case 6: s = "Sonntag Septuagesimae"; break;
+                case 5: s = "letzter Sonntag nach Epiphanias"; break;
+                default: s = n + ". Sonntag nach Epiphanias"; break;
+            }
+            return wochentagsform(s, d.wochentag);
+        }
+        case 21: case 22: case 23: case 24: {
+            int16_t a = gibErsterAdvent(d.sonntagsbuchstabe, d.jahrestyp) - t;
+            if (a >= 1 && a <= 7) return wochentagsform("Ewigkeitssonntag", d.wochentag);
+            if ((a >= 8 && a <= 10) || (a >= 12 && a <= 14)) {
+                return wochentagsform("vorletzter Sonntag des Kirchenjahres", d.wochentag);
+            }
+            if (a == 11) return "Buß- und Bettag"_cp;
+            if (a >= 15 && a <= 21) {
+                return wochentagsform("drittletzter Sonntag des Kirchenjahres", d.wochentag);
+            }
+            if (t >= E + 56) {
+                int16_t k = (t - E) / 7 - 8;
+                return wochentagsform(std::to_string(k) + ". Sonntag nach Trinitatis", d.wochentag);
+            }
+            return wt + " nach Pfingsten";
+        }
+        default: return gibNameKatholisch(d);
+    }
+}
+
+std::string gibNameLiturgisch(const ty_DatumJulianisch& d) {
+    int16_t jahr = d.jahr();
+    int16_t c = kirchenzeitVon(d);
+    std::string k = jahr >= 1970 ? gibNameKatholisch(d) : gibNameKatholischAlt(d);
+    std::string p = gibNameEvangelisch(d);
+    int abstand = (d.ostern - d.tagImJahr) & 0xFF;
+    bool vorfasten = c == kzJahreskreisVorFasten &&
+                     ((abstand >= 50 && abstand <= 63) || (abstand >= 71 && abstand <= 105));
+    bool nurKatholisch = jahr < 1969 && (c == kzFastenzeit || c == kzOsterzeit || vorfasten);
+    if (jahr < 1521 || p == k || nurKatholisch) return k;
+    if (k.size() + p.size() > 54) return k + " /\r\n " + p;
+    return k + " / " + p;
+}
+
+int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
+                   std::string& meldung) {
+    meldung.clear();
+    ty_Anker a = gibAnker(s, t0, ostern);
+    const int16_t T = a.taufe, E = a.ostern, A = a.advent;
+    int16_t r = 0;
+    switch (regel) {
+        case 1: r = T; break;
+        case 2: r = E - 63; break;
+        case 3: r = E - 56; break;
+        case 4: r = E - 49; break;
+        case 5: r = E - 46; break;
+        case 6: r = E - 42; break;
+        case 7: r = E - 35; break;
+        case 8: r = E - 28; break;
+        case 9: r = E - 21; break;
+        case 10: r = E - 14; break;
+        case 11: r = E - 7; break;
+        case 12: r = E; break;
+        case 13: r = E + 7; break;
+        case 14: r = E + 14; break;
+        case 15: r = E + 21; break;
+        case 16: r = E + 28; break;
+        case 17: r = E + 35; break;
+        case 18: r = E + 39; break;
+        case 19: r = E + 42; break;
+        case 20: r = E + 49; break;
+        case 21: r = E + 56; break;
+        case 22: r = E + 60; break;
+        case 23: r = E + 68; break;
+        case 24: r = A - 7; break;
+        case 25:
+        case 26:
+            r = T + 7 * (x - 1);
+            if (r > E - 46) {
+                if (regel == 26) {
+                    meldung = "Dieser Sonntag liegt bereits nach Aschermittwoch.";
+                } else if (x > 34) {
+                    meldung = "Es gibt nur 34 Sonntage im Jahreskreis.";
+                } else {
+                    r = A - 7 * (35 - x);
+                    if (r < E + 49) meldung = "Dieser Sonntag entfiel in diesem Jahr.";
+                }
+            }
+            break;
+        case 27: r = E - 70; break;
+        case 28:
+            r = E - 7 * (7 - x);
+            if (x > 6) meldung = "Es gibt nur 6 Fastensonntage.";
+            break;
+        case 29:
+            r = E + 7 * (x - 1);
+            if (x > 8) meldung = "Es gibt nur 8 Ostersonntage.";
+            break;
+        case 30:
+        case 31:
+            r = regel == 30 ? E + 49 + 7 * x : E + 49 + 7 * (x + 1);
+            if (r >= A) meldung = "Dieser Sonntag kommt in diesem Jahr nicht vor.";
+            break;
+        case 32: r = A - 21; break;
+        case 33: r = A - 14; break;
+        case 34: r = A - 11; break;
+        case 35:
+            r = A + 7 * (x - 1);
+            if (x > 4) meldung = "Und wenn die " + std::to_string(x) + ". Kerze brennt ...";
+            break;
+        default: break;
+    }
+    bool mitZahl = regel == 25 || regel == 26 || (regel >= 28 && regel <= 31) || regel == 35;
+    if (mitZahl && x < 1) {
+        meldung = "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp;
+    }
+    return r;
+}
