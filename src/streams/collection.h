@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,19 @@ template <class T>
 struct TItemIO;
 
 // Owned objects, stored as object references; an empty pointer is stored as type number 0.
+// Only a collection of any objects (U = TStreamable) may load empty items: a collection of a
+// definite kind refuses them, so that its users never meet an empty item in loaded data.
 template <class U>
 struct TItemIO<std::unique_ptr<U>> {
-    static std::unique_ptr<U> lies(TStream& s) { return s.getAs<U>(); }
+    static std::unique_ptr<U> lies(TStream& s) {
+        auto item = s.getAs<U>();
+        if constexpr (!std::is_same_v<U, TStreamable>) {
+            if (!item && s.ok())
+                s.setzeFehler(ty_Streamstatus::formatfehler,
+                              "Eine Sammlung enthält ein leeres Objekt."_cp);
+        }
+        return item;
+    }
     static void schreibe(TStream& s, const std::unique_ptr<U>& item) { s.put(item.get()); }
 };
 

@@ -43,20 +43,32 @@ TEST(Collection, ObjectItemsRoundTripInOrderWithEmptyItems) {
     EXPECT_EQ(s.restbytes(), 0);
 }
 
-TEST(Collection, TypedItemsRefuseObjectsOfAnotherClass) {
+TEST(Collection, TypedItemsRefuseObjectsOfAnotherClassAndEmptyItems) {
     struct Punkte : TCollectionOf<std::unique_ptr<Punkt>> {
         using TCollectionOf::TCollectionOf;
         uint16_t streamTyp() const override { return 1000; }
     };
-    TCollection gemischt;
-    gemischt.insert(std::make_unique<Punkt>(1, "a"));
-    gemischt.insert(std::make_unique<Kiste>());
-    TMemoryStream s(testRegistry());
-    gemischt.store(s);
-    s.setzePosition(0);
-    Punkte punkte(s);
-    EXPECT_EQ(s.status(), ty_Streamstatus::formatfehler);
-    EXPECT_EQ(punkte.count(), 0);
+    auto gespeicherteSammlung = [](std::unique_ptr<TStreamable> zweites) {
+        TCollection c;
+        c.insert(std::make_unique<Punkt>(1, "a"));
+        c.insert(std::move(zweites));
+        return gespeichert(c);
+    };
+    {
+        TMemoryStream s(gespeicherteSammlung(std::make_unique<Punkt>(2, "b")), testRegistry());
+        Punkte punkte(s);
+        ASSERT_TRUE(s.ok());
+        EXPECT_EQ(punkte.at(1)->name, "b");
+    }
+    std::vector<std::unique_ptr<TStreamable>> falsche;
+    falsche.push_back(std::make_unique<Kiste>());
+    falsche.push_back(nullptr);
+    for (auto& zweites : falsche) {
+        TMemoryStream s(gespeicherteSammlung(std::move(zweites)), testRegistry());
+        Punkte punkte(s);
+        EXPECT_EQ(s.status(), ty_Streamstatus::formatfehler);
+        EXPECT_EQ(punkte.count(), 0);
+    }
 }
 
 TEST(Collection, IndexOutsideIsRunTimeError213) {
