@@ -1,0 +1,217 @@
+#include "shell/einstellungen.h"
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/dateischreiben.h"
+#include "dos/laufzeitfehler.h"
+#include "shell/zeichenketten.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// Characters `von` to `bis` (1-based, inclusive) of a line, as far as it has them.
+std::string spalten(std::string_view zeile, std::size_t von, std::size_t bis) {
+    if (zeile.size() < von) return {};
+    return std::string(zeile.substr(von - 1, bis - von + 1));
+}
+
+std::string ohneEndleerzeichen(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The character at a 1-based position, or 0 beyond the end.
+char zeichenAn(std::string_view zeile, std::size_t stelle) {
+    return stelle >= 1 && stelle <= zeile.size() ? zeile[stelle - 1] : '\0';
+}
+
+std::vector<std::string> zerlegeZeilen(std::string_view inhalt) {
+    std::vector<std::string> zeilen;
+    while (!inhalt.empty()) {
+        const std::size_t lf = inhalt.find('\n');
+        std::string_view zeile = inhalt.substr(0, lf);
+        inhalt = lf == std::string_view::npos ? std::string_view() : inhalt.substr(lf + 1);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        zeilen.emplace_back(zeile.substr(0, kZeilenLaenge));
+    }
+    return zeilen;
+}
+
+std::vector<uint8_t> verbindeZeilen(const std::vector<std::string>& zeilen) {
+    std::vector<uint8_t> inhalt;
+    for (const std::string& zeile : zeilen) {
+        inhalt.insert(inhalt.end(), zeile.begin(), zeile.end());
+        inhalt.push_back('\r');
+        inhalt.push_back('\n');
+    }
+    return inhalt;
+}
+
+}  // namespace
+
+std::string_view gibMenuetitel(char buchstabe) {
+    switch (buchstabe) {
+        case 'H': return kMenueHeute;
+        case 'A': return kMenueAndererTag;
+        case 'D': return kMenueDetails;
+        default: return {};
+    }
+}
+
+bool liesTextzeilenFallsVorhanden(std::string_view dateiname, std::vector<std::string>& zeilen) {
+    std::ifstream datei(loeseDateiname(dateiname), std::ios::binary);
+    if (!datei) return false;
+    const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    if (datei.bad()) {
+        letzteDatei = std::string(dateiname);
+        loeseLaufzeitfehlerAus(rfLesefehler, "einstellungen.lies");
+    }
+    // A file written with today's editors in UTF-8 is taken in code page 437, like a template.
+    zeilen = zerlegeZeilen(istUtf8MitUmlauten(inhalt) ? utf8ZuCp437(inhalt) : inhalt);
+    return true;
+}
+
+std::vector<std::string> liesTextzeilen(std::string_view dateiname) {
+    std::vector<std::string> zeilen;
+    if (!liesTextzeilenFallsVorhanden(dateiname, zeilen)) {
+        letzteDatei = std::string(dateiname);
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfDateiNichtGefunden), "einstellungen.oeffne");
+    }
+    return zeilen;
+}
+
+void schreibeTextzeilen(std::string_view dateiname, const std::vector<std::string>& zeilen) {
+    ersetzeDatei(loeseDateiname(dateiname), verbindeZeilen(zeilen));
+}
+
+ty_Musterzeile zerlegeMusterzeile(std::string_view zeile) {
+    ty_Musterzeile teile;
+    teile.datei = ohneEndleerzeichen(spalten(zeile, 1, 8));
+    teile.befehl = ohneEndleerzeichen(spalten(zeile, 10, 22));
+    teile.menue = gross(std::string(1, zeichenAn(zeile, 24)))[0];
+    teile.taste = ohne(" ", spalten(zeile, 36, 38));
+    teile.erklaerung = spalten(zeile, 40, kZeilenLaenge);
+    return teile;
+}
+
+bool istLeerzeile(std::string_view zeile) { return ohne(" ", zeile).empty(); }
+
+std::string gibZeilenschluessel(std::string_view zeile) { return gross(ohne(" ", spalten(zeile, 1, 8))); }
+
+bool istZeileVollstaendig(std::string_view zeile) {
+    if (zeile.size() < 24 || zeichenAn(zeile, 10) == ' ') return false;
+    const char menue = zeichenAn(zeile, 24);
+    if (menue != 'A' && menue != 'D' && menue != 'H') return false;
+    if (zeile.size() >= 36 && zeichenAn(zeile, 36) != ' ') {
+        if (gross(std::string(1, zeichenAn(zeile, 36))) != "F") return false;
+        if (zeile.size() < 38 || zeichenAn(zeile, 38) == ' ') {
+            const char ziffer = zeichenAn(zeile, 37);
+            if (ziffer < '2' || ziffer > '9') return false;
+        } else if (spalten(zeile, 37, 38) != "10") {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint16_t gibTastencode(std::string_view tastentext) {
+    if (tastentext.empty()) return 0;
+    int n = 0;
+    for (char c : tastentext.substr(1, 2)) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 2 || n > 10) return 0;
+    return uint16_t((n - 1) * 256 + 0x3B00);
+}
+
+bool istEinstellungszeile(std::string_view zeile) {
+    const std::size_t doppelpunkt = zeile.find(':');
+    return doppelpunkt != std::string_view::npos && zeile.substr(0, doppelpunkt) == "Einstellungen";
+}
+
+int ty_Zeilenbaum::vergleiche(std::string_view a, std::string_view b) const {
+    return ty_Baum::vergleiche(gibZeilenschluessel(a), gibZeilenschluessel(b));
+}
+
+int ty_MusterAbgleich::vergleiche() {
+    const std::string* zeile = zeilen_.aktuellerInhalt();
+    const std::string* name = namen_.aktuellerInhalt();
+    return namen_.ty_Baum::vergleiche(gibZeilenschluessel(*zeile), *name);
+}
+
+void ty_MusterAbgleich::nurZweite() {
+    neueMuster.haengeAn(*namen_.aktuellerInhalt());
+    hatNeue = true;
+    zweite.naechster();
+}
+
+void ty_MusterAbgleich::nurErste() { erste.loescheAktuellen(); }
+
+std::vector<std::string> sucheMusternamen() {
+    std::vector<std::string> namen;
+    for (const ty_Fundeintrag& eintrag : sucheDateien(".", "*.zkr")) {
+        if (eintrag.verzeichnis) continue;
+        const std::string basis = vorDem(".", eintrag.name);
+        // Only a name that the eight columns of a line can hold names the file itself.
+        if (basis.empty() || basis.size() > 8 || basis.find(' ') != std::string::npos ||
+            !gleichOhneFall(basis + ".zkr", eintrag.name))
+            continue;
+        namen.push_back(gross(basis));
+    }
+    return namen;
+}
+
+bool pruefeEinstellungen(std::string& einstellungen) {
+    ty_Zeilenbaum zeilen;
+    ty_Baum namen;
+    for (std::string& name : sucheMusternamen()) namen.haengeAn(std::move(name));
+
+    std::vector<std::string> datei;
+    if (liesTextzeilenFallsVorhanden(kKonfigurationsdatei, datei)) {
+        einstellungen = datei.empty() ? std::string() : datei.front().substr(0, kEinstellungenLaenge);
+        for (std::size_t i = 1; i < datei.size(); ++i)
+            if (!istLeerzeile(datei[i])) zeilen.haengeAn(std::move(datei[i]));
+    }
+
+    ty_MusterAbgleich abgleich(zeilen, namen);
+    abgleich.fuehreAus();
+
+    bool unvollstaendig = false;
+    const bool schlechteEinstellungen = !istEinstellungszeile(einstellungen);
+    if (abgleich.hatNeue || schlechteEinstellungen) {
+        if (schlechteEinstellungen) einstellungen = std::string(kStandardEinstellungen);
+        std::vector<std::string> neu{einstellungen};
+        zeilen.fuerJeden([&](const std::string& zeile) { neu.push_back(zeile); });
+        abgleich.neueMuster.fuerJeden([&](const std::string& name) { neu.push_back(name); });
+        unvollstaendig = !abgleich.neueMuster.istLeer();
+        schreibeTextzeilen(kKonfigurationsdatei, neu);
+    }
+    if (unvollstaendig) return true;
+
+    zeilen.fuerJeden([&](const std::string& zeile) {
+        if (!unvollstaendig && !istZeileVollstaendig(zeile)) unvollstaendig = true;
+    });
+    return unvollstaendig;
+}
+
+void ersetzeZeile(std::string_view text, int32_t nummer, std::string_view dateiname, int16_t modus) {
+    const std::vector<std::string> alt = liesTextzeilen(dateiname);
+    std::vector<std::string> neu;
+    neu.reserve(alt.size() + 1);
+    for (std::size_t i = 0; i < alt.size(); ++i) {
+        if (int64_t(i) + 1 != nummer) {
+            neu.push_back(alt[i]);
+        } else if (modus == 1) {
+            neu.emplace_back(text);
+        } else if (modus == 2) {
+            neu.emplace_back(text);
+            neu.push_back(alt[i]);
+        }
+    }
+    schreibeTextzeilen(dateiname, neu);
+}
+

@@ -1,0 +1,31 @@
+#pragma once
+// The template menus and their status line definitions, built from "TAGMERK.INI".
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "shell/befehle.h"
+
+class TMenuBar;
+class TStatusLine;
+
+// What the menu build changes in the application.
+struct ty_Musterstand {
+    std::string& einstellungen;
+    uint16_t& letzterBefehl;
+    std::array<std::string, anzahlMusterBefehle>& musterDatei;
+    std::array<char, anzahlMusterBefehle>& musterMenue;
+    bool& sommerzeitAutomatisch;
+    TMenuBar& menueleiste;
+    TStatusLine& statuszeile;
+    // The application's setzePalette; farbeMoeglich as the application found it at start.
+    std::function<bool(int16_t)> setzePalette;
+    bool farbeMoeglich = false;
+};
+
+// Checks the configuration; when complete, applies the settings line and builds the template
+// menus and their status definitions (result false). When incomplete, result true and nothing
+// else changes. A missing file is a run-time error.
+bool baueMusterMenue(ty_Musterstand& stand);
+

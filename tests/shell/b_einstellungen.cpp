@@ -1,0 +1,203 @@
+#include "shell/einstellungen.h"
+
+#include "b_verzeichnis.h"
+#include "dos/codepage.h"
+#include "dos/dateischreiben.h"
+#include "dos/laufzeitfehler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A template line in the columns of the file: name to 9, command to 14, menu to 12, key to 4.
+std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
+                  const std::string& taste, const std::string& erklaerung) {
+    auto fuelle = [](std::string s, std::size_t w) { return s.size() < w ? s + std::string(w - s.size(), ' ') : s; };
+    return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
+}
+
+std::string datei(std::initializer_list<std::string> zeilen) {
+    std::string inhalt;
+    for (const std::string& z : zeilen) inhalt += z + "\r\n";
+    return inhalt;
+}
+
+TEST(Musterzeile, SpaltenUndVollstaendigkeit) {
+    const std::string z = zeile("heute", "~H~eute", "Heute", "F2", "Der heutige Tag");
+    const ty_Musterzeile teile = zerlegeMusterzeile(z);
+    EXPECT_EQ(teile.datei, "heute");
+    EXPECT_EQ(teile.befehl, "~H~eute");
+    EXPECT_EQ(teile.menue, 'H');
+    EXPECT_EQ(teile.taste, "F2");
+    EXPECT_EQ(teile.erklaerung, "Der heutige Tag");
+    EXPECT_EQ(gibZeilenschluessel("he ute   x"), "HEUTE");
+
+    struct Fall { std::string zeile; bool vollstaendig; };
+    const Fall faelle[] = {
+        {z, true},
+        {zeile("a", "Befehl", "Anderer Tag", "", "ohne Taste"), true},
+        {zeile("a", "Befehl", "Details", "f10", "klein geschrieben"), true},
+        {zeile("a", "Befehl", "Details", "F9", ""), true},
+        {zeile("a", "Befehl", "Heute", "", "").substr(0, 24), true},
+        {zeile("a", "Befehl", "Heute", "F11", "x"), false},
+        {zeile("a", "Befehl", "Heute", "F1", "x"), false},
+        {zeile("a", "Befehl", "Heute", "F", "x"), false},
+        {zeile("a", "Befehl", "Heute", "F02", "x"), false},
+        {zeile("a", "Befehl", "Heute", "G2", "x"), false},
+        {zeile("a", "Befehl", "heute", "F2", "x"), false},
+        {zeile("a", "Befehl", "Morgen", "F2", "x"), false},
+        {zeile("a", "", "Heute", "F2", "x"), false},
+        {zeile("a", "Befehl", "Heute", "", "").substr(0, 23), false},
+        {"a", false},
+        {"", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(istZeileVollstaendig(f.zeile), f.vollstaendig) << "[" << f.zeile << "]";
+
+    EXPECT_EQ(gibTastencode("F2"), 0x3C00);
+    EXPECT_EQ(gibTastencode("f10"), 0x4400);
+    EXPECT_EQ(gibTastencode(""), 0);
+    EXPECT_TRUE(istEinstellungszeile("Einstellungen:S-"));
+    EXPECT_FALSE(istEinstellungszeile("Einstellungen"));
+    EXPECT_FALSE(istEinstellungszeile("Optionen:F+"));
+}
+
+TEST(Textzeilen, LangeZeilenUndZeilenenden) {
+    ty_TestVerzeichnis verzeichnis("b_textzeilen");
+    verzeichnis.schreibe("t.txt", "eins\r\nzwei\n" + std::string(300, 'x') + "\r\nletzte ohne Ende");
+    const auto zeilen = liesTextzeilen("T.TXT");
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[1], "zwei");
+    EXPECT_EQ(zeilen[2], std::string(255, 'x'));
+    EXPECT_EQ(zeilen[3], "letzte ohne Ende");
+
+    verzeichnis.schreibe("u.txt", "Grüße\r\n");
+    EXPECT_EQ(liesTextzeilen("u.txt").front(), "Grüße"_cp) << "UTF-8 is read as code page 437";
+
+    try {
+        liesTextzeilen("fehlt.txt");
+        FAIL() << "a missing file is a run-time error";
+    } catch (const ty_Laufzeitfehler& fehler) {
+        EXPECT_EQ(fehler.nummer(), rfDateiNichtGefunden);
+    }
+}
+
+class Pruefung : public ::testing::Test {
+protected:
+    ty_TestVerzeichnis verzeichnis{"b_pruefung"};
+    std::string einstellungen;
+};
+
+TEST_F(Pruefung, OhneDateiWirdSieMitJedemMusterAngelegt) {
+    verzeichnis.schreibe("heute.zkr", "x");
+    verzeichnis.schreibe("Fest.ZKR", "x");
+    verzeichnis.schreibe("vielzulang.zkr", "x");  // a name the columns cannot hold
+    verzeichnis.schreibe("a.b.zkr", "x");
+    verzeichnis.schreibe("notiz.txt", "x");
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(einstellungen, "Einstellungen:F+");
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", "FEST", "HEUTE"}));
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen)) << "the new lines still lack their fields";
+}
+
+TEST_F(Pruefung, OhneDateiUndOhneMusterIstSieVollstaendig) {
+    EXPECT_FALSE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+"}));
+}
+
+TEST_F(Pruefung, VollstaendigeDateiBleibtUnberuehrt) {
+    verzeichnis.schreibe("heute.zkr", "x");
+    const std::string inhalt = datei({"Einstellungen:S-", zeile("heute", "~H~eute", "Heute", "F2", "Heute"),
+                                      "", zeile("weg", "~W~eg", "Details", "", "Vorlage gelöscht")});
+    verzeichnis.schreibe("tagmerk.ini", inhalt);
+    EXPECT_FALSE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(einstellungen, "Einstellungen:S-");
+    EXPECT_EQ(verzeichnis.lies("tagmerk.ini"), inhalt) << "a line of a template that is gone stays until the next rewrite";
+}
+
+TEST_F(Pruefung, NeueVorlageBekommtEineZeileAmEnde) {
+    verzeichnis.schreibe("heute.zkr", "x");
+    verzeichnis.schreibe("neu.zkr", "x");
+    const std::string heute = zeile("heute", "~H~eute", "Heute", "F2", "Heute");
+    verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:M+", heute, zeile("weg", "~W~eg", "Details", "", "")}));
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:M+", heute, "NEU"}))
+        << "the rewrite drops the line of the template that is gone";
+}
+
+TEST_F(Pruefung, FalscheEinstellungszeileWirdErsetzt) {
+    verzeichnis.schreibe("heute.zkr", "x");
+    const std::string heute = zeile("HEUTE", "~H~eute", "Heute", "F2", "Heute");
+    verzeichnis.schreibe("TAGMERK.INI", datei({"Optionen:S-", heute, zeile("weg", "~W~eg", "Details", "", "")}));
+    EXPECT_FALSE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(einstellungen, "Einstellungen:F+");
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute}));
+
+    std::filesystem::remove(verzeichnis.pfad() / "heute.zkr");
+    verzeichnis.schreibe("TAGMERK.INI", "");
+    EXPECT_FALSE(pruefeEinstellungen(einstellungen)) << "an empty file gets the default line";
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+"}));
+}
+
+TEST_F(Pruefung, UnvollstaendigeZeilenUndFeindlicherInhalt) {
+    verzeichnis.schreibe("heute.zkr", "x");
+    const std::string kaputt[] = {
+        zeile("heute", "~H~eute", "Heute", "F02", "x"),
+        "heute",
+        "heute" + std::string(250, '\xFF'),
+        std::string("heute\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 29),
+    };
+    for (const std::string& z : kaputt) {
+        verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", z}));
+        EXPECT_TRUE(pruefeEinstellungen(einstellungen)) << z;
+    }
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n" + std::string(100000, '\n') + "\x1a\x01");
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", "HEUTE"}))
+        << "blank lines and a line naming no template are dropped";
+}
+
+class ZeileErsetzen : public ::testing::Test {
+protected:
+    ty_TestVerzeichnis verzeichnis{"b_ersetze"};
+};
+
+TEST_F(ZeileErsetzen, Modi) {
+    struct Fall { int32_t nummer; int16_t modus; std::string ergebnis; };
+    const Fall faelle[] = {
+        {2, 1, datei({"a", "X", "c"})},
+        {2, 2, datei({"a", "X", "b", "c"})},
+        {2, 0, datei({"a", "c"})},
+        {3, 7, datei({"a", "b"})},
+        {4, 1, datei({"a", "b", "c"})},
+        {0, 1, datei({"a", "b", "c"})},
+    };
+    for (const Fall& f : faelle) {
+        verzeichnis.schreibe("d.txt", "a\r\nb\nc");
+        ersetzeZeile("X", f.nummer, "D.TXT", f.modus);
+        EXPECT_EQ(verzeichnis.lies("d.txt"), f.ergebnis) << f.nummer << "/" << f.modus;
+    }
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n");
+    ersetzeZeile("Einstellungen:S-", 1, "TAGMERK.INI", 1);
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:S-"}));
+}
+
+class ScheiterndesUmbenennen : public ty_Schreibstoerung {
+public:
+    bool scheitert(ty_Schreibschritt schritt, const std::filesystem::path&) override {
+        return schritt == ty_Schreibschritt::umbenennen;
+    }
+};
+
+TEST_F(ZeileErsetzen, FehlerLassenDieDateiGanz) {
+    verzeichnis.schreibe("d.txt", "a\r\nb\r\n");
+    ScheiterndesUmbenennen stoerung;
+    {
+        ty_SchreibstoerungEinsatz einsatz(stoerung);
+        EXPECT_THROW(ersetzeZeile("X", 1, "d.txt", 1), ty_Laufzeitfehler);
+    }
+    EXPECT_EQ(verzeichnis.lies("d.txt"), "a\r\nb\r\n");
+    EXPECT_THROW(ersetzeZeile("X", 1, "fehlt.txt", 1), ty_Laufzeitfehler);
+    EXPECT_FALSE(std::filesystem::exists(verzeichnis.pfad() / "fehlt.txt"));
+}
+
+}  // namespace
