@@ -1,0 +1,115 @@
+#pragma once
+// The open set of memorial days: the index in memory, the entries (".INH") and the
+// announcement references (".VRS") as record chains, one current entry, moves in calendar
+// order (month 1..13, day 1..31, chain order), insertion and deletion with the references.
+//
+// Unless opened `direkt`, the set works on the working copies "ZKR_TMP.INH" and "ZKR_TMP.VRS"
+// in the current directory; closing replaces the set's three files by the new versions as one
+// group (see dos/dateischreiben.h), so that a crash or a full disk never leaves a half-written
+// or mixed set. A set whose own files met a run-time error (I/O error or damage) is not
+// committed on closing: its files stay as they were when it was opened.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calendar/gedenktag.h"
+#include "memorial/eintrag.h"
+#include "memorial/index.h"
+#include "memorial/nexus.h"
+#include "memorial/rueckfrage.h"
+
+inline constexpr std::string_view arbeitskopieInhalt = "ZKR_TMP.INH";
+inline constexpr std::string_view arbeitskopieVerweise = "ZKR_TMP.VRS";
+
+class ty_Gedenkdatei {
+public:
+    // Opens a set. The names are cut to 79 characters. A missing index with a non-empty ".INH"
+    // file leads to the rebuild question; declining gives nullptr. A damaged set raises a
+    // run-time error (ty_Datenfehler with a German description where the damage is one of
+    // structure) and changes none of its files.
+    static std::unique_ptr<ty_Gedenkdatei> oeffne(std::string_view idxName, std::string_view inhName,
+                                                 std::string_view vrsName, bool direkt,
+                                                 ty_Rueckfrage& rueckfrage);
+    // Closes without raising: an error while committing is swallowed here, so callers that
+    // want to know call schliesse() first.
+    ~ty_Gedenkdatei();
+    ty_Gedenkdatei(const ty_Gedenkdatei&) = delete;
+    ty_Gedenkdatei& operator=(const ty_Gedenkdatei&) = delete;
+
+    // Commits (or discards, with `verwerfen`) and closes; a second call does nothing. A failed
+    // commit raises a run-time error and leaves the set's files old or new as a whole.
+    void schliesse();
+
+    // Moves; `zaehler` is the 1-based place of the current entry in calendar order (anzahl + 1:
+    // the blank record after the last entry).
+    void geheZumAnfang(int32_t* zaehler = nullptr);
+    void naechster(int32_t* zaehler = nullptr);
+    void vorheriger(int32_t& zaehler);
+    // Inserts the entry of the data record in the first 283 bytes of `daten` (at least 287
+    // bytes; the operation writes `nummer` and the link there) and leaves in its first 283
+    // bytes the record the caller is to display.
+    void fuegeEin(std::span<uint8_t> daten, int32_t* zaehler = nullptr);
+    void loescheAktuellen(int32_t* zaehler = nullptr);
+    void ladeAktuellen();
+    void speichereAktuellen();
+    void stelleEin(bool ohneSuche);
+    void springeVor();
+    void springeZurueck();
+    bool baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrage);
+
+    // Selects the entry chain and the announcement chain of a day (empty chains for a day
+    // without a cell), for the template lists.
+    void waehleTag(int32_t tag, int32_t monat);
+
+    ty_Nexus& inhalte() { return *inhalte_; }
+    ty_Nexus& verweise() { return *verweise_; }
+    const ty_Index& index() const { return index_; }
+    int32_t anzahl() const { return index_.anzahl; }
+    ty_Gedenktag& aktuell() { return aktuell_; }
+    // The current entry's data record (the stored bytes behind the description kept).
+    ty_Eintragsdaten gibAktuellenSatz();
+
+    const std::string& idxName() const { return idxName_; }
+    const std::string& inhName() const { return inhName_; }
+    const std::string& vrsName() const { return vrsName_; }
+    bool direkt() const { return direkt_; }
+    // True: closing discards every change.
+    bool verwerfen = false;
+    // True once an operation on the set's files failed; closing then keeps the old files.
+    bool gestoert() const;
+
+private:
+    ty_Gedenkdatei() = default;
+    ty_Zelle& zelleVon(int32_t tag, int32_t monat);
+    ty_Zelle& aktuelleZelle() { return zelleVon(aktuell_.tag, aktuell_.monat); }
+    void setzeAktuell(int32_t tag, int32_t monat);
+    bool liesIndex();
+    void pruefeAufbau();
+    void trageVerweiseEin(ty_Gedenktag& neu, int32_t r, uint8_t eigenerMonat);
+    void entferneVerweise(ty_Gedenktag& alt, int32_t r, uint8_t eigenerMonat);
+    template <typename F>
+    void aendere(F&& schritt);
+    void schliesseOhneAbschluss();
+
+    std::unique_ptr<ty_Nexus> verweise_;
+    std::unique_ptr<ty_Nexus> inhalte_;
+    std::string inhName_;
+    std::string vrsName_;
+    std::string idxName_;
+    std::filesystem::path idxPfad_;
+    std::filesystem::path inhPfad_;
+    std::filesystem::path vrsPfad_;
+    ty_Index index_;
+    ty_Gedenktag aktuell_;
+    ty_Eintragsdaten aktuellSatz_{};
+    bool direkt_ = false;
+    bool offen_ = false;
+    bool gestoert_ = false;
+    int32_t leererKopf_ = -1;
+};
+
+// The marker file of the set's group replacement on closing.
+std::filesystem::path gibWechselmarke(const std::filesystem::path& idxPfad);

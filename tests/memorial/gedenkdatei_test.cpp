@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dos/laufzeitfehler.h"
+#include "memorial/datenfehler.h"
+#include "memorial/gedenkdatei.h"
+#include "gedenkhilfe.h"
+#include "testhilfe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Liste = std::vector<std::string>;
+
+class GedenkdateiTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ty_Gedenkdatei> oeffne(bool direkt = false) {
+        return ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", direkt, antwort);
+    }
+    ty_Testverzeichnis verzeichnis;
+    ty_Testantwort antwort;
+};
+
+TEST_F(GedenkdateiTest, NeuerSatzOhneAenderungSchreibtKeinenIndex) {
+    auto datei = oeffne();
+    ASSERT_NE(datei, nullptr);
+    EXPECT_EQ(datei->anzahl(), 0);
+    EXPECT_EQ(datei->index().inhaltFrei, -1);
+    EXPECT_EQ(datei->index().zelle[402].verweisKopf, -1);
+    datei->schliesse();
+    EXPECT_TRUE(antwort.fragen.empty());
+    EXPECT_FALSE(fs::exists("TAGMERK.IDX"));
+    EXPECT_EQ(fs::file_size("TAGMERK.INH"), 0u);
+    EXPECT_EQ(fs::file_size("TAGMERK.VRS"), 0u);
+    EXPECT_FALSE(fs::exists("ZKR_TMP.INH"));
+    EXPECT_FALSE(fs::exists("ZKR_TMP.VRS"));
+}
+
+TEST_F(GedenkdateiTest, EintraegeKommenInKalenderordnungUndBleibenNachDemSchliessen) {
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 5, 5, "Anna");
+        fuegeEin(*datei, 1, 13, "WeAdar");
+        fuegeEin(*datei, 5, 5, "Bernd");
+        fuegeEin(*datei, 31, 1, "Ende Januar");
+        fuegeEin(*datei, 1, 1, "Neujahr");
+        EXPECT_EQ(alleEintraege(*datei),
+                  (Liste{"1.1.#1 Neujahr", "31.1.#1 Ende Januar", "5.5.#1 Anna", "5.5.#2 Bernd", "1.13.#1 WeAdar"}));
+        datei->schliesse();
+    }
+    EXPECT_EQ(fs::file_size("TAGMERK.IDX"), 3236u);
+    EXPECT_EQ(fs::file_size("TAGMERK.INH"), 5u * 287u);
+    // The index cell of 5 May lies at ((5 - 1) * 13 + 4) * 8 and names record 0 (Anna).
+    const auto idx = liesDateiBytes("TAGMERK.IDX");
+    const std::size_t zelle = ((5 - 1) * 13 + 4) * 8;
+    EXPECT_EQ(idx[zelle], 0);
+    EXPECT_EQ(idx[zelle + 4], 0xFF);  // nothing to announce
+    EXPECT_EQ(idx[3232], 5);          // anzahl
+    auto datei = oeffne();
+    EXPECT_EQ(alleEintraege(*datei),
+              (Liste{"1.1.#1 Neujahr", "31.1.#1 Ende Januar", "5.5.#1 Anna", "5.5.#2 Bernd", "1.13.#1 WeAdar"}));
+}
+
+TEST_F(GedenkdateiTest, LoeschenNummeriertDenTagNeu) {
+    auto datei = oeffne();
+    fuegeEin(*datei, 5, 5, "Anna");
+    fuegeEin(*datei, 5, 5, "Bernd");
+    fuegeEin(*datei, 5, 5, "Clara");
+    int32_t n = 0;
+    datei->geheZumAnfang(&n);
+    EXPECT_EQ(n, 1);
+    datei->loescheAktuellen(&n);
+    EXPECT_EQ(datei->aktuell().beschreibung, "Bernd");  // the follower, at the same place
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(alleEintraege(*datei), (Liste{"5.5.#1 Bernd", "5.5.#2 Clara"}));
+    datei->geheZumAnfang(&n);
+    datei->naechster(&n);
+    EXPECT_EQ(n, 2);
+    datei->loescheAktuellen(&n);  // the last one: the blank position behind it
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(datei->anzahl(), 1);
+    EXPECT_EQ(datei->index().inhaltFrei, 0);  // Anna's record first, then Clara's
+    EXPECT_EQ(datei->inhalte().verweisVon(0), 2);
+    datei->schliesse();
+    auto wieder = oeffne();
+    EXPECT_EQ(alleEintraege(*wieder), (Liste{"5.5.#1 Bernd"}));
+}
+
+TEST_F(GedenkdateiTest, AnkuendigungenUeberdeckenDieVorausTage) {
+    auto datei = oeffne();
+    fuegeEin(*datei, 1, 3, "Maerz", 2);
+    EXPECT_EQ(angekuendigt(*datei, 29, 2), Liste{"Maerz"});
+    EXPECT_EQ(angekuendigt(*datei, 28, 2), Liste{"Maerz"});
+    EXPECT_EQ(angekuendigt(*datei, 27, 2), Liste{"Maerz"});
+    EXPECT_TRUE(angekuendigt(*datei, 26, 2).empty());
+    EXPECT_TRUE(angekuendigt(*datei, 1, 3).empty());  // never on the day itself
+    datei->geheZumAnfang();
+    datei->loescheAktuellen();
+    for (int t : {27, 28, 29}) EXPECT_TRUE(angekuendigt(*datei, t, 2).empty());
+    EXPECT_EQ(datei->anzahl(), 0);
+}
+
+TEST_F(GedenkdateiTest, JuedischeAnkuendigungenGeltenAuchImWeAdar) {
+    auto datei = oeffne();
+    fuegeEin(*datei, 2, 7, "Nisan", 3, brJuedisch);
+    struct Fall { int tag, monat; bool angekuendigt; };
+    for (Fall f : {Fall{1, 7, true}, {30, 6, true}, {29, 6, true}, {28, 6, true}, {27, 6, false},
+                   {29, 13, true}, {28, 13, true}, {30, 13, false}, {27, 13, false}}) {
+        EXPECT_EQ(!angekuendigt(*datei, f.tag, f.monat).empty(), f.angekuendigt) << f.tag << "." << f.monat;
+    }
+    datei->geheZumAnfang();
+    datei->loescheAktuellen();
+    for (Fall f : {Fall{1, 7, true}, {30, 6, true}, {29, 6, true}, {28, 6, true}, {29, 13, true}, {28, 13, true}})
+        EXPECT_TRUE(angekuendigt(*datei, f.tag, f.monat).empty()) << f.tag << "." << f.monat;
+}
+
+TEST_F(GedenkdateiTest, SchrittweiseVorUndZurueckMitZaehler) {
+    auto datei = oeffne();
+    fuegeEin(*datei, 2, 2, "B");
+    fuegeEin(*datei, 1, 1, "A");
+    fuegeEin(*datei, 31, 13, "Z");
+    fuegeEin(*datei, 2, 2, "C");
+    int32_t n = 0;
+    datei->geheZumAnfang(&n);
+    std::string weg;
+    for (int i = 0; i < 4; ++i) {
+        weg += datei->aktuell().beschreibung + std::to_string(n);
+        datei->naechster(&n);
+    }
+    EXPECT_EQ(weg, "A1B2C3Z4");
+    EXPECT_EQ(n, 4);  // behind the last entry the counter stays
+    EXPECT_EQ(datei->aktuell().tag, 0);
+    EXPECT_EQ(datei->aktuell().monat, 1);
+    n = 5;  // the blank record after the last entry
+    weg.clear();
+    for (int i = 0; i < 4; ++i) {
+        datei->vorheriger(n);
+        weg += datei->aktuell().beschreibung + std::to_string(n);
+    }
+    EXPECT_EQ(weg, "Z4C3B2A1");
+    datei->vorheriger(n);  // before the first entry
+    EXPECT_EQ(datei->aktuell().tag, 0);
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(GedenkdateiTest, EinfuegenMitZaehlerZeigtDenAktuellenOderLeerenSatz) {
+    auto datei = oeffne();
+    fuegeEin(*datei, 5, 5, "Mai");
+    fuegeEin(*datei, 6, 6, "Juni");
+    int32_t n = 0;
+    datei->geheZumAnfang(&n);
+    auto satz = satzFuer(1, 1, "Januar");
+    datei->fuegeEin(satz, &n);
+    EXPECT_EQ(n, 2);  // the current entry moved one place down and is shown again
+    EXPECT_EQ(erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>())->beschreibung, "Mai");
+    EXPECT_EQ(datei->aktuell().beschreibung, "Mai");
+    // From the blank record behind the last entry the window stays on a blank record.
+    n = 3;
+    datei->naechster(&n);
+    datei->naechster(&n);
+    n = 4;
+    auto spaet = satzFuer(9, 9, "September");
+    datei->fuegeEin(spaet, &n);
+    EXPECT_EQ(n, 5);
+    const auto angezeigt = erzeugeAusDatensatz(std::span(spaet).first<datensatzLaenge>());
+    EXPECT_EQ(angezeigt->beschreibung, "");
+    EXPECT_EQ(angezeigt->vonJahr, 3);
+    EXPECT_EQ(angezeigt->bisJahr, 9999);
+    EXPECT_EQ(alleEintraege(*datei), (Liste{"1.1.#1 Januar", "5.5.#1 Mai", "6.6.#1 Juni", "9.9.#1 September"}));
+}
+
+TEST_F(GedenkdateiTest, VerwerfenLaesstDieDateienDesSatzesUnveraendert) {
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 3, 3, "bleibt");
+        datei->schliesse();
+    }
+    const auto idx = liesDateiBytes("TAGMERK.IDX"), inh = liesDateiBytes("TAGMERK.INH"),
+               vrs = liesDateiBytes("TAGMERK.VRS");
+    {
+        auto datei = oeffne();
+        datei->verwerfen = true;
+        fuegeEin(*datei, 4, 4, "weg", 5);
+        datei->geheZumAnfang();
+        datei->loescheAktuellen();
+        datei->schliesse();
+    }
+    EXPECT_EQ(liesDateiBytes("TAGMERK.IDX"), idx);
+    EXPECT_EQ(liesDateiBytes("TAGMERK.INH"), inh);
+    EXPECT_EQ(liesDateiBytes("TAGMERK.VRS"), vrs);
+    EXPECT_FALSE(fs::exists("ZKR_TMP.INH"));
+    EXPECT_FALSE(fs::exists("ZKR_TMP.VRS"));
+}
+
+TEST_F(GedenkdateiTest, DirektGeoeffneterSatzSchreibtNichts) {
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 3, 3, "alt");
+        datei->schliesse();
+    }
+    const auto idx = liesDateiBytes("TAGMERK.IDX");
+    auto quelle = oeffne(true);
+    EXPECT_EQ(alleEintraege(*quelle), Liste{"3.3.#1 alt"});
+    quelle->schliesse();
+    EXPECT_EQ(liesDateiBytes("TAGMERK.IDX"), idx);
+    EXPECT_FALSE(fs::exists("ZKR_TMP.INH"));
+}
+
+// Three entries in chains and a deleted one in the free list: without the index they all come
+// back, after the question.
+class NeuaufbauTest : public GedenkdateiTest {
+protected:
+    void SetUp() override {
+        auto datei = oeffne();
+        for (const char* t : {"eins", "zwei", "drei", "vier"}) fuegeEin(*datei, 7, 7, t, 1);
+        datei->geheZumAnfang();
+        datei->loescheAktuellen();
+        datei->schliesse();
+        fs::remove("TAGMERK.IDX");
+        inh = liesDateiBytes("TAGMERK.INH");
+    }
+    std::vector<uint8_t> inh;
+};
+
+TEST_F(NeuaufbauTest, JaStelltAlleSaetzeWiederHer) {
+    auto datei = oeffne();
+    ASSERT_NE(datei, nullptr);
+    ASSERT_EQ(antwort.fragen.size(), 1u);
+    EXPECT_EQ(antwort.fragen[0].front(), '\x03');
+    EXPECT_NE(antwort.fragen[0].find("Die Datei TAGMERK.IDX fehlt."), std::string::npos);
+    EXPECT_EQ(antwort.arbeit, 1);
+    EXPECT_EQ(alleEintraege(*datei), (Liste{"7.7.#1 eins", "7.7.#2 zwei", "7.7.#3 drei", "7.7.#4 vier"}));
+    EXPECT_EQ(angekuendigt(*datei, 6, 7).size(), 4u);
+}
+
+TEST_F(NeuaufbauTest, NeinLaesstDenSatzUnberuehrt) {
+    antwort.ja = false;
+    EXPECT_EQ(oeffne(), nullptr);
+    EXPECT_EQ(liesDateiBytes("TAGMERK.INH"), inh);
+    EXPECT_FALSE(fs::exists("TAGMERK.IDX"));
+}
+
+TEST_F(GedenkdateiTest, EinKurzerIndexIstEinLesefehler) {
+    schreibeDateiBytes("TAGMERK.IDX", std::vector<uint8_t>(3235, 0xFF));
+    try {
+        oeffne();
+        FAIL();
+    } catch (const ty_Laufzeitfehler& fehler) {
+        EXPECT_EQ(fehler.nummer(), rfLesefehler);
+    }
+    EXPECT_EQ(fs::file_size("TAGMERK.IDX"), 3235u);
+}
+
+// A working copy left by an earlier run is never used for a set whose ".INH" file is missing.
+TEST_F(GedenkdateiTest, AlteArbeitskopieWirdNichtUntergeschoben) {
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 3, 3, "eins");
+        datei->schliesse();
+    }
+    fs::copy_file("TAGMERK.INH", "ZKR_TMP.INH");
+    fs::remove("TAGMERK.INH");
+    EXPECT_THROW(oeffne(), ty_Laufzeitfehler);
+    EXPECT_FALSE(fs::exists("TAGMERK.INH"));
+}
+
+}  // namespace
