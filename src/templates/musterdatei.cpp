@@ -24,7 +24,8 @@ std::string monatVon(int16_t tagImJahr, uint8_t t) { return zahl(gibMonat(tagImJ
 
 // "$Minute$": the last two characters of "0" followed by the number.
 std::string zweistellig(int16_t wert) {
-    const std::string s = "0" + zahl(wert);
+    std::string s(1, '0');
+    s += zahl(wert);
     return s.substr(s.size() - 2);
 }
 
