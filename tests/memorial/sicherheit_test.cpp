@@ -1,0 +1,304 @@
+// The set's files survive failures: a fault at every step of closing, a run-time error inside
+// an operation, a process killed at random moments, and damaged files of every kind.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "dos/dateischreiben.h"
+#include "dos/laufzeitfehler.h"
+#include "memorial/datenfehler.h"
+#include "memorial/gedenkdatei.h"
+#include "gedenkhilfe.h"
+#include "testhilfe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Liste = std::vector<std::string>;
+
+class ZaehlendeStoerung : public ty_Schreibstoerung {
+public:
+    explicit ZaehlendeStoerung(int fehlschritt) : fehlschritt_(fehlschritt) {}
+    bool scheitert(ty_Schreibschritt, const fs::path&) override { return ++schritte == fehlschritt_; }
+    int schritte = 0;
+
+private:
+    int fehlschritt_;
+};
+
+class SicherheitTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ty_Gedenkdatei> oeffne() {
+        return ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort);
+    }
+    // The old state: two entries with announcements.
+    void legeAltenSatzAn() {
+        auto datei = oeffne();
+        fuegeEin(*datei, 10, 4, "alt eins", 3);
+        fuegeEin(*datei, 11, 4, "alt zwei", 2);
+        datei->schliesse();
+    }
+    // The new state of the same session: one deleted, three inserted.
+    static void aendere(ty_Gedenkdatei& datei) {
+        datei.geheZumAnfang();
+        datei.loescheAktuellen();
+        for (int i = 0; i < 3; ++i) fuegeEin(datei, 12 + i, 4, "neu " + std::to_string(i), 4);
+    }
+    const Liste alt = {"10.4.#1 alt eins", "11.4.#1 alt zwei"};
+    const Liste neu = {"11.4.#1 alt zwei", "12.4.#1 neu 0", "13.4.#1 neu 1", "14.4.#1 neu 2"};
+
+    // Reopens and checks the whole structure, including the announcements of every day.
+    Liste zustand() {
+        auto datei = oeffne();
+        EXPECT_NE(datei, nullptr);
+        Liste eintraege = alleEintraege(*datei);
+        for (int tag = 1; tag <= 31; ++tag) {
+            for (const std::string& text : angekuendigt(*datei, tag, 4)) eintraege.push_back(std::to_string(tag) + ":" + text);
+        }
+        datei->verwerfen = true;
+        return eintraege;
+    }
+    Liste mitAnkuendigungen(const Liste& eintraege, bool istNeu) {
+        Liste ergebnis = eintraege;
+        const Liste altAnk = {"7:alt eins", "8:alt eins", "9:alt eins", "9:alt zwei", "10:alt zwei"};
+        const Liste neuAnk = {"8:neu 0", "9:alt zwei", "9:neu 0", "9:neu 1", "10:alt zwei", "10:neu 0",
+                              "10:neu 1", "10:neu 2", "11:neu 0", "11:neu 1", "11:neu 2", "12:neu 1",
+                              "12:neu 2", "13:neu 2"};
+        const Liste& ank = istNeu ? neuAnk : altAnk;
+        ergebnis.insert(ergebnis.end(), ank.begin(), ank.end());
+        return ergebnis;
+    }
+
+    ty_Testverzeichnis verzeichnis;
+    ty_Testantwort antwort;
+};
+
+TEST_F(SicherheitTest, ReferenzzustaendeStimmen) {
+    legeAltenSatzAn();
+    EXPECT_EQ(zustand(), mitAnkuendigungen(alt, false));
+    {
+        auto datei = oeffne();
+        aendere(*datei);
+        datei->schliesse();
+    }
+    EXPECT_EQ(zustand(), mitAnkuendigungen(neu, true));
+}
+
+TEST_F(SicherheitTest, FehlerInJedemSchrittDesSchliessensLaesstAltOderNeu) {
+    int schritte = 0;
+    {
+        legeAltenSatzAn();
+        auto datei = oeffne();
+        aendere(*datei);
+        ZaehlendeStoerung zaehler(0);
+        ty_SchreibstoerungEinsatz einsatz(zaehler);
+        datei->schliesse();
+        schritte = zaehler.schritte;
+    }
+    ASSERT_GT(schritte, 10);
+    int alte = 0, neue = 0;
+    for (int fehl = 1; fehl <= schritte; ++fehl) {
+        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
+        legeAltenSatzAn();
+        {
+            auto datei = oeffne();
+            aendere(*datei);
+            ZaehlendeStoerung stoerung(fehl);
+            ty_SchreibstoerungEinsatz einsatz(stoerung);
+            EXPECT_THROW(datei->schliesse(), ty_Laufzeitfehler) << "Schritt " << fehl;
+        }
+        const Liste jetzt = zustand();
+        const bool istAlt = jetzt == mitAnkuendigungen(alt, false);
+        const bool istNeu = jetzt == mitAnkuendigungen(neu, true);
+        EXPECT_TRUE(istAlt || istNeu) << "Schritt " << fehl;
+        alte += istAlt;
+        neue += istNeu;
+    }
+    EXPECT_GT(alte, 0);
+    EXPECT_GT(neue, 0);
+}
+
+// A write that fails inside an operation (here: the file size limit) leaves the working copy
+// half changed; closing must keep the set's files as they were.
+TEST_F(SicherheitTest, LaufzeitfehlerImSatzVerhindertDasUebernehmen) {
+    legeAltenSatzAn();
+    const auto inh = liesDateiBytes("TAGMERK.INH");
+    const auto idx = liesDateiBytes("TAGMERK.IDX");
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 1, 5, "passt noch");
+        struct rlimit vorher {};
+        ::getrlimit(RLIMIT_FSIZE, &vorher);
+        auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit grenze = vorher;
+        grenze.rlim_cur = rlim_t(fs::file_size("ZKR_TMP.VRS") + 4);
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        bool gescheitert = false;
+        try {
+            fuegeEin(*datei, 20, 5, "zu viel", 30);
+        } catch (const ty_Laufzeitfehler& fehler) {
+            gescheitert = true;
+            EXPECT_EQ(fehler.nummer(), rfSchreibfehler);
+        }
+        ::setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signalVorher);
+        EXPECT_TRUE(gescheitert);
+        EXPECT_TRUE(datei->gestoert());
+        datei->schliesse();
+    }
+    EXPECT_EQ(liesDateiBytes("TAGMERK.INH"), inh);
+    EXPECT_EQ(liesDateiBytes("TAGMERK.IDX"), idx);
+    EXPECT_EQ(zustand(), mitAnkuendigungen(alt, false));
+}
+
+// A child process makes the changes and closes; it is killed at random moments. Afterwards the
+// set opens with the old or the new entries, never anything between.
+TEST_F(SicherheitTest, AbgebrochenerProzessHinterlaesstAltOderNeu) {
+    auto kind = [&] {
+        auto datei = oeffne();
+        aendere(*datei);
+        datei->schliesse();
+        ::_exit(0);
+    };
+    // How long the child's work takes, to spread the kills over it.
+    legeAltenSatzAn();
+    timespec anfang{}, ende{};
+    ::clock_gettime(CLOCK_MONOTONIC, &anfang);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) kind();
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::clock_gettime(CLOCK_MONOTONIC, &ende);
+    ASSERT_TRUE(WIFEXITED(status));
+    const long dauer = (ende.tv_sec - anfang.tv_sec) * 1000000L + (ende.tv_nsec - anfang.tv_nsec) / 1000L;
+
+    std::mt19937 zufall(20261222);
+    std::uniform_int_distribution<long> moment(0, dauer + dauer / 4);
+    int alte = 0, neue = 0;
+    for (int lauf = 0; lauf < 60; ++lauf) {
+        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
+        legeAltenSatzAn();
+        pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) kind();
+        const long warte = moment(zufall);
+        timespec pause{warte / 1000000L, (warte % 1000000L) * 1000L};
+        ::nanosleep(&pause, nullptr);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        const Liste jetzt = zustand();
+        const bool istAlt = jetzt == mitAnkuendigungen(alt, false);
+        const bool istNeu = jetzt == mitAnkuendigungen(neu, true);
+        EXPECT_TRUE(istAlt || istNeu) << "Lauf " << lauf << " nach " << warte << " us";
+        alte += istAlt;
+        neue += istNeu;
+    }
+    EXPECT_GT(alte, 0);
+    EXPECT_GT(neue, 0);
+}
+
+// Damaged sets: truncations, flipped bytes and loops in each file. Opening gives a run-time
+// error (or, where the damage is harmless, a working set); it never crashes, hangs or reads out
+// of bounds, and a refused set's files stay as they were.
+TEST_F(SicherheitTest, BeschaedigteDateienWerdenSicherAbgewiesen) {
+    {
+        auto datei = oeffne();
+        for (int i = 0; i < 12; ++i) fuegeEin(*datei, 1 + i % 5, 1 + i % 3, "Eintrag " + std::to_string(i), i % 4);
+        datei->geheZumAnfang();
+        datei->loescheAktuellen();
+        datei->naechster();
+        datei->loescheAktuellen();
+        datei->schliesse();
+    }
+    const std::vector<std::string> namen = {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"};
+    std::vector<std::vector<uint8_t>> heil;
+    for (const auto& n : namen) heil.push_back(liesDateiBytes(n));
+
+    std::mt19937 zufall(4711);
+    int abgewiesen = 0, geoeffnet = 0;
+    for (int fall = 0; fall < 600; ++fall) {
+        std::vector<std::vector<uint8_t>> dateien = heil;
+        auto& opfer = dateien[std::size_t(fall % 3)];
+        switch ((fall / 3) % 4) {
+            case 0:  // truncated
+                opfer.resize(std::uniform_int_distribution<std::size_t>(0, opfer.size() - 1)(zufall));
+                break;
+            case 1:  // random bytes flipped
+                for (int i = 0; i < 1 + fall % 5; ++i)
+                    opfer[std::uniform_int_distribution<std::size_t>(0, opfer.size() - 1)(zufall)] ^=
+                        uint8_t(1 + zufall() % 255);
+                break;
+            case 2: {  // a link or head bent to a random record: loops and shared records
+                const std::size_t satz = fall % 3 == 1 ? 287 : 8;
+                if (fall % 3 == 0) {
+                    const std::size_t stelle = 4 * std::uniform_int_distribution<std::size_t>(0, 808)(zufall);
+                    const uint32_t ziel = zufall() % 12;
+                    for (int i = 0; i < 4; ++i) opfer[stelle + std::size_t(i)] = uint8_t(ziel >> (8 * i));
+                } else {
+                    const std::size_t saetze = opfer.size() / satz;
+                    const std::size_t stelle = std::uniform_int_distribution<std::size_t>(0, saetze - 1)(zufall) * satz + satz - 4;
+                    const uint32_t ziel = uint32_t(zufall() % saetze);
+                    for (int i = 0; i < 4; ++i) opfer[stelle + std::size_t(i)] = uint8_t(ziel >> (8 * i));
+                }
+                break;
+            }
+            default:  // a wild value anywhere
+                for (int i = 0; i < 4; ++i) opfer[std::uniform_int_distribution<std::size_t>(0, opfer.size() - 1)(zufall)] = 0xFF;
+                break;
+        }
+        for (std::size_t i = 0; i < namen.size(); ++i) schreibeDateiBytes(namen[i], dateien[i]);
+        try {
+            auto datei = oeffne();
+            if (!datei) continue;
+            ++geoeffnet;
+            // A set that opens is usable: every entry and every announcement can be visited.
+            alleEintraege(*datei);
+            for (int tag = 1; tag <= 31; ++tag) angekuendigt(*datei, tag, 1 + tag % 13);
+            datei->verwerfen = true;
+        } catch (const ty_Laufzeitfehler&) {
+            ++abgewiesen;
+        }
+        for (std::size_t i = 0; i < namen.size(); ++i)
+            EXPECT_EQ(liesDateiBytes(namen[i]), dateien[i]) << "Fall " << fall << ", " << namen[i];
+    }
+    EXPECT_GT(abgewiesen, 100);
+    EXPECT_GT(geoeffnet, 0);
+}
+
+TEST_F(SicherheitTest, SchaedenWerdenAufDeutschBenannt) {
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 2, 2, "eins");
+        fuegeEin(*datei, 2, 2, "zwei");
+        datei->schliesse();
+    }
+    const auto heil = liesDateiBytes("TAGMERK.INH");
+    struct Fall { std::size_t stelle; uint8_t wert; const char* text; };
+    for (Fall f : {Fall{287 + 8, 5, "laufenden Nummern"}, Fall{283, 0, "im Kreis"}, Fall{287 + 283, 0, "im Kreis"},
+                   Fall{0, 3, "anderen Tag"}}) {
+        auto kaputt = heil;
+        kaputt[f.stelle] = f.wert;
+        if (f.stelle == 283) kaputt[284] = kaputt[285] = kaputt[286] = 0;  // record 0 links to itself
+        if (f.stelle == 287 + 283) kaputt[288 + 283] = kaputt[289 + 283] = kaputt[290 + 283] = 0;
+        schreibeDateiBytes("TAGMERK.INH", kaputt);
+        try {
+            oeffne();
+            ADD_FAILURE() << f.text;
+        } catch (const ty_Datenfehler& fehler) {
+            EXPECT_NE(fehler.meldung().find(f.text), std::string::npos) << fehler.meldung();
+            EXPECT_NE(fehler.meldung().find("Die Datei TAGMERK.INH ist besch"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
