@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace {
 
 constexpr std::size_t kNamenslaenge = 79;
 // A UTF-8 file needs up to three bytes for a character of code page 437 (box drawing).
 constexpr std::size_t kLeseGrenze = 3 * kTextHoechstlaenge;
+
+constexpr std::string_view kBytereihenfolge = "\xEF\xBB\xBF";
 
 struct ty_DateiSchliesser {
     void operator()(std::FILE* datei) const { std::fclose(datei); }
@@ -66,7 +69,14 @@ std::string liesVorlage(std::string_view dateiName) {
 
     std::string_view roh = block;
     if (gelesen > kLeseGrenze) roh = ohneAngeschnittenesZeichen(roh.substr(0, kLeseGrenze));
-    std::string text = istUtf8MitUmlauten(roh) ? utf8ZuCp437(roh) : std::string(block);
+    std::string text;
+    if (istUtf8MitUmlauten(roh)) {
+        // The byte-order mark some editors put in front of UTF-8 text is no character of the text.
+        if (roh.starts_with(kBytereihenfolge)) roh.remove_prefix(kBytereihenfolge.size());
+        text = utf8ZuCp437(roh);
+    } else {
+        text = std::move(block);
+    }
     if (text.size() > kTextHoechstlaenge) text.resize(kTextHoechstlaenge);
     return text;
 }

@@ -3,14 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "dos/codepage.h"
+#include "dos/laufzeitfehler.h"
 #include "text/werkzeug.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argumente(argv + 1, argv + argc);
+    int status = kDateifehler;
     try {
-        return fuehreTextwerkzeugAus(argumente, std::cout, std::cerr);
+        status = fuehreTextwerkzeugAus(argumente, std::cout, std::cerr);
     } catch (const std::exception& f) {
         std::cerr << "tagmerk-text: " << f.what() << "\n";
         return kDateifehler;
     }
+    // Output that could not be written is no success.
+    if (!std::cout.flush()) {
+        std::cerr << "tagmerk-text: " << cp437ZuUtf8(gibLaufzeitfehlertext(rfSchreibfehler)) << "\n";
+        return kDateifehler;
+    }
+    return status;
 }

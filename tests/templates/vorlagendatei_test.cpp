@@ -49,6 +49,7 @@ TEST_F(Vorlagendatei, Utf8MitUmlautenWirdUmgewandelt) {
     const std::string gelesen = liesVorlage(schreibe("u.zkr", "$Tag.jüdisch$ ─┐\n"));
     EXPECT_EQ(gelesen, "$Tag.jüdisch$ ─┐\n"_cp);
     EXPECT_EQ(gelesen.size(), 17u);
+    EXPECT_EQ(liesVorlage(schreibe("bom.zkr", "\xEF\xBB\xBFGrüße")), "Grüße"_cp);
 }
 
 TEST_F(Vorlagendatei, NurDieErsten16382ZeichenZaehlen) {

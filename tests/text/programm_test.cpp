@@ -97,6 +97,15 @@ TEST_F(Programm, JahreslisteUndFehlerstatus) {
     EXPECT_EQ(falsch.fehler, "Soviel Tage hat dieser Monat nicht.\n");
 }
 
+TEST_F(Programm, NichtGeschriebeneAusgabeIstEinFehler) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full fehlt";
+    const std::string befehl = inAnfuehrung(TAGMERK_TEXT) + " jahre dechija 6 1 9999 > /dev/full 2> " +
+                               inAnfuehrung((verzeichnis_ / "stderr.txt").string());
+    const int roh = std::system(befehl.c_str());
+    EXPECT_TRUE(WIFEXITED(roh));
+    EXPECT_EQ(WEXITSTATUS(roh), 1);
+}
+
 // Every variable of the shipped templates is known (no "$" is left) and every line fits the
 // window, on days of different kinds.
 TEST_F(Programm, MitgelieferteVorlagenSindVollstaendig) {
