@@ -148,6 +148,11 @@ ty_Eintragsdaten gibDatensatz(const ty_Gedenktag& eintrag) {
 }
 
 void uebernimmBlock(ty_Gedenktag& e, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block) {
+    liesFelder(e, tag, monat, block);
+    e.erzeugeDatum();
+}
+
+void liesFelder(ty_Gedenktag& e, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block) {
     e.gibDatumFrei();
     e.tag = tag;
     e.monat = monat;
@@ -164,7 +169,10 @@ void uebernimmBlock(ty_Gedenktag& e, int32_t tag, int32_t monat, std::span<const
     e.danachLoeschen = feld16(oDanachLoeschen);
     e.bedeutung = int16_t(feld16(oBedeutung));
     e.bereich = int16_t(feld16(oBereich));
-    e.erzeugeDatum();
+}
+
+void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten) {
+    liesFelder(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
 }
 
 void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten) {

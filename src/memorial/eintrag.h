@@ -71,6 +71,9 @@ ty_Eintragsdaten gibDatensatz(const ty_Gedenktag& eintrag);
 void uebernimmBlock(ty_Gedenktag& eintrag, int32_t tag, int32_t monat,
                     std::span<const uint8_t, blockLaenge> block);
 void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten);
+// The fields alone, without a date object (for reading many records quickly).
+void liesFelder(ty_Gedenktag& eintrag, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block);
+void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten);
 std::unique_ptr<ty_Gedenktag> erzeugeAusDatensatz(std::span<const uint8_t, datensatzLaenge> daten);
 
 // Sets every field of the record to those of `quelle` (no date object is attached).

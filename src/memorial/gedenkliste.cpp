@@ -1,0 +1,147 @@
+#include "memorial/gedenkliste.h"
+
+#include "calendar/datumsgruppe.h"
+#include "calendar/kalendertexte.h"
+#include "dos/codepage.h"
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string& nameTag() {
+    static const std::string n = "$Gedenktag.Tag$";
+    return n;
+}
+const std::string& nameMonat() {
+    static const std::string n = "$Gedenktag.Monat$";
+    return n;
+}
+const std::string& nameBedeutung() {
+    static const std::string n = "$Bedeutung$";
+    return n;
+}
+const std::string& nameBereich() {
+    static const std::string n = "$Bereich$";
+    return n;
+}
+const std::string& nameBeschreibung() {
+    static const std::string n = "$Beschreibung$";
+    return n;
+}
+
+void haengeAn(std::string& liste, std::string_view muster, std::size_t kapazitaet) {
+    if (liste.size() >= kapazitaet) return;
+    liste.append(muster.substr(0, kapazitaet - liste.size()));
+}
+
+// The entry of ".INH" record r, fields only.
+void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
+    datei.inhalte().lies(r);
+    liesFelder(e, datei.inhalte().inhalt().first<datensatzLaenge>());
+}
+
+int32_t verweisZiel(std::span<const uint8_t> satz) {
+    return int32_t(uint32_t(satz[0]) | uint32_t(satz[1]) << 8 | uint32_t(satz[2]) << 16 | uint32_t(satz[3]) << 24);
+}
+
+void ersetzeEintragsfelder(std::string& liste, const ty_Gedenktag& e, std::size_t kapazitaet) {
+    ersetzeInListe(liste, nameBedeutung(), gibBedeutungsKurzform(e.bedeutung), kapazitaet);
+    ersetzeInListe(liste, nameBereich(), gibBereichsKurzform(e.bereich), kapazitaet);
+    ersetzeInListe(liste, nameBeschreibung(), e.beschreibung, kapazitaet);
+}
+
+std::string monatsText(const ty_Gedenktag& e, int16_t art) {
+    if (art == 0) return std::to_string(e.monat);
+    return gibMonatsname(art, e.monat);
+}
+
+}  // namespace
+
+bool passtZuKalender(int16_t art, int32_t bereich) {
+    if (bereich == brJuedisch) return art == 1;
+    if (bereich == brIslamisch) return art == 2;
+    return art == 0;
+}
+
+bool qualifiziert(const ty_Gedenktag& e, int16_t jahr, int16_t art) {
+    return e.vonJahr <= int32_t(jahr) && int32_t(jahr) <= e.bisJahr && passtZuKalender(art, e.bereich);
+}
+
+void ersetzeInListe(std::string& liste, std::string_view name, std::string_view wert, std::size_t kapazitaet) {
+    if (name.empty() || liste.find(name) == std::string::npos) return;
+    wert = wert.substr(0, std::min(wert.find('\0'), wertKapazitaet));
+    std::string neu;
+    neu.reserve(std::min(kapazitaet, liste.size() + wert.size()));
+    std::size_t von = 0;
+    for (std::size_t fund = liste.find(name); fund != std::string::npos; fund = liste.find(name, von)) {
+        neu.append(liste, von, fund - von);
+        neu.append(wert);
+        von = fund + name.size();
+    }
+    neu.append(liste, von);
+    if (neu.size() > kapazitaet) neu.resize(kapazitaet);
+    liste.swap(neu);
+}
+
+void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
+                std::size_t kapazitaet) {
+    liste.clear();
+    ty_Gedenktag e;
+    datei.inhalte().fuerJedenSatz([&](int32_t n) {
+        liesEintrag(datei, n, e);
+        if (!qualifiziert(e, jahr, art)) return;
+        haengeAn(liste, muster, kapazitaet);
+        ersetzeEintragsfelder(liste, e, kapazitaet);
+    });
+}
+
+void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
+               std::size_t kapazitaet) {
+    liste.clear();
+    ty_Gedenktag e;
+    ty_Nexus& verweise = datei.verweise();
+    verweise.fuerJedenSatz([&](int32_t v) {
+        verweise.lies(v);
+        liesEintrag(datei, verweisZiel(verweise.inhalt()), e);
+        if (!qualifiziert(e, jahr, art)) return;
+        haengeAn(liste, muster, kapazitaet);
+        ersetzeInListe(liste, nameTag(), std::to_string(e.tag), kapazitaet);
+        ersetzeInListe(liste, nameMonat(), monatsText(e, art), kapazitaet);
+        ersetzeEintragsfelder(liste, e, kapazitaet);
+    });
+}
+
+void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr,
+                      int16_t art, std::size_t kapazitaet) {
+    liste.clear();
+    bool gefunden = false;
+    ty_Gedenktag e;
+    ty_Nexus& verweise = datei.verweise();
+    verweise.fuerJedenSatz([&](int32_t v) {
+        verweise.lies(v);
+        if (gefunden) return;
+        liesEintrag(datei, verweisZiel(verweise.inhalt()), e);
+        gefunden = qualifiziert(e, jahr, art);
+    });
+    if (gefunden) haengeAn(liste, muster, kapazitaet);
+}
+
+void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
+                         const ty_Datumsgruppe& gruppe, int16_t art, ty_Listenvariable variable,
+                         std::size_t kapazitaet) {
+    liste.clear();
+    if (art < 0 || art > 2) return;
+    const ty_Datum& d = gruppe.datum(ty_Kalenderart(art));
+    if (!d.istGueltig()) return;
+    datei.waehleTag(d.tag(), d.monat());
+    switch (variable) {
+        case ty_Listenvariable::heute: listeHeute(liste, muster, datei, d.jahr(), art, kapazitaet); break;
+        case ty_Listenvariable::bald: listeBald(liste, muster, datei, d.jahr(), art, kapazitaet); break;
+        case ty_Listenvariable::ueberschriftBald:
+            ueberschriftBald(liste, muster, datei, d.jahr(), art, kapazitaet);
+            break;
+    }
+    datei.stelleEin(false);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The memorial-day lists of a template: which entries of the open set fall on the rendered day
+// or are announced for it, and the text of the three list variables of a calendar.
+//
+// Each producer empties `liste`, then appends the pattern once for every qualifying entry and
+// replaces the entry variables in the whole list built so far. The chains of the day must have
+// been selected before (ty_Gedenkdatei::waehleTag); the producers only move the set's reading
+// positions, and the caller puts the set back on its current entry with stelleEin(false).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/gedenktag.h"
+
+class ty_Gedenkdatei;
+class ty_Datumsgruppe;
+
+// The capacity of a list: the interpreter's text areas hold 16,382 characters.
+inline constexpr std::size_t listenKapazitaet = 16382;
+// A value is inserted cut to this many characters.
+inline constexpr std::size_t wertKapazitaet = 120;
+
+enum class ty_Listenvariable : uint8_t {
+    heute,             // "$Gedenktag.heute" + suffix
+    bald,              // "$Gedenktag.bald" + suffix
+    ueberschriftBald,  // "$Gedenktag.bald.Überschrift" + suffix
+};
+
+// Jewish entries only for kind 1, Islamic ones only for kind 2, all others for kind 0.
+bool passtZuKalender(int16_t art, int32_t bereich);
+// Shown in the year (vonJahr <= jahr <= bisJahr) and in the calendar.
+bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
+
+void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
+                std::size_t kapazitaet = listenKapazitaet);
+void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
+               std::size_t kapazitaet = listenKapazitaet);
+void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr,
+                      int16_t art, std::size_t kapazitaet = listenKapazitaet);
+
+// The whole step for one list variable of calendar kind `art` (0, 1 or 2) on the day of the
+// group: selects the day's chains, produces the list and puts the set back on its current
+// entry. A day that is not valid in that calendar gives an empty list.
+void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
+                         const ty_Datumsgruppe& gruppe, int16_t art, ty_Listenvariable variable,
+                         std::size_t kapazitaet = listenKapazitaet);
+
+// Replaces every occurrence of `name` in `liste` by `wert` (cut to 120 characters and at a 0
+// byte); the inserted values are not searched again; the result is cut to the capacity.
+void ersetzeInListe(std::string& liste, std::string_view name, std::string_view wert, std::size_t kapazitaet);
