@@ -1,0 +1,48 @@
+#pragma once
+// The display driver behind one small interface: the terminal (ncurses) or memory (tests).
+// It shows a screen buffer, places the cursor, and delivers key and mouse events.
+#include <cstdint>
+
+#include "tv/drawbuffer.h"
+#include "tv/events.h"
+
+class TAnzeigetreiber {
+public:
+    virtual ~TAnzeigetreiber() = default;
+
+    // Takes the screen over; ends giving it back.
+    virtual void starte() = 0;
+    virtual void beende() = 0;
+    // Gives the terminal back for a while (the shell command) and takes it again; after
+    // fortsetzen() the whole screen is sent anew.
+    virtual void unterbrechen() = 0;
+    virtual void fortsetzen() = 0;
+
+    virtual TPoint gibGroesse() = 0;
+    // True once after the size of the screen changed.
+    virtual bool groesseGeaendert() = 0;
+    virtual bool hatFarbe() = 0;
+
+    // Shows the buffer; only cells that differ from what is shown are sent.
+    virtual void zeige(const TScreenBuffer& puffer) = 0;
+    virtual void setzeCursor(TPoint wo, bool sichtbar, bool block) = 0;
+
+    // The next key or mouse event, waiting at most `wartezeitMs` milliseconds; false when
+    // there is none.
+    virtual bool holeEreignis(TEvent& event, int wartezeitMs) = 0;
+};
+
+// The driver in use: the terminal unless a TAnzeigeEinsatz has installed another.
+TAnzeigetreiber& aktuelleAnzeige();
+
+// Installs a driver for its lifetime (tests install the memory driver).
+class TAnzeigeEinsatz {
+public:
+    explicit TAnzeigeEinsatz(TAnzeigetreiber& treiber);
+    ~TAnzeigeEinsatz();
+    TAnzeigeEinsatz(const TAnzeigeEinsatz&) = delete;
+    TAnzeigeEinsatz& operator=(const TAnzeigeEinsatz&) = delete;
+
+private:
+    TAnzeigetreiber* vorher_;
+};

@@ -1,0 +1,339 @@
+#include "tv/display/ncursesanzeige.h"
+
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <ncursesw/curses.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "dos/codepage.h"
+
+namespace {
+
+// PC colour numbers (black, blue, green, cyan, red, magenta, brown, light gray) in curses order.
+constexpr short pcZuCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                 COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+struct Sondertaste {
+    int curses;
+    uint16_t code;
+};
+
+constexpr Sondertaste sondertasten[] = {
+    {KEY_UP, kbUp}, {KEY_DOWN, kbDown}, {KEY_LEFT, kbLeft}, {KEY_RIGHT, kbRight},
+    {KEY_HOME, kbHome}, {KEY_END, kbEnd}, {KEY_PPAGE, kbPgUp}, {KEY_NPAGE, kbPgDn},
+    {KEY_IC, kbIns}, {KEY_DC, kbDel}, {KEY_SIC, kbShiftIns}, {KEY_SDC, kbShiftDel},
+    {KEY_BTAB, kbShiftTab}, {KEY_BACKSPACE, kbBack}, {KEY_ENTER, kbEnter},
+    {KEY_B2, 0x4C00}, {KEY_A1, kbHome}, {KEY_A3, kbPgUp}, {KEY_C1, kbEnd}, {KEY_C3, kbPgDn},
+};
+
+struct BenannteTaste {
+    const char* name;
+    uint16_t code;
+};
+
+// Keys that terminfo only knows by name (Ctrl with the cursor keys).
+constexpr BenannteTaste benannteTasten[] = {
+    {"kLFT5", kbCtrlLeft}, {"kRIT5", kbCtrlRight}, {"kUP5", kbCtrlUp}, {"kDN5", kbCtrlDown},
+    {"kHOM5", kbCtrlHome}, {"kEND5", kbCtrlEnd}, {"kPRV5", kbCtrlPgUp}, {"kNXT5", kbCtrlPgDn},
+    {"kDC5", kbCtrlDel}, {"kIC5", kbCtrlIns},
+};
+
+uint16_t funktionstaste(int n) {
+    if (n >= 1 && n <= 10) return static_cast<uint16_t>(kbF1 + (n - 1) * 0x100);
+    if (n == 11) return 0x8500;
+    if (n == 12) return 0x8600;
+    if (n >= 13 && n <= 22) return static_cast<uint16_t>(kbShiftF1 + (n - 13) * 0x100);
+    if (n >= 25 && n <= 34) return static_cast<uint16_t>(kbCtrlF1 + (n - 25) * 0x100);
+    if (n >= 49 && n <= 58) return static_cast<uint16_t>(kbAltF1 + (n - 49) * 0x100);
+    return 0;
+}
+
+// A typed character (a Unicode code point) as a key code.
+uint16_t zeichentaste(wint_t ch) {
+    switch (ch) {
+    case 27: return kbEsc;
+    case 13:
+    case 10: return kbEnter;
+    case 9: return kbTab;
+    case 8:
+    case 127: return kbBack;
+    default: break;
+    }
+    if (ch >= 1 && ch <= 26) return ctrlCodeFuerZeichen(static_cast<uint8_t>('A' + ch - 1));
+    if (ch < 32) return 0;
+    uint8_t b = ch < 128 ? static_cast<uint8_t>(ch) : unicodeZuCp437(static_cast<char32_t>(ch));
+    return tastencodeFuerZeichen(b);
+}
+
+}  // namespace
+
+struct TNcursesAnzeige::Zustand {
+    bool gestartet = false;
+    bool groesseNeu = false;
+    bool farbe = false;
+    bool sechzehn = false;
+    std::vector<bool> paare;
+    std::vector<TCell> letzte;
+    int breite = 0;
+    int hoehe = 0;
+    std::deque<TEvent> wartend;
+    uint8_t knoepfe = 0;
+    std::chrono::steady_clock::time_point letzterKlick{};
+    TPoint letzterKlickOrt{-1, -1};
+    TPoint cursor{-1, -1};
+    int cursorArt = -1;
+
+    short paar(uint8_t attr) {
+        int vg = attr & 0x0F, hg = (attr >> 4) & 0x0F;
+        if (!sechzehn) {
+            vg &= 7;
+            hg &= 7;
+        }
+        int n = sechzehn ? 1 + hg * 16 + vg : 1 + hg * 8 + vg;
+        if (static_cast<std::size_t>(n) >= paare.size()) return 0;
+        if (!paare[static_cast<std::size_t>(n)]) {
+            auto farbe16 = [](int pc) { return static_cast<short>(pcZuCurses[pc & 7] + ((pc & 8) ? 8 : 0)); };
+            init_pair(static_cast<short>(n), farbe16(vg), farbe16(hg));
+            paare[static_cast<std::size_t>(n)] = true;
+        }
+        return static_cast<short>(n);
+    }
+
+    attr_t attribute(uint8_t attr) {
+        if (farbe) return (!sechzehn && (attr & 0x08)) ? A_BOLD : A_NORMAL;
+        attr_t a = A_NORMAL;
+        if (attr & 0x70) a |= A_REVERSE;
+        if (attr & 0x08) a |= A_BOLD;
+        if ((attr & 0x77) == 0x01) a |= A_UNDERLINE;
+        return a;
+    }
+
+    void mausAn() {
+        mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+        mouseinterval(0);
+        // Motion reports while a button is held, so that windows can be dragged.
+        std::fputs("\033[?1002h", stdout);
+        std::fflush(stdout);
+    }
+
+    void mausAus() {
+        std::fputs("\033[?1002l", stdout);
+        std::fflush(stdout);
+        mousemask(0, nullptr);
+    }
+
+    void maus() {
+        MEVENT me;
+        if (getmouse(&me) != OK) return;
+        TPoint wo{me.x, me.y};
+        mmask_t b = me.bstate;
+        auto runter = [&](uint8_t knopf) {
+            auto jetzt = std::chrono::steady_clock::now();
+            bool doppelt = wo == letzterKlickOrt && jetzt - letzterKlick < std::chrono::milliseconds(350);
+            letzterKlick = doppelt ? std::chrono::steady_clock::time_point{} : jetzt;
+            letzterKlickOrt = wo;
+            knoepfe |= knopf;
+            wartend.push_back(TEvent::maus(evMouseDown, wo, knoepfe, doppelt));
+        };
+        auto hoch = [&](uint8_t knopf) {
+            knoepfe &= static_cast<uint8_t>(~knopf);
+            wartend.push_back(TEvent::maus(evMouseUp, wo, knoepfe));
+        };
+        if (b & (BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED)) runter(mbLeftButton);
+        if (b & BUTTON3_PRESSED) runter(mbRightButton);
+        if (b & BUTTON1_CLICKED) { runter(mbLeftButton); hoch(mbLeftButton); }
+        if (b & BUTTON3_CLICKED) { runter(mbRightButton); hoch(mbRightButton); }
+        if (b & BUTTON1_RELEASED) hoch(mbLeftButton);
+        if (b & BUTTON3_RELEASED) hoch(mbRightButton);
+        if ((b & REPORT_MOUSE_POSITION) && !(b & (BUTTON1_PRESSED | BUTTON3_PRESSED)))
+            wartend.push_back(TEvent::maus(evMouseMove, wo, knoepfe));
+    }
+};
+
+TNcursesAnzeige::TNcursesAnzeige() : z_(std::make_unique<Zustand>()) {}
+
+TNcursesAnzeige::~TNcursesAnzeige() { beende(); }
+
+void TNcursesAnzeige::starte() {
+    if (z_->gestartet) return;
+    const char* ort = std::setlocale(LC_CTYPE, nullptr);
+    if (!ort || std::strcmp(ort, "C") == 0 || std::strcmp(ort, "POSIX") == 0) {
+        if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    initscr();
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    set_escdelay(25);
+    leaveok(stdscr, FALSE);
+    curs_set(0);
+    z_->farbe = has_colors() && COLORS >= 8;
+    if (z_->farbe) {
+        start_color();
+        z_->sechzehn = COLORS >= 16 && COLOR_PAIRS >= 257;
+        z_->paare.assign(z_->sechzehn ? 257 : 65, false);
+    }
+    z_->mausAn();
+    z_->gestartet = true;
+    z_->letzte.clear();
+    z_->cursor = {-1, -1};
+    z_->cursorArt = -1;
+}
+
+void TNcursesAnzeige::beende() {
+    if (!z_->gestartet) return;
+    z_->mausAus();
+    curs_set(1);
+    endwin();
+    z_->gestartet = false;
+}
+
+void TNcursesAnzeige::unterbrechen() {
+    if (!z_->gestartet) return;
+    z_->mausAus();
+    def_prog_mode();
+    curs_set(1);
+    endwin();
+}
+
+void TNcursesAnzeige::fortsetzen() {
+    if (!z_->gestartet) return;
+    reset_prog_mode();
+    z_->mausAn();
+    clearok(curscr, TRUE);
+    z_->letzte.clear();
+    z_->cursorArt = -1;
+    refresh();
+}
+
+TPoint TNcursesAnzeige::gibGroesse() {
+    if (!z_->gestartet) return {80, 25};
+    int h = 0, w = 0;
+    getmaxyx(stdscr, h, w);
+    return {w, h};
+}
+
+bool TNcursesAnzeige::groesseGeaendert() {
+    bool neu = z_->groesseNeu;
+    z_->groesseNeu = false;
+    return neu;
+}
+
+bool TNcursesAnzeige::hatFarbe() { return z_->gestartet ? z_->farbe : (has_colors() != 0); }
+
+void TNcursesAnzeige::zeige(const TScreenBuffer& puffer) {
+    if (!z_->gestartet) return;
+    TPoint g = gibGroesse();
+    int w = std::min(puffer.breite(), g.x), h = std::min(puffer.hoehe(), g.y);
+    if (z_->breite != puffer.breite() || z_->hoehe != puffer.hoehe() ||
+        z_->letzte.size() != static_cast<std::size_t>(puffer.breite()) * puffer.hoehe()) {
+        z_->breite = puffer.breite();
+        z_->hoehe = puffer.hoehe();
+        z_->letzte.assign(static_cast<std::size_t>(z_->breite) * z_->hoehe, TCell{0, 0xFF});
+        clearok(curscr, TRUE);
+    }
+    bool geaendert = false;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const TCell& zelle = puffer.at(x, y);
+            TCell& alt = z_->letzte[static_cast<std::size_t>(y) * z_->breite + x];
+            if (alt == zelle) continue;
+            alt = zelle;
+            geaendert = true;
+            wchar_t zeichen[2] = {static_cast<wchar_t>(cp437Glyphe(zelle.ch)), 0};
+            cchar_t cc;
+            short p = z_->farbe ? z_->paar(zelle.attr) : 0;
+            setcchar(&cc, zeichen, z_->attribute(zelle.attr), p, nullptr);
+            mvadd_wch(y, x, &cc);
+        }
+    }
+    if (geaendert) {
+        if (z_->cursor.x >= 0) move(z_->cursor.y, z_->cursor.x);
+        refresh();
+    }
+}
+
+void TNcursesAnzeige::setzeCursor(TPoint wo, bool sichtbar, bool block) {
+    if (!z_->gestartet) return;
+    int art = sichtbar ? (block ? 2 : 1) : 0;
+    TPoint ziel = sichtbar ? wo : TPoint{-1, -1};
+    if (art == z_->cursorArt && ziel == z_->cursor) return;
+    z_->cursorArt = art;
+    z_->cursor = ziel;
+    curs_set(art);
+    if (sichtbar) move(wo.y, wo.x);
+    refresh();
+}
+
+bool TNcursesAnzeige::holeEreignis(TEvent& event, int wartezeitMs) {
+    if (!z_->gestartet) return false;
+    for (;;) {
+        if (!z_->wartend.empty()) {
+            event = z_->wartend.front();
+            z_->wartend.pop_front();
+            return true;
+        }
+        timeout(wartezeitMs);
+        wint_t ch = 0;
+        int r = get_wch(&ch);
+        if (r == ERR) return false;
+        if (r == KEY_CODE_YES) {
+            if (ch == KEY_RESIZE) {
+                z_->groesseNeu = true;
+                return false;
+            }
+            if (ch == KEY_MOUSE) {
+                z_->maus();
+                wartezeitMs = 0;
+                continue;
+            }
+            uint16_t code = 0;
+            if (ch >= KEY_F(1) && ch <= KEY_F(63)) code = funktionstaste(static_cast<int>(ch - KEY_F0));
+            for (const auto& t : sondertasten)
+                if (static_cast<wint_t>(t.curses) == ch) code = t.code;
+            if (!code) {
+                if (const char* name = keyname(static_cast<int>(ch))) {
+                    for (const auto& t : benannteTasten)
+                        if (std::strcmp(name, t.name) == 0) code = t.code;
+                }
+            }
+            if (!code) {
+                wartezeitMs = 0;
+                continue;
+            }
+            event = TEvent::taste(code);
+            return true;
+        }
+        if (ch == 27) {
+            // Esc followed at once by a character is Alt with that character.
+            timeout(0);
+            wint_t folge = 0;
+            int r2 = get_wch(&folge);
+            if (r2 == OK && folge != 27) {
+                uint8_t b = folge < 128 ? static_cast<uint8_t>(folge) : 0;
+                uint16_t alt = altCodeFuerZeichen(b);
+                event = TEvent::taste(alt ? alt : zeichentaste(folge));
+                return true;
+            }
+            if (r2 == KEY_CODE_YES) ungetch(static_cast<int>(folge));
+            event = TEvent::taste(kbEsc);
+            return true;
+        }
+        uint16_t code = zeichentaste(ch);
+        if (!code) {
+            wartezeitMs = 0;
+            continue;
+        }
+        event = TEvent::taste(code);
+        return true;
+    }
+}

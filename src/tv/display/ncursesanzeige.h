@@ -1,0 +1,28 @@
+#pragma once
+// The terminal driver on wide-character ncurses: code page 437 cells shown as Unicode, UTF-8
+// input turned into code page 437 key codes, 16 colours (8 with bold on smaller terminals, the
+// monochrome attributes without colours), mouse reporting and resizing.
+#include <memory>
+
+#include "tv/display/anzeige.h"
+
+class TNcursesAnzeige : public TAnzeigetreiber {
+public:
+    TNcursesAnzeige();
+    ~TNcursesAnzeige() override;
+
+    void starte() override;
+    void beende() override;
+    void unterbrechen() override;
+    void fortsetzen() override;
+    TPoint gibGroesse() override;
+    bool groesseGeaendert() override;
+    bool hatFarbe() override;
+    void zeige(const TScreenBuffer& puffer) override;
+    void setzeCursor(TPoint wo, bool sichtbar, bool block) override;
+    bool holeEreignis(TEvent& event, int wartezeitMs) override;
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> z_;
+};

@@ -1,0 +1,94 @@
+#pragma once
+// The memory driver: tests queue events (keys, commands, clicks, text, actions) and read the
+// screen as text lines and attributes. When the queue is empty it reports no event; after
+// `leerlaufGrenze` empty polls in a row it throws, so a test whose events run out fails instead
+// of hanging in a modal loop.
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tv/display/anzeige.h"
+
+class TEreignisseErschoepft : public std::runtime_error {
+public:
+    TEreignisseErschoepft() : std::runtime_error("Die Testereignisse sind aufgebraucht.") {}
+};
+
+class TSpeicheranzeige : public TAnzeigetreiber {
+public:
+    explicit TSpeicheranzeige(int breite = 80, int hoehe = 25, bool farbe = true);
+
+    void starte() override { gestartet_ = true; }
+    void beende() override { gestartet_ = false; }
+    void unterbrechen() override { ++unterbrechungen_; }
+    void fortsetzen() override { ++fortsetzungen_; }
+    TPoint gibGroesse() override { return {breite_, hoehe_}; }
+    bool groesseGeaendert() override;
+    bool hatFarbe() override { return farbe_; }
+    void zeige(const TScreenBuffer& puffer) override;
+    void setzeCursor(TPoint wo, bool sichtbar, bool block) override;
+    bool holeEreignis(TEvent& event, int wartezeitMs) override;
+
+    // --- queueing input
+    void ereignis(const TEvent& event);
+    void taste(uint16_t keyCode);
+    // Each character as a key press (code page 437 text).
+    void text(std::string_view zeichen);
+    void befehl(uint16_t command);
+    // Press and release of a button at a screen position.
+    void klick(int x, int y, uint8_t knoepfe = mbLeftButton, bool doppelt = false);
+    void mausRunter(int x, int y, uint8_t knoepfe = mbLeftButton);
+    void mausBewegen(int x, int y, uint8_t knoepfe = mbLeftButton);
+    void mausHoch(int x, int y);
+    // One poll without an event (the application runs its idle work).
+    void leerlauf();
+    // Runs `aktion` when the queue reaches it, after one idle poll (so the screen it sees is
+    // drawn and the status line is up to date).
+    void aktion(std::function<void()> aktion);
+    // A new screen size, reported at the next poll.
+    void aendereGroesse(int breite, int hoehe);
+    bool warteschlangeLeer() const { return schlange_.empty(); }
+
+    // --- reading the screen as last shown
+    std::string zeile(int y) const { return bild_.text(y); }
+    // Row y converted to UTF-8 (for readable test failures).
+    std::string zeileUtf8(int y) const;
+    std::string attribute(int y) const { return bild_.attribute(y); }
+    const TCell& zelle(int x, int y) const { return bild_.at(x, y); }
+    const TScreenBuffer& bild() const { return bild_; }
+    // The whole screen, rows joined by '\n', in UTF-8.
+    std::string bildUtf8() const;
+    bool enthaelt(std::string_view text) const;
+    TPoint cursor() const { return cursor_; }
+    bool cursorSichtbar() const { return cursorSichtbar_; }
+    bool gestartet() const { return gestartet_; }
+    int unterbrechungen() const { return unterbrechungen_; }
+    int fortsetzungen() const { return fortsetzungen_; }
+    // Cells sent by the last zeige() (to check that only changes are sent).
+    int zuletztGeaendert() const { return zuletztGeaendert_; }
+
+    int leerlaufGrenze = 100000;
+
+private:
+    struct Eintrag {
+        TEvent event;
+        std::function<void()> aktion;
+        bool leer = false;
+    };
+    std::deque<Eintrag> schlange_;
+    int breite_;
+    int hoehe_;
+    bool farbe_;
+    bool gestartet_ = false;
+    bool groesseNeu_ = false;
+    int unterbrechungen_ = 0;
+    int fortsetzungen_ = 0;
+    int leerePolls_ = 0;
+    int zuletztGeaendert_ = 0;
+    TScreenBuffer bild_;
+    TPoint cursor_;
+    bool cursorSichtbar_ = false;
+};

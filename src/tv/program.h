@@ -1,0 +1,115 @@
+#pragma once
+// TProgram and TApplication: the group that fills the screen with the menu bar (top line),
+// the desktop and the status line (bottom line), runs the event loop and owns the screen.
+//
+// Construction does not touch the terminal. initProgram() takes the screen over and builds the
+// three views through the virtual initMenuBar, initStatusLine and initDeskTop; call it at the end
+// of the constructor of the class that overrides them (run() calls it when nobody did).
+// shutDown() gives the terminal back (the destructor does it too).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tv/desktop.h"
+#include "tv/display/anzeige.h"
+#include "tv/group.h"
+#include "tv/menuview.h"
+#include "tv/statusline.h"
+
+class TProgram : public TGroup {
+public:
+    TProgram();
+    ~TProgram() override;
+
+    void initProgram();
+    bool istInitialisiert() const { return initialisiert_; }
+    void shutDownProgram();
+
+    virtual std::unique_ptr<TStatusLine> initStatusLine(const TRect& r);
+    virtual std::unique_ptr<TMenuBar> initMenuBar(const TRect& r);
+    virtual std::unique_ptr<TDesktop> initDeskTop(const TRect& r);
+
+    // The event loop: runs until cmQuit (or another endModal of the application).
+    virtual void run();
+
+    // The pending event first (one slot), else an event from the display driver; when there
+    // is none, idle(). Key presses and clicks on the status line are offered to it first.
+    void getEvent(TEvent& event) override;
+    // Stores the event in the one pending slot (a second call before the next fetch replaces
+    // the first).
+    void putEvent(const TEvent& event) override;
+    bool eventAvail() override;
+    void handleEvent(TEvent& event) override;
+    // Status line update and the command-set broadcast.
+    virtual void idle();
+    // Called when a view cannot be created safely; nothing by default.
+    virtual void outOfMemory();
+    TPalette getPalette() const override;
+    void eventError(TEvent& event) override;
+
+    // The event sources without the pending slot and without idle(): draws the screen, then
+    // polls the driver (and produces evMouseAuto while a button is held).
+    void holeQuellereignis(TEvent& event);
+    // Offers a key press or a click on the status line to the status line.
+    void bieteStatuszeileAn(TEvent& event);
+
+    // True when memory runs short: asks `speicherKnapp` (none: never).
+    bool lowMemory();
+    // nullptr for nullptr; releases the view and calls outOfMemory() when memory is short; a
+    // view that is not valid(cmValid) is released; otherwise the view.
+    std::unique_ptr<TView> validView(std::unique_ptr<TView> view);
+    template <class T>
+    std::unique_ptr<T> validView(std::unique_ptr<T> view) {
+        auto ergebnis = validView(std::unique_ptr<TView>(std::move(view)));
+        return std::unique_ptr<T>(static_cast<T*>(ergebnis.release()));
+    }
+
+    // Chooses the application palette (apColor, apBlackWhite, apMonochrome) and the shadow
+    // and marker settings that go with it; redraws when the screen is up.
+    void setScreenMode(uint16_t palette);
+    // Sends the screen to the driver (changed cells only) and places the cursor.
+    void zeigeBildschirm();
+    // The screen that views draw into.
+    const TScreenBuffer& bildschirm() const { return bildschirm_; }
+    TAnzeigetreiber& anzeige() { return *anzeige_; }
+
+    static TProgram* application;
+    static TDesktop* deskTop;
+    static TMenuBar* menuBar;
+    static TStatusLine* statusLine;
+    static uint16_t appPalette;
+    // The seam for the low-memory check (tests set it to reach the low-memory paths).
+    static std::function<bool()> speicherKnapp;
+
+protected:
+    void zeigeZeile(int y, int x1, int x2, const TCell* zellen) override;
+    void pruefeGroesse();
+
+    TEvent pending;
+
+private:
+    TAnzeigetreiber* anzeige_ = nullptr;
+    TScreenBuffer bildschirm_;
+    bool initialisiert_ = false;
+    bool gestartet_ = false;
+    uint8_t mausKnoepfe_ = 0;
+    TPoint mausPosition_;
+    uint32_t letzterAutoTick_ = 0;
+};
+
+class TApplication : public TProgram {
+public:
+    TApplication();
+    void handleEvent(TEvent& event) override;
+    // Gives the terminal to the user's shell ($SHELL, else /bin/sh) and takes it back.
+    virtual void dosShell();
+    virtual void tile();
+    virtual void cascade();
+    // The desktop's area for tile and cascade.
+    virtual TRect getTileRect();
+
+    // The program that dosShell() runs: $SHELL when it names an absolute path, else /bin/sh.
+    static std::string gibShell();
+    // Runs a program without arguments and waits for it (a seam for tests).
+    static std::function<void(const std::string& programm)> shellStarter;
+};
