@@ -441,7 +441,7 @@ TRect TMenuBox::passendeGrenzen(TMenu* menu, TPoint wo, const TRect& grenzen) {
     int hoehe = 2;
     if (menu) {
         for (auto& item : menu->items) {
-            breite = std::max(breite, textbreite(*item) + 6);
+            breite = std::max(breite, textbreite(*item) + 4);
             ++hoehe;
         }
     }
