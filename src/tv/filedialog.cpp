@@ -26,6 +26,15 @@ bool istVerzeichnis(std::string_view pfad) {
     return std::filesystem::is_directory(loeseDateiname(pfad), fehler);
 }
 
+// The directory as it is named on disk (the user may type it in another case), with a final "/".
+std::string echtesVerzeichnis(std::string_view pfad) {
+    std::error_code fehler;
+    auto echt = std::filesystem::weakly_canonical(loeseDateiname(pfad), fehler);
+    std::string s = fehler ? std::string(pfad) : vonDateisystemname(echt);
+    if (s.empty() || s.back() != '/') s.push_back('/');
+    return s;
+}
+
 std::string erweiterungVon(std::string_view name) {
     std::size_t punkt = name.rfind('.');
     return punkt == std::string_view::npos ? std::string() : std::string(name.substr(punkt));
@@ -239,7 +248,7 @@ bool TFileDialog::pruefeEingabe() {
             messageBox("Ungültiges Laufwerk oder Verzeichnis."_cp, mfError | mfOKButton);
             return false;
         }
-        directory = verzeichnisPfad;
+        directory = echtesVerzeichnis(verzeichnisPfad);
         wildCard = teil;
         fileName->setText(wildCard);
         readDirectory();
@@ -252,7 +261,7 @@ bool TFileDialog::pruefeEingabe() {
             messageBox("Ungültiges Laufwerk oder Verzeichnis."_cp, mfError | mfOKButton);
             return false;
         }
-        directory = neu;
+        directory = echtesVerzeichnis(neu);
         fileName->setText(wildCard);
         readDirectory();
         fileName->select();
