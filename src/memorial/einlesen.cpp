@@ -1,0 +1,175 @@
+#include "memorial/einlesen.h"
+
+#include "dos/codepage.h"
+#include "memorial/dateioperationen.h"
+#include "memorial/datenobjekte.h"
+#include "memorial/einlesetypen.h"
+#include "memorial/index.h"
+#include "streams/resourcefile.h"
+#include "streams/streamfehler.h"
+
+#include <array>
+#include <set>
+#include <vector>
+
+namespace {
+
+std::string grossSchreibung(std::string_view text) {
+    std::string gross(text);
+    for (char& c : gross) c = char(grossbuchstabe(uint8_t(c)));
+    return gross;
+}
+
+// A text that is not a number gives 0.
+int32_t alsZahl(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (text.empty()) return 0;
+    int32_t zahl = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        zahl = zahl * 10 + (c - '0');
+    }
+    return zahl;
+}
+
+std::string dieDatei(std::string_view name) { return "Die Datei " + std::string(name); }
+
+}  // namespace
+
+bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage) {
+    std::string grund;
+    if (gleichOhneFall(gibName(name), gibName(arbeitskopieInhalt))) grund = " dient nur der Datensicherheit. ";
+    else if (gleichOhneFall(gibName(name), "LERNEN")) grund = " ist nur für das Lernprogramm. "_cp;
+    else return true;
+    rueckfrage.hinweis("\x03" + dieDatei(name) + grund + "Sie kann nicht eingelesen werden.");
+    return false;
+}
+
+ty_Einlesewahl pruefeEinlesedatei(std::string_view gewaehlt, ty_Rueckfrage& rueckfrage) {
+    const std::string name = grossSchreibung(gewaehlt);
+    const std::string erweiterung = gibErweiterung(name);
+    const bool istSatz = erweiterung == "INH";
+    if (!dateiExistiert(name)) {
+        rueckfrage.hinweis(dieDatei(name) + " existiert nicht.");
+        return {};
+    }
+    if (!istSatz && !(erweiterung == "DTN" && gibName(name) != "MESZ")) {
+        rueckfrage.hinweis(dieDatei(name) + " enthält keine Gedenktage."_cp);
+        return {};
+    }
+    if (!pruefeEinlesbar(name, rueckfrage)) return {};
+    if (!rueckfrage.frage("Soll die Datei " + name + " eingelesen werden?")) return {};
+    return {istSatz ? ty_Einleseart::satz : ty_Einleseart::dtn, name};
+}
+
+void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage) {
+    const std::string basis = ohneErweiterung(inhName);
+    auto quelle = ty_Gedenkdatei::oeffne(basis + ".IDX", basis + ".INH", basis + ".VRS", true, rueckfrage);
+    if (!quelle) return;
+    std::array<uint8_t, inhaltSatzLaenge> satz{};
+    for (int32_t i = 1; i <= quelle->anzahl(); ++i) {
+        const ty_Eintragsdaten daten = quelle->gibAktuellenSatz();
+        std::copy(daten.begin(), daten.end(), satz.begin());
+        ziel.fuegeEin(satz);
+        quelle->naechster();
+    }
+    quelle->schliesse();
+}
+
+bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage) {
+    registriereGedenktypen();
+    std::unique_ptr<TResourceFile> datei;
+    try {
+        datei = TResourceFile::oeffne(dtnName);
+    } catch (const ty_Streamfehler& fehler) {
+        rueckfrage.hinweis(dieDatei(dtnName) + " ist keine Datei mit Gedenktagen: "_cp + fehler.what());
+        return false;
+    }
+    const auto liste = datei->getAs<ty_Einleseliste>("Liste");
+    if (!liste) {
+        rueckfrage.hinweis(dieDatei(dtnName) + " enthält keine Liste \"Liste\" der Gedenktage."_cp);
+        return false;
+    }
+    // Everything is read and checked before the first entry is inserted.
+    std::vector<std::array<uint8_t, inhaltSatzLaenge>> saetze;
+    for (const auto& schluessel : *liste) {
+        const auto eintrag = datei->getAs<ty_Einleseeintrag>(schluessel->gibName());
+        const std::string tagMonat = schluessel->tag + "." + schluessel->monat + ".";
+        if (!eintrag) {
+            rueckfrage.hinweis(dieDatei(dtnName) + " ist beschädigt: der Gedenktag "_cp + tagMonat + " fehlt.");
+            return false;
+        }
+        ty_Gedenktag e(alsZahl(eintrag->tag), alsZahl(eintrag->monat), 0);
+        if (!ty_Index::istZelle(e.tag, e.monat) || eintrag->bedeutung < 0 || eintrag->bedeutung >= anzahlBedeutungen ||
+            eintrag->bereich < 0 || eintrag->bereich >= anzahlBereiche) {
+            rueckfrage.hinweis(dieDatei(dtnName) + " ist beschädigt: der Gedenktag "_cp + tagMonat +
+                               " hat kein gültiges Datum oder keine gültige Art."_cp);
+            return false;
+        }
+        e.nummer = eintrag->nummer;
+        e.beschreibung = eintrag->beschreibung;
+        e.vorausTage = alsZahl(eintrag->vorausTage);
+        e.vonJahr = 3;
+        e.bisJahr = 9999;
+        e.danachLoeschen = 0;
+        e.bedeutung = eintrag->bedeutung;
+        e.bereich = eintrag->bereich;
+        std::array<uint8_t, inhaltSatzLaenge> satz{};
+        schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+        saetze.push_back(satz);
+    }
+    for (auto& satz : saetze) ziel.fuegeEin(satz);
+    return true;
+}
+
+bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage) {
+    if (wahl.art == ty_Einleseart::keine) return false;
+    rueckfrage.zeigeArbeit();
+    if (wahl.art == ty_Einleseart::satz) {
+        liesSatzEin(ziel, wahl.name, rueckfrage);
+        return true;
+    }
+    return liesDtnEin(ziel, wahl.name, rueckfrage);
+}
+
+void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege) {
+    registriereGedenktypen();
+    auto datei = TResourceFile::erzeuge(name);
+    ty_Einleseliste liste(int16_t(std::min<std::size_t>(eintraege.size() + 1, maxSammlung)), 10);
+    std::set<std::string> namen;
+    for (const ty_Dtneintrag& e : eintraege) {
+        if (!ty_Index::istZelle(e.tag, e.monat) || e.vorausTage < 0 || e.vorausTage > 99 || e.beschreibung.size() > 50)
+            throw ty_Streamfehler(ty_Streamstatus::formatfehler,
+                                  "Der Gedenktag " + std::to_string(e.tag) + "." + std::to_string(e.monat) +
+                                      ". passt nicht in eine Gedenktagsdatei.");
+        const std::string tag = std::to_string(e.tag), monat = std::to_string(e.monat);
+        int nummer = 1;
+        while (namen.count(tag + monat + char(nummer))) {
+            if (++nummer > 255)
+                throw ty_Streamfehler(ty_Streamstatus::formatfehler, "Zu viele Gedenktage an einem Tag.");
+        }
+        ty_Einleseeintrag eintrag(tag, monat, uint8_t(nummer), e.beschreibung, std::to_string(e.vorausTage),
+                                  e.bedeutung, e.bereich);
+        namen.insert(eintrag.gibName());
+        datei->put(eintrag, eintrag.gibName());
+        liste.insert(std::make_unique<ty_Einleseschluessel>(tag, monat, uint8_t(nummer)));
+    }
+    datei->put(liste, "Liste");
+    datei->flush();
+}
+
+std::unique_ptr<ty_Gedenkdatei> wechsleSatz(std::unique_ptr<ty_Gedenkdatei> offen, std::string_view inhName,
+                                            ty_Rueckfrage& rueckfrage) {
+    const std::string name = grossSchreibung(inhName);
+    if (!pruefeEinlesbar(name, rueckfrage)) return offen;
+    const std::string bisher = offen ? offen->inhName() : std::string();
+    if (offen) offen->schliesse();
+    offen.reset();
+    auto oeffneSatz = [&](const std::string& inh) {
+        const std::string basis = ohneErweiterung(inh);
+        return ty_Gedenkdatei::oeffne(basis + ".IDX", inh, basis + ".VRS", false, rueckfrage);
+    };
+    auto neu = oeffneSatz(name);
+    if (!neu && !bisher.empty()) neu = oeffneSatz(bisher);
+    return neu;
+}

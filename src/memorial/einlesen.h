@@ -1,0 +1,58 @@
+#pragma once
+// Reading the memorial days of another set (".INH" with its ".IDX" and ".VRS") or of a ".DTN"
+// resource file into the open set, the checks of the chosen file, writing a ".DTN" file, and
+// switching the open set.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "memorial/gedenkdatei.h"
+#include "memorial/rueckfrage.h"
+
+// False, after an information box, for the working copies and the tutorial set.
+bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage);
+
+enum class ty_Einleseart : uint8_t { keine, satz, dtn };
+
+struct ty_Einlesewahl {
+    ty_Einleseart art = ty_Einleseart::keine;
+    std::string name;  // in upper case
+};
+
+// The checks of a chosen file: it must exist, be an ".INH" file or a ".DTN" file other than
+// "MESZ.DTN", be readable (pruefeEinlesbar), and the user must confirm. `keine` after a message
+// or a No; the caller then offers the file dialog again.
+ty_Einlesewahl pruefeEinlesedatei(std::string_view name, ty_Rueckfrage& rueckfrage);
+
+// Inserts every entry of the set with this ".INH" name (opened directly, so nothing of it is
+// written). Damage of the source is a run-time error, raised before anything is inserted.
+void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage);
+// Inserts every entry of the ".DTN" file, with the years 3 to 9999 and "nicht löschen". A file
+// that is not a resource file, lacks "Liste" or one of its entries, or holds an entry without
+// a valid day gives a German message and inserts nothing (result False).
+bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage);
+// Reads in what pruefeEinlesedatei accepted; shows the busy status first.
+bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage);
+
+// One entry of a ".DTN" file to be written.
+struct ty_Dtneintrag {
+    int32_t tag = 0;
+    int32_t monat = 0;
+    std::string beschreibung;  // at most 50 characters
+    int32_t vorausTage = 0;    // 0 .. 99
+    int16_t bedeutung = 0;
+    int16_t bereich = 0;
+};
+
+// Writes a ".DTN" file; entries of the same day get the numbers 1, 2, ... (moved on where a name
+// would repeat). Throws ty_Streamfehler when the file cannot be written or an entry does not fit
+// its fields.
+void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege);
+
+// Closes the open set (committing it) and opens the set of the chosen ".INH" name in its place;
+// when the user declines to rebuild it, the previous set is opened again. The name is upper-
+// cased; a name refused by pruefeEinlesbar keeps the open set.
+std::unique_ptr<ty_Gedenkdatei> wechsleSatz(std::unique_ptr<ty_Gedenkdatei> offen, std::string_view inhName,
+                                            ty_Rueckfrage& rueckfrage);
