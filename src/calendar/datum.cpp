@@ -55,9 +55,15 @@ void ty_Datum::initialisiereMitEintrag(ty_Gedenktag& fremderEintrag) {
     if (eintrag->jahr != 0) berechneTageszahl();
 }
 
+// A record of this object's own is reused: it then holds exactly what a fresh one would.
 void ty_Datum::uebernimmEintrag(int16_t tag, int16_t monat, int16_t jahr, int16_t bereich) {
-    loeseEintrag();
-    eigenerEintrag_ = std::make_unique<ty_Gedenktag>(tag, monat, jahr);
+    if (eigenerEintrag_ == nullptr || eintrag != eigenerEintrag_.get()) {
+        loeseEintrag();
+        eigenerEintrag_ = std::make_unique<ty_Gedenktag>(tag, monat, jahr);
+    } else {
+        eigenerEintrag_->gibDatumFrei();
+        eigenerEintrag_->setzeZurueck(tag, monat, jahr);
+    }
     eigenerEintrag_->bereich = bereich;
     eigenerEintrag_->datum = this;
     eintrag = eigenerEintrag_.get();

@@ -7,6 +7,7 @@
 
 #include "calendar/gedenktag.h"
 #include "calendar/kalender.h"
+#include "calendar/kirchenjahr.h"
 
 // Index of a calendar within a date group and of the template-variable suffixes.
 enum ty_Kalenderart : int16_t {
@@ -84,6 +85,19 @@ public:
 
 protected:
     ty_DatumJulianisch() = default;
+
+private:
+    // The computus data depend only on the reckoning and the year; they are kept for the year
+    // last computed, since a date mostly moves within its year.
+    struct ty_Jahresdaten {
+        const ty_Kalender* kalender = nullptr;
+        int16_t jahr = 0;
+        char sonntagsbuchstabe = 'A';
+        int16_t ostergrenze = 0;
+        int16_t ostern = 0;
+        ty_Kirchenjahr kirchenjahr;
+    };
+    ty_Jahresdaten jahresdaten_;
 };
 
 class ty_DatumGregorianisch : public ty_DatumJulianisch {

@@ -125,8 +125,7 @@ const ty_Kalender& gibEingabekalender(int16_t art) {
     return kalGregorianisch;
 }
 
-ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) {
-    int32_t y = liesFeld(jahrText);
+ty_Pruefung pruefeJahr(int16_t art, int32_t y) {
     ty_Pruefung p;
     if (art == eaJuedisch && y < 3763) {
         p = ungueltig("Der Julianische Kalender wurde erst ab 3 n.Chr. (3763 der Jüd.Weltära) regulär gehandhabt."_cp);
@@ -141,13 +140,10 @@ ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) {
 }
 
 // A year that does not pass its own check cannot be judged here; the year field reports it.
-ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText,
-                             int16_t listenlaenge) {
-    if (!bestehtBereichstest(monatText, 1, listenlaenge)) {
+ty_Pruefung pruefeMonat(int16_t art, int32_t m, int32_t y, int16_t listenlaenge) {
+    if (m < 1 || m > listenlaenge) {
         return ungueltig("Der Wert liegt nicht zwischen 1 und " + std::to_string(listenlaenge) + ".");
     }
-    int32_t m = liesFeld(monatText);
-    int32_t y = liesFeld(jahrText);
     if (!istJahrImBereich(y)) return {};
     int16_t jahr = static_cast<int16_t>(y);
     if (art == eaJuedisch && m == 13 && !istJuedSchaltjahr(jahr)) {
@@ -159,14 +155,10 @@ ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::strin
     return {};
 }
 
-ty_Pruefung pruefeTagfeld(int16_t art, std::string_view tagText, std::string_view monatText,
-                          std::string_view jahrText) {
-    int32_t d = liesFeld(tagText);
+ty_Pruefung pruefeTag(int16_t art, int32_t d, int32_t m, int32_t y) {
     if (d < 1 && art >= eaGregorianisch && art <= eaJulianisch) {
         return ungueltig("Der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp);
     }
-    int32_t m = liesFeld(monatText);
-    int32_t y = liesFeld(jahrText);
     if (!istJahrImBereich(y) || m < 1 || m > gibListenlaenge(art)) return {};
     int16_t monat = static_cast<int16_t>(m);
     int16_t jahr = static_cast<int16_t>(y);
@@ -181,6 +173,23 @@ ty_Pruefung pruefeTagfeld(int16_t art, std::string_view tagText, std::string_vie
         case eaRoemisch: return pruefeRoemisch(d, monat, jahr);
         default: return {};
     }
+}
+
+ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) {
+    return pruefeJahr(art, liesFeld(jahrText));
+}
+
+ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText,
+                             int16_t listenlaenge) {
+    if (!bestehtBereichstest(monatText, 1, listenlaenge)) {
+        return ungueltig("Der Wert liegt nicht zwischen 1 und " + std::to_string(listenlaenge) + ".");
+    }
+    return pruefeMonat(art, liesFeld(monatText), liesFeld(jahrText), listenlaenge);
+}
+
+ty_Pruefung pruefeTagfeld(int16_t art, std::string_view tagText, std::string_view monatText,
+                          std::string_view jahrText) {
+    return pruefeTag(art, liesFeld(tagText), liesFeld(monatText), liesFeld(jahrText));
 }
 
 ty_Pruefung pruefeListennummer(std::string_view text, int16_t listenlaenge) {

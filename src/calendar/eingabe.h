@@ -41,6 +41,12 @@ int16_t gibListenlaenge(int16_t art);
 // The reckoning that checks and sets an input kind (Gregorian for 0, 5, 7; Julian for 4, 6).
 const ty_Kalender& gibEingabekalender(int16_t art);
 
+// The checks on numbers already read from the fields.
+ty_Pruefung pruefeJahr(int16_t art, int32_t jahr);
+ty_Pruefung pruefeMonat(int16_t art, int32_t monat, int32_t jahr, int16_t listenlaenge);
+ty_Pruefung pruefeTag(int16_t art, int32_t tag, int32_t monat, int32_t jahr);
+
+// The checks on the field texts (every field read with its blanks removed).
 ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText);
 // listenlaenge: entries of the list currently shown behind the month field.
 ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText,

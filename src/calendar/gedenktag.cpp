@@ -35,6 +35,20 @@ void ty_Gedenktag::kopiereFelder(const ty_Gedenktag& anderer) {
     jahr = anderer.jahr;
 }
 
+void ty_Gedenktag::setzeZurueck(int32_t neuerTag, int32_t neuerMonat, int32_t neuesJahr) {
+    tag = neuerTag;
+    monat = neuerMonat;
+    nummer = 0;
+    beschreibung.clear();
+    vorausTage = 0;
+    vonJahr = 0;
+    bisJahr = 0;
+    danachLoeschen = 0;
+    bedeutung = 0;
+    bereich = 0;
+    jahr = neuesJahr;
+}
+
 void ty_Gedenktag::erzeugeDatum() {
     gibDatumFrei();
     switch (bereich) {

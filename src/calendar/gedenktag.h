@@ -46,5 +46,7 @@ public:
 private:
     friend class ty_Datum;
     void kopiereFelder(const ty_Gedenktag& anderer);
+    // The state of a fresh record of day, month and year (an attached date object stays).
+    void setzeZurueck(int32_t neuerTag, int32_t neuerMonat, int32_t neuesJahr);
     std::unique_ptr<ty_Datum> eigenesDatum_;
 };

@@ -67,6 +67,7 @@ struct ty_Jahresfund {
     int16_t jahr;
     int16_t tagImJahr;
     int16_t laenge;
+    int32_t neujahr;
 };
 
 ty_Jahresfund findeJahr(int32_t tageszahl, int16_t y0) {
@@ -76,7 +77,7 @@ ty_Jahresfund findeJahr(int32_t tageszahl, int16_t y0) {
         int32_t naechstes = gibRoschHaschanah(y + 1);
         int32_t r = tageszahl - neujahr + 1;
         if (naechstes - neujahr >= r) {
-            return {y, static_cast<int16_t>(r), static_cast<int16_t>(naechstes - neujahr)};
+            return {y, static_cast<int16_t>(r), static_cast<int16_t>(naechstes - neujahr), neujahr};
         }
         y += 1;
         neujahr = naechstes;
@@ -219,16 +220,26 @@ void ty_DatumJuedisch::berechneTageszahl() {
 }
 
 void ty_DatumJuedisch::berechneJahresdaten() {
-    charakter = gibMoladTeile(jahrAm1Januar);
-    jahreslaengeAm1Januar = gibJuedJahreslaenge(jahrAm1Januar);
+    if (am1Januar_.jahr != jahrAm1Januar) {
+        am1Januar_ = {jahrAm1Januar, gibMoladTeile(jahrAm1Januar), gibJuedJahreslaenge(jahrAm1Januar)};
+    }
+    charakter = am1Januar_.charakter;
+    jahreslaengeAm1Januar = am1Januar_.laenge;
 }
 
+// The search from the year current on 1 January always ends in the one year that holds the
+// day, so the year last found serves whenever it holds the day.
 void ty_DatumJuedisch::berechneDatum() {
     jahrAm1Januar = gibJuedJahr(kalGregorianisch.gibJahr(julianischerTag));
-    ty_Jahresfund fund = findeJahr(julianischerTag, jahrAm1Januar);
-    tagImJahr = fund.tagImJahr;
-    juedJahr = fund.jahr;
-    int16_t m = monatImJahr(tagImJahr, fund.laenge);
-    uebernimmEintrag(tagImMonat(tagImJahr, m, fund.laenge), m, juedJahr, bereichJuedisch);
+    bool imJahr = jahr_.jahr >= jahrAm1Januar && julianischerTag >= jahr_.neujahr &&
+                  julianischerTag < jahr_.neujahr + jahr_.laenge;
+    if (!imJahr) {
+        ty_Jahresfund fund = findeJahr(julianischerTag, jahrAm1Januar);
+        jahr_ = {fund.jahr, fund.neujahr, fund.laenge};
+    }
+    tagImJahr = static_cast<int16_t>(julianischerTag - jahr_.neujahr + 1);
+    juedJahr = jahr_.jahr;
+    int16_t m = monatImJahr(tagImJahr, jahr_.laenge);
+    uebernimmEintrag(tagImMonat(tagImJahr, m, jahr_.laenge), m, juedJahr, bereichJuedisch);
     berechneJahresdaten();
 }

@@ -58,4 +58,20 @@ public:
     int16_t juedJahr = 0;
     int16_t jahreslaengeAm1Januar = 0;
     int32_t charakter = 0;
+
+private:
+    // The year last found and the data of the year last current on 1 January: pure functions of
+    // the year, kept because a date mostly moves within its year.
+    struct ty_Jahr {
+        int16_t jahr = 0;
+        int32_t neujahr = 0;
+        int16_t laenge = 0;
+    };
+    struct ty_JahrAm1Januar {
+        int16_t jahr = 0;
+        int32_t charakter = 0;
+        int16_t laenge = 0;
+    };
+    ty_Jahr jahr_;
+    ty_JahrAm1Januar am1Januar_;
 };

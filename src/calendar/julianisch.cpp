@@ -26,11 +26,20 @@ void ty_DatumJulianisch::berechneTageszahl() {
 }
 
 void ty_DatumJulianisch::berechneJahresdaten() {
-    sonntagsbuchstabe = kalender->gibSonntagsbuchstabe(jahr());
-    ostergrenze = kalender->gibOstergrenze(jahr());
-    ostern = gibSonntagNach(ostergrenze + 13, sonntagsbuchstabe);
+    if (jahresdaten_.kalender != kalender || jahresdaten_.jahr != jahr()) {
+        jahresdaten_.kalender = kalender;
+        jahresdaten_.jahr = jahr();
+        jahresdaten_.sonntagsbuchstabe = kalender->gibSonntagsbuchstabe(jahr());
+        jahresdaten_.ostergrenze = kalender->gibOstergrenze(jahr());
+        jahresdaten_.ostern = gibSonntagNach(jahresdaten_.ostergrenze + 13, jahresdaten_.sonntagsbuchstabe);
+        jahresdaten_.kirchenjahr = gibKirchenjahr(jahresdaten_.sonntagsbuchstabe,
+                                                  kalender->gibJahrestyp(jahr()), jahresdaten_.ostern);
+    }
+    sonntagsbuchstabe = jahresdaten_.sonntagsbuchstabe;
+    ostergrenze = jahresdaten_.ostergrenze;
+    ostern = jahresdaten_.ostern;
     tagImJahr = gibTagImJahrVon(tag(), monat(), jahrestyp);
-    kirchenjahrWoche = gibKirchenjahrWoche(tagImJahr, jahr(), *kalender);
+    kirchenjahrWoche = gibKirchenjahrWoche(tagImJahr, jahresdaten_.kirchenjahr);
     wochentag = gibWochentag(tagImJahr, sonntagsbuchstabe);
     julianischerTag = kalender->gibTageszahl(tagImJahr, jahr());
 }

@@ -8,24 +8,14 @@
 
 namespace {
 
-// The anchors of a church year: Baptism of Christ, Easter, First Sunday of Advent, Christmas.
-struct ty_Anker {
-    int16_t taufe;
-    int16_t ostern;
-    int16_t advent;
-    int16_t weihnachten;
-};
-
-ty_Anker gibAnker(char s, uint8_t t, int16_t ostern) {
-    return {gibTaufeChristi(s), ostern, gibErsterAdvent(s, t), gibWeihnachten(t)};
-}
+using ty_Anker = ty_Kirchenjahr;
 
 ty_Anker gibAnker(int16_t jahr, const ty_Kalender& kal) {
-    return gibAnker(kal.gibSonntagsbuchstabe(jahr), kal.gibJahrestyp(jahr), kal.gibOstersonntag(jahr));
+    return gibKirchenjahr(kal.gibSonntagsbuchstabe(jahr), kal.gibJahrestyp(jahr), kal.gibOstersonntag(jahr));
 }
 
 ty_Anker gibAnker(const ty_DatumJulianisch& d) {
-    return gibAnker(d.sonntagsbuchstabe, d.jahrestyp, d.ostern);
+    return gibKirchenjahr(d.sonntagsbuchstabe, d.jahrestyp, d.ostern);
 }
 
 int16_t kirchenzeit(int16_t t, const ty_Anker& a) {
@@ -106,6 +96,17 @@ std::string nachPfingsten(const ty_DatumJulianisch& d) {
 }
 
 }  // namespace
+
+ty_Kirchenjahr gibKirchenjahr(char sonntagsbuchstabe, uint8_t t, int16_t ostern) {
+    return {gibTaufeChristi(sonntagsbuchstabe), ostern, gibErsterAdvent(sonntagsbuchstabe, t),
+            gibWeihnachten(t)};
+}
+
+int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj) { return kirchenzeit(t, kj); }
+
+int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj) {
+    return kirchenjahrWoche(t, kirchenzeit(t, kj), kj);
+}
 
 int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal) {
     return kirchenzeit(t, gibAnker(jahr, kal));
@@ -227,7 +228,7 @@ std::string gibNameLiturgisch(const ty_DatumJulianisch& d) {
 int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
                    std::string& meldung) {
     meldung.clear();
-    ty_Anker a = gibAnker(s, t0, ostern);
+    ty_Anker a = gibKirchenjahr(s, t0, ostern);
     const int16_t T = a.taufe, E = a.ostern, A = a.advent;
     int16_t r = 0;
     switch (regel) {

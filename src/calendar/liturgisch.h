@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/datum.h"
+#include "calendar/kirchenjahr.h"
 
 // Season codes 0..25 (names in kalendertexte.h).
 inline constexpr int16_t kzWeihnachten = 0;
@@ -23,6 +24,8 @@ inline constexpr int16_t anzahlFestregeln = 35;
 
 int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal);
+int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj);
+int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj);
 
 std::string gibNameKatholisch(const ty_DatumJulianisch& datum);
 std::string gibNameKatholischAlt(const ty_DatumJulianisch& datum);
