@@ -41,7 +41,11 @@ bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage) {
     if (gleichOhneFall(gibName(name), gibName(arbeitskopieInhalt))) grund = " dient nur der Datensicherheit. ";
     else if (gleichOhneFall(gibName(name), "LERNEN")) grund = " ist nur für das Lernprogramm. "_cp;
     else return true;
-    rueckfrage.hinweis("\x03" + dieDatei(name) + grund + "Sie kann nicht eingelesen werden.");
+    std::string text(1, '\x03');
+    text += dieDatei(name);
+    text += grund;
+    text += "Sie kann nicht eingelesen werden.";
+    rueckfrage.hinweis(text);
     return false;
 }
 
