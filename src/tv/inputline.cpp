@@ -182,7 +182,9 @@ bool TInputLine::valid(uint16_t command) {
     if (!validator) return TView::valid(command);
     if (command == cmValid) return validator->status == vsOk;
     if (command != cmCancel && !validator->validate(data)) {
+        // The refused text is selected, so that typing replaces it.
         select();
+        selectAll(true);
         return false;
     }
     return true;

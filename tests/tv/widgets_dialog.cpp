@@ -99,7 +99,9 @@ TEST_F(WidgetsDialog, DataRecordInThenEditedByKeysAndOut) {
 
 TEST_F(WidgetsDialog, RefusingValidatorShowsItsMessageAndKeepsTheFocus) {
     Probe p = baueProbe();
-    p.dialog->setData(probeDaten("x", 32, 0, 0, 0));
+    p.dialog->setData(probeDaten("x", 1, 0, 0, 0));
+    anzeige.taste(kbTab);
+    anzeige.text("32");
     anzeige.taste(kbEnter);
     anzeige.aktion([&] {
         EXPECT_TRUE(zeigt("Fehler"));
@@ -112,7 +114,7 @@ TEST_F(WidgetsDialog, RefusingValidatorShowsItsMessageAndKeepsTheFocus) {
         EXPECT_FALSE(zeigt("Wert liegt nicht"));
         EXPECT_EQ(p.dialog->current, p.tag);
     });
-    anzeige.text("12");
+    anzeige.text("12");  // the refused text is selected: typing replaces it
     anzeige.taste(kbEnter);
     EXPECT_EQ(TProgram::deskTop->execView(*p.dialog), cmOK);
     std::vector<std::byte> raus(p.dialog->dataSize());

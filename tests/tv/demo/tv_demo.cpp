@@ -3,6 +3,7 @@
 #include "dos/codepage.h"
 #include "tv/program.h"
 #include "tv/window.h"
+#include "dialog_demo.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ public:
         auto menu = menuAus(
             newSubMenu("~D~atei", hcNoContext,
                        menuAus(newItem("~F~enster öffnen"_cp, "F3", kbF3, cmNew),
+                               newItem("~D~ialog", "F4", kbF4, cmDialogDemo),
                                newItem("~S~hell", "", kbNoKey, cmDosShell), newLine(),
                                newItem("~B~eenden", "Alt-X", kbAltX, cmQuit))),
             newSubMenu("~F~enster", hcNoContext,
@@ -57,6 +59,10 @@ public:
 
     void handleEvent(TEvent& event) override {
         TApplication::handleEvent(event);
+        if (event.what == evCommand && event.command == cmDialogDemo) {
+            zeigeSteuerelementeDialog();
+            clearEvent(event);
+        }
         if (event.what == evCommand && event.command == cmNew) {
             neuesFenster();
             clearEvent(event);
