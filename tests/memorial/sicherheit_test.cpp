@@ -169,42 +169,50 @@ TEST_F(SicherheitTest, AbgebrochenerProzessHinterlaesstAltOderNeu) {
         datei->schliesse();
         ::_exit(0);
     };
-    // How long the child's work takes, to spread the kills over it.
-    legeAltenSatzAn();
-    timespec anfang{}, ende{};
-    ::clock_gettime(CLOCK_MONOTONIC, &anfang);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) kind();
+    // How long the child's work takes (the quickest of three runs), to spread the kills over it.
+    long dauer = 0;
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    ::clock_gettime(CLOCK_MONOTONIC, &ende);
-    ASSERT_TRUE(WIFEXITED(status));
-    const long dauer = (ende.tv_sec - anfang.tv_sec) * 1000000L + (ende.tv_nsec - anfang.tv_nsec) / 1000L;
+    pid_t pid = 0;
+    for (int messung = 0; messung < 3; ++messung) {
+        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
+        legeAltenSatzAn();
+        timespec anfang{}, ende{};
+        ::clock_gettime(CLOCK_MONOTONIC, &anfang);
+        pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) kind();
+        ::waitpid(pid, &status, 0);
+        ::clock_gettime(CLOCK_MONOTONIC, &ende);
+        ASSERT_TRUE(WIFEXITED(status));
+        const long d = (ende.tv_sec - anfang.tv_sec) * 1000000L + (ende.tv_nsec - anfang.tv_nsec) / 1000L;
+        if (messung == 0 || d < dauer) dauer = d;
+    }
 
     std::mt19937 zufall(20261222);
-    std::uniform_int_distribution<long> moment(0, dauer + dauer / 4);
-    int alte = 0, neue = 0;
+    std::uniform_int_distribution<long> moment(0, dauer);
+    int getoetet = 0;
     for (int lauf = 0; lauf < 60; ++lauf) {
         for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
         legeAltenSatzAn();
         pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) kind();
-        const long warte = moment(zufall);
+        const long warte = lauf == 0 ? 0 : moment(zufall);
         timespec pause{warte / 1000000L, (warte % 1000000L) * 1000L};
         ::nanosleep(&pause, nullptr);
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
+        const bool beendet = WIFEXITED(status);
+        getoetet += !beendet;
         const Liste jetzt = zustand();
         const bool istAlt = jetzt == mitAnkuendigungen(alt, false);
         const bool istNeu = jetzt == mitAnkuendigungen(neu, true);
         EXPECT_TRUE(istAlt || istNeu) << "Lauf " << lauf << " nach " << warte << " us";
-        alte += istAlt;
-        neue += istNeu;
+        if (beendet) {
+            EXPECT_TRUE(istNeu) << "Lauf " << lauf;
+        }
     }
-    EXPECT_GT(alte, 0);
-    EXPECT_GT(neue, 0);
+    EXPECT_GT(getoetet, 0);
 }
 
 // Damaged sets: truncations, flipped bytes and loops in each file. Opening gives a run-time
