@@ -89,16 +89,36 @@ void TSpeicheranzeige::aendereGroesse(int breite, int hoehe) {
     groesseNeu_ = true;
 }
 
-std::string TSpeicheranzeige::zeileUtf8(int y) const { return cp437ZuUtf8(zeile(y)); }
+namespace {
+
+// The row as the terminal shows it: every cell's glyph (the control range too) in UTF-8.
+std::string alsGlyphen(const std::string& zeile) {
+    std::string s;
+    for (char c : zeile) {
+        char32_t z = cp437Glyphe(static_cast<uint8_t>(c));
+        if (z < 0x80) {
+            s += static_cast<char>(z);
+        } else if (z < 0x800) {
+            s += static_cast<char>(0xC0 | (z >> 6));
+            s += static_cast<char>(0x80 | (z & 0x3F));
+        } else {
+            s += static_cast<char>(0xE0 | (z >> 12));
+            s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string TSpeicheranzeige::zeileUtf8(int y) const { return alsGlyphen(zeile(y)); }
 
 std::string TSpeicheranzeige::bildUtf8() const {
     std::string s;
     for (int y = 0; y < bild_.hoehe(); ++y) {
         if (y) s += '\n';
-        std::string z = bild_.text(y);
-        for (char& c : z)
-            if (static_cast<uint8_t>(c) < 0x20) c = ' ';
-        s += cp437ZuUtf8(z);
+        s += alsGlyphen(bild_.text(y));
     }
     return s;
 }

@@ -54,7 +54,7 @@ public:
 
     // --- reading the screen as last shown
     std::string zeile(int y) const { return bild_.text(y); }
-    // Row y converted to UTF-8 (for readable test failures).
+    // Row y as the terminal shows it, in UTF-8 (for readable tests and failures).
     std::string zeileUtf8(int y) const;
     std::string attribute(int y) const { return bild_.attribute(y); }
     const TCell& zelle(int x, int y) const { return bild_.at(x, y); }
