@@ -1,0 +1,38 @@
+#include "shell/anderertag.h"
+
+#include "calendar/eingabe.h"
+#include "dos/uhr.h"
+#include "shell/anwendung.h"
+#include "shell/datumsdialog.h"
+#include "shell/textfenster.h"
+
+void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
+    const int16_t k = gibKalenderZuArt(app.letzteArt);
+    const ty_Datum& bisher = app.datumsgruppe->datum(static_cast<ty_Kalenderart>(k));
+    // A cancelled dialog must leave the record as it was: Details still titles with it.
+    ty_Datumseingabe eingabe;
+    eingabe.Init(bisher.tag(), bisher.monat(), bisher.jahr());
+    eingabe.art = k;
+
+    auto dialog = app.validView(std::make_unique<ty_Datumsdialog>(dmDatum));
+    if (!dialog) return;
+    const uint16_t ende = fuehreDatumsdialogAus(*dialog, eingabe);
+    dialog.reset();
+    if (ende == cmCancel) return;
+
+    app.letzteArt = eingabe.art;
+    uebernimmEingabe(*app.datumsgruppe, eingabe.art, static_cast<int16_t>(eingabe.tag),
+                     static_cast<int16_t>(eingabe.monat), static_cast<int16_t>(eingabe.jahr));
+    ty_DatumGregorianisch& heute = app.datumsgruppe->gregorianisch();
+    const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
+    heute.stunde = zeit.stunde;
+    heute.minute = zeit.minute;
+    heute.sekunde = zeit.sekunde;
+    app.eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
+
+    auto neu = app.erzeugeTagesfenster(app.eingabe.gibTitel());
+    if (!neu) return;
+    auto* fenster = TProgram::deskTop->insert(std::move(neu));
+    app.textfenster = fenster;
+    if (!app.schreibeMuster(nr, *fenster)) TProgram::deskTop->destroy(fenster);
+}
