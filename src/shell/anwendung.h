@@ -16,7 +16,8 @@
 class ty_Gedenkdatei;
 class ty_Grafiktreiber;
 class ty_Textfenster;
-class TEditor;
+class ty_Gedenkquelle;
+class TFileEditor;
 
 // Ends the start before the screen is taken over: the message goes to standard output and the
 // program ends with exit code 0.
@@ -27,10 +28,12 @@ public:
     std::string meldung;  // UTF-8, with its line ends; may be empty
 };
 
-// Where the start looks for files; tests point the search for the graphics driver elsewhere.
+// Where the start looks for files. The program uses the defaults; tests run the start on a copy
+// of the data directory and point the search for the graphics driver at an empty tree.
 struct ty_Startumgebung {
-    // The directory below which the search for "EGAVGA.BGI" walks the file system as its last
-    // resort ("/" in the program).
+    // The directory the program works in; empty: the directory of the program file.
+    std::string programmverzeichnis;
+    // The root of the file system that the search for "EGAVGA.BGI" walks as its last resort.
     std::string suchwurzel = "/";
 };
 
@@ -55,6 +58,16 @@ public:
 
     // The template file of a template command, with ".zkr" appended.
     std::string gibMusterdateiname(uint16_t nr) const;
+    // A new day window (8,192 bytes of text, a vertical scroll bar that also takes the cursor
+    // keys); none when memory is short.
+    std::unique_ptr<ty_Textfenster> erzeugeTagesfenster(const std::string& titel);
+    // Renders the template of a command into the window for the day of datumsgruppe. For a
+    // template file that is gone or unreadable the result is the run-time error's number, which
+    // the caller shows with zeigeMusterfehler once it has removed the window; 0 otherwise.
+    uint16_t schreibeMuster(uint16_t nr, ty_Textfenster& fenster);
+    void zeigeMusterfehler(uint16_t nr, uint16_t nummer);
+    // The memorial days for the templates: the open set, none without one.
+    ty_Gedenkquelle* gedenkquelle();
 
     // Fields that other parts of the program use.
     ty_Textfenster* textfenster = nullptr;          // the newest text window, none when closed
@@ -64,19 +77,17 @@ public:
     uint16_t letzterBefehl = cmMusterErster - 1;    // highest template command assigned
     std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names, at most 8 characters
     std::array<char, anzahlMusterBefehle> musterMenue{};       // 'H', 'A' or 'D'
-    std::unique_ptr<ty_Gedenkdatei> gedenkdatei;    // the open memorial-day set
     std::string einstellungen;                      // first line of "TAGMERK.INI"
-    bool sommerzeitAutomatisch = false;             // from the settings line
-
-    // The framework's clipboard: a hidden editor without file name, undo off.
-    std::unique_ptr<TEditor> clipboard;
+    std::unique_ptr<ty_Gedenkdatei> gedenkdatei;    // the open memorial-day set
+    // The framework's clipboard: a hidden file editor without file name, undo off.
+    std::unique_ptr<TFileEditor> ablage;
 
     // The template tables by command number (1200 … 1455).
     std::string& musterDateiVon(uint16_t nr) { return musterDatei[std::size_t(nr - cmMusterErster)]; }
     char& musterMenueVon(uint16_t nr) { return musterMenue[std::size_t(nr - cmMusterErster)]; }
 
 private:
-    std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
+    std::unique_ptr<ty_Gedenkquelle> quelle_;
 };
 
 // The application while one exists (the main program's instance), else nullptr.

@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "memorial/fehlermelder.h"
+
 class TResourceFile;
 
-class ty_Fehler {
+class ty_Fehler : public ty_Fehlermelder {
 public:
     // Stores the three values; each text is cut to 80 characters. A second error recorded
     // before the first is shown replaces it.
-    void setzeFehler(uint16_t nummer, std::string_view text1, std::string_view text2);
-    bool fehlerVorhanden() const { return fehlerNummer != 0; }
+    void setzeFehler(uint16_t nummer, std::string_view text1, std::string_view text2) override;
+    bool fehlerVorhanden() const override { return fehlerNummer != 0; }
 
     uint16_t fehlerNummer = 0;
     std::string fehlerText1;

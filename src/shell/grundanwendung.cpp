@@ -4,6 +4,7 @@
 #include "shell/befehle.h"
 #include "shell/programmdaten.h"
 #include "shell/statuszeile.h"
+#include "shell/tabellenseite.h"
 #include "streams/resourcefile.h"
 
 ty_Grundanwendung::ty_Grundanwendung() = default;
@@ -25,7 +26,7 @@ void ty_Grundanwendung::done() {
     beendet_ = true;
     lektionsfilter = nullptr;
     ressourcen.reset();
-    shutDownProgram();
+    if (istInitialisiert()) shutDownProgram();
 }
 
 void ty_Grundanwendung::putEvent(const TEvent& event) { wartend_ = event; }
@@ -100,6 +101,12 @@ bool ty_Grundanwendung::setzePalette(int16_t modus) {
     if (modus == apColor && !farbeMoeglich) return false;
     setScreenMode(uint16_t(modus));
     return true;
+}
+
+std::unique_ptr<ty_Tabellenseite> ty_Grundanwendung::erzeugeTabellenseite(ty_Zeilenleser& datei,
+                                                                          const std::string& titel,
+                                                                          const TRect& grenzen) {
+    return std::make_unique<ty_Tabellenseite>(datei, titel, grenzen);
 }
 
 bool ty_Grundanwendung::genugSpeicher(std::size_t, uint16_t) { return !lowMemory(); }

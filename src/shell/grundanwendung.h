@@ -9,6 +9,9 @@
 
 #include "tv/program.h"
 
+class ty_Tabellenseite;
+class ty_Zeilenleser;
+
 class ty_Grundanwendung : public TApplication {
 public:
     ~ty_Grundanwendung() override;
@@ -35,6 +38,9 @@ public:
     virtual std::string gibThemaZuBefehl(uint16_t befehl) = 0;
     virtual std::string gibThemaZuKontext(uint16_t kontext) = 0;
     virtual bool genugSpeicher(std::size_t groesse, uint16_t flags);
+    // A new page of the template table for the open configuration file.
+    virtual std::unique_ptr<ty_Tabellenseite> erzeugeTabellenseite(ty_Zeilenleser& datei, const std::string& titel,
+                                                                   const TRect& grenzen);
     virtual void beendeLektion();
 
     // Closes the active window of the desktop (if it allows it) with cmCancel disabled, so a

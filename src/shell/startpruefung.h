@@ -2,6 +2,8 @@
 // What the program checks before it takes over the screen: the command-line parameters, the
 // program file's check value and the messages for files it cannot do without.
 #include <cstdint>
+
+#include "shell/pruefwert.h"
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -20,15 +22,6 @@ void setzeDatennamen(std::span<const std::string> parameter);
 
 // The three lines written to standard output when a file the program needs is missing (UTF-8).
 std::string gibFehlendeDateiMeldung(std::string_view datei);
-
-// The check value of the program file, written beside it at build time.
-inline constexpr std::string_view pruefdateiName = "TAGMERK.PRF";
-
-// CRC-32 of a file's content; none when it cannot be read.
-std::optional<uint32_t> berechnePruefwert(const std::filesystem::path& datei);
-
-// The check file's content for a check value: eight hexadecimal digits and a line end.
-std::string gibPruefdateiText(uint32_t pruefwert);
 
 // True when the program file's check value matches its check file beside it.
 bool istProgrammUnveraendert(const std::filesystem::path& programm);

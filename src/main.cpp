@@ -1,0 +1,7 @@
+// The program TAGMERK: a full-screen calendar workbench for the terminal.
+#include "shell/hauptprogramm.h"
+
+int main(int argc, char** argv) {
+    const auto parameter = gibParameter(argc, argv);
+    return starteTagmerk(parameter);
+}

@@ -1,0 +1,235 @@
+#include "shell/anwendung.h"
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
+#include "dos/uhr.h"
+#include "shell/befehlstabelle.h"
+#include "memorial/gedenkdatei.h"
+#include "shell/fehlerliste.h"
+#include "shell/gedenkanbindung.h"
+#include "shell/meldungen.h"
+#include "shell/programmdaten.h"
+#include "shell/startpruefung.h"
+#include "shell/textfenster.h"
+#include "streams/resourcefile.h"
+#include "streams/streamtypen.h"
+#include "templates/musterdatei.h"
+#include "tv/editor.h"
+#include "tv/scrollbar.h"
+#include "tv/statictext.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+ty_Anwendung* dieAnwendung = nullptr;
+
+constexpr std::string_view ressourcendatei = "TAGMERK.TVR";
+constexpr std::string_view grafiktreiberdatei = "EGAVGA.BGI";
+constexpr uint16_t tagesfensterPuffer = 8192;
+
+// The run-time library's own message: the report of the program is not installed yet.
+std::string gibLaufzeitbibliotheksmeldung(uint16_t nummer) {
+    return "Runtime error " + std::to_string(nummer) + " at 0000:0000.\n";
+}
+
+void wechsleInsProgrammverzeichnis(const ty_Startumgebung& umgebung) {
+    const std::string verzeichnis =
+        umgebung.programmverzeichnis.empty() ? gibProgrammverzeichnis().substr(0, 79) : umgebung.programmverzeichnis;
+    if (::chdir(zuDateisystemname(verzeichnis).c_str()) != 0)
+        throw ty_Startabbruch(gibLaufzeitbibliotheksmeldung(laufzeitfehlerVonErrno(errno, rfPfadNichtGefunden)));
+}
+
+// The stream types that "TAGMERK.TVR" may hold: the framework's and the program's own.
+void registriereProgrammtypen() {
+    auto& typen = streamRegistry();
+    registriereStreamtypen(typen);
+    const TMenuBar leiste(TRect(0, 0, 1, 1), std::make_unique<TMenu>());
+    typen.registriere<TMenuBar>(leiste.streamTyp(), "TMenuBar");
+    const TStatusLine zeile(TRect(0, 0, 1, 1), {});
+    typen.registriere<TStatusLine>(zeile.streamTyp(), "TStatusLine");
+    registriereTextanzeige();
+}
+
+void oeffneRessourcen() {
+    registriereProgrammtypen();
+    try {
+        ressourcen = TResourceFile::oeffne(ressourcendatei);
+    } catch (const ty_Streamfehler&) {
+        throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
+    }
+}
+
+// A run-time error of reading a template file: the file is gone or cannot be read.
+bool istMusterdateifehler(uint16_t nummer) {
+    return nummer == rfDateiNichtGefunden || nummer == rfPfadNichtGefunden || nummer == rfZugriffVerweigert ||
+           nummer == rfLesefehler;
+}
+
+}  // namespace
+
+ty_Anwendung* anwendung() { return dieAnwendung; }
+
+ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung) {
+    dieAnwendung = this;
+    // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
+    musterMaske = "*.ZKR";
+    setzeProgrammdaten();
+    (void)umgebung;
+    (void)grafiktreiberdatei;
+    wechsleInsProgrammverzeichnis(umgebung);
+    oeffneRessourcen();
+
+    initGrundanwendung();
+    schonerWartezeit = 300;
+    helpCtx = hcStart;
+
+    setzeDatennamen(parameter);
+    ty_Dialogrueckfrage rueckfrage;
+    gedenkdatei = ty_Gedenkdatei::oeffne(dateiIDX, dateiINH, dateiVRS, false, rueckfrage);
+    if (!gedenkdatei) throw ty_Startabbruch({});
+    quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei);
+    aktuellesJahr = aktuelleUhr().gibDatum().jahr;
+
+    ergaenzeMusterangaben(*this, false);
+
+    ablage = std::make_unique<TFileEditor>(TRect(0, 0, 0, 0), nullptr, nullptr, nullptr, "");
+    ablage->canUndo = false;
+    TEditor::clipboard = ablage.get();
+
+    disableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain});
+
+    datumsgruppe = std::make_unique<ty_Datumsgruppe>();
+    const auto& heute = datumsgruppe->gregorianisch();
+    eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
+    letzteArt = 0;
+
+    putEvent(TEvent::taste(kbF2));
+}
+
+ty_Anwendung::~ty_Anwendung() {
+    try {
+        ty_Anwendung::done();
+    } catch (...) {
+        // The main program calls done() itself and reports its errors.
+    }
+    if (dieAnwendung == this) dieAnwendung = nullptr;
+}
+
+void ty_Anwendung::done() {
+    quelle_.reset();
+    // A failure to commit the set is reported after the terminal has been given back.
+    std::exception_ptr schliessfehler;
+    if (gedenkdatei) {
+        auto datei = std::move(gedenkdatei);
+        try {
+            datei->schliesse();
+        } catch (...) {
+            schliessfehler = std::current_exception();
+        }
+    }
+    ty_Grundanwendung::done();
+    if (TEditor::clipboard == ablage.get()) TEditor::clipboard = nullptr;
+    ablage.reset();
+    if (schliessfehler) std::rethrow_exception(schliessfehler);
+}
+
+void ty_Anwendung::handleEvent(TEvent& event) {
+    if (helpCtx == hcStart) {
+        const bool tasteBeendet = event.what == evKeyDown && (event.charCode() == 13 || event.charCode() == 32);
+        const bool klickBeendet = event.what == evMouseDown && event.buttons == mbRightButton;
+        if (tasteBeendet || klickBeendet) event = TEvent::befehl(cmQuit);
+        if (event.what == evMouseDown || (event.what == evKeyDown && event.keyCode != kbF2)) helpCtx = hcNoContext;
+    }
+    ty_Grundanwendung::handleEvent(event);
+    if (fehler.fehlerVorhanden()) zeigeFehler();
+    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) clearEvent(event);
+}
+
+std::string ty_Anwendung::gibThemaZuBefehl(uint16_t befehl) {
+    if (befehl == cmHelp && getHelpCtx() == hcMustertext) return "Variable";
+    switch (befehl) {
+        case cmHilfeHilfe: return "Hilfe";
+        case cmKurzanleitung: return "Kurzanleitung";
+        case cmHilfeIndex: return "Index";
+        case cmHelp:
+        case cmHilfeKapitel: return "Kapitel";
+        default: return {};
+    }
+}
+
+std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
+    switch (kontext) {
+        case hcSommerzeit: return "MESZ";
+        case hcGedenkfenster: return "Gedenkfenster";
+        case hcDatumsfenster: return "Datumsfenster";
+        case hcUebersicht: return "Übersicht"_cp;
+        case hcJahreBedingung: return "JahreBedingung";
+        case hcSuchkasten: return "Suchkasten";
+        default: return "Kapitel";
+    }
+}
+
+void ty_Anwendung::zeigeInfo() {}
+
+std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
+    return musterDatei[std::size_t(nr - cmMusterErster)] + ".zkr";
+}
+
+std::unique_ptr<ty_Textfenster> ty_Anwendung::erzeugeTagesfenster(const std::string& titel) {
+    return validView(std::make_unique<ty_Textfenster>(titel, 0, sbVertical | sbHandleKeyboard, tagesfensterPuffer));
+}
+
+uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Textfenster& fenster) {
+    try {
+        ty_Musterdatei muster;
+        muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
+        fenster.ausgabe.flush();
+        return 0;
+    } catch (const ty_Laufzeitfehler& f) {
+        // A template deleted while its menu entry still exists must not end the program.
+        if (!istMusterdateifehler(f.nummer())) throw;
+        return f.nummer();
+    }
+}
+
+void ty_Anwendung::zeigeMusterfehler(uint16_t nr, uint16_t nummer) {
+    zeigeMeldung(std::string(1, zentriermarke) + "%s\n%s", {gibLaufzeitfehlertext(nummer), gibMusterdateiname(nr)},
+                 mfError | mfOKButton);
+}
+
+void ty_Anwendung::zeigeHeute(uint16_t nr) {
+    auto neu = erzeugeTagesfenster("Heute");
+    if (!neu) return;
+    auto* fenster = deskTop->insert(std::move(neu));
+    textfenster = fenster;
+    datumsgruppe->setzeHeute();
+    const auto& heute = datumsgruppe->gregorianisch();
+    eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
+    if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
+        deskTop->destroy(fenster);
+        zeigeMusterfehler(nr, nummer);
+    }
+}
+
+void ty_Anwendung::zeigeAnderenTag(uint16_t) {
+    zeigeMeldung(std::string(1, zentriermarke) + "Die Eingabe eines anderen Tages folgt in einer späteren Ausgabe."_cp,
+                 {}, mfInformation | mfOKButton);
+}
+
+void ty_Anwendung::zeigeDetails(uint16_t nr) {
+    auto fenster = erzeugeTagesfenster(eingabe.gibTitel());
+    if (!fenster) return;
+    textfenster = fenster.get();
+    if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
+        fenster.reset();
+        zeigeMusterfehler(nr, nummer);
+        return;
+    }
+    fenster->anzeige->scrollTo(0, 0);
+    deskTop->insert(std::move(fenster));
+}
+
+ty_Gedenkquelle* ty_Anwendung::gedenkquelle() { return quelle_.get(); }

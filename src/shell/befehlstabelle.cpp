@@ -1,0 +1,166 @@
+#include "shell/befehlstabelle.h"
+
+#include "calendar/sommerzeit.h"
+#include "dos/codepage.h"
+#include "shell/anwendung.h"
+#include "shell/befehle.h"
+#include "shell/einstellungen.h"
+#include "shell/mustermenue.h"
+#include "shell/tabellenseite.h"
+#include "shell/meldungen.h"
+#include "tv/editor.h"
+#include "tv/filedialog.h"
+#include "tv/program.h"
+#include "tv/statictext.h"
+
+#include <array>
+
+namespace {
+
+
+using ty_Befehlsfunktion = void (*)(ty_Anwendung&);
+
+struct ty_Befehlseintrag {
+    uint16_t befehl;
+    ty_Befehlsfunktion ausfuehren;
+};
+
+// Operations whose windows and dialogs come with a later version of the program.
+void zeigeNochNichtVerfuegbar(std::string_view was) {
+    zeigeMeldung(std::string(1, zentriermarke) + "%s\n\nDiese Funktion ist in dieser Ausgabe noch nicht enthalten."_cp,
+                 {std::string(was)}, mfInformation | mfOKButton);
+}
+
+void hilfe(ty_Anwendung& app) { oeffneHilfe(app, app.gibThemaZuBefehl(cmHelp)); }
+void hilfeIndex(ty_Anwendung& app) { oeffneHilfe(app, "Index"); }
+void hilfeHilfe(ty_Anwendung& app) { oeffneHilfe(app, "Hilfe"); }
+void kurzanleitung(ty_Anwendung& app) { oeffneHilfe(app, "Kurzanleitung"); }
+void hilfeKapitel(ty_Anwendung& app) { oeffneHilfe(app, "Kapitel"); }
+
+void info(ty_Anwendung& app) { app.zeigeInfo(); }
+
+void gedenktage(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktage bearbeiten"); }
+
+void musterLoeschen(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Musterdatei löschen"_cp); }
+
+void uebersichtAnzeigen(ty_Anwendung& app) {
+    app.schliesseOberstesFenster();
+    zeigeNochNichtVerfuegbar("Übersicht der Gedenktage"_cp);
+}
+
+void uebersichtSpeichern(ty_Anwendung& app) {
+    app.schliesseOberstesFenster();
+    zeigeNochNichtVerfuegbar("Übersicht der Gedenktage speichern"_cp);
+}
+
+void textSpeichern(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Text speichern"); }
+
+void jahreBedingung(ty_Anwendung& app) {
+    app.schliesseOberstesFenster();
+    zeigeNochNichtVerfuegbar("Jahre nach Bedingung");
+}
+
+void sommerzeitDialog(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Sommer- und Winterzeit"); }
+void einlesen(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktage einlesen"); }
+void datenWechseln(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktagsdateien wechseln"); }
+void bildschirm(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Bildschirm einstellen"); }
+void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
+
+void bearbeiteMustertabelle(ty_Anwendung& app) {
+    bearbeiteTabelle(kKonfigurationsdatei, [&app](ty_Zeilenleser& datei, const std::string& titel, const TRect& grenzen) {
+        return app.erzeugeTabellenseite(datei, titel, grenzen);
+    });
+}
+
+ty_Musterstand gibMusterstand(ty_Anwendung& app) {
+    return ty_Musterstand{app.einstellungen, app.letzterBefehl, app.musterDatei, app.musterMenue,
+                          sommerzeitAutomatisch, *TProgram::menuBar, *TProgram::statusLine,
+                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich};
+}
+
+void musterPruefen(ty_Anwendung& app) {
+    message(TProgram::deskTop, evCommand, cmClose, nullptr);
+    ergaenzeMusterangaben(app, true);
+}
+
+void musterTabelle(ty_Anwendung& app) {
+    bearbeiteMustertabelle(app);
+    auto stand = gibMusterstand(app);
+    baueMusterMenue(stand);
+}
+
+// A template in an editor window covering the desktop.
+void oeffneMuster(ty_Anwendung& app) {
+    app.schliesseOberstesFenster();
+    auto dialog = app.validView(std::make_unique<TFileDialog>("*.zkr", "Laden", "Datei~n~ame:", fdOKButton, 0));
+    if (!dialog || TProgram::deskTop->execView(*dialog) == cmCancel) return;
+    const std::string name = dialog->getFileName();
+    dialog.reset();
+    auto fenster = app.validView(std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), name, wnNoNumber));
+    if (!fenster) return;
+    fenster->helpCtx = hcMustertext;
+    TProgram::deskTop->insert(std::move(fenster));
+}
+
+constexpr std::array<ty_Befehlseintrag, 20> befehle = {{
+    {cmHelp, hilfe},
+    {cmOpen, oeffneMuster},
+    {cmMusterPruefen, musterPruefen},
+    {cmGedenktage, gedenktage},
+    {cmMusterLoeschen, musterLoeschen},
+    {cmUebersichtAnzeigen, uebersichtAnzeigen},
+    {cmUebersichtSpeichern, uebersichtSpeichern},
+    {cmTextSpeichern, textSpeichern},
+    {cmJahreBedingung, jahreBedingung},
+    {cmSommerzeit, sommerzeitDialog},
+    {cmEinlesen, einlesen},
+    {cmDatenWechseln, datenWechseln},
+    {cmBildschirm, bildschirm},
+    {cmInfo, info},
+    {cmHilfeIndex, hilfeIndex},
+    {cmHilfeHilfe, hilfeHilfe},
+    {cmKurzanleitung, kurzanleitung},
+    {cmMusterTabelle, musterTabelle},
+    {cmHilfeKapitel, hilfeKapitel},
+    {cmLernprogramm, lernprogramm},
+}};
+
+}  // namespace
+
+void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile) {
+    auto stand = gibMusterstand(app);
+    while (baueMusterMenue(stand)) {
+        zeigeHinweis(std::string(1, zentriermarke) + "Bitte ergänzen Sie die Angaben zu den Musterdateien."_cp);
+        bearbeiteMustertabelle(app);
+        if (mitEinstellungszeile) ersetzeZeile(app.einstellungen, 1, kKonfigurationsdatei, 1);
+    }
+}
+
+bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
+    if (istMusterBefehl(befehl)) {
+        fuehreMusterBefehlAus(app, befehl);
+        return true;
+    }
+    for (const auto& eintrag : befehle) {
+        if (eintrag.befehl != befehl) continue;
+        eintrag.ausfuehren(app);
+        return true;
+    }
+    return false;
+}
+
+void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
+    app.schliesseOberstesFenster();
+    if (befehl > app.letzterBefehl) return;
+    switch (app.musterMenueVon(befehl)) {
+        case 'H': app.zeigeHeute(befehl); break;
+        case 'A': app.zeigeAnderenTag(befehl); break;
+        case 'D': app.zeigeDetails(befehl); break;
+        default: break;
+    }
+}
+
+void oeffneHilfe(ty_Anwendung&, std::string_view thema) {
+    zeigeMeldung(std::string(1, zentriermarke) + "Die Hilfe zum Thema \"%s\" folgt in einer späteren Ausgabe."_cp,
+                 {std::string(thema)}, mfInformation | mfOKButton);
+}

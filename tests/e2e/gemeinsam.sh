@@ -1,0 +1,65 @@
+# Shared steps of the end-to-end runs: a copy of the data directory in a temporary folder, the
+# program in a tmux session at a fixed date, polling the screen until a text appears.
+set -euo pipefail
+
+DATEN="$1"
+PROGRAMM="${2:-$DATEN/tagmerk}"
+OHNE_SUCHE="${3:-}"
+ARBEIT="$(mktemp -d /tmp/tagmerk_e2e.XXXXXX)"
+SITZUNG="tagmerk_e2e_$$_$RANDOM"
+DATUM="${TAGMERK_E2E_DATUM:-2000-01-01 12:00:00}"
+
+cp -r "$DATEN"/. "$ARBEIT"/
+cp "$PROGRAMM" "$ARBEIT/"
+cp "$(dirname "$PROGRAMM")/TAGMERK.PRF" "$ARBEIT/"
+PROGRAMMNAME="$(basename "$PROGRAMM")"
+# Winter time without automatic switching: the run never wants to set the clock.
+printf '\0' > "$ARBEIT/MESZ.DTN"
+if [ -f "$ARBEIT/TAGMERK.INI" ]; then sed -i '1s/^\(Einstellungen:.\)./\1-/' "$ARBEIT/TAGMERK.INI"; fi
+
+aufraeumen() {
+    tmux kill-session -t "$SITZUNG" 2>/dev/null || true
+    rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+
+# Starts the program with the given parameters; when it ends, the pane shows "ENDE:<status>".
+starte() {
+    local parameter="$*"
+    tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
+        "cd '$ARBEIT' && LANG=C.UTF-8 ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 faketime -f '@$DATUM' ./$PROGRAMMNAME $parameter; echo ENDE:\$?; sleep 600"
+}
+
+bild() { tmux capture-pane -p -t "$SITZUNG"; }
+
+# Waits until the screen shows the text (at most 15 seconds).
+warte_auf() {
+    local text="$1"
+    for _ in $(seq 150); do
+        if bild | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    echo "Nicht erschienen: $text" >&2
+    bild >&2
+    return 1
+}
+
+# Waits until the screen no longer shows the text.
+warte_bis_weg() {
+    local text="$1"
+    for _ in $(seq 150); do
+        if ! bild | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    echo "Nicht verschwunden: $text" >&2
+    bild >&2
+    return 1
+}
+
+tasten() { tmux send-keys -t "$SITZUNG" "$@"; }
+
+fehlschlag() {
+    echo "FEHLER: $*" >&2
+    bild >&2
+    exit 1
+}

@@ -1,0 +1,13 @@
+# A run-time error (a configuration file that cannot be read) gives the terminal back, writes
+# the German report and waits for Enter; the exit status is 0.
+source "$(dirname "$0")/gemeinsam.sh"
+
+rm -f "$ARBEIT/TAGMERK.INI"
+mkdir "$ARBEIT/TAGMERK.INI"
+starte
+warte_auf "Bitte drücken Sie ENTER!"
+bild | grep -qF "Programm beendet. Der Fehler hat die Adresse" || fehlschlag "Adresszeile"
+bild | grep -qF "Zuletzt behandelte Datei:" || true
+if bild | grep -qF "ENDE:"; then fehlschlag "beendet ohne Enter"; fi
+tasten Enter
+warte_auf "ENDE:0"

@@ -1,0 +1,8 @@
+# A new template file in the data directory opens the table editor at start with its name.
+source "$(dirname "$0")/gemeinsam.sh"
+
+printf 'Neu: $Tag$.$Monat$.$Jahr$\n' > "$ARBEIT/frisch.zkr"
+starte
+warte_auf "Bitte ergänzen Sie die Angaben zu den Musterdateien."
+tasten Enter
+warte_auf "FRISCH"

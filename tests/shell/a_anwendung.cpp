@@ -1,0 +1,259 @@
+// The application on the memory driver, started on a copy of the data directory at a fixed day.
+#include "shell/anwendung.h"
+
+#include "dos/codepage.h"
+#include "dos/uhr.h"
+#include "shell/befehlstabelle.h"
+#include "shell/fehlerliste.h"
+#include "shell/programmdaten.h"
+#include "shell/textfenster.h"
+#include "tv/display/speicheranzeige.h"
+#include "tv/editor.h"
+#include "tv/program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Anwendung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vorher_ = fs::current_path();
+        ordner_ = fs::temp_directory_path() / ("tagmerk_anwendung_" + std::to_string(::getpid()));
+        fs::remove_all(ordner_);
+        fs::copy(TAGMERK_DATENVERZEICHNIS, ordner_, fs::copy_options::recursive);
+        fs::create_directories(ordner_ / "leer");
+        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
+        schalteSommerzeitAus();
+    }
+
+    void TearDown() override {
+        app_.reset();
+        fs::current_path(vorher_);
+        fs::remove_all(ordner_);
+    }
+
+    // Winter time without automatic switching: the tests never want to set a clock.
+    void schalteSommerzeitAus() {
+        const auto ini = ordner_ / "TAGMERK.INI";
+        std::ifstream ein(ini, std::ios::binary);
+        std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
+        ein.close();
+        const auto doppelpunkt = inhalt.find(':');
+        if (doppelpunkt != std::string::npos && doppelpunkt + 2 < inhalt.size()) inhalt[doppelpunkt + 2] = '-';
+        std::ofstream(ini, std::ios::binary) << inhalt;
+    }
+
+    ty_Anwendung& starte(std::vector<std::string> parameter = {"tagmerk"}) {
+        ty_Startumgebung umgebung;
+        umgebung.programmverzeichnis = ordner_.string();
+        umgebung.suchwurzel = (ordner_ / "leer").string();
+        app_ = std::make_unique<ty_Anwendung>(parameter, umgebung);
+        return *app_;
+    }
+
+    // Runs the event loop over the queued events, ending with cmQuit.
+    void laufe() {
+        anzeige_.befehl(cmQuit);
+        app_->run();
+    }
+
+    bool zeigt(std::string_view text) { return anzeige_.enthaelt(utf8ZuCp437(text)); }
+
+    TSpeicheranzeige anzeige_{80, 25};
+    TAnzeigeEinsatz einsatz_{anzeige_};
+    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
+    ty_UhrEinsatz uhrEinsatz_{uhr_};
+    fs::path vorher_;
+    fs::path ordner_;
+    std::unique_ptr<ty_Anwendung> app_;
+};
+
+TEST_F(Anwendung, ZeigtAmStartHeuteUndEndetMitEnter) {
+    auto& app = starte();
+    EXPECT_EQ(app.helpCtx, hcStart);
+    bool gesehen = false;
+    anzeige_.aktion([&] {
+        gesehen = zeigt("Heute ist Samstag, der 1.1.2000") && zeigt("Heute");
+        ASSERT_NE(app.textfenster, nullptr);
+    });
+    anzeige_.taste(kbEnter);
+    app.run();  // Enter in start mode ends the loop: no cmQuit is queued.
+    EXPECT_TRUE(gesehen) << anzeige_.bildUtf8();
+    EXPECT_TRUE(anzeige_.warteschlangeLeer());
+}
+
+TEST_F(Anwendung, AndereTasteBeendetDenStartmodus) {
+    struct Fall { const char* name; std::function<void(TSpeicheranzeige&)> eingabe; };
+    const Fall faelle[] = {
+        {"Pfeil", [](TSpeicheranzeige& a) { a.taste(kbDown); }},
+        {"Linksklick", [](TSpeicheranzeige& a) { a.klick(40, 12); }},
+    };
+    for (const auto& fall : faelle) {
+        auto& app = starte();
+        fall.eingabe(anzeige_);
+        anzeige_.taste(kbEnter);
+        bool laeuftNoch = false;
+        anzeige_.aktion([&] { laeuftNoch = app.helpCtx == hcNoContext; });
+        laufe();
+        EXPECT_TRUE(laeuftNoch) << fall.name;
+        app_.reset();
+    }
+}
+
+TEST_F(Anwendung, MenueMitF10) {
+    starte();
+    anzeige_.taste(kbF10);
+    anzeige_.taste(kbEnter);
+    bool offen = false;
+    anzeige_.aktion([&] { offen = zeigt("Vorlage laden"); });
+    anzeige_.taste(kbEsc);
+    anzeige_.taste(kbEsc);
+    laufe();
+    EXPECT_TRUE(offen) << anzeige_.bildUtf8();
+}
+
+TEST_F(Anwendung, RechtsklickBeendetImStartmodus) {
+    auto& app = starte();
+    anzeige_.mausRunter(40, 12, mbRightButton);
+    app.run();
+    EXPECT_TRUE(anzeige_.warteschlangeLeer());
+}
+
+TEST_F(Anwendung, DetailsZeigenDenTagVomStart) {
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    anzeige_.taste(kbF4);
+    std::string titel;
+    anzeige_.aktion([&] {
+        ASSERT_NE(app.textfenster, nullptr);
+        titel = app.textfenster->title;
+    });
+    laufe();
+    EXPECT_EQ(titel, "1.1.2000");
+}
+
+TEST_F(Anwendung, TextfensterWirdBeimSchliessenVergessen) {
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    bool vorher = false, nachher = true;
+    anzeige_.aktion([&] { vorher = app.textfenster != nullptr; });
+    anzeige_.befehl(cmClose);
+    anzeige_.aktion([&] { nachher = app.textfenster != nullptr; });
+    laufe();
+    EXPECT_TRUE(vorher);
+    EXPECT_FALSE(nachher);
+}
+
+TEST_F(Anwendung, FehlendeMusterdateiBeendetNichts) {
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    anzeige_.aktion([&] { fs::remove(ordner_ / app.gibMusterdateiname(cmMusterErster)); });
+    anzeige_.taste(kbF2);
+    bool meldung = false;
+    std::size_t fenster = 99;
+    anzeige_.aktion([&] {
+        meldung = zeigt("Datei nicht gefunden.") && zeigt(app.gibMusterdateiname(cmMusterErster));
+        fenster = TProgram::deskTop->subviews().size();
+    });
+    anzeige_.taste(kbEnter);
+    anzeige_.aktion([&] { EXPECT_EQ(app.textfenster, nullptr); });
+    laufe();
+    EXPECT_TRUE(meldung) << anzeige_.bildUtf8();
+    EXPECT_EQ(fenster, 2u) << "the background and the error box only";
+}
+
+TEST_F(Anwendung, MusterbefehlMitFremdemBuchstabenSchliesstNur) {
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    std::size_t vorher = 0, nachher = 0;
+    anzeige_.aktion([&] {
+        vorher = TProgram::deskTop->subviews().size();
+        app.musterMenueVon(cmMusterErster) = 'X';
+    });
+    anzeige_.befehl(cmMusterErster);
+    anzeige_.aktion([&] { nachher = TProgram::deskTop->subviews().size(); });
+    laufe();
+    EXPECT_EQ(nachher, vorher - 1);
+}
+
+TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
+    auto& app = starte();
+    struct Fall { uint16_t befehl; const char* thema; };
+    for (const Fall& f : {Fall{cmHelp, "Kapitel"}, Fall{cmHilfeKapitel, "Kapitel"}, Fall{cmHilfeHilfe, "Hilfe"},
+                          Fall{cmKurzanleitung, "Kurzanleitung"}, Fall{cmHilfeIndex, "Index"}, Fall{cmInfo, ""}})
+        EXPECT_EQ(app.gibThemaZuBefehl(f.befehl), f.thema) << f.befehl;
+
+    struct Kontext { uint16_t kontext; std::string thema; };
+    for (const Kontext& k : {Kontext{hcStart, "Kapitel"}, Kontext{hcSommerzeit, "MESZ"},
+                             Kontext{hcGedenkfenster, "Gedenkfenster"}, Kontext{hcDatumsfenster, "Datumsfenster"},
+                             Kontext{hcUebersicht, "Übersicht"_cp}, Kontext{hcJahreBedingung, "JahreBedingung"},
+                             Kontext{hcSuchkasten, "Suchkasten"}, Kontext{hcArbeit, "Kapitel"}, Kontext{4711, "Kapitel"}})
+        EXPECT_EQ(app.gibThemaZuKontext(k.kontext), k.thema) << k.kontext;
+
+    // While a template is edited, the help key names the list of template variables.
+    anzeige_.taste(kbDown);
+    std::string thema;
+    anzeige_.aktion([&] {
+        auto fenster = std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), "heute.zkr", wnNoNumber);
+        fenster->helpCtx = hcMustertext;
+        TProgram::deskTop->insert(std::move(fenster));
+    });
+    anzeige_.aktion([&] { thema = app.gibThemaZuBefehl(cmHelp); });
+    laufe();
+    EXPECT_EQ(thema, "Variable");
+}
+
+TEST_F(Anwendung, DatenParameterBenenntDieGedenkdateien) {
+    starte({"tagmerk", "/english", "DATEN:familie", "daten:zweite"});
+    EXPECT_EQ(dateiIDX, "familie.IDX");
+    EXPECT_EQ(dateiINH, "familie.INH");
+    EXPECT_EQ(dateiVRS, "familie.VRS");
+    app_.reset();
+    dateiIDX = "TAGMERK.IDX", dateiINH = "TAGMERK.INH", dateiVRS = "TAGMERK.VRS";
+}
+
+TEST_F(Anwendung, FehlendeRessourcendateiBeendetVorDemBildschirm) {
+    fs::remove(ordner_ / "TAGMERK.TVR");
+    try {
+        starte();
+        FAIL() << "the start went on";
+    } catch (const ty_Startabbruch& abbruch) {
+        EXPECT_EQ(abbruch.meldung, "Die Datei TAGMERK.TVR konnte nicht gelesen werden.\n"
+                                   "Bitte überprüfen Sie, ob sich diese Datei im selben Verzeichnis\n"
+                                   "wie TAGMERK.EXE befindet.\n");
+    }
+    EXPECT_FALSE(anzeige_.gestartet());
+}
+
+TEST_F(Anwendung, AufgezeichneterFehlerErscheintEinmal) {
+    auto& app = starte();
+    (void)app;
+    anzeige_.taste(kbDown);
+    anzeige_.aktion([&] {
+        fehler.setzeFehler(121, "ERSTE.TXT", "");
+        fehler.setzeFehler(121, "ZWEITE.TXT", "");
+    });
+    anzeige_.leerlauf();
+    bool zweiter = false, erster = true;
+    anzeige_.aktion([&] {
+        zweiter = zeigt("ZWEITE.TXT");
+        erster = zeigt("ERSTE.TXT");
+        EXPECT_FALSE(fehler.fehlerVorhanden());
+    });
+    anzeige_.taste(kbEnter);
+    bool weg = false;
+    anzeige_.aktion([&] { weg = !zeigt("ZWEITE.TXT"); });
+    laufe();
+    EXPECT_TRUE(zweiter) << anzeige_.bildUtf8();
+    EXPECT_FALSE(erster);
+    EXPECT_TRUE(weg);
+}
+
+}  // namespace
