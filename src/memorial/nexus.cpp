@@ -23,6 +23,9 @@ int oeffneOderLege(const std::string& name) {
     const std::string pfad = loeseDateiname(name).string();
     int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A file that may only be read (a set on a read-only medium) can still serve as a source;
+    // a write to it then fails as a run-time error.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         letzteDatei = name;
         loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfZugriffVerweigert), "ty_Nexus.oeffne");
