@@ -1,0 +1,41 @@
+#include "shell/grafiktreiber.h"
+
+#include "grafik/grafik.h"
+#include "shell/speicher.h"
+
+ty_Grafiktreiber::ty_Grafiktreiber(std::string_view name, std::string wurzel, ty_Grafik* bibliothek)
+    : ty_Dateisuche(name, std::move(wurzel)), bibliothek_(bibliothek ? *bibliothek : grafik()) {}
+
+ty_Grafiktreiber::~ty_Grafiktreiber() { grafikSchliessen(); }
+
+void ty_Grafiktreiber::grafikEin() {
+    if (grafikAn) return;
+    if (grafikGeladen) {
+        bibliothek_.setzeGrafikmodus(modus);
+        grafikErgebnis = bibliothek_.gibErgebnis();
+        if (grafikErgebnis != grOk) return;
+    } else {
+        if (aktuellerSpeicher().groessterBlock() < kGrafikSpeicher) {
+            grafikErgebnis = grSpeicherFehlt;
+            return;
+        }
+        treiber = grAutomatisch;
+        bibliothek_.initialisiere(treiber, modus, istGefunden() ? fundort : std::string());
+        grafikErgebnis = bibliothek_.gibErgebnis();
+        if (grafikErgebnis != grOk) return;
+        grafikGeladen = true;
+    }
+    grafikAn = true;
+}
+
+void ty_Grafiktreiber::grafikAus() {
+    if (!grafikAn) return;
+    bibliothek_.stelleTextmodusHer();
+    grafikAn = false;
+}
+
+void ty_Grafiktreiber::grafikSchliessen() {
+    grafikAus();
+    if (grafikGeladen) bibliothek_.schliesse();
+    grafikGeladen = false;
+}
