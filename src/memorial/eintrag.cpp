@@ -1,6 +1,7 @@
 #include "memorial/eintrag.h"
 
 #include "dos/codepage.h"
+#include "memorial/kleinendian.h"
 
 #include <algorithm>
 
@@ -66,28 +67,6 @@ const auto& bereichsKurzformen() {
 const auto& loeschTexte() {
     static const auto tab = tabelle<2>({"nicht löschen", "danach löschen"});
     return tab;
-}
-
-// --- little-endian fields
-
-void setze32(std::span<uint8_t> ziel, std::size_t stelle, int32_t wert) {
-    const auto w = uint32_t(wert);
-    for (std::size_t i = 0; i < 4; ++i) ziel[stelle + i] = uint8_t(w >> (8 * i));
-}
-
-void setze16(std::span<uint8_t> ziel, std::size_t stelle, uint16_t wert) {
-    ziel[stelle] = uint8_t(wert);
-    ziel[stelle + 1] = uint8_t(wert >> 8);
-}
-
-int32_t lies32(std::span<const uint8_t> quelle, std::size_t stelle) {
-    uint32_t w = 0;
-    for (std::size_t i = 0; i < 4; ++i) w |= uint32_t(quelle[stelle + i]) << (8 * i);
-    return int32_t(w);
-}
-
-uint16_t lies16(std::span<const uint8_t> quelle, std::size_t stelle) {
-    return uint16_t(quelle[stelle] | quelle[stelle + 1] << 8);
 }
 
 // Offsets in the data record; the block starts at offset 8.
@@ -183,21 +162,6 @@ std::unique_ptr<ty_Gedenktag> erzeugeAusDatensatz(std::span<const uint8_t, daten
     auto eintrag = std::make_unique<ty_Gedenktag>();
     uebernimmDatensatz(*eintrag, daten);
     return eintrag;
-}
-
-void kopiereFelder(ty_Gedenktag& ziel, const ty_Gedenktag& q) {
-    ziel.gibDatumFrei();
-    ziel.tag = q.tag;
-    ziel.monat = q.monat;
-    ziel.nummer = q.nummer;
-    ziel.beschreibung = q.beschreibung;
-    ziel.vorausTage = q.vorausTage;
-    ziel.vonJahr = q.vonJahr;
-    ziel.bisJahr = q.bisJahr;
-    ziel.danachLoeschen = q.danachLoeschen;
-    ziel.bedeutung = q.bedeutung;
-    ziel.bereich = q.bereich;
-    ziel.jahr = q.jahr;
 }
 
 const ty_Gedenktag& leerEintrag() {

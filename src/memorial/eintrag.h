@@ -76,9 +76,6 @@ void liesFelder(ty_Gedenktag& eintrag, int32_t tag, int32_t monat, std::span<con
 void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten);
 std::unique_ptr<ty_Gedenktag> erzeugeAusDatensatz(std::span<const uint8_t, datensatzLaenge> daten);
 
-// Sets every field of the record to those of `quelle` (no date object is attached).
-void kopiereFelder(ty_Gedenktag& ziel, const ty_Gedenktag& quelle);
-
 // The blank record: tag 0, monat 0, nummer 1, vonJahr 3, bisJahr 9999, everything else 0.
 const ty_Gedenktag& leerEintrag();
 

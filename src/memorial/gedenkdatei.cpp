@@ -7,6 +7,7 @@
 #include "memorial/brichab.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
+#include "memorial/kleinendian.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +35,7 @@ std::string gekuerzt(std::string_view name) { return std::string(name.substr(0, 
 // An announcement reference: the ".INH" record number and room for the link.
 std::array<uint8_t, verweisSatzLaenge> verweisSatz(int32_t r) {
     std::array<uint8_t, verweisSatzLaenge> satz{};
-    for (std::size_t i = 0; i < 4; ++i) satz[i] = uint8_t(uint32_t(r) >> (8 * i));
+    setze32(satz, 0, r);
     return satz;
 }
 
@@ -155,20 +156,14 @@ void ty_Gedenkdatei::pruefeAufbau() {
             const ty_Zelle& zelle = index_.zelleVon(tag, monat);
             gehe(*inhalte_, inhBesucht, inhName_, zelle.inhaltKopf, schadenInh, [&](int32_t k, int32_t stelle) {
                 const auto satz = inhalte_->satz(k);
-                auto feld32 = [&](std::size_t o) {
-                    return int32_t(uint32_t(satz[o]) | uint32_t(satz[o + 1]) << 8 | uint32_t(satz[o + 2]) << 16 |
-                                   uint32_t(satz[o + 3]) << 24);
-                };
-                if (feld32(0) != tag || feld32(4) != monat)
+                if (lies32(satz, 0) != tag || lies32(satz, 4) != monat)
                     schadenInh("ein Eintrag steht unter einem anderen Tag als seinem eigenen."_cp);
                 if (satz[8] != uint8_t(stelle))
                     schadenInh("die laufenden Nummern der Einträge eines Tages sind nicht in Ordnung."_cp);
                 ++eintraege;
             });
             gehe(*verweise_, vrsBesucht, vrsName_, zelle.verweisKopf, schadenVrs, [&](int32_t k, int32_t) {
-                const auto satz = verweise_->satz(k);
-                const int32_t r = int32_t(uint32_t(satz[0]) | uint32_t(satz[1]) << 8 | uint32_t(satz[2]) << 16 |
-                                          uint32_t(satz[3]) << 24);
+                const int32_t r = lies32(verweise_->satz(k), 0);
                 if (r < 0 || r >= inhSaetze) {
                     gestoert_ = true;
                     leseFehler(inhName_, "ty_Gedenkdatei.pruefe");
@@ -241,8 +236,7 @@ ty_Zelle& ty_Gedenkdatei::zelleVon(int32_t tag, int32_t monat) {
 }
 
 void ty_Gedenkdatei::setzeAktuell(int32_t tag, int32_t monat) {
-    aktuell_.gibDatumFrei();
-    kopiereFelder(aktuell_, ty_Gedenktag(tag, monat, 0));
+    aktuell_ = ty_Gedenktag(tag, monat, 0);
     aktuellSatz_.fill(0);
 }
 
@@ -479,12 +473,8 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
         }
         if (n == 0 || (n > 0 && std::size_t(n) < satz.size())) break;
         if (n < 0) continue;  // a record that cannot be read is left out
-        auto feld32 = [&](std::size_t o) {
-            return int32_t(uint32_t(satz[o]) | uint32_t(satz[o + 1]) << 8 | uint32_t(satz[o + 2]) << 16 |
-                           uint32_t(satz[o + 3]) << 24);
-        };
         // A record that is no day of the index cannot be an entry.
-        if (!ty_Index::istZelle(feld32(0), feld32(4))) continue;
+        if (!ty_Index::istZelle(lies32(satz, 0), lies32(satz, 4))) continue;
         fuegeEin(satz);
     }
     return true;

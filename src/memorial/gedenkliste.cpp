@@ -5,6 +5,7 @@
 #include "dos/codepage.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
+#include "memorial/kleinendian.h"
 
 #include <algorithm>
 
@@ -42,9 +43,7 @@ void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
     liesFelder(e, datei.inhalte().inhalt().first<datensatzLaenge>());
 }
 
-int32_t verweisZiel(std::span<const uint8_t> satz) {
-    return int32_t(uint32_t(satz[0]) | uint32_t(satz[1]) << 8 | uint32_t(satz[2]) << 16 | uint32_t(satz[3]) << 24);
-}
+int32_t verweisZiel(std::span<const uint8_t> satz) { return lies32(satz, 0); }
 
 void ersetzeEintragsfelder(std::string& liste, const ty_Gedenktag& e, std::size_t kapazitaet) {
     ersetzeInListe(liste, nameBedeutung(), gibBedeutungsKurzform(e.bedeutung), kapazitaet);

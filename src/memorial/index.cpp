@@ -1,16 +1,8 @@
 #include "memorial/index.h"
 
+#include "memorial/kleinendian.h"
+
 namespace {
-
-int32_t lies32(std::span<const uint8_t> b, std::size_t stelle) {
-    uint32_t w = 0;
-    for (std::size_t i = 0; i < 4; ++i) w |= uint32_t(b[stelle + i]) << (8 * i);
-    return int32_t(w);
-}
-
-void setze32(std::span<uint8_t> b, std::size_t stelle, int32_t wert) {
-    for (std::size_t i = 0; i < 4; ++i) b[stelle + i] = uint8_t(uint32_t(wert) >> (8 * i));
-}
 
 constexpr std::size_t stelleFrei = anzahlZellen * 8;
 

@@ -5,6 +5,7 @@
 #include "dos/laufzeitfehler.h"
 #include "memorial/brichab.h"
 #include "memorial/datenfehler.h"
+#include "memorial/kleinendian.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -72,16 +73,9 @@ ty_Nexus::~ty_Nexus() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-int32_t ty_Nexus::gibVerweis(std::span<const uint8_t> satz) {
-    const auto* p = satz.data() + satz.size() - 4;
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
+int32_t ty_Nexus::gibVerweis(std::span<const uint8_t> satz) { return lies32(satz, satz.size() - 4); }
 
-void ty_Nexus::setzeVerweis(std::span<uint8_t> satz, int32_t verweis) {
-    auto* p = satz.data() + satz.size() - 4;
-    const auto wert = uint32_t(verweis);
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(wert >> (8 * i));
-}
+void ty_Nexus::setzeVerweis(std::span<uint8_t> satz, int32_t verweis) { setze32(satz, satz.size() - 4, verweis); }
 
 std::span<const uint8_t> ty_Nexus::satz(int32_t n) const {
     return std::span<const uint8_t>(abbild_).subspan(std::size_t(n) * satzLaenge_, satzLaenge_);
