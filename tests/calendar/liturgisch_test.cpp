@@ -1,0 +1,185 @@
+// Liturgical names of a day in the three traditions, the combined name, and the feast-relative
+// rules that give a day.
+#include <gtest/gtest.h>
+
+#include "calendar/liturgisch.h"
+#include "calendar/tagesfunktionen.h"
+#include "testhilfen.h"
+
+namespace {
+
+struct ty_Namen {
+    int16_t tag, monat, jahr;
+    const char* katholisch;
+    const char* alt;
+    const char* evangelisch;
+};
+
+}  // namespace
+
+TEST(Liturgisch, NamenDerDreiTraditionen) {
+    const ty_Namen faelle[] = {
+        {12, 3, 2000, "1. Sonntag in der Fastenzeit", "Sonntag Invocavit (1.Fastensonntag)",
+         "1. Sonntag in der Fastenzeit"},
+        {13, 3, 2000, "Montag der 1. Woche in der Fastenzeit",
+         "Montag nach dem Sonntag Invocavit (1.Fastensonntag)", "Montag der 1. Woche in der Fastenzeit"},
+        {1, 1, 2000, "Samstag, Hochfest der Gottesmutter", "Samstag, Beschneidung Christi", "Samstag, Neujahr"},
+        {9, 1, 2000, "Sonntag, Taufe Christi", "1. Sonntag nach Epiphanie", "1. Sonntag nach Epiphanias"},
+        {10, 1, 2000, "Montag der 1. Woche im Jahreskreis", "Montag nach dem 1. Sonntag nach Epiphanie",
+         "Montag nach dem 1. Sonntag nach Epiphanias"},
+        {13, 2, 2000, "6. Sonntag im Jahreskreis", "6. Sonntag nach Epiphanie", "Letzter Sonntag nach Epiphanias"},
+        {14, 2, 2000, "Montag der 6. Woche im Jahreskreis", "Montag nach dem 6. Sonntag nach Epiphanie",
+         "Montag nach dem letzten Sonntag nach Epiphanias"},
+        {20, 2, 2000, "7. Sonntag im Jahreskreis", "Sonntag Septuagesima (Circumd.)", "Sonntag Septuagesimae"},
+        {8, 3, 2000, "Aschermittwoch", "Aschermittwoch", "Aschermittwoch"},
+        {9, 3, 2000, "Donnerstag nach Aschermittwoch", "Donnerstag nach Aschermittwoch",
+         "Donnerstag nach Aschermittwoch"},
+        {21, 4, 2000, "Karfreitag", "Karfreitag", "Karfreitag"},
+        {24, 4, 2000, "Montag in der Osterwoche", "Montag in der Osterwoche", "Montag in der Osterwoche"},
+        {30, 4, 2000, "2. Ostersonntag", "Sonntag Quasimodo (2.So. i.d. Osterzeit)", "2. Ostersonntag"},
+        {14, 5, 2000, "4. Ostersonntag", "Sonntag Jubilate (4.So. i.d. Osterzeit)", "4. Ostersonntag"},
+        {1, 6, 2000, "Donnerstag, Christi Himmelfahrt", "Donnerstag, Christi Himmelfahrt",
+         "Donnerstag, Christi Himmelfahrt"},
+        {12, 6, 2000, "Pfingstmontag", "Montag nach Pfingsten", "Pfingstmontag"},
+        {14, 6, 2000, "Mittwoch der 10. Woche im Jahreskreis", "Mittwoch nach Pfingsten",
+         "Mittwoch nach Pfingsten"},
+        {18, 6, 2000, "Sonntag, Dreifaltigkeitssonntag", "1. Sonntag nach Pfingsten", "Sonntag, Dreifaltigkeitssonntag"},
+        {22, 6, 2000, "Donnerstag, Fronleichnam", "Donnerstag, Fronleichnam", "Donnerstag nach Trinitatis"},
+        {25, 6, 2000, "12. Sonntag im Jahreskreis", "2. Sonntag nach Pfingsten", "1. Sonntag nach Trinitatis"},
+        {12, 11, 2000, "32. Sonntag im Jahreskreis", "22. Sonntag nach Pfingsten", "Drittletzter Sonntag des Kirchenjahres"},
+        {19, 11, 2000, "33. Sonntag im Jahreskreis", "23. Sonntag nach Pfingsten", "Vorletzter Sonntag des Kirchenjahres"},
+        {22, 11, 2000, "Mittwoch der 33. Woche im Jahreskreis",
+         "Mittwoch nach dem 23. Sonntag nach Pfingsten", "Buß- und Bettag"},
+        {26, 11, 2000, "Sonntag, Christkönigsfest", "24. Sonntag nach Pfingsten", "Ewigkeitssonntag"},
+        {3, 12, 2000, "1. Sonntag im Advent", "1. Sonntag im Advent", "1. Sonntag im Advent"},
+        {25, 12, 2000, "Montag, Weihnachten", "Montag, Weihnachten", "Montag, Weihnachten"},
+        {26, 12, 2000, "Dienstag in der Weihnachtszeit", "Dienstag in der Weihnachtszeit",
+         "Dienstag in der Weihnachtszeit"},
+        {7, 3, 1950, "Dienstag der 2. Woche in der Fastenzeit",
+         "Dienstag nach dem Sonntag Reminiscere (2.Fastensonntag)", "Dienstag der 2. Woche in der Fastenzeit"},
+    };
+    for (const auto& f : faelle) {
+        auto d = am<ty_DatumGregorianisch>(f.tag, f.monat, f.jahr);
+        std::string wo = std::to_string(f.tag) + "." + std::to_string(f.monat) + "." + std::to_string(f.jahr);
+        EXPECT_EQ(utf8(gibNameKatholisch(*d)), f.katholisch) << wo;
+        EXPECT_EQ(utf8(gibNameKatholischAlt(*d)), f.alt) << wo;
+        EXPECT_EQ(utf8(gibNameEvangelisch(*d)), f.evangelisch) << wo;
+    }
+}
+
+TEST(Liturgisch, VereinterName) {
+    struct Fall { int16_t tag, monat, jahr; const char* name; };
+    const Fall faelle[] = {
+        {12, 3, 2000, "1. Sonntag in der Fastenzeit"},
+        {22, 11, 2000, "Mittwoch der 33. Woche im Jahreskreis / Buß- und Bettag"},
+        {26, 11, 2000, "Sonntag, Christkönigsfest / Ewigkeitssonntag"},
+        {19, 11, 2000, "33. Sonntag im Jahreskreis /\r\n Vorletzter Sonntag des Kirchenjahres"},
+        {1, 1, 2000, "Samstag, Hochfest der Gottesmutter / Samstag, Neujahr"},
+        // Before 1969 in Lent and Eastertide only the older Catholic name.
+        {7, 3, 1950, "Dienstag nach dem Sonntag Reminiscere (2.Fastensonntag)"},
+        {16, 4, 1950, "Sonntag Quasimodo (2.So. i.d. Osterzeit)"},
+        // 1969 takes the older name and adds the Protestant one.
+        {9, 3, 1969, "Sonntag Oculi (3.Fastensonntag) /\r\n 3. Sonntag in der Fastenzeit"},
+        // Before 1521 there is no Protestant name.
+        {1, 1, 1500, "Mittwoch, Beschneidung Christi"},
+    };
+    for (const auto& f : faelle) {
+        auto d = am<ty_DatumGregorianisch>(f.tag, f.monat, f.jahr);
+        EXPECT_EQ(utf8(gibNameLiturgisch(*d)), f.name) << f.tag << "." << f.monat << "." << f.jahr;
+    }
+}
+
+TEST(Liturgisch, KirchenjahrWoche) {
+    auto d = am<ty_DatumGregorianisch>(12, 3, 2000);
+    EXPECT_EQ(gibKirchenzeit(d->tagImJahr, 2000, kalGregorianisch), kzFastenzeit);
+    EXPECT_EQ(d->kirchenjahrWoche, 1);
+    auto karfreitag = am<ty_DatumGregorianisch>(21, 4, 2000);
+    EXPECT_EQ(karfreitag->kirchenjahrWoche, kwNurZeit);
+    auto himmelfahrt = am<ty_DatumGregorianisch>(1, 6, 2000);
+    EXPECT_EQ(himmelfahrt->kirchenjahrWoche, kwWochentagKommaFest);
+    // The weeks after Pentecost count back from the 34th, which ends before Advent.
+    auto christkoenig = am<ty_DatumGregorianisch>(26, 11, 2000);
+    EXPECT_EQ(gibKirchenjahrWoche(christkoenig->tagImJahr - 1, 2000, kalGregorianisch), 33);
+    EXPECT_EQ(gibKirchenjahrWoche(christkoenig->tagImJahr + 1, 2000, kalGregorianisch), 34);
+}
+
+TEST(Liturgisch, Festregeln) {
+    struct Fall { int16_t regel, x, jahr, tag, monat; };
+    const Fall faelle[] = {
+        {6, 0, 2000, 12, 3},    // Invocavit
+        {31, 1, 2000, 25, 6},   // 1st Sunday after Trinity
+        {25, 33, 2000, 19, 11}, // 33rd Sunday in ordinary time, counted back from Advent
+        {25, 2, 2000, 16, 1},
+        {26, 1, 2000, 9, 1},
+        {1, 0, 2000, 9, 1},
+        {12, 0, 2000, 23, 4},
+        {34, 0, 2000, 22, 11},  // Buß- und Bettag
+        {35, 4, 2000, 24, 12},
+        {28, 6, 2000, 16, 4},   // 6th Sunday of Lent: Palm Sunday
+        {29, 8, 2000, 11, 6},   // 8th Sunday of Easter: Pentecost
+        {27, 0, 2000, 13, 2},
+    };
+    for (const auto& f : faelle) {
+        ty_DatumGregorianisch d(2451545);
+        d.setzeDatum(1, 1, f.jahr);
+        std::string meldung;
+        gibFesttag(f.regel, f.x, d.jahrestyp, d.sonntagsbuchstabe, d.ostern, meldung);
+        EXPECT_EQ(meldung, "") << f.regel << "/" << f.x;
+        d.setzeSonntag(f.regel, f.x);
+        EXPECT_EQ(d.tag(), f.tag) << f.regel << "/" << f.x;
+        EXPECT_EQ(d.monat(), f.monat) << f.regel << "/" << f.x;
+        EXPECT_EQ(d.jahr(), f.jahr) << f.regel << "/" << f.x;
+    }
+}
+
+TEST(Liturgisch, FestregelnMitMeldung) {
+    struct Fall { int16_t regel, x; const char* meldung; };
+    const Fall faelle[] = {
+        {35, 5, "Und wenn die 5. Kerze brennt ..."},
+        {28, 7, "Es gibt nur 6 Fastensonntage."},
+        {28, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
+        {31, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
+        {29, 9, "Es gibt nur 8 Ostersonntage."},
+        {25, 35, "Es gibt nur 34 Sonntage im Jahreskreis."},
+        {26, 10, "Dieser Sonntag liegt bereits nach Aschermittwoch."},
+        {30, 25, "Dieser Sonntag kommt in diesem Jahr nicht vor."},
+        {31, 24, "Dieser Sonntag kommt in diesem Jahr nicht vor."},
+    };
+    ty_DatumGregorianisch d(2451545);  // 2000
+    for (const auto& f : faelle) {
+        std::string meldung = "alt";
+        gibFesttag(f.regel, f.x, d.jahrestyp, d.sonntagsbuchstabe, d.ostern, meldung);
+        EXPECT_EQ(utf8(meldung), f.meldung) << f.regel << "/" << f.x;
+    }
+    std::string meldung;
+    gibFesttag(31, 23, d.jahrestyp, d.sonntagsbuchstabe, d.ostern, meldung);
+    EXPECT_EQ(meldung, "");  // 23rd after Trinity, 26 November 2000, still before Advent
+}
+
+// The 9th Sunday in ordinary time drops out in years with a late Easter (17 to 21 April), the
+// 5th in years with an early one; otherwise it is counted before Lent or back from Advent.
+TEST(Liturgisch, SonntagImJahreskreisEntfaellt) {
+    int entfallen9 = 0, entfallen5 = 0;
+    for (int16_t y = 1600; y <= 2400; ++y) {
+        ty_DatumGregorianisch d(2451545);
+        d.setzeDatum(1, 1, y);
+        uint8_t t = d.jahrestyp;
+        for (int16_t x : {5, 9}) {
+            std::string meldung;
+            int16_t r = gibFesttag(25, x, t, d.sonntagsbuchstabe, d.ostern, meldung);
+            ASSERT_EQ(gibWochentag(r, d.sonntagsbuchstabe), wtSonntag) << y;
+            if (meldung.empty()) continue;
+            ASSERT_EQ(meldung, "Dieser Sonntag entfiel in diesem Jahr.") << y;
+            if (x == 9) {
+                ++entfallen9;
+                ASSERT_GE(d.ostern, gibTagImJahrVon(17, 4, t)) << y;
+                ASSERT_LE(d.ostern, gibTagImJahrVon(21, 4, t)) << y;
+            } else {
+                ++entfallen5;
+                ASSERT_LE(d.ostern, gibTagImJahrVon(31, 3, t)) << y;
+            }
+        }
+    }
+    EXPECT_GT(entfallen9, 0);
+    EXPECT_GT(entfallen5, 0);
+}
