@@ -2,6 +2,7 @@
 
 #include "b_verzeichnis.h"
 #include "dos/codepage.h"
+#include "dos/dateien.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 
@@ -198,6 +199,33 @@ TEST_F(ZeileErsetzen, FehlerLassenDieDateiGanz) {
     EXPECT_EQ(verzeichnis.lies("d.txt"), "a\r\nb\r\n");
     EXPECT_THROW(ersetzeZeile("X", 1, "fehlt.txt", 1), ty_Laufzeitfehler);
     EXPECT_FALSE(std::filesystem::exists(verzeichnis.pfad() / "fehlt.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MitgelieferteEinstellungen, SindVollstaendigUndBindenF2BisF4) {
+    const std::filesystem::path daten = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    ty_TestVerzeichnis verzeichnis("b_mitgeliefert");
+    for (const auto& eintrag : std::filesystem::directory_iterator(daten)) {
+        const std::string name = eintrag.path().filename().string();
+        if (name == "TAGMERK.INI" || eintrag.path().extension() == ".zkr")
+            std::filesystem::copy_file(eintrag.path(), verzeichnis.pfad() / name);
+    }
+    std::string einstellungen;
+    EXPECT_FALSE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(einstellungen, "Einstellungen:F+");
+    std::string belegung;
+    const auto zeilen = liesTextzeilen("TAGMERK.INI");
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        const ty_Musterzeile z = zerlegeMusterzeile(zeilen[i]);
+        EXPECT_TRUE(dateiExistiertOhneFall(z.datei + ".zkr")) << z.datei;
+        belegung += std::string(1, z.menue) + z.taste + " ";
+    }
+    EXPECT_NE(belegung.find("HF2 "), std::string::npos) << belegung;
+    EXPECT_NE(belegung.find("AF3 "), std::string::npos) << belegung;
+    EXPECT_NE(belegung.find("DF4 "), std::string::npos) << belegung;
 }
 
 }  // namespace
