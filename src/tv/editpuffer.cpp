@@ -23,6 +23,7 @@ void TEditPuffer::setzeText(std::string_view dateiText) {
         }
     }
     curPtr = selAnfang = selEnde = 0;
+    umbrueche = static_cast<int>(std::count(inhalt.begin(), inhalt.end(), '\n'));
     rueckgaengig.clear();
     offenerSchritt = false;
 }
@@ -77,6 +78,8 @@ void TEditPuffer::ersetzeBereich(std::size_t von, std::size_t bis, std::string_v
             rueckgaengig.push_back({von, entfernt, std::string(neu), curPtr});
         }
     }
+    umbrueche += static_cast<int>(std::count(neu.begin(), neu.end(), '\n')) -
+                 static_cast<int>(std::count(entfernt.begin(), entfernt.end(), '\n'));
     inhalt.replace(von, bis - von, neu);
     offenerSchritt = tippen;
 }
@@ -119,6 +122,8 @@ bool TEditPuffer::undo() {
     if (rueckgaengig.empty()) return false;
     Schritt s = std::move(rueckgaengig.back());
     rueckgaengig.pop_back();
+    umbrueche += static_cast<int>(std::count(s.entfernt.begin(), s.entfernt.end(), '\n')) -
+                 static_cast<int>(std::count(s.eingefuegt.begin(), s.eingefuegt.end(), '\n'));
     inhalt.replace(s.pos, s.eingefuegt.size(), s.entfernt);
     if (s.entfernt.empty()) {
         curPtr = selAnfang = selEnde = std::min(s.cursorVorher, inhalt.size());
@@ -201,8 +206,6 @@ int TEditPuffer::zeileVon(std::size_t p) const {
     p = std::min(p, inhalt.size());
     return static_cast<int>(std::count(inhalt.begin(), inhalt.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
 }
-
-int TEditPuffer::zeilenzahl() const { return static_cast<int>(std::count(inhalt.begin(), inhalt.end(), '\n')) + 1; }
 
 std::size_t TEditPuffer::startVonZeile(int n) const {
     std::size_t p = 0;

@@ -63,7 +63,7 @@ public:
     std::size_t zeilenSchritt(std::size_t p, int zeilen) const;
     // Line number (0-based) of p, the number of lines, and the start of line n.
     int zeileVon(std::size_t p) const;
-    int zeilenzahl() const;
+    int zeilenzahl() const { return umbrueche + 1; }
     std::size_t startVonZeile(int n) const;
 
     // Searches `muster` from p on; npos when absent.
@@ -84,6 +84,7 @@ private:
     std::size_t selEnde = 0;
     std::vector<Schritt> rueckgaengig;
     bool undoAn = true;
+    int umbrueche = 0;
     bool offenerSchritt = false;
 };
 

@@ -75,6 +75,10 @@ void TTerminal::storeTerminal(TStream& s) const {
 }
 
 uint16_t TTerminal::zeilenStart(std::size_t n) const {
+    const std::size_t anzahl = text.zeilenzahl();
+    if (n >= anzahl) return text.queFront();
+    // From the nearer end: after writing, the lines shown are the last ones.
+    if (n > anzahl / 2) return text.prevLines(text.queFront(), anzahl - n);
     uint16_t pos = text.queBack();
     for (std::size_t i = 0; i < n && pos != text.queFront(); ++i) pos = text.nextLine(pos);
     return pos;
@@ -119,8 +123,10 @@ void TTerminal::schreibeText(std::string_view stueck) {
             laengsteZeile = std::max(laengsteZeile, letzteSpalte);
         }
     }
+    TPoint vorher = delta;
     aktualisiereGrenzen();
-    drawView();
+    // Scrolling has drawn the view already when it moved.
+    if (delta == vorher) drawView();
 }
 
 void TTerminal::leere() {
