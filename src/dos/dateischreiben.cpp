@@ -3,6 +3,7 @@
 #include "dos/dateien.h"
 #include "dos/laufzeitfehler.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fstream>
@@ -197,8 +198,15 @@ void ty_Dateiwechsel::vollziehe() {
     for (const fs::path& ziel : ziele_) text << markenzeile(marke_, ziel) << '\n';
     text << markenEnde << '\n';
     const std::string inhalt = text.str();
-    // The prepared files must be on disk under their names before the marker commits them.
-    for (const fs::path& ziel : ziele_) synchronisiereVerzeichnis(gibNeuname(ziel));
+    // The prepared files must be on disk under their names before the marker commits them;
+    // each directory is synced once.
+    std::vector<fs::path> verzeichnisse;
+    for (const fs::path& ziel : ziele_) {
+        const fs::path verzeichnis = absolut(verzeichnisVon(ziel));
+        if (std::find(verzeichnisse.begin(), verzeichnisse.end(), verzeichnis) != verzeichnisse.end()) continue;
+        verzeichnisse.push_back(verzeichnis);
+        synchronisiereVerzeichnis(gibNeuname(ziel));
+    }
     ersetzeDatei(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
     vollzogen_ = true;  // from here on the group is committed: what is left is finished on reopening
     for (const fs::path& ziel : ziele_) benenneUm(gibNeuname(ziel), ziel);
