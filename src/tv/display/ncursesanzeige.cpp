@@ -176,9 +176,13 @@ void TNcursesAnzeige::starte() {
     set_escdelay(25);
     leaveok(stdscr, FALSE);
     curs_set(0);
-    z_->farbe = has_colors() && COLORS >= 8;
-    if (z_->farbe) {
+    z_->farbe = false;
+    if (has_colors()) {
         start_color();
+        // COLORS and COLOR_PAIRS are known only after start_color().
+        z_->farbe = COLORS >= 8;
+    }
+    if (z_->farbe) {
         z_->sechzehn = COLORS >= 16 && COLOR_PAIRS >= 257;
         z_->paare.assign(z_->sechzehn ? 257 : 65, false);
     }
