@@ -239,6 +239,15 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrol
     aktualisiereGrenzen();
 }
 
+TEditor::~TEditor() {
+    if (clipboard == this) clipboard = nullptr;
+    if (getState(sfActive) && getState(sfSelected)) schalteBefehleAus();
+}
+
+void TEditor::schalteBefehleAus() {
+    disableCommands({cmUndo, cmCut, cmCopy, cmPaste, cmClear, cmFind, cmReplace, cmSearchAgain, cmSave, cmSaveAs});
+}
+
 TPalette TEditor::getPalette() const { return cpEditor; }
 
 void TEditor::setzeText(std::string_view dateiText) {
@@ -415,8 +424,8 @@ void TEditor::setState(uint16_t aState, bool enable) {
         }
         if (getState(sfActive) && getState(sfSelected)) {
             updateCommands();
-        } else if (aState & sfActive && !enable) {
-            disableCommands({cmUndo, cmCut, cmCopy, cmPaste, cmClear, cmFind, cmReplace, cmSearchAgain});
+        } else if ((aState & sfActive) && !enable && !isClipboard()) {
+            schalteBefehleAus();
         }
     }
 }

@@ -75,6 +75,8 @@ public:
 class TEditor : public TView {
 public:
     TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator);
+    // An editor that goes while it has the focus takes its commands with it.
+    ~TEditor() override;
 
     void draw() override;
     TPalette getPalette() const override;
@@ -142,6 +144,7 @@ protected:
     TPoint cursorPosition() const;
     std::size_t positionBei(TPoint lokal) const;
     bool search(const std::string& muster, uint16_t optionen);
+    static void schalteBefehleAus();
 };
 
 class TFileEditor : public TEditor {

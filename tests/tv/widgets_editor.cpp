@@ -215,3 +215,18 @@ TEST_F(WidgetsEditor, StandardFindDialogCarriesTextAndOptions) {
     anzeige.taste(kbEnter);
     e.doSearchReplace();
 }
+
+TEST_F(WidgetsEditor, ActiveEditorEnablesItsCommandsAndTakesThemAlong) {
+    TView::disableCommands({cmCut, cmFind, cmSave});
+    auto ablage = std::make_unique<TFileEditor>(TRect(0, 0, 10, 5), nullptr, nullptr, nullptr, "");
+    TEditor::clipboard = ablage.get();
+    TEditor& e = editor("abc");
+    EXPECT_TRUE(TView::commandEnabled(cmFind));
+    EXPECT_TRUE(TView::commandEnabled(cmSave));
+    EXPECT_FALSE(TView::commandEnabled(cmCut));
+    e.setSelect(0, 2, false);
+    EXPECT_TRUE(TView::commandEnabled(cmCut));
+    TProgram::deskTop->destroy(e.owner);
+    EXPECT_FALSE(TView::commandEnabled(cmFind));
+    EXPECT_FALSE(TView::commandEnabled(cmCut));
+}
