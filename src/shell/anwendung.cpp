@@ -8,6 +8,7 @@
 #include "memorial/gedenkdatei.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
+#include "shell/grafiktreiber.h"
 #include "shell/meldungen.h"
 #include "shell/programmdaten.h"
 #include "shell/startpruefung.h"
@@ -77,8 +78,9 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     musterMaske = "*.ZKR";
     setzeProgrammdaten();
-    (void)umgebung;
-    (void)grafiktreiberdatei;
+    grafiktreiber_ = std::make_unique<ty_Grafiktreiber>(grafiktreiberdatei, umgebung.suchwurzel);
+    if (!grafiktreiber_->istGefunden()) throw ty_Startabbruch(gibFehlendeDateiMeldung(grafiktreiberdatei));
+    grafikDatei = grafiktreiber_.get();
     wechsleInsProgrammverzeichnis(umgebung);
     oeffneRessourcen();
 
@@ -131,6 +133,8 @@ void ty_Anwendung::done() {
         }
     }
     ty_Grundanwendung::done();
+    if (grafikDatei == grafiktreiber_.get()) grafikDatei = nullptr;
+    grafiktreiber_.reset();
     if (TEditor::clipboard == ablage.get()) TEditor::clipboard = nullptr;
     ablage.reset();
     if (schliessfehler) std::rethrow_exception(schliessfehler);

@@ -87,6 +87,7 @@ public:
     char& musterMenueVon(uint16_t nr) { return musterMenue[std::size_t(nr - cmMusterErster)]; }
 
 private:
+    std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
     std::unique_ptr<ty_Gedenkquelle> quelle_;
 };
 

@@ -3,6 +3,7 @@
 #include "dos/uhr.h"
 #include "shell/befehle.h"
 #include "shell/programmdaten.h"
+#include "shell/speicher.h"
 #include "shell/statuszeile.h"
 #include "shell/tabellenseite.h"
 #include "streams/resourcefile.h"
@@ -109,4 +110,6 @@ std::unique_ptr<ty_Tabellenseite> ty_Grundanwendung::erzeugeTabellenseite(ty_Zei
     return std::make_unique<ty_Tabellenseite>(datei, titel, grenzen);
 }
 
-bool ty_Grundanwendung::genugSpeicher(std::size_t, uint16_t) { return !lowMemory(); }
+bool ty_Grundanwendung::genugSpeicher(std::size_t groesse, uint16_t flags) {
+    return ::genugSpeicher(groesse, flags, grafikDatei, [this] { outOfMemory(); });
+}

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <ios>
 #include <new>
+#include <system_error>
 #include <string>
 
 namespace {
@@ -54,6 +56,15 @@ ty_Laufzeitfehlerdaten gibLaufzeitfehlerdaten(const std::exception_ptr& ausnahme
         return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
     } catch (const ty_Streamfehler& s) {
         const ty_Laufzeitfehler f(nummerZuStreamfehler(s.status()), s.what());
+        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+    } catch (const std::ios_base::failure& e) {
+        const ty_Laufzeitfehler f(rfLesefehler, e.what());
+        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+    } catch (const std::system_error& e) {
+        const bool betriebssystem = e.code().category() == std::generic_category() ||
+                                    e.code().category() == std::system_category();
+        const ty_Laufzeitfehler f(betriebssystem ? laufzeitfehlerVonErrno(e.code().value(), rfLesefehler) : rfLesefehler,
+                                  e.what());
         return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
     } catch (const std::exception& e) {
         const ty_Laufzeitfehler f(0, e.what());

@@ -20,7 +20,8 @@ void schreibeLaufzeitbericht(std::ostream& aus, std::istream& ein, const ty_Lauf
 
 // The run-time error that an exception escaping the event loop stands for (not null): a
 // ty_Laufzeitfehler keeps its number; exhausted memory is 203; a stream that cannot be opened,
-// read or written is 2, 100 or 101; any other failure has number 0, which has no text line.
+// read or written is 2, 100 or 101; a failed file operation of the C++ library is 100, or the
+// number of its system error; any other failure has number 0, which has no text line.
 ty_Laufzeitfehlerdaten gibLaufzeitfehlerdaten(const std::exception_ptr& ausnahme);
 
 // The report for the current state (letzteDatei, the current directory) on standard output and

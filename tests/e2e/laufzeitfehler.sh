@@ -7,7 +7,7 @@ mkdir "$ARBEIT/TAGMERK.INI"
 starte
 warte_auf "Bitte drücken Sie ENTER!"
 bild | grep -qF "Programm beendet. Der Fehler hat die Adresse" || fehlschlag "Adresszeile"
-bild | grep -qF "Zuletzt behandelte Datei:" || true
 if bild | grep -qF "ENDE:"; then fehlschlag "beendet ohne Enter"; fi
 tasten Enter
 warte_auf "ENDE:0"
+bild | grep -qxF "Fehler beim Lesen einer Datei." || fehlschlag "Zeile der Fehlernummer"

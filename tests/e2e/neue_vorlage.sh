@@ -3,6 +3,7 @@ source "$(dirname "$0")/gemeinsam.sh"
 
 printf 'Neu: $Tag$.$Monat$.$Jahr$\n' > "$ARBEIT/frisch.zkr"
 starte
-warte_auf "Bitte ergänzen Sie die Angaben zu den Musterdateien."
+warte_auf "Bitte ergänzen Sie die Angaben zu"
 tasten Enter
 warte_auf "FRISCH"
+bild | grep -q "heute.*Heute" || fehlschlag "die bekannten Vorlagen fehlen in der Tabelle"

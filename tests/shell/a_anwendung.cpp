@@ -31,6 +31,7 @@ protected:
         fs::create_directories(ordner_ / "leer");
         std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
         schalteSommerzeitAus();
+        fs::current_path(ordner_);
     }
 
     void TearDown() override {
@@ -229,6 +230,12 @@ TEST_F(Anwendung, FehlendeRessourcendateiBeendetVorDemBildschirm) {
                                    "Bitte überprüfen Sie, ob sich diese Datei im selben Verzeichnis\n"
                                    "wie TAGMERK.EXE befindet.\n");
     }
+    EXPECT_FALSE(anzeige_.gestartet());
+}
+
+TEST_F(Anwendung, FehlenderGrafiktreiberBeendetVorDemBildschirm) {
+    fs::remove(ordner_ / "EGAVGA.BGI");
+    EXPECT_THROW(starte(), ty_Startabbruch);
     EXPECT_FALSE(anzeige_.gestartet());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <new>
 #include <sstream>
 
@@ -62,6 +63,9 @@ TEST(Laufzeitbericht, NummerAusDerAusnahme) {
     EXPECT_EQ(nummer(ty_Streamfehler(ty_Streamstatus::formatfehler, "kaputt")), 100);
     EXPECT_EQ(nummer(ty_Streamfehler(ty_Streamstatus::schreibfehler, "voll")), 101);
     EXPECT_EQ(nummer(ty_Streamfehler(ty_Streamstatus::oeffnungsfehler, "fehlt")), 2);
+    EXPECT_EQ(nummer(std::ios_base::failure("lesen")), 100);
+    EXPECT_EQ(nummer(std::filesystem::filesystem_error("x", std::make_error_code(std::errc::no_such_file_or_directory))), 2);
+    EXPECT_EQ(nummer(std::system_error(std::make_error_code(std::errc::no_space_on_device))), 101);
     EXPECT_EQ(nummer(std::logic_error("x")), 0);
     // The same place always has the same address, another place another one.
     const auto a = gibLaufzeitfehlerdaten(std::make_exception_ptr(ty_Laufzeitfehler(2, "hier")));
