@@ -306,6 +306,7 @@ void ty_Gedenkdatei::ladeAktuellen() {
 }
 
 void ty_Gedenkdatei::speichereAktuellen() {
+    if (inhalte_->amEnde()) return;  // no stored entry is current (the blank record)
     aendere([&] {
         schreibeDatensatz(aktuell_, aktuellSatz_);
         std::copy(aktuellSatz_.begin(), aktuellSatz_.end(), inhalte_->inhalt().begin());

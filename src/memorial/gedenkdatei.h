@@ -54,6 +54,7 @@ public:
     void fuegeEin(std::span<uint8_t> daten, int32_t* zaehler = nullptr);
     void loescheAktuellen(int32_t* zaehler = nullptr);
     void ladeAktuellen();
+    // Writes `aktuell` back into its ".INH" record; nothing when no stored entry is current.
     void speichereAktuellen();
     void stelleEin(bool ohneSuche);
     void springeVor();

@@ -89,6 +89,30 @@ TEST_F(GedenkdateiTest, LoeschenNummeriertDenTagNeu) {
     EXPECT_EQ(alleEintraege(*wieder), (Liste{"5.5.#1 Bernd"}));
 }
 
+TEST_F(GedenkdateiTest, LoeschenAmTagesendeRuecktZumNaechstenTagOderHinterDasEnde) {
+    auto datei = oeffne();
+    fuegeEin(*datei, 1, 1, "A");
+    fuegeEin(*datei, 1, 1, "B");
+    fuegeEin(*datei, 9, 3, "C");
+    int32_t n = 0;
+    datei->geheZumAnfang(&n);
+    datei->naechster(&n);
+    ASSERT_EQ(datei->aktuell().beschreibung, "B");
+    datei->loescheAktuellen(&n);  // the last of its day: the next day's first takes its place
+    EXPECT_EQ(datei->aktuell().beschreibung, "C");
+    EXPECT_EQ(n, 2);
+    datei->loescheAktuellen(&n);  // the last of the set: the blank position behind it
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(datei->anzahl(), 1);
+    datei->vorheriger(n);
+    EXPECT_EQ(datei->aktuell().beschreibung, "A");
+    EXPECT_EQ(n, 1);
+    datei->loescheAktuellen(&n);
+    EXPECT_EQ(datei->anzahl(), 0);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(datei->index().zelle[0].inhaltKopf, -1);
+}
+
 TEST_F(GedenkdateiTest, AnkuendigungenUeberdeckenDieVorausTage) {
     auto datei = oeffne();
     fuegeEin(*datei, 1, 3, "Maerz", 2);
