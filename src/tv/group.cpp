@@ -195,7 +195,10 @@ uint16_t TGroup::execView(TView& view) {
             if (!besitzer && view.owner == &gruppe) {
                 gruppe.remove(&view).release();
             }
-            gruppe.setCurrent(vorher && vorher->owner == &gruppe ? vorher : nullptr, leaveSelect);
+            // The view that was current may have been closed during the run.
+            bool nochDa = gruppe.indexOf(vorher) < gruppe.ansichten_.size();
+            if (nochDa) gruppe.setCurrent(vorher, leaveSelect);
+            else gruppe.resetCurrent();
             view.setState(sfModal, false);
             view.options = optionen;
             TView::theTopView_ = oben;
@@ -295,13 +298,12 @@ void TGroup::nimmZeile(const TView* von, int y, int x1, int x2, TCell* zellen) {
     x2 = std::min(x2, size.x);
     if (x1 >= x2) return;
     std::size_t index = indexOf(von);
-    verteileZeile(index, 2 * (index + 1), 0, y, x1, x2, zellen);
+    verteileZeile(2 * (index + 1), y, x1, x2, zellen);
 }
 
-// Walks the covering parts of the views above `vonIndex` in order (two parts per view: its
-// body, then its shadow), splitting the segment around each; what remains goes upwards.
-void TGroup::verteileZeile(std::size_t vonIndex, std::size_t ab, int, int y, int x1, int x2,
-                           TCell* zellen) {
+// Walks the covering parts of the views from part `ab` on (two parts per view: its body, then
+// its shadow), splitting the segment around each; what remains goes upwards.
+void TGroup::verteileZeile(std::size_t ab, int y, int x1, int x2, TCell* zellen) {
     std::size_t ende = 2 * ansichten_.size();
     for (std::size_t k = ab; k < ende; ++k) {
         const TView* s = ansichten_[k / 2];
@@ -309,13 +311,13 @@ void TGroup::verteileZeile(std::size_t vonIndex, std::size_t ab, int, int y, int
         int a = 0, b = 0;
         if (!verdeckung(s, static_cast<int>(k % 2), y, a, b)) continue;
         if (b <= x1 || a >= x2) continue;
-        if (x1 < a) verteileZeile(vonIndex, k + 1, 0, y, x1, a, zellen);
+        if (x1 < a) verteileZeile(k + 1, y, x1, a, zellen);
         int m1 = std::max(x1, a), m2 = std::min(x2, b);
         if (k % 2 == 1) {
             for (int x = m1; x < m2; ++x) zellen[x - x1].attr = shadowAttr;
-            verteileZeile(vonIndex, k + 1, 0, y, m1, m2, zellen + (m1 - x1));
+            verteileZeile(k + 1, y, m1, m2, zellen + (m1 - x1));
         }
-        if (b < x2) verteileZeile(vonIndex, k + 1, 0, y, b, x2, zellen + (b - x1));
+        if (b < x2) verteileZeile(k + 1, y, b, x2, zellen + (b - x1));
         return;
     }
     gibWeiter(y, x1, x2, zellen);

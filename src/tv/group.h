@@ -99,7 +99,7 @@ protected:
 
 private:
     friend class TView;
-    void verteileZeile(std::size_t vonIndex, std::size_t ab, int teil, int y, int x1, int x2, TCell* zellen);
+    void verteileZeile(std::size_t ab, int y, int x1, int x2, TCell* zellen);
     void gibWeiter(int y, int x1, int x2, TCell* zellen);
     void aktualisierePuffer();
     void entferneAusListe(TView* view);

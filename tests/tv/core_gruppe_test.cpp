@@ -183,6 +183,17 @@ TEST_F(GruppeTest, ModalerDialogSiehtEreignisseUndGibtDenFokusZurueck) {
     EXPECT_TRUE(a->getState(sfFocused));
 }
 
+TEST_F(GruppeTest, FensterWaehrendDesModalenLaufsGeschlossen) {
+    TWindow* unten = fenster(TRect(0, 0, 30, 10), "Unten");
+    TWindow* w = fenster(TRect(5, 2, 40, 12), "Weg");
+    Dialogfenster dialog;
+    anzeige.aktion([&] { TProgram::deskTop->destroy(w); });
+    anzeige.befehl(cmOK);
+    EXPECT_EQ(TProgram::deskTop->execView(dialog), cmOK);
+    EXPECT_EQ(TProgram::deskTop->current, unten);
+    EXPECT_TRUE(unten->getState(sfActive));
+}
+
 TEST_F(GruppeTest, VerschachtelteModaleLaeufe) {
     Dialogfenster aussen;
     Dialogfenster innen;
