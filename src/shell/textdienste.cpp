@@ -1,0 +1,106 @@
+#include "shell/textdienste.h"
+
+#include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
+#include "shell/programmdaten.h"
+#include "shell/speicher.h"
+#include "shell/zeichenketten.h"
+#include "tv/button.h"
+#include "tv/commands.h"
+#include "tv/dialog.h"
+#include "tv/program.h"
+#include "tv/statictext.h"
+#include "tv/terminal.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+class ty_Ausgabedatei {
+public:
+    explicit ty_Ausgabedatei(const std::string& pfad)
+        : fd_(::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)), pfad_(pfad) {}
+    ~ty_Ausgabedatei() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ty_Ausgabedatei(const ty_Ausgabedatei&) = delete;
+    ty_Ausgabedatei& operator=(const ty_Ausgabedatei&) = delete;
+    bool offen() const { return fd_ >= 0; }
+
+    void schreibe(std::string_view stueck) {
+        while (!stueck.empty()) {
+            const ssize_t n = ::write(fd_, stueck.data(), stueck.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) scheitere(n < 0 ? errno : ENOSPC);
+            stueck.remove_prefix(std::size_t(n));
+        }
+    }
+    void schliesse() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) scheitere(errno);
+    }
+
+private:
+    [[noreturn]] void scheitere(int fehlernummer) {
+        letzteDatei = vonDateisystemname(pfad_);
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfSchreibfehler), "textdienste.speichereText");
+    }
+    int fd_;
+    std::string pfad_;
+};
+
+}  // namespace
+
+uint16_t speichereText(std::string_view dateiname, const TTerminal& anzeige) {
+    ty_Ausgabedatei datei(loeseDateiname(dateiname).string());
+    if (!datei.offen()) return laufzeitfehlerVonErrno(errno, rfZugriffVerweigert);
+    datei.schreibe(anzeige.puffer().ersterTeil());
+    datei.schreibe(anzeige.puffer().zweiterTeil());
+    datei.schliesse();
+    return 0;
+}
+
+std::string gibZeile(int32_t n, const TTerminal& anzeige) {
+    return anzeige.zeile(n > 1 ? std::size_t(n - 1) : 0);
+}
+
+void baueKnopfreihe(TGroup& dialog, int x, int y, int breite, int abstand,
+                    const std::array<ty_Knopfbeschreibung, 8>& knoepfe) {
+    for (const ty_Knopfbeschreibung& knopf : knoepfe) {
+        if (knopf.titel.empty()) continue;
+        dialog.insert(std::make_unique<TButton>(TRect(x, y, x + breite, y + 2), knopf.titel.substr(0, 20),
+                                                knopf.befehl, knopf.flags));
+        x += breite + abstand;
+    }
+}
+
+std::string gibInfotext(std::string_view ersterText, std::string_view letzterText) {
+    return std::string(ersterText) + "Version:          " + vorDem(",", versionsText) + "\n" +
+           "Datum:           " + nachDem(",", versionsText) + "\n" + "Freier Speicher:  " +
+           std::to_string(aktuellerSpeicher().gesamtFrei()) + " Byte" + std::string(letzterText);
+}
+
+void zeigeInfoFenster(int breite, int hoehe, std::string_view titel, std::string_view ersterText,
+                      std::string_view letzterText, uint16_t hilfekontext) {
+    TDialog dialog(TRect(0, 0, breite, hoehe), std::string(titel));
+    dialog.options |= ofCentered;
+    dialog.helpCtx = hilfekontext;
+    dialog.insert(std::make_unique<TStaticText>(TRect(3, 2, breite - 2, hoehe - 3), gibInfotext(ersterText, letzterText)));
+    const int x = (breite - 10) / 2;
+    dialog.insert(std::make_unique<TButton>(TRect(x, hoehe - 3, x + 10, hoehe - 1), "~O~K", cmOK, bfNormal));
+    dialog.selectNext(false);
+    TGroup* ort = TProgram::deskTop ? static_cast<TGroup*>(TProgram::deskTop) : TProgram::application;
+    if (ort) ort->execView(dialog);
+}
+
+void zeichneGepuffertNeu(TGroup& gruppe) {
+    if ((gruppe.options & ofBuffered) == 0) return;
+    gruppe.redraw();
+    gruppe.forEach([](TView* v) {
+        if (auto* untergruppe = dynamic_cast<TGroup*>(v)) zeichneGepuffertNeu(*untergruppe);
+    });
+}
