@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
 #include "dos/codepage.h"
@@ -167,7 +168,8 @@ void TNcursesAnzeige::starte() {
     if (!ort || std::strcmp(ort, "C") == 0 || std::strcmp(ort, "POSIX") == 0) {
         if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
     }
-    initscr();
+    if (!newterm(nullptr, stdout, stdin))
+        throw std::runtime_error("Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp);
     raw();
     noecho();
     nonl();

@@ -1,7 +1,8 @@
 #pragma once
 // The terminal driver on wide-character ncurses: code page 437 cells shown as Unicode, UTF-8
 // input turned into code page 437 key codes, 16 colours (8 with bold on smaller terminals, the
-// monochrome attributes without colours), mouse reporting and resizing.
+// monochrome attributes without colours), mouse reporting and resizing. A terminal that curses
+// cannot drive makes starte() throw std::runtime_error with a German reason.
 #include <memory>
 
 #include "tv/display/anzeige.h"

@@ -1,5 +1,7 @@
 // A small program on the framework for the end-to-end test in a terminal: a menu bar, a status
 // line and a window with umlauts and box characters.
+#include <iostream>
+
 #include "dos/codepage.h"
 #include "tv/program.h"
 #include "tv/window.h"
@@ -87,9 +89,14 @@ private:
 }  // namespace
 
 int main() {
-    Demo demo;
-    demo.neuesFenster();
-    demo.run();
-    demo.shutDownProgram();
+    try {
+        Demo demo;
+        demo.neuesFenster();
+        demo.run();
+        demo.shutDownProgram();
+    } catch (const std::exception& fehler) {
+        std::cerr << cp437ZuUtf8(fehler.what()) << '\n';
+        return 1;
+    }
     return 0;
 }
