@@ -3,6 +3,7 @@
 // space bar while focused, or Enter when it is the default button.
 #include <string>
 
+#include "streams/streamable.h"
 #include "tv/view.h"
 
 enum : uint8_t {
@@ -13,9 +14,10 @@ enum : uint8_t {
     bfGrabFocus = 0x08,
 };
 
-class TButton : public TView {
+class TButton : public TView, public TStreamable {
 public:
     TButton(const TRect& bounds, std::string title, uint16_t command, uint8_t flags);
+    explicit TButton(TStream& s);
 
     void draw() override;
     TPalette getPalette() const override;
@@ -24,6 +26,9 @@ public:
     // A focused button takes over Enter from the default button while it has the focus.
     void makeDefault(bool enable);
     virtual void press();
+
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
 
     std::string title;
     uint16_t command;

@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "streams/streamable.h"
 #include "tv/view.h"
 
-class TCluster : public TView {
+class TCluster : public TView, public TStreamable {
 public:
     TCluster(const TRect& bounds, std::vector<std::string> strings);
+    explicit TCluster(TStream& s);
+
+    void store(TStream& s) const override;
 
     TPalette getPalette() const override;
     void handleEvent(TEvent& event) override;
@@ -39,6 +43,7 @@ protected:
 class TRadioButtons : public TCluster {
 public:
     using TCluster::TCluster;
+    uint16_t streamTyp() const override;
     void draw() override;
     bool mark(int item) override;
     void press(int item) override;
@@ -49,6 +54,7 @@ public:
 class TCheckBoxes : public TCluster {
 public:
     using TCluster::TCluster;
+    uint16_t streamTyp() const override;
     void draw() override;
     bool mark(int item) override;
     void press(int item) override;

@@ -144,6 +144,8 @@ TFileDialog::TFileDialog(std::string_view aWildCard, std::string title, std::str
                          uint8_t histId)
     : TDialog(TRect(15, 1, 64, 20), std::move(title)) {
     (void)histId;
+    eingabeName = inputName;
+    dialogOptionen = options;
     this->options |= ofCentered;
     std::string muster(aWildCard.empty() ? std::string_view("*.*") : aWildCard);
     directory = verbindeVerzeichnis(aktuellesVerzeichnis(), verzeichnisTeil(muster));

@@ -76,10 +76,22 @@ public:
 
 class TFileDialog : public TDialog {
 public:
+    struct Argumente {
+        std::string wildCard;
+        std::string title;
+        std::string inputName;
+        uint16_t options = 0;
+    };
+
     // `wildCard` may carry a directory ("daten/*.zkr"); `inputName` labels the name line.
     // The history number is accepted for the callers' sake; the dialog keeps no history lists.
     TFileDialog(std::string_view wildCard, std::string title, std::string inputName, uint16_t options,
                 uint8_t histId);
+    // Stored as its construction: wildcard, title, label of the name line, options.
+    explicit TFileDialog(TStream& s);
+    explicit TFileDialog(const Argumente& a);
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
 
     void handleEvent(TEvent& event) override;
     bool valid(uint16_t command) override;
@@ -101,6 +113,8 @@ public:
     TFileInfoPane* infoPane = nullptr;
     std::string wildCard;
     std::string directory;
+    std::string eingabeName;
+    uint16_t dialogOptionen = 0;
 
 private:
     bool pruefeEingabe();

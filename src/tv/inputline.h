@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "streams/streamable.h"
 #include "tv/validator.h"
 #include "tv/view.h"
 
-class TInputLine : public TView {
+class TInputLine : public TView, public TStreamable {
 public:
     TInputLine(const TRect& bounds, int maxLen, std::unique_ptr<TValidator> validator = nullptr);
+    explicit TInputLine(TStream& s);
 
     void draw() override;
     TPalette getPalette() const override;
@@ -27,6 +29,9 @@ public:
     // Sets the text directly (cut to maxLen), selects it and redraws.
     void setText(std::string_view text);
     const std::string& text() const { return data; }
+
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
 
     std::string data;
     int maxLen;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "streams/streamable.h"
 #include "tv/scrollbar.h"
 #include "tv/view.h"
 
@@ -37,9 +38,15 @@ private:
     void folgeBalken();
 };
 
-class TListBox : public TListViewer {
+class TListBox : public TListViewer, public TStreamable {
 public:
     TListBox(const TRect& bounds, int numCols, TScrollBar* vScrollBar);
+    // The scroll bar is stored as its index in the dialog and connected by the dialog.
+    explicit TListBox(TStream& s);
+
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
+    mutable uint16_t scrollBarIndex = 0xFFFF;
 
     std::string getText(int item, int maxLen) override;
     virtual void newList(std::vector<std::string> items);

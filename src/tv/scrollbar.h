@@ -1,6 +1,7 @@
 #pragma once
 // TScrollBar: vertical when one column wide, else horizontal. Its value runs from minVal to
 // maxVal; a change is broadcast to the owner as cmScrollBarChanged (info: the bar).
+#include "streams/streamable.h"
 #include "tv/view.h"
 
 class TWindow;
@@ -12,9 +13,10 @@ enum : uint16_t {
     sbHandleKeyboard = 0x0002,
 };
 
-class TScrollBar : public TView {
+class TScrollBar : public TView, public TStreamable {
 public:
     explicit TScrollBar(const TRect& bounds);
+    explicit TScrollBar(TStream& s);
 
     void draw() override;
     TPalette getPalette() const override;
@@ -27,6 +29,9 @@ public:
     virtual void scrollDraw();
     // The step of a part of the bar: arrows ±arStep, page areas ±pgStep.
     virtual int scrollStep(int part);
+
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
 
     int value = 0;
     int minVal = 0;

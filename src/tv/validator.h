@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "streams/streamable.h"
+
 // Options of a validator.
 inline constexpr uint16_t voFill = 0x0001;
 inline constexpr uint16_t voTransfer = 0x0002;
@@ -19,9 +21,10 @@ inline constexpr uint16_t vsSyntax = 1;
 
 enum class TVTransfer { vtDataSize, vtSetData, vtGetData };
 
-class TValidator {
+class TValidator : public TStreamable {
 public:
     TValidator() = default;
+    explicit TValidator(TStream& s);
     virtual ~TValidator() = default;
     TValidator(const TValidator&) = delete;
     TValidator& operator=(const TValidator&) = delete;
@@ -39,6 +42,9 @@ public:
     // The test of a closing dialog: an invalid text is reported by error().
     bool validate(const std::string& s);
 
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
+
     uint16_t status = vsOk;
     uint16_t options = 0;
 };
@@ -47,6 +53,9 @@ public:
 class TFilterValidator : public TValidator {
 public:
     explicit TFilterValidator(std::string_view validChars);
+    explicit TFilterValidator(TStream& s);
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
 
     void error() override;
     bool isValidInput(std::string& s, bool suppressFill) override;
@@ -65,6 +74,9 @@ protected:
 class TRangeValidator : public TFilterValidator {
 public:
     TRangeValidator(int32_t min, int32_t max);
+    explicit TRangeValidator(TStream& s);
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
 
     void error() override;
     bool isValid(const std::string& s) override;
@@ -81,6 +93,8 @@ bool leseZahl(std::string_view s, int32_t& wert);
 // Accepts exactly the texts of a list (byte comparison). The list is kept sorted.
 class TLookupValidator : public TValidator {
 public:
+    TLookupValidator() = default;
+    explicit TLookupValidator(TStream& s) : TValidator(s) {}
     bool isValid(const std::string& s) override;
     virtual bool lookup(const std::string& s);
 };
@@ -88,6 +102,9 @@ public:
 class TStringLookupValidator : public TLookupValidator {
 public:
     explicit TStringLookupValidator(std::vector<std::string> strings);
+    explicit TStringLookupValidator(TStream& s);
+    uint16_t streamTyp() const override;
+    void store(TStream& s) const override;
 
     void error() override;
     bool lookup(const std::string& s) override;
