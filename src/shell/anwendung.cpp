@@ -6,13 +6,16 @@
 #include "dos/uhr.h"
 #include "shell/befehlstabelle.h"
 #include "memorial/gedenkdatei.h"
+#include "shell/dateidialog.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/grafiktreiber.h"
 #include "shell/meldungen.h"
 #include "shell/programmdaten.h"
 #include "shell/startpruefung.h"
+#include "shell/textdienste.h"
 #include "shell/textfenster.h"
+#include "shell/textliste.h"
 #include "streams/resourcefile.h"
 #include "streams/streamtypen.h"
 #include "templates/musterdatei.h"
@@ -52,6 +55,7 @@ void registriereProgrammtypen() {
     const TStatusLine zeile(TRect(0, 0, 1, 1), {});
     typen.registriere<TStatusLine>(zeile.streamTyp(), "TStatusLine");
     registriereTextanzeige();
+    registriereShellStreamtypen(typen);
 }
 
 void oeffneRessourcen() {
@@ -76,6 +80,7 @@ ty_Anwendung* anwendung() { return dieAnwendung; }
 ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung) {
     dieAnwendung = this;
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
+    editorDialog = editorDialogDesProgramms;
     musterMaske = "*.ZKR";
     setzeProgrammdaten();
     grafiktreiber_ = std::make_unique<ty_Grafiktreiber>(grafiktreiberdatei, umgebung.suchwurzel);
@@ -176,7 +181,9 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
     }
 }
 
-void ty_Anwendung::zeigeInfo() {}
+void ty_Anwendung::zeigeInfo() {
+    zeigeInfoFenster(50, 13, "", std::string(1, zentriermarke) + "Programm " + programmName + "\n\n", "", hcInfo);
+}
 
 std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
     return musterDatei[std::size_t(nr - cmMusterErster)] + ".zkr";

@@ -4,9 +4,13 @@
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
+#include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
 #include "shell/mustermenue.h"
+#include "shell/jahresliste_fenster.h"
+#include "shell/sommerzeit_dialog.h"
 #include "shell/tabellenseite.h"
+#include "shell/uebersichtsbefehle.h"
 #include "shell/meldungen.h"
 #include "tv/editor.h"
 #include "tv/filedialog.h"
@@ -45,22 +49,22 @@ void musterLoeschen(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Musterdatei lösc
 
 void uebersichtAnzeigen(ty_Anwendung& app) {
     app.schliesseOberstesFenster();
-    zeigeNochNichtVerfuegbar("Übersicht der Gedenktage"_cp);
+    zeigeUebersicht(app);
 }
 
 void uebersichtSpeichern(ty_Anwendung& app) {
     app.schliesseOberstesFenster();
-    zeigeNochNichtVerfuegbar("Übersicht der Gedenktage speichern"_cp);
+    speichereUebersicht(app);
 }
 
-void textSpeichern(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Text speichern"); }
+void textSpeichern(ty_Anwendung& app) { speichereFenstertext(app); }
 
 void jahreBedingung(ty_Anwendung& app) {
     app.schliesseOberstesFenster();
-    zeigeNochNichtVerfuegbar("Jahre nach Bedingung");
+    zeigeJahresliste(app);
 }
 
-void sommerzeitDialog(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Sommer- und Winterzeit"); }
+void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
 void einlesen(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktage einlesen"); }
 void datenWechseln(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktagsdateien wechseln"); }
 void bildschirm(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Bildschirm einstellen"); }
@@ -92,7 +96,7 @@ void musterTabelle(ty_Anwendung& app) {
 // A template in an editor window covering the desktop.
 void oeffneMuster(ty_Anwendung& app) {
     app.schliesseOberstesFenster();
-    auto dialog = app.validView(std::make_unique<TFileDialog>("*.zkr", "Laden", "Datei~n~ame:", fdOKButton, 0));
+    auto dialog = app.validView(std::make_unique<ty_Dateidialog>("*.zkr", "Laden", "Datei~n~ame:", 0, 0));
     if (!dialog || TProgram::deskTop->execView(*dialog) == cmCancel) return;
     const std::string name = dialog->getFileName();
     dialog.reset();

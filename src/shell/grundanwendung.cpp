@@ -3,6 +3,7 @@
 #include "dos/uhr.h"
 #include "shell/befehle.h"
 #include "shell/programmdaten.h"
+#include "shell/palette.h"
 #include "shell/speicher.h"
 #include "shell/statuszeile.h"
 #include "shell/tabellenseite.h"
@@ -97,12 +98,7 @@ void ty_Grundanwendung::beendeLektion() {
     if (lektionBeenden) lektionBeenden();
 }
 
-bool ty_Grundanwendung::setzePalette(int16_t modus) {
-    if (modus < apColor || modus > apMonochrome) return false;
-    if (modus == apColor && !farbeMoeglich) return false;
-    setScreenMode(uint16_t(modus));
-    return true;
-}
+bool ty_Grundanwendung::setzePalette(int16_t modus) { return setzeBildschirmpalette(modus, farbeMoeglich); }
 
 std::unique_ptr<ty_Tabellenseite> ty_Grundanwendung::erzeugeTabellenseite(ty_Zeilenleser& datei,
                                                                           const std::string& titel,

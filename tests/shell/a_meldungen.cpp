@@ -1,0 +1,101 @@
+// The message boxes on the memory driver: layout of the buttons, the language, the result.
+#include "shell/meldungen.h"
+
+#include "dos/codepage.h"
+#include "shell/befehle.h"
+#include "tv/display/speicheranzeige.h"
+#include "tv/program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Meldungen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        anzeige_.leerlaufGrenze = 200;
+        app_ = std::make_unique<TApplication>();
+        app_->initProgram();
+    }
+    void TearDown() override {
+        installiereMeldungen(false);
+        app_->shutDownProgram();
+        app_.reset();
+    }
+
+    // Shows the box; `pruefe` runs while it is on the screen, then `taste` ends it.
+    uint16_t zeige(std::string_view text, ty_Meldungswerte werte, uint16_t optionen,
+                   const std::function<void()>& pruefe, uint16_t taste = kbEsc) {
+        anzeige_.aktion(pruefe);
+        anzeige_.taste(taste);
+        return zeigeMeldung(text, werte, optionen);
+    }
+
+    // The screen row of the buttons: the box is centred on the desktop (rows 1 to 23), the
+    // buttons stand on its third row from the bottom.
+    std::string knopfzeile() const { return anzeige_.zeile(1 + (23 - 9) / 2 + 9 - 3); }
+
+    TSpeicheranzeige anzeige_{80, 25};
+    TAnzeigeEinsatz einsatz_{anzeige_};
+    std::unique_ptr<TApplication> app_;
+};
+
+TEST_F(Meldungen, EinKnopfStehtInDerMitte) {
+    std::string zeile;
+    bool text = false;
+    const uint16_t ende = zeige("Wert %d von %s", {int32_t(7), std::string("Liste")}, mfError | mfOKButton, [&] {
+        zeile = knopfzeile();
+        text = anzeige_.enthaelt("Wert 7 von Liste") && anzeige_.enthaelt("Fehler");
+    }, kbEnter);
+    EXPECT_EQ(ende, cmOK);
+    EXPECT_TRUE(text) << anzeige_.bildUtf8();
+    // The box spans columns 20 to 59; the 10 columns of its button begin at 20 + 15.
+    const auto ok = zeile.find("OK");
+    ASSERT_NE(ok, std::string::npos) << zeile;
+    EXPECT_GE(ok, 36u);
+    EXPECT_LE(ok, 41u);
+}
+
+TEST_F(Meldungen, KnoepfeInFesterReihenfolgeJeNachSprache) {
+    struct Fall { bool englisch; const char* titel; std::vector<std::string> knoepfe; };
+    const Fall faelle[] = {
+        {false, "Frage", {"Ja", "Nein", "Abbruch"}},
+        {true, "Confirm", {"Yes", "No", "Cancel"}},
+    };
+    for (const auto& fall : faelle) {
+        installiereMeldungen(fall.englisch);
+        std::string zeile;
+        bool titel = false, deutsch = false;
+        const uint16_t ende = zeige("Soll die Datei gelöscht werden?"_cp, {}, mfConfirmation | mfYesNoCancel, [&] {
+            zeile = knopfzeile();
+            titel = anzeige_.enthaelt(fall.titel);
+            deutsch = anzeige_.enthaelt("Soll die Datei gel\x94scht werden?");
+        });
+        EXPECT_EQ(ende, cmCancel) << "Esc";
+        EXPECT_TRUE(titel) << fall.titel;
+        EXPECT_TRUE(deutsch) << "the program's own text stays German";
+        std::size_t davor = 0;
+        for (const auto& knopf : fall.knoepfe) {
+            const auto stelle = zeile.find(knopf, davor);
+            ASSERT_NE(stelle, std::string::npos) << knopf << " in " << zeile;
+            davor = stelle + knopf.size();
+        }
+    }
+}
+
+TEST_F(Meldungen, ErsterKnopfHatDenFokus) {
+    EXPECT_EQ(zeige("Weiter?", {}, mfConfirmation | mfYesButton | mfNoButton, [] {}, kbEnter), cmYes);
+    anzeige_.taste(kbTab);
+    EXPECT_EQ(zeige("Weiter?", {}, mfConfirmation | mfYesButton | mfNoButton, [] {}, kbEnter), cmNo);
+}
+
+TEST_F(Meldungen, HinweisUndFrameworkMeldungenLaufenUeberDieProgrammbox) {
+    installiereMeldungen(false);
+    bool gesehen = false;
+    anzeige_.aktion([&] { gesehen = anzeige_.enthaelt("Information") && anzeige_.enthaelt("Zu viele Dateien."); });
+    anzeige_.taste(kbEnter);
+    EXPECT_EQ(messageBox("Zu viele Dateien.", mfInformation | mfOKButton), cmOK);
+    EXPECT_TRUE(gesehen);
+}
+
+}  // namespace
