@@ -79,10 +79,11 @@ void TListViewer::folgeBalken() {
 void TListViewer::focusItem(int item) {
     focused = item;
     folgeBalken();
+    const int zeilen = std::max(size.y, 1);
     if (item < topItem) {
-        topItem = numCols == 1 ? item : item - item % size.y;
-    } else if (item >= topItem + size.y * numCols) {
-        topItem = numCols == 1 ? item - size.y + 1 : item - item % size.y - size.y * (numCols - 1);
+        topItem = numCols == 1 ? item : item - item % zeilen;
+    } else if (item >= topItem + zeilen * numCols) {
+        topItem = numCols == 1 ? item - zeilen + 1 : item - item % zeilen - zeilen * (numCols - 1);
     }
     topItem = std::max(topItem, 0);
     drawView();

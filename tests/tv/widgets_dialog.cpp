@@ -263,3 +263,30 @@ TEST_F(WidgetsDialog, MessageBoxTitlesButtonsAndLanguage) {
     }
     setzeEnglisch(false);
 }
+
+TEST_F(WidgetsDialog, MultiColumnListKeepsTheFocusedItemInView) {
+    TDialog d(TRect(0, 0, 40, 10), "L");
+    auto* liste = d.insert(std::make_unique<TListBox>(TRect(2, 2, 30, 5), 2, nullptr));
+    std::vector<std::string> items;
+    for (int i = 0; i < 20; ++i) items.push_back("n" + std::to_string(i));
+    liste->newList(items);
+    anzeige.aktion([&] {
+        // Keys and direct focusing, each with the item it must reach.
+        const std::pair<uint16_t, int> schritte[] = {{kbDown, 1}, {kbRight, 4}, {kbPgDn, 10}, {kbRight, 13},
+                                                     {kbCtrlPgDn, 19}, {kbPgUp, 13}, {kbCtrlPgUp, 0}};
+        for (auto [taste, ziel] : schritte) {
+            TEvent e = TEvent::taste(taste);
+            liste->handleEvent(e);
+            EXPECT_EQ(liste->focused, ziel);
+            EXPECT_GE(liste->focused, liste->topItem);
+            EXPECT_LT(liste->focused, liste->topItem + 6);
+            app->zeigeBildschirm();
+            TPoint oben = liste->makeGlobal({0, 0});
+            std::string sichtbar;
+            for (int y = 0; y < 3; ++y) sichtbar += anzeige.zeile(oben.y + y) + "\n";
+            EXPECT_NE(sichtbar.find(" n" + std::to_string(ziel) + " "), std::string::npos) << ziel;
+        }
+    });
+    anzeige.taste(kbEsc);
+    TProgram::deskTop->execView(d);
+}
