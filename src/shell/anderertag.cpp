@@ -34,5 +34,8 @@ void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
     if (!neu) return;
     auto* fenster = TProgram::deskTop->insert(std::move(neu));
     app.textfenster = fenster;
-    if (!app.schreibeMuster(nr, *fenster)) TProgram::deskTop->destroy(fenster);
+    if (const uint16_t nummer = app.schreibeMuster(nr, *fenster)) {
+        TProgram::deskTop->destroy(fenster);
+        app.zeigeMusterfehler(nr, nummer);
+    }
 }

@@ -7,6 +7,7 @@
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "shell/befehle.h"
+#include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "tv/button.h"
 #include "tv/program.h"
@@ -52,7 +53,7 @@ int32_t liesLang(const std::byte* quelle) {
 }
 
 std::unique_ptr<TInputLine> jahresfeld(const TRect& grenzen, int maxLen) {
-    auto pruefer = std::make_unique<ty_Feldpruefer>(kleinstesJahr, groesstesJahr);
+    auto pruefer = std::make_unique<ty_BereichPruefer>(kleinstesJahr, groesstesJahr);
     pruefer->options |= voTransfer;
     return std::make_unique<TInputLine>(grenzen, maxLen, std::move(pruefer));
 }

@@ -15,27 +15,7 @@ constexpr int32_t groessterWert = 9999;
 
 }  // namespace
 
-ty_Feldpruefer::ty_Feldpruefer(int32_t minimum, int32_t maximum) : TRangeValidator(minimum, maximum) {
-    zeichen += ' ';
-    erlaubt[static_cast<unsigned char>(' ')] = true;
-}
-
-void ty_Feldpruefer::error() {
-    zeigeMeldung(std::string(1, zentriermarke) + "Wert liegt nicht im Bereich zwischen %d und %d.", {min, max},
-                 mfError | mfOKButton);
-}
-
-bool ty_Feldpruefer::isValid(const std::string& s) { return TRangeValidator::isValid(entferneLeerzeichen(s)); }
-
-std::size_t ty_Feldpruefer::transfer(std::string& s, void* rec, TVTransfer flag) {
-    if ((options & voTransfer) && flag == TVTransfer::vtGetData) {
-        std::string ohne = entferneLeerzeichen(s);
-        return TRangeValidator::transfer(ohne, rec, flag);
-    }
-    return TRangeValidator::transfer(s, rec, flag);
-}
-
-ty_Datumspruefer::ty_Datumspruefer(const uint32_t* art) : ty_Feldpruefer(kleinsterWert, groessterWert), art(art) {
+ty_Datumspruefer::ty_Datumspruefer(const uint32_t* art) : ty_BereichPruefer(kleinsterWert, groessterWert), art(art) {
     options |= voTransfer;
 }
 
@@ -75,11 +55,11 @@ bool ty_Tagpruefer::isValid(const std::string& s) {
 }
 
 ty_Listennummerpruefer::ty_Listennummerpruefer(const TListViewer* liste)
-    : ty_Feldpruefer(kleinsterWert, liste ? std::max(liste->range, 1) : kleinsterWert), liste_(liste) {
+    : ty_BereichPruefer(kleinsterWert, liste ? std::max(liste->range, 1) : kleinsterWert), liste_(liste) {
     options |= voTransfer;
 }
 
 bool ty_Listennummerpruefer::isValid(const std::string& s) {
     if (liste_) max = liste_->range;
-    return ty_Feldpruefer::isValid(s);
+    return ty_BereichPruefer::isValid(s);
 }

@@ -5,24 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "tv/validator.h"
+#include "shell/bereichspruefer.h"
 
 class TListViewer;
 
-// A range validator whose fields may hold blanks: they are typed, ignored by the test and by
-// the transfer of the value as a 32-bit integer.
-class ty_Feldpruefer : public TRangeValidator {
-public:
-    ty_Feldpruefer(int32_t minimum, int32_t maximum);
-
-    void error() override;
-    bool isValid(const std::string& s) override;
-    std::size_t transfer(std::string& s, void* rec, TVTransfer flag) override;
-};
-
 // Common to the year, month and day validators: the link to the dialog's input kind (the value
 // of its kind buttons) and the message of the last check, shown centred in an error box.
-class ty_Datumspruefer : public ty_Feldpruefer {
+class ty_Datumspruefer : public ty_BereichPruefer {
 public:
     explicit ty_Datumspruefer(const uint32_t* art);
 
@@ -70,7 +59,7 @@ private:
 
 // "~N~r.in Liste": a number from 1 to the length of the linked list; the range validator's own
 // message.
-class ty_Listennummerpruefer : public ty_Feldpruefer {
+class ty_Listennummerpruefer : public ty_BereichPruefer {
 public:
     explicit ty_Listennummerpruefer(const TListViewer* liste);
     bool isValid(const std::string& s) override;
