@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/dateischreiben.h"
+#include "dos/laufzeitfehler.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/filedialog.h"
@@ -720,19 +723,16 @@ bool TFileEditor::saveFile() {
     if ((editorFlags & efBackupFiles) && std::filesystem::exists(pfad, fehler)) {
         auto sicherung = pfad;
         sicherung.replace_extension(".BAK");
-        std::filesystem::remove(sicherung, fehler);
-        std::filesystem::rename(pfad, sicherung, fehler);
+        std::filesystem::copy_file(pfad, sicherung, std::filesystem::copy_options::overwrite_existing, fehler);
     }
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    if (!aus) {
-        editorDialog(edCreateError, &fileName);
-        return false;
-    }
+    // The file is replaced as a whole: a failed save leaves the old file as it was.
     std::string inhalt = text.dateiText();
-    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    aus.close();
-    if (!aus) {
-        editorDialog(edWriteError, &fileName);
+    try {
+        ersetzeDatei(pfad, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    } catch (const ty_Laufzeitfehler& f) {
+        bool anlegen = f.nummer() == rfDateiNichtGefunden || f.nummer() == rfPfadNichtGefunden ||
+                       f.nummer() == rfZugriffVerweigert;
+        editorDialog(anlegen ? edCreateError : edWriteError, &fileName);
         return false;
     }
     setModified(false);

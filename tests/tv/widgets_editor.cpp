@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dos/dateischreiben.h"
 #include "tv/editor.h"
 #include "widgets_umgebung.h"
 
@@ -184,6 +185,23 @@ TEST_F(WidgetsEditor, FileEditorSavesWithBackupAndAsksOnClose) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(neu), {}), "neu alt\r\nzeile\r\n");
     std::ifstream bak(ordner / "probe.BAK", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bak), {}), "alt\r\nzeile\r\n");
+
+    // A save that fails on the way reports the write error and leaves the file as it was.
+    struct Volle : ty_Schreibstoerung {
+        bool scheitert(ty_Schreibschritt schritt, const std::filesystem::path&) override {
+            return schritt == ty_Schreibschritt::schreiben;
+        }
+    } volle;
+    {
+        ty_SchreibstoerungEinsatz einsatz(volle);
+        e->insertText("x", false);
+        s.anfragen.clear();
+        EXPECT_FALSE(e->save());
+        EXPECT_EQ(s.anfragen, (std::vector<int>{edWriteError}));
+        EXPECT_TRUE(e->modified);
+    }
+    std::ifstream unveraendert(datei, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(unveraendert), {}), "neu alt\r\nzeile\r\n");
 
     // An untitled editor asks for a name when saved.
     TEditor& leer = editor("x");
