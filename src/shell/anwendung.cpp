@@ -95,9 +95,9 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     setzeDatennamen(parameter);
     ty_Dialogrueckfrage rueckfrage;
-    gedenkdatei = ty_Gedenkdatei::oeffne(dateiIDX, dateiINH, dateiVRS, false, rueckfrage);
-    if (!gedenkdatei) throw ty_Startabbruch({});
-    quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei);
+    auto datei = ty_Gedenkdatei::oeffne(dateiIDX, dateiINH, dateiVRS, false, rueckfrage);
+    if (!datei) throw ty_Startabbruch({});
+    setzeGedenkdatei(std::move(datei));
     aktuellesJahr = aktuelleUhr().gibDatum().jahr;
 
     ergaenzeMusterangaben(*this, false);
@@ -244,3 +244,13 @@ void ty_Anwendung::zeigeDetails(uint16_t nr) {
 }
 
 ty_Gedenkquelle* ty_Anwendung::gedenkquelle() { return quelle_.get(); }
+
+void ty_Anwendung::setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei) {
+    quelle_.reset();
+    gedenkdatei = std::move(datei);
+    if (!gedenkdatei) return;
+    quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei);
+    dateiIDX = gedenkdatei->idxName();
+    dateiINH = gedenkdatei->inhName();
+    dateiVRS = gedenkdatei->vrsName();
+}

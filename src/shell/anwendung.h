@@ -68,6 +68,9 @@ public:
     void zeigeMusterfehler(uint16_t nr, uint16_t nummer);
     // The memorial days for the templates: the open set, none without one.
     ty_Gedenkquelle* gedenkquelle();
+    // Takes another open set (none when none could be opened); its names become the names of
+    // the memorial-day files.
+    void setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei);
 
     // Fields that other parts of the program use.
     ty_Textfenster* textfenster = nullptr;          // the newest text window, none when closed

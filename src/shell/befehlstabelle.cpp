@@ -4,6 +4,7 @@
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
+#include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
 #include "shell/mustermenue.h"
@@ -45,7 +46,7 @@ void info(ty_Anwendung& app) { app.zeigeInfo(); }
 
 void gedenktage(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktage bearbeiten"); }
 
-void musterLoeschen(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Musterdatei löschen"_cp); }
+void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }
 
 void uebersichtAnzeigen(ty_Anwendung& app) {
     app.schliesseOberstesFenster();
@@ -65,8 +66,8 @@ void jahreBedingung(ty_Anwendung& app) {
 }
 
 void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
-void einlesen(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktage einlesen"); }
-void datenWechseln(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktagsdateien wechseln"); }
+void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
+void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
 void bildschirm(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Bildschirm einstellen"); }
 void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
 
@@ -89,8 +90,7 @@ void musterPruefen(ty_Anwendung& app) {
 
 void musterTabelle(ty_Anwendung& app) {
     bearbeiteMustertabelle(app);
-    auto stand = gibMusterstand(app);
-    baueMusterMenue(stand);
+    baueMusterMenueNeu(app);
 }
 
 // A template in an editor window covering the desktop.
@@ -138,6 +138,11 @@ void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile) {
         bearbeiteMustertabelle(app);
         if (mitEinstellungszeile) ersetzeZeile(app.einstellungen, 1, kKonfigurationsdatei, 1);
     }
+}
+
+bool baueMusterMenueNeu(ty_Anwendung& app) {
+    auto stand = gibMusterstand(app);
+    return baueMusterMenue(stand);
 }
 
 bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
