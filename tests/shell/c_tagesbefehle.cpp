@@ -257,4 +257,33 @@ TEST_F(Tagesbefehle, SommerzeitDialogAbbruchAendertNichts) {
     EXPECT_EQ(ersteZeile(), "Einstellungen:F-");
 }
 
+// With automatic switching on, the start and every Heute check the clock against "MESZ.DTN".
+TEST_F(Tagesbefehle, SommerzeitpruefungAmStartUndBeiHeute) {
+    setzeEinstellungszeile("Einstellungen:F+");
+    std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
+    uhr_.stelle({2000, 7, 1, 6}, {12, 0, 0, 0});
+    auto liesMesz = [this] {
+        std::ifstream ein(ordner_ / "MESZ.DTN", std::ios::binary);
+        return ein.get();
+    };
+    int meszNachStart = -1;
+    ty_Systemzeit zeitNachStart{};
+    laufe(
+        [&](ty_Anwendung& app) {
+            meszNachStart = liesMesz();
+            zeitNachStart = uhr_.gibZeit();
+            uhr_.stelle({2000, 11, 1, 3}, {0, 15, 0, 0});
+            app.zeigeHeute(cmMusterErster);
+        },
+        [] {});
+    EXPECT_EQ(meszNachStart, 1);
+    EXPECT_EQ(zeitNachStart.stunde, 13);
+    EXPECT_EQ(liesMesz(), 0);
+    EXPECT_EQ(uhr_.gibDatum().monat, 10);
+    EXPECT_EQ(uhr_.gibDatum().tag, 31);
+    EXPECT_EQ(uhr_.gibZeit().stunde, 23);
+    EXPECT_EQ(app_->datumsgruppe->gregorianisch().tag(), 31);
+    EXPECT_FALSE(app_->datumsgruppe->gregorianisch().sommerzeit);
+}
+
 }  // namespace
