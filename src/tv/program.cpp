@@ -1,10 +1,12 @@
 #include "tv/program.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
@@ -251,11 +253,33 @@ void TProgram::pruefeGroesse() {
 // --- TApplication
 
 std::function<void(const std::string&)> TApplication::shellStarter = [](const std::string& programm) {
+    // Ctrl+C and Ctrl+\ in the shell reach the whole process group: like system(), the
+    // program ignores them while it waits, and the shell gets the default handling back.
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigemptyset(&ignorieren.sa_mask);
+    struct sigaction altInt {}, altQuit {};
+    sigaction(SIGINT, &ignorieren, &altInt);
+    sigaction(SIGQUIT, &ignorieren, &altQuit);
+
+    posix_spawnattr_t attribute;
+    posix_spawnattr_init(&attribute);
+    sigset_t standard;
+    sigemptyset(&standard);
+    sigaddset(&standard, SIGINT);
+    sigaddset(&standard, SIGQUIT);
+    posix_spawnattr_setsigdefault(&attribute, &standard);
+    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF);
+
     pid_t kind = 0;
     char* argumente[] = {const_cast<char*>(programm.c_str()), nullptr};
-    if (posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argumente, environ) != 0) return;
-    int status = 0;
-    while (waitpid(kind, &status, 0) < 0 && errno == EINTR) {}
+    if (posix_spawn(&kind, programm.c_str(), nullptr, &attribute, argumente, environ) == 0) {
+        int status = 0;
+        while (waitpid(kind, &status, 0) < 0 && errno == EINTR) {}
+    }
+    posix_spawnattr_destroy(&attribute);
+    sigaction(SIGINT, &altInt, nullptr);
+    sigaction(SIGQUIT, &altQuit, nullptr);
 };
 
 TApplication::TApplication() = default;

@@ -2,6 +2,11 @@
 // of the three screen modes, buffered groups and the cursor of the focused view.
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "core_testapp.h"
@@ -59,6 +64,24 @@ TEST(Shell, NurEinAbsoluterAusfuehrbarerPfadAusShell) {
     }
     if (alt) setenv("SHELL", gemerkt.c_str(), 1);
     else unsetenv("SHELL");
+}
+
+TEST(Shell, StrgCInDerShellBeendetDasProgrammNicht) {
+    // A "shell" that sends the program the Ctrl+C that the terminal would send to the whole
+    // process group (only to its parent, so nothing else of the test run is hit).
+    std::string pfad = ::testing::TempDir() + "/tvcore_shell_" + std::to_string(getpid()) + ".sh";
+    {
+        FILE* f = std::fopen(pfad.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("#!/bin/sh\nkill -INT 0\nexit 0\n", f);
+        std::fclose(f);
+    }
+    ASSERT_EQ(chmod(pfad.c_str(), 0700), 0);
+    TApplication::shellStarter(pfad);
+    struct sigaction jetzt {};
+    sigaction(SIGINT, nullptr, &jetzt);
+    EXPECT_EQ(jetzt.sa_handler, SIG_DFL);  // put back after the shell
+    std::remove(pfad.c_str());
 }
 
 TEST_F(ProgrammTest, KnapperSpeicherGibtKeineAnsichtUndRuftOutOfMemory) {
