@@ -73,7 +73,7 @@ TEST(Shell, StrgCInDerShellBeendetDasProgrammNicht) {
     {
         FILE* f = std::fopen(pfad.c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fputs("#!/bin/sh\nkill -INT 0\nexit 0\n", f);
+        std::fputs("#!/bin/sh\nkill -INT $PPID\nexit 0\n", f);
         std::fclose(f);
     }
     ASSERT_EQ(chmod(pfad.c_str(), 0700), 0);
