@@ -6,6 +6,7 @@
 #include "dos/uhr.h"
 #include "shell/befehlstabelle.h"
 #include "memorial/gedenkdatei.h"
+#include "shell/anderertag.h"
 #include "shell/dateidialog.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
@@ -225,10 +226,7 @@ void ty_Anwendung::zeigeHeute(uint16_t nr) {
     }
 }
 
-void ty_Anwendung::zeigeAnderenTag(uint16_t) {
-    zeigeMeldung(std::string(1, zentriermarke) + "Die Eingabe eines anderen Tages folgt in einer späteren Ausgabe."_cp,
-                 {}, mfInformation | mfOKButton);
-}
+void ty_Anwendung::zeigeAnderenTag(uint16_t nr) { ::zeigeAnderenTag(*this, nr); }
 
 void ty_Anwendung::zeigeDetails(uint16_t nr) {
     auto fenster = erzeugeTagesfenster(eingabe.gibTitel());
