@@ -363,7 +363,7 @@ void TView::setState(uint16_t aState, bool enable) {
 void TView::select() {
     if (!(options & ofSelectable)) return;
     if (options & ofTopSelect) makeFirst();
-    else if (owner) owner->setCurrent(this, normalSelect);
+    if (owner && owner->current != this) owner->setCurrent(this, normalSelect);
 }
 
 bool TView::focus() {
