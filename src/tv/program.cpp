@@ -132,11 +132,11 @@ void TProgram::getEvent(TEvent& event) {
     bieteStatuszeileAn(event);
 }
 
-void TProgram::holeQuellereignis(TEvent& event) {
+void TProgram::holeQuellereignis(TEvent& event, int wartezeitMs) {
     event = TEvent{};
     pruefeGroesse();
     zeigeBildschirm();
-    if (anzeige_->holeEreignis(event, 50)) {
+    if (anzeige_->holeEreignis(event, wartezeitMs)) {
         if (event.what & evMouse) {
             mausPosition_ = event.where;
             if (event.what == evMouseDown) mausKnoepfe_ = event.buttons;
@@ -161,7 +161,7 @@ void TProgram::putEvent(const TEvent& event) { pending = event; }
 bool TProgram::eventAvail() {
     if (pending.what != evNothing) return true;
     TEvent e;
-    holeQuellereignis(e);
+    holeQuellereignis(e, 0);
     if (e.what != evNothing) putEvent(e);
     return e.what != evNothing;
 }

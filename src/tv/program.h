@@ -48,8 +48,9 @@ public:
     void eventError(TEvent& event) override;
 
     // The event sources without the pending slot and without idle(): draws the screen, then
-    // polls the driver (and produces evMouseAuto while a button is held).
-    void holeQuellereignis(TEvent& event);
+    // polls the driver, waiting at most `wartezeitMs` (and produces evMouseAuto while a button
+    // is held).
+    void holeQuellereignis(TEvent& event, int wartezeitMs = 50);
     // Offers a key press or a click on the status line to the status line.
     void bieteStatuszeileAn(TEvent& event);
 
