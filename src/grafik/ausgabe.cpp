@@ -39,7 +39,8 @@ void ty_Terminalgrafik::beginne() {
     if (abgeben_) abgeben_();
     aktiv_ = true;
     gezeigt_ = {};
-    schreibe("\x1b[?25l\x1b[0m\x1b[2J");
+    // The alternate screen, so that the picture does not end up in the terminal's scrollback.
+    schreibe("\x1b[?1049h\x1b[?25l\x1b[0m\x1b[2J");
 }
 
 void ty_Terminalgrafik::zeige(const ty_Zellbild& bild) {
@@ -50,7 +51,7 @@ void ty_Terminalgrafik::zeige(const ty_Zellbild& bild) {
 
 void ty_Terminalgrafik::beende() {
     if (!aktiv_) return;
-    schreibe("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
+    schreibe("\x1b[0m\x1b[2J\x1b[H\x1b[?25h\x1b[?1049l");
     aktiv_ = false;
     if (zuruecknehmen_) zuruecknehmen_();
 }

@@ -2,9 +2,32 @@
 
 #include "grafik/grafik.h"
 #include "shell/speicher.h"
+#include "tv/program.h"
+
+namespace {
+
+bool anzeigeLaeuft() { return TProgram::application && TProgram::application->istInitialisiert(); }
+
+// The graphics screen takes the terminal from the text display and gives it back redrawn.
+std::unique_ptr<ty_Grafikausgabe> terminalDerAnwendung() {
+    return std::make_unique<ty_Terminalgrafik>(
+        1,
+        [] {
+            if (anzeigeLaeuft()) TProgram::application->anzeige().unterbrechen();
+        },
+        [] {
+            if (!anzeigeLaeuft()) return;
+            TProgram::application->anzeige().fortsetzen();
+            TProgram::application->redraw();
+        });
+}
+
+}  // namespace
 
 ty_Grafiktreiber::ty_Grafiktreiber(std::string_view name, std::string wurzel, ty_Grafik* bibliothek)
-    : ty_Dateisuche(name, std::move(wurzel)), bibliothek_(bibliothek ? *bibliothek : grafik()) {}
+    : ty_Dateisuche(name, std::move(wurzel)), bibliothek_(bibliothek ? *bibliothek : grafik()) {
+    if (!bibliothek) bibliothek_.setzeAusgabe(terminalDerAnwendung());
+}
 
 ty_Grafiktreiber::~ty_Grafiktreiber() { grafikSchliessen(); }
 
