@@ -42,10 +42,13 @@ int16_t gibRoemZahl(int16_t tag, int16_t monat, uint8_t t) {
     return r;
 }
 
+// A day that does not exist in its month (only possible for unchecked input) has no Roman name.
 std::string gibNameRoemisch(const ty_DatumJulianisch& datum) {
     int16_t tag = datum.tag();
     int16_t monat = datum.monat();
+    if (monat < 1 || monat > 12 || tag < 1 || tag > 31) return {};
     int16_t r = gibRoemZahl(tag, monat, datum.jahrestyp);
+    if ((r < 1 || r > 19) && r != roemBisSextum) return {};
     int16_t k = gibRoemBezug(tag, monat);
     const std::string& name = roemMonatsNamen()[gibRoemMonat(tag, monat) - 1];
     if (r == 1) return roemBezugAblativ()[k] + " " + name;

@@ -70,3 +70,11 @@ TEST(Roemisch, SetzeRoemisch) {
     EXPECT_EQ(d.monat(), 2);
     EXPECT_EQ(gibNameRoemisch(d), "Ante diem bis VI Kalendas Martii");
 }
+
+TEST(Roemisch, UngeprueftesDatumHatKeinenNamen) {
+    ty_DatumGregorianisch d(2451545);
+    for (auto [tag, monat] : {std::pair<int16_t, int16_t>{1, 13}, {0, 5}, {40, 1}, {1, 0}}) {
+        d.setzeDatum(tag, monat, 2000);
+        EXPECT_EQ(gibNameRoemisch(d), "") << tag << "." << monat;
+    }
+}
