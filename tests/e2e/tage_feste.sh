@@ -2,6 +2,15 @@
 # under its Gregorian date; the next F3 opens on "Gregorianisch" with that date filled in.
 source "$(dirname "$0")/gemeinsam.sh"
 
+# Waits until a line of the screen matches the pattern (at most 15 seconds).
+warte_auf_muster() {
+    for _ in $(seq 150); do
+        if bild | grep -qE -- "$1"; then return 0; fi
+        sleep 0.1
+    done
+    fehlschlag "$2"
+}
+
 starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
 tasten F3
@@ -14,12 +23,12 @@ tasten M-j
 tasten 1522
 tasten Enter
 warte_auf "═ 9.3.1522 ═"
-warte_auf "Der 9.3.1522 ist ein Sonntag"
+warte_auf "Sonntag Invocavit (1.Fastensonntag)"
 
 tasten F3
 warte_auf "Welches Datum soll ich anzeigen?"
 warte_auf "(•) Gregorianisch"
-bild | grep -qE '║ +9 +3 +1522 +\(•\) Gregorianisch' || fehlschlag "der Tag ist nicht eingetragen"
+warte_auf_muster '║ +9 +3 +1522 ' "der Tag ist nicht eingetragen"
 tasten Escape
 warte_bis_weg "Welches Datum soll ich anzeigen?"
 tasten M-x

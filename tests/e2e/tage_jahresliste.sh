@@ -2,6 +2,15 @@
 # ten to a line, right-aligned in seven columns.
 source "$(dirname "$0")/gemeinsam.sh"
 
+# Waits until a line of the screen matches the pattern (at most 15 seconds).
+warte_auf_muster() {
+    for _ in $(seq 150); do
+        if bild | grep -qE -- "$1"; then return 0; fi
+        sleep 0.1
+    done
+    fehlschlag "$2"
+}
+
 starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
 tasten M-j
@@ -12,6 +21,6 @@ warte_auf "22.März"
 tasten Enter
 warte_auf "Gregorianische Jahre mit Ostern am 22.März"
 warte_auf "   1041   1136   1383   1478   1573   1598   1693   1761   1818   2285"
-bild | grep -qE '║   2353   2437 +' || fehlschlag "die zweite Zeile fehlt"
+warte_auf_muster '║   2353   2437 +[▒■▼]' "die zweite Zeile fehlt"
 tasten M-x
 warte_auf "ENDE:0"

@@ -1,5 +1,5 @@
 # F3 with the Jewish date 15 Nisan 5750: the window is titled 10.4.1990; Details (F4) then shows
-# that day under the same title.
+# that day from its first line under the same title.
 source "$(dirname "$0")/gemeinsam.sh"
 
 starte
@@ -16,10 +16,10 @@ tasten M-j
 tasten 5750
 tasten Enter
 warte_auf "═ 10.4.1990 ═"
-warte_auf "Der 10.4.1990 ist ein Dienstag"
+warte_auf "Julianischer Tag 2447992"
 
 tasten F4
-warte_auf "═ 10.4.1990 ═"
-bild | grep -qF "Der 10.4.1990 ist" && fehlschlag "das Fenster von Anderer Tag ist noch offen"
+warte_auf "Einzelheiten zum 10.4.1990 (Dienstag, Julianischer Tag 2447992)"
+bild | grep -qF "═ 10.4.1990 ═" || fehlschlag "das Fenster Details hat nicht den Titel des Tages"
 tasten M-x
 warte_auf "ENDE:0"

@@ -1,20 +1,30 @@
-# A digit typed on the focused name list goes to the number field; leaving the field focuses
-# that month in the list.
+# A digit typed on the focused name list goes on to the number field, and the day is taken with
+# that month.
 source "$(dirname "$0")/gemeinsam.sh"
+
+# Waits until a line of the screen matches the pattern (at most 15 seconds).
+warte_auf_muster() {
+    for _ in $(seq 150); do
+        if bild | grep -qE -- "$1"; then return 0; fi
+        sleep 0.1
+    done
+    fehlschlag "$2"
+}
 
 starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
 tasten F3
 warte_auf "Welches Datum soll ich anzeigen?"
-tasten M-n
+# Tab moves from the day field to the name list.
+tasten Tab
 tasten 7
-bild | grep -qE '║ +1 +7 +2000 ' || fehlschlag "die Ziffer ist nicht im Feld Monat"
+warte_auf_muster '║ +1 +7 +2000 ' "die Ziffer ist nicht im Feld Monat"
 tasten M-t
 tasten 4
 tasten M-j
 tasten 1776
 tasten Enter
 warte_auf "═ 4.7.1776 ═"
-warte_auf "Der 4.7.1776 ist ein Donnerstag"
+warte_auf "Ante diem IV Nonas Iulii"
 tasten M-x
 warte_auf "ENDE:0"
