@@ -76,8 +76,16 @@ void TProgram::initProgram() {
     setScreenMode(anzeige_->hatFarbe() ? apColor : apMonochrome);
     TRect r = getExtent();
     if (auto d = initDeskTop(r)) deskTop = insert(std::move(d));
-    if (auto s = initStatusLine(r)) statusLine = insert(std::move(s));
-    if (auto m = initMenuBar(r)) menuBar = insert(std::move(m));
+    // A menu bar or status line read from a resource file keeps the screen size it was stored
+    // for; on this screen they take the top and the bottom row.
+    if (auto s = initStatusLine(r)) {
+        s->setBounds(TRect(0, r.b.y - 1, r.b.x, r.b.y));
+        statusLine = insert(std::move(s));
+    }
+    if (auto m = initMenuBar(r)) {
+        m->setBounds(TRect(0, 0, r.b.x, 1));
+        menuBar = insert(std::move(m));
+    }
     redraw();
 }
 

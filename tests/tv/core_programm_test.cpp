@@ -84,6 +84,30 @@ TEST(Shell, StrgCInDerShellBeendetDasProgrammNicht) {
     std::remove(pfad.c_str());
 }
 
+TEST_F(ProgrammTest, GespeicherteLeistenPassenSichDemBildschirmAn) {
+    struct App : TApplication {
+        App() { initProgram(); }
+        std::unique_ptr<TMenuBar> initMenuBar(const TRect&) override {
+            return std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), menuAus(newItem("~E~nde", "", 0, cmQuit)));
+        }
+        std::unique_ptr<TStatusLine> initStatusLine(const TRect&) override {
+            std::vector<std::unique_ptr<TStatusDef>> defs;
+            defs.push_back(newStatusDef(0, 0xFFFF, {{"~Alt-X~ Ende", kbAltX, cmQuit}}));
+            return std::make_unique<TStatusLine>(TRect(0, 24, 80, 25), std::move(defs));
+        }
+    };
+    app.reset();
+    {
+        TSpeicheranzeige gross(132, 43);
+        TAnzeigeEinsatz einsatzGross(gross);
+        App breit;
+        EXPECT_EQ(TProgram::menuBar->getBounds(), TRect(0, 0, 132, 1));
+        EXPECT_EQ(TProgram::statusLine->getBounds(), TRect(0, 42, 132, 43));
+        EXPECT_EQ(TProgram::deskTop->getBounds(), TRect(0, 1, 132, 42));
+    }
+    app = std::make_unique<TestApp>();
+}
+
 TEST_F(ProgrammTest, KnapperSpeicherGibtKeineAnsichtUndRuftOutOfMemory) {
     struct App : TestApp {
         int knapp = 0;
