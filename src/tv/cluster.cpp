@@ -73,7 +73,7 @@ int TCluster::findSel(TPoint p) const {
     return -1;
 }
 
-void TCluster::movedTo(int item) { (void)item; }
+void TCluster::movedTo(int) {}
 
 void TCluster::waehle(int item) {
     if (item < 0 || item >= anzahl()) return;

@@ -85,8 +85,7 @@ void TFileList::focusItem(int item) {
     message(owner, evBroadcast, cmFileFocused, const_cast<TDateiEintrag*>(eintrag(focused)));
 }
 
-void TFileList::selectItem(int item) {
-    (void)item;
+void TFileList::selectItem(int) {
     message(owner, evBroadcast, cmFileDoubleClicked, const_cast<TDateiEintrag*>(eintrag(focused)));
 }
 
@@ -141,9 +140,8 @@ void TFileInfoPane::handleEvent(TEvent& event) {
 // --- dialog
 
 TFileDialog::TFileDialog(std::string_view aWildCard, std::string title, std::string inputName, uint16_t options,
-                         uint8_t histId)
+                         uint8_t)
     : TDialog(TRect(15, 1, 64, 20), std::move(title)) {
-    (void)histId;
     eingabeName = inputName;
     dialogOptionen = options;
     this->options |= ofCentered;

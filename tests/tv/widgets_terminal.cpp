@@ -45,6 +45,14 @@ TEST_F(WidgetsTerminal, StreamOutputShowsTheLastLinesAfterEachWrite) {
     TEvent hoch = TEvent::taste(kbPgUp);
     f.fenster->handleEvent(hoch);
     EXPECT_EQ(f.terminal->delta.y, 31 - 8 - 7);
+    // Clicks on the bar: its up arrow scrolls a line, its page area above the indicator a page.
+    TPoint pfeil = f.balken->makeGlobal({0, 0});
+    anzeige.klick(pfeil.x, pfeil.y);
+    anzeige.klick(pfeil.x, pfeil.y + 1);
+    anzeige.befehl(cmQuit);
+    app->run();
+    EXPECT_EQ(f.terminal->delta.y, 31 - 8 - 7 - 1 - 7);
+    EXPECT_EQ(f.balken->value, f.terminal->delta.y);
     aus.schliesse();
 }
 
