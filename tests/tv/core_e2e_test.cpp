@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -38,7 +39,7 @@ protected:
         if (status != 0) GTEST_SKIP() << "tmux fehlt";
         tmux_ = "tmux -u -L tvdemo" + std::to_string(getpid()) + " ";
         fuehreAus(tmux_ + "-f /dev/null new-session -d -x 80 -y 25 -s demo "
-                  "'env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color " TV_DEMO_PFAD "'");
+                  "'env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color SHELL=/bin/sh PS1=SHELLPROMPT\\$ " TV_DEMO_PFAD "'");
     }
     void TearDown() override {
         if (!tmux_.empty()) fuehreAus(tmux_ + "kill-server 2>/dev/null");
@@ -89,6 +90,22 @@ TEST_F(DemoImTerminal, MenueStatuszeileFensterUndUmlaute) {
     tasten("Escape");
     tasten("Escape");
     ASSERT_TRUE(warteAuf("Fenster öffnen  F3", false)) << letztes_;
+
+    // The shell command gives the terminal to the shell and takes it back afterwards.
+    tasten("M-d s");
+    ASSERT_TRUE(warteAuf("Mit »exit« kehren Sie zum Programm zurück.")) << letztes_;
+    ASSERT_TRUE(warteAuf("SHELLPROMPT$")) << letztes_;
+    tasten("exit Enter");
+    ASSERT_TRUE(warteAuf("Äpfel, Öl und Übermut")) << letztes_;
+    EXPECT_NE(letztes_.find("Alt-X Beenden"), std::string::npos) << letztes_;
+
+    // A larger terminal: the status line moves to the new last row.
+    fuehreAus(tmux_ + "resize-window -t demo -x 100 -y 30");
+    ASSERT_TRUE(warteAuf("\n Alt-X Beenden  F3 Neues Fenster")) << letztes_;
+    auto zeilen = std::count(letztes_.begin(), letztes_.end(), '\n');
+    auto letzte = letztes_.rfind(" Alt-X Beenden");
+    EXPECT_EQ(std::count(letztes_.begin(), letztes_.begin() + static_cast<long>(letzte), '\n'), 29) << letztes_;
+    EXPECT_GE(zeilen, 29);
 
     tasten("M-x");
     auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
