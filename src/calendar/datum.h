@@ -120,7 +120,6 @@ public:
     bool sommerzeit = false;
 
 private:
-    ty_DatumGregorianisch() = default;
     // The JDN of today's system date.
     static int32_t gibHeutigeTageszahl();
 };

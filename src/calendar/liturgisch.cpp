@@ -8,17 +8,16 @@
 
 namespace {
 
-using ty_Anker = ty_Kirchenjahr;
-
-ty_Anker gibAnker(int16_t jahr, const ty_Kalender& kal) {
-    return gibKirchenjahr(kal.gibSonntagsbuchstabe(jahr), kal.gibJahrestyp(jahr), kal.gibOstersonntag(jahr));
+ty_Kirchenjahr kirchenjahrVon(int16_t jahr, const ty_Kalender& kal) {
+    return gibKirchenjahr(kal.gibSonntagsbuchstabe(jahr), kal.gibJahrestyp(jahr),
+                          kal.gibOstersonntag(jahr));
 }
 
-ty_Anker gibAnker(const ty_DatumJulianisch& d) {
+ty_Kirchenjahr kirchenjahrVon(const ty_DatumJulianisch& d) {
     return gibKirchenjahr(d.sonntagsbuchstabe, d.jahrestyp, d.ostern);
 }
 
-int16_t kirchenzeit(int16_t t, const ty_Anker& a) {
+int16_t kirchenzeit(int16_t t, const ty_Kirchenjahr& a) {
     const int16_t T = a.taufe, E = a.ostern, A = a.advent, W = a.weihnachten;
     if (t == 1) return 2;
     if (t == 6) return 3;
@@ -49,7 +48,7 @@ int16_t kirchenzeit(int16_t t, const ty_Anker& a) {
     return 1;
 }
 
-int16_t kirchenjahrWoche(int16_t t, int16_t c, const ty_Anker& a) {
+int16_t kirchenjahrWoche(int16_t t, int16_t c, const ty_Kirchenjahr& a) {
     switch (c) {
         case 6: case 9: case 11: case 12: case 13: case 14: case 18: case 19:
             return kwNurZeit;
@@ -79,7 +78,7 @@ std::string wochentagsform(std::string s, int16_t wd) {
     return s;
 }
 
-int16_t kirchenzeitVon(const ty_DatumJulianisch& d) { return kirchenzeit(d.tagImJahr, gibAnker(d)); }
+int16_t kirchenzeitVon(const ty_DatumJulianisch& d) { return kirchenzeit(d.tagImJahr, kirchenjahrVon(d)); }
 
 // Older Latin names of the Sundays before and in Lent, by (t − E + 105) div 7 = 6..13.
 const std::array<const char*, 8> vorfastenUndFastenSonntage{
@@ -109,11 +108,11 @@ int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj) {
 }
 
 int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal) {
-    return kirchenzeit(t, gibAnker(jahr, kal));
+    return kirchenzeit(t, kirchenjahrVon(jahr, kal));
 }
 
 int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal) {
-    ty_Anker a = gibAnker(jahr, kal);
+    ty_Kirchenjahr a = kirchenjahrVon(jahr, kal);
     return kirchenjahrWoche(t, kirchenzeit(t, a), a);
 }
 
@@ -228,7 +227,7 @@ std::string gibNameLiturgisch(const ty_DatumJulianisch& d) {
 int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
                    std::string& meldung) {
     meldung.clear();
-    ty_Anker a = gibKirchenjahr(s, t0, ostern);
+    ty_Kirchenjahr a = gibKirchenjahr(s, t0, ostern);
     const int16_t T = a.taufe, E = a.ostern, A = a.advent;
     int16_t r = 0;
     switch (regel) {
