@@ -47,7 +47,7 @@ TGroup::TGroup(const TRect& bounds) : TView(bounds) {
 }
 
 TGroup::~TGroup() {
-    if (current) current = nullptr;
+    current = nullptr;
     for (TView* v : ansichten_) v->owner = nullptr;
     ansichten_.clear();
     // Children release their own children the same way; the list is empty so no child
@@ -66,7 +66,10 @@ TView* TGroup::insertBefore(std::unique_ptr<TView> view, TView* target) {
 }
 
 void TGroup::insertView(TView& view, TView* target) {
-    if (view.owner) view.owner->remove(&view).release();
+    if (view.owner) {
+        // A view moving from another group keeps being owned, now by this one.
+        if (auto besessen = view.owner->remove(&view)) besitz_.push_back(std::move(besessen));
+    }
     if (view.options & ofCenterX) view.origin.x = (size.x - view.size.x) / 2;
     if (view.options & ofCenterY) view.origin.y = (size.y - view.size.y) / 2;
     bool sichtbar = view.state & sfVisible;

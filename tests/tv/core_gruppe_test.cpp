@@ -251,6 +251,20 @@ TEST_F(GruppeTest, BefehlssatzAenderungWirdImLeerlaufGemeldet) {
     EXPECT_FALSE(TView::commandEnabled(cmTestB));
 }
 
+TEST_F(GruppeTest, AnsichtWechseltDieGruppeMitIhremBesitz) {
+    TWindow* a = fenster(TRect(0, 0, 30, 10), "A");
+    TWindow* b = fenster(TRect(30, 0, 60, 10), "B");
+    auto* f = a->insert(std::make_unique<Feld>(TRect(2, 2, 20, 3), protokoll, "f"));
+    b->insertView(*f);
+    EXPECT_EQ(f->owner, b);
+    EXPECT_FALSE(a->owns(f));
+    EXPECT_TRUE(b->owns(f));
+    EXPECT_EQ(a->current, nullptr);
+    auto weg = b->remove(f);
+    EXPECT_EQ(weg.get(), f);
+    EXPECT_EQ(f->owner, nullptr);
+}
+
 TEST(Befehlssatz, BereicheUndMengen) {
     TCommandSet s;
     s.enableBereich(1200, 1455);
