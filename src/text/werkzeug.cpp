@@ -12,17 +12,32 @@
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
+#include "memorial/datenfehler.h"
+#include "streams/streamfehler.h"
+#include "templates/gedenkdateiquelle.h"
 #include "templates/jahresliste.h"
 #include "templates/musterdatei.h"
+#include "text/aufruf.h"
+#include "text/ausgabe.h"
+#include "text/gedenkbefehle.h"
+#include "text/gedenksatz.h"
 
 namespace {
 
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
-    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [DATUM]\n"
+    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
+    "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
+    "  tagmerk-text einlesen QUELLE --daten BASIS\n"
     "DATUM     Tag.Monat.Jahr in Ziffern, z.B. 15.7.5750; ohne DATUM gilt heute.\n"
     "KALENDER  gregorianisch (Vorgabe), juedisch, islamisch, koptisch, julianisch\n"
+    "BASIS     Gedenktage aus BASIS.IDX, BASIS.INH und BASIS.VRS; ohne --daten die von\n"
+    "          TAGMERK im aktuellen Verzeichnis, wenn TAGMERK.IDX dort existiert.\n"
+    "          vorlage und uebersicht lesen den Satz nur; einlesen ändert ihn.\n"
+    "N         1 christliche, 2 jüdische, 4 islamische Daten, 8 ausführliche Form;\n"
+    "          die Summe der gewünschten Werte (Vorgabe 7)\n"
+    "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n";
@@ -60,15 +75,6 @@ int falscherAufruf(std::ostream& fehler, std::string_view grund) {
     if (!grund.empty()) fehler << "tagmerk-text: " << grund << "\n";
     fehler << kAufruf;
     return kFalscherAufruf;
-}
-
-// Rendered text (code page 437) as the terminal shows it: UTF-8, without CR.
-void schreibeUtf8(std::ostream& aus, std::string_view cp437) {
-    std::string ohneCr;
-    ohneCr.reserve(cp437.size());
-    for (char c : cp437)
-        if (c != '\r') ohneCr += c;
-    aus << cp437ZuUtf8(ohneCr);
 }
 
 // The three fields of a date T.M.J: one to nine digits each.
@@ -119,36 +125,26 @@ struct ty_Vorlagenaufruf {
     int16_t art = eaGregorianisch;
     std::optional<std::string> datum;
     std::optional<std::string> bis;
+    std::optional<std::string> daten;
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund);
+    if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
-    std::vector<std::string> positionen;
-    for (std::size_t i = 1; i < argumente.size(); ++i) {
-        const std::string& a = argumente[i];
-        if (a == "--kalender" || a == "--bis") {
-            if (i + 1 >= argumente.size()) {
-                grund = a + " ohne Wert.";
-                return std::nullopt;
-            }
-            const std::string& wert = argumente[++i];
-            if (a == "--bis") {
-                aufruf.bis = wert;
-            } else if (const auto art = suche(kalenderNamen, wert)) {
-                aufruf.art = *art;
-            } else {
-                grund = "Unbekannter Kalender \"" + wert + "\".";
-                return std::nullopt;
-            }
-        } else if (a.size() > 1 && a.starts_with("--")) {
-            grund = "Unbekannte Option \"" + a + "\".";
+    if (const auto kalender = zerlegt->option("--kalender")) {
+        const auto art = suche(kalenderNamen, *kalender);
+        if (!art) {
+            grund = "Unbekannter Kalender \"" + *kalender + "\".";
             return std::nullopt;
-        } else {
-            positionen.push_back(a);
         }
+        aufruf.art = *art;
     }
+    aufruf.bis = zerlegt->option("--bis");
+    aufruf.daten = zerlegt->option("--daten");
+    const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
         grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
         return std::nullopt;
@@ -181,6 +177,10 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
         letzter = ende.gregorianisch().julianischerTag;
     }
 
+    const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler);
+    std::optional<ty_Gedenksatzquelle> quelle;
+    if (gedenkdatei) quelle.emplace(*gedenkdatei);
+
     const std::string dateiName = utf8ZuCp437(aufruf->datei);
     ty_Musterdatei muster;
     try {
@@ -190,9 +190,11 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
             gruppe.gregorianisch().stunde = zeit.stunde;
             gruppe.gregorianisch().minute = zeit.minute;
             std::ostringstream text;
-            muster.verarbeite(dateiName, text, gruppe, nullptr);
+            muster.verarbeite(dateiName, text, gruppe, quelle ? &*quelle : nullptr);
             schreibeUtf8(aus, text.view());
         }
+    } catch (const ty_Datenfehler&) {
+        throw;
     } catch (const ty_Laufzeitfehler& f) {
         std::string meldung = gibLaufzeitfehlertext(f.nummer());
         if (meldung.empty()) meldung = "Laufzeitfehler " + std::to_string(f.nummer()) + ".";
@@ -242,7 +244,29 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
 int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostream& aus,
                           std::ostream& fehler) {
     if (argumente.empty()) return falscherAufruf(fehler, "");
-    if (argumente[0] == "vorlage") return rendereVorlage(argumente, aus, fehler);
-    if (argumente[0] == "jahre") return listeJahre(argumente, aus, fehler);
-    return falscherAufruf(fehler, "Unbekannter Befehl \"" + argumente[0] + "\".");
+    const std::string& befehl = argumente[0];
+    try {
+        if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler);
+        if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
+        if (befehl == "uebersicht" || befehl == "einlesen") {
+            std::string grund;
+            const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund);
+            if (!aufruf) return falscherAufruf(fehler, grund);
+            if (befehl == "uebersicht") return zeigeUebersicht(*aufruf, aus, fehler);
+            if (aufruf->option("--optionen")) return falscherAufruf(fehler, "Unbekannte Option \"--optionen\".");
+            return liesGedenktageEin(*aufruf, aus, fehler);
+        }
+    } catch (const ty_Werkzeugabbruch& abbruch) {
+        if (abbruch.mitAufruf) return falscherAufruf(fehler, abbruch.meldung);
+        fehler << abbruch.meldung << "\n";
+        return abbruch.status;
+    } catch (const ty_Laufzeitfehler& f) {
+        // Damage or an I/O error of a memorial-day file; the set's files are as they were.
+        fehler << beschreibeLaufzeitfehler(f) << "\n";
+        return kDateifehler;
+    } catch (const ty_Streamfehler& f) {
+        fehler << cp437ZuUtf8(f.what()) << "\n";
+        return kDateifehler;
+    }
+    return falscherAufruf(fehler, "Unbekannter Befehl \"" + befehl + "\".");
 }

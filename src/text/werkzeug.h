@@ -1,9 +1,12 @@
 #pragma once
-// The command-line tool tagmerk-text: renders a template for a day (or a range of days) and
-// lists the years that meet a condition, writing UTF-8.
+// The command-line tool tagmerk-text: renders a template for a day (or a range of days) with
+// the memorial days of a set, lists the years that meet a condition, writes the overview of a
+// set and reads memorial days into a set, writing UTF-8.
 //
-//   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [DATUM]
+//   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [DATUM]
 //   tagmerk-text jahre BEDINGUNG NR VON BIS
+//   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
+//   tagmerk-text einlesen QUELLE --daten BASIS
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,0 +1,25 @@
+#include "templates/gedenkdateiquelle.h"
+
+#include "memorial/gedenkdatei.h"
+#include "memorial/gedenkliste.h"
+#include "templates/textbereich.h"
+
+void ty_Gedenksatzquelle::waehleTag(int16_t tag, int16_t monat) { datei_.waehleTag(tag, monat); }
+
+void ty_Gedenksatzquelle::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
+    ::listeHeute(liste_, muster, datei_, jahr, art, kTextHoechstlaenge);
+    liste.setze(liste_);
+}
+
+void ty_Gedenksatzquelle::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
+    ::listeBald(liste_, muster, datei_, jahr, art, kTextHoechstlaenge);
+    liste.setze(liste_);
+}
+
+void ty_Gedenksatzquelle::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
+                                           int16_t art) {
+    ::ueberschriftBald(liste_, muster, datei_, jahr, art, kTextHoechstlaenge);
+    liste.setze(liste_);
+}
+
+void ty_Gedenksatzquelle::stelleEin() { datei_.stelleEin(false); }

@@ -1,0 +1,25 @@
+#pragma once
+// The open set of memorial days as the source of a template's memorial-day lists.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "templates/gedenkquelle.h"
+
+class ty_Gedenkdatei;
+
+class ty_Gedenksatzquelle : public ty_Gedenkquelle {
+public:
+    explicit ty_Gedenksatzquelle(ty_Gedenkdatei& datei) : datei_(datei) {}
+
+    void waehleTag(int16_t tag, int16_t monat) override;
+    void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
+    void listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
+    void ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
+    void stelleEin() override;
+
+private:
+    ty_Gedenkdatei& datei_;
+    // The list is built here and then copied into the rendering's text area.
+    std::string liste_;
+};

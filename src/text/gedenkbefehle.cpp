@@ -1,0 +1,118 @@
+#include "text/gedenkbefehle.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "memorial/dateioperationen.h"
+#include "memorial/einlesen.h"
+#include "memorial/fehlermelder.h"
+#include "memorial/uebersicht.h"
+#include "text/ausgabe.h"
+#include "text/gedenksatz.h"
+#include "text/werkzeug.h"
+
+namespace {
+
+[[noreturn]] void falscherAufruf(std::string grund) {
+    throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(grund), true};
+}
+
+uint16_t liesOptionen(const std::string& text) {
+    uint32_t wert = 0;
+    bool gueltig = !text.empty() && text.size() <= 5;
+    for (char c : text) {
+        if (c < '0' || c > '9') gueltig = false;
+        else wert = wert * 10 + uint32_t(c - '0');
+    }
+    if (!gueltig || wert > 0xFFFF)
+        falscherAufruf("Ungültige Optionen \"" + text + "\": erlaubt ist eine Zahl von 0 bis 65535.");
+    return uint16_t(wert);
+}
+
+bool hatDaten(const std::string& name) {
+    std::error_code fehler;
+    const std::filesystem::path pfad = loeseDateiname(name);
+    return std::filesystem::is_regular_file(pfad, fehler) && std::filesystem::file_size(pfad, fehler) > 0 &&
+           !fehler;
+}
+
+// Opens the set BASIS for changes. A set whose index is missing beside data would need the
+// rebuild question, which the tool cannot ask: it is refused before anything is touched.
+std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_Rueckfrage& rueckfrage) {
+    if (!dateiExistiertOhneFall(namen.idx) && hatDaten(namen.inh))
+        throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};
+    std::unique_ptr<ty_Gedenkdatei> datei;
+    try {
+        datei = ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, false, rueckfrage);
+    } catch (...) {
+        // The working copies of a set that was refused are of no use.
+        loescheDatei(arbeitskopieInhalt);
+        loescheDatei(arbeitskopieVerweise);
+        throw;
+    }
+    if (!datei) throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};
+    return datei;
+}
+
+// Until it is released, closing the set discards every change.
+class ty_Verwerfen {
+public:
+    explicit ty_Verwerfen(ty_Gedenkdatei& datei) : datei_(datei) {}
+    ~ty_Verwerfen() {
+        if (aktiv_) datei_.verwerfen = true;
+    }
+    ty_Verwerfen(const ty_Verwerfen&) = delete;
+    ty_Verwerfen& operator=(const ty_Verwerfen&) = delete;
+    void gibFrei() { aktiv_ = false; }
+
+private:
+    ty_Gedenkdatei& datei_;
+    bool aktiv_ = true;
+};
+
+}  // namespace
+
+int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
+    if (!aufruf.positionen.empty()) falscherAufruf("Zu viele Angaben.");
+    const auto text = aufruf.option("--optionen");
+    const uint16_t optionen = text ? liesOptionen(*text) : uoAnfang;
+    const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler);
+    if (!datei) return kErfolg;
+    std::ostringstream uebersicht;
+    ty_Fehlerspeicher fehlerspeicher;
+    schreibeUebersicht(uebersicht, optionen, *datei, fehlerspeicher);
+    datei->schliesse();
+    schreibeUtf8(aus, uebersicht.view());
+    return kErfolg;
+}
+
+int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
+    if (aufruf.positionen.size() != 1)
+        falscherAufruf(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
+    const auto basis = aufruf.option("--daten");
+    if (!basis) falscherAufruf("einlesen braucht --daten BASIS.");
+    const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
+
+    ty_Werkzeugrueckfrage rueckfrage(fehler);
+    // The working copies and the tutorial set cannot take the entries either.
+    if (!pruefeEinlesbar(ziel.inh, rueckfrage)) return kFalscherAufruf;
+    // The command line already answered the confirmation question.
+    rueckfrage.antwort = true;
+    const ty_Einlesewahl wahl = pruefeEinlesedatei(utf8ZuCp437(aufruf.positionen[0]), rueckfrage);
+    rueckfrage.antwort = false;
+    if (wahl.art == ty_Einleseart::keine) return kFalscherAufruf;
+
+    const auto datei = oeffneZumAendern(ziel, rueckfrage);
+    const int32_t vorher = datei->anzahl();
+    ty_Verwerfen verwerfen(*datei);
+    if (!liesEin(*datei, wahl, rueckfrage)) return kDateifehler;
+    const int32_t eingelesen = datei->anzahl() - vorher;
+    verwerfen.gibFrei();
+    datei->schliesse();
+    aus << eingelesen << (eingelesen == 1 ? " Gedenktag" : " Gedenktage") << " eingelesen.\n";
+    return kErfolg;
+}

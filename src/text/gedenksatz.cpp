@@ -1,0 +1,84 @@
+#include "text/gedenksatz.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
+#include "memorial/datenfehler.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kStandardsatz = "TAGMERK";
+
+// The size of a file found regardless of case; nullopt when there is none.
+std::optional<std::uintmax_t> gibGroesse(const std::string& name) {
+    std::error_code fehler;
+    const fs::path pfad = loeseDateiname(name);
+    if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
+    const std::uintmax_t groesse = fs::file_size(pfad, fehler);
+    if (fehler) return std::nullopt;
+    return groesse;
+}
+
+std::string utf8(std::string_view cp437) { return cp437ZuUtf8(cp437); }
+
+}  // namespace
+
+ty_Satznamen gibSatznamen(std::string_view basisCp437) {
+    const std::string basis(basisCp437);
+    return {basis, basis + ".IDX", basis + ".INH", basis + ".VRS"};
+}
+
+bool ty_Werkzeugrueckfrage::frage(std::string_view) { return antwort; }
+
+void ty_Werkzeugrueckfrage::hinweis(std::string_view text) { fehler_ << alsMeldungszeile(text) << "\n"; }
+
+std::string alsMeldungszeile(std::string_view cp437) {
+    if (!cp437.empty() && cp437.front() == '\x03') cp437.remove_prefix(1);
+    return cp437ZuUtf8(cp437);
+}
+
+std::string beschreibeLaufzeitfehler(const ty_Laufzeitfehler& fehler) {
+    if (const auto* daten = dynamic_cast<const ty_Datenfehler*>(&fehler)) return utf8(daten->meldung());
+    std::string text = gibLaufzeitfehlertext(fehler.nummer());
+    if (text.empty()) text = "Laufzeitfehler " + std::to_string(fehler.nummer()) + ".";
+    if (letzteDatei.empty()) return utf8(text);
+    return utf8(letzteDatei) + ": " + utf8(text);
+}
+
+std::string gibMeldungFehlenderIndex(const ty_Satznamen& namen) {
+    return "Die Datei " + utf8(namen.idx) + " fehlt, aber " + utf8(namen.inh) +
+           " enthält Daten. Nur das Programm TAGMERK kann den Index nach einer Rückfrage neu aufbauen; "
+           "der Satz bleibt unverändert.";
+}
+
+std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler) {
+    if (!basisUtf8 && !dateiExistiertOhneFall(std::string(kStandardsatz) + ".IDX")) return nullptr;
+    const ty_Satznamen namen = gibSatznamen(basisUtf8 ? utf8ZuCp437(*basisUtf8) : std::string(kStandardsatz));
+
+    // Opening would finish an interrupted closing, which writes the set.
+    std::error_code f;
+    if (fs::exists(gibWechselmarke(loeseDateiname(namen.idx)), f))
+        throw ty_Werkzeugabbruch{1, "Das Schreiben des Satzes " + utf8(namen.basis) +
+                                        " wurde unterbrochen. Erst das Programm TAGMERK oder \"einlesen\" "
+                                        "bringt ihn in Ordnung; er bleibt unverändert."};
+
+    if (!dateiExistiertOhneFall(namen.idx)) {
+        const auto inhalt = gibGroesse(namen.inh);
+        if (!inhalt) throw ty_Werkzeugabbruch{1, "Den Satz " + utf8(namen.basis) + " gibt es nicht: die Datei " +
+                                                     utf8(namen.idx) + " fehlt."};
+        // A set closed without ever holding an entry has empty files and no index.
+        if (*inhalt == 0) return nullptr;
+        throw ty_Werkzeugabbruch{1, gibMeldungFehlenderIndex(namen)};
+    }
+    // Opening would create a missing file of the set.
+    for (const std::string* name : {&namen.inh, &namen.vrs})
+        if (!dateiExistiertOhneFall(*name)) throw ty_Werkzeugabbruch{1, "Die Datei " + utf8(*name) + " fehlt."};
+
+    ty_Werkzeugrueckfrage rueckfrage(fehler);
+    return ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, true, rueckfrage);
+}
