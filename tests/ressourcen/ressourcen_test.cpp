@@ -75,6 +75,10 @@ TEST_F(Ressourcendatei, MenueleisteErreichtJedenBefehl) {
     for (const char* titel : {"He~u~te", "~A~nderer Tag", "~D~etails"})
         EXPECT_NE(std::find(oben.begin(), oben.end(), titel), oben.end()) << titel;
 
+    const TRect letzter = leiste->getItemRect(leiste->menu->items.back().get());
+    EXPECT_LE(letzter.b.x, 80) << "every entry of the menu bar fits into 80 columns";
+    EXPECT_FALSE(letzter.empty());
+
     std::set<uint16_t> befehle, tastencodes;
     sammleBefehle(*leiste->menu, befehle, tastencodes);
     const uint16_t gebraucht[] = {cmQuit, cmTile, cmCascade, 31, cmDosShell, cmMusterPruefen, cmGedenktage, cmMusterLoeschen,
