@@ -184,6 +184,56 @@ TEST_F(Anwendung, MusterbefehlMitFremdemBuchstabenSchliesstNur) {
     EXPECT_EQ(nachher, vorher - 1);
 }
 
+TEST_F(Anwendung, EinPlatzFuerGestellteEreignisseUndZeitstempel) {
+    auto& app = starte();
+    app.putEvent(TEvent::befehl(cmMusterPruefen));
+    app.putEvent(TEvent::befehl(cmInfo));  // replaces the first and the F2 of the start
+    TEvent e;
+    app.getEvent(e);
+    EXPECT_EQ(e.what, evCommand);
+    EXPECT_EQ(e.command, cmInfo);
+
+    uhr_.laufe(30);
+    anzeige_.taste(kbDown);
+    app.getEvent(e);
+    EXPECT_EQ(e.keyCode, kbDown);
+    EXPECT_EQ(app.letzteAktivitaet, 12 * 3600 + 30);
+
+    uhr_.laufe(5);
+    anzeige_.leerlauf();
+    app.getEvent(e);
+    EXPECT_EQ(e.what, evNothing);
+    EXPECT_EQ(app.letzteAktivitaet, 12 * 3600 + 30) << "an empty poll is no activity";
+}
+
+TEST_F(Anwendung, HeuteZeigtDasEndeDetailsDenAnfang) {
+    auto& app = starte();
+    // Written after the start, so the configuration check does not ask about a new template.
+    std::ofstream lang(ordner_ / "lang.zkr");
+    for (int i = 1; i <= 60; ++i) lang << "Zeile " << i << " von $Tag$.$Monat$.\n";
+    lang.close();
+    app.musterDateiVon(cmMusterErster) = "lang";
+    app.musterDateiVon(cmMusterErster + 2) = "lang";
+    anzeige_.taste(kbDown);
+    anzeige_.taste(kbF2);
+    bool heuteEnde = false, heuteAnfang = true;
+    anzeige_.aktion([&] {
+        heuteEnde = zeigt("Zeile 60 von 1.1.");
+        heuteAnfang = zeigt("Zeile 1 von 1.1.");
+    });
+    anzeige_.taste(kbF4);
+    bool detailsEnde = true, detailsAnfang = false;
+    anzeige_.aktion([&] {
+        detailsEnde = zeigt("Zeile 60 von 1.1.");
+        detailsAnfang = zeigt("Zeile 1 von 1.1.");
+    });
+    laufe();
+    EXPECT_TRUE(heuteEnde);
+    EXPECT_FALSE(heuteAnfang);
+    EXPECT_FALSE(detailsEnde);
+    EXPECT_TRUE(detailsAnfang);
+}
+
 TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
     auto& app = starte();
     struct Fall { uint16_t befehl; const char* thema; };
