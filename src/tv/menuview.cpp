@@ -293,6 +293,9 @@ TMenuView::Ausgang TMenuView::laufe(uint16_t& befehl) {
                         current = item;
                         offen = true;
                         drawView();
+                    } else if (TMenuItem* kurz = hotKey(k)) {
+                        befehl = kurz->command;
+                        return Ausgang::befehl;
                     }
                     continue;
                 }

@@ -30,6 +30,7 @@ TEST_F(MenuTest, TastaturwegeSendenDenBefehl) {
         {"Esc schliesst", {kbAltD, kbEsc, kbEsc}, {}},
         {"Kurzwahl ohne Menue", {kbF3}, {cmNew}},
         {"Kurzwahl im offenen Menue", {kbAltF, kbF3}, {cmNew}},
+        {"Alt-Buchstabe einer anderen Leiste", {kbAltD, kbAltF, kbEnter}, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -44,6 +45,15 @@ TEST_F(MenuTest, TastaturwegeSendenDenBefehl) {
         // cmTile and cmCascade would be handled by the application itself.
         EXPECT_EQ(app->befehle, erwartet);
     }
+}
+
+TEST_F(MenuTest, AltKurzwahlImOffenenMenueBeendet) {
+    // Alt+X is no hot key of the bar, but the short cut of "Beenden": it ends the program.
+    anzeige.taste(kbAltF);
+    anzeige.taste(kbDown);
+    anzeige.taste(kbAltX);
+    app->run();
+    EXPECT_TRUE(anzeige.warteschlangeLeer());
 }
 
 TEST_F(MenuTest, GesperrterBefehlWirdNichtGesendetUndGrauGezeigt) {
