@@ -4,6 +4,7 @@
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
+#include "shell/bildschirmdialog.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
@@ -68,8 +69,16 @@ void jahreBedingung(ty_Anwendung& app) {
 void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
 void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
-void bildschirm(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Bildschirm einstellen"); }
-void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
+void bildschirm(ty_Anwendung& app) {
+    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); });
+}
+void lernprogramm(ty_Anwendung& app) {
+    if (!app.lektionStarten) {
+        zeigeNochNichtVerfuegbar("Lernprogramm");
+        return;
+    }
+    app.starteLernprogramm();
+}
 
 void bearbeiteMustertabelle(ty_Anwendung& app) {
     bearbeiteTabelle(kKonfigurationsdatei, [&app](ty_Zeilenleser& datei, const std::string& titel, const TRect& grenzen) {
