@@ -144,7 +144,8 @@ void ty_Namenliste::handleEvent(TEvent& event) {
             break;
         case cmListeFokus:
         case cmReleasedFocus:
-            if (partner && event.infoPtr == partner) folgeNummer(static_cast<int>(liesZahl(entferneLeerzeichen(partner->text()))) - 1);
+            if (partner && event.infoPtr == partner)
+                folgeNummer(static_cast<int>(liesZahl(entferneLeerzeichen(partner->text()))) - 1);
             break;
         default: break;
     }
@@ -220,6 +221,8 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
     }
     erstesFeld->select();
 }
+
+ty_Datumsdialog::ty_Datumsdialog(const TRect& grenzen, std::string titel) : ty_Dialog(grenzen, std::move(titel)) {}
 
 bool ty_Datumsdialog::valid(uint16_t command) {
     if (command == cmCancel) return true;

@@ -92,6 +92,11 @@ public:
     // its message), then every control.
     bool valid(uint16_t command) override;
 
+    // For descendants with controls of their own (the memorial-day window): an empty dialog in
+    // these bounds; they set the links below to their fields (none where they have no such
+    // field) and so share the order of validation.
+    ty_Datumsdialog(const TRect& grenzen, std::string titel);
+
     TInputLine* erstesFeld = nullptr;   // "~T~ag" or "~V~on"
     ty_Nummernfeld* nummernfeld = nullptr;  // "~M~onat" or "~N~r.in Liste"
     TInputLine* drittesFeld = nullptr;  // "~J~ahr" or "~b~is Jahr"

@@ -13,9 +13,9 @@ warte_auf_muster() {
 
 starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
-tasten M-j
+tasten M-e
 warte_auf "Jahre nach Bedingung"
-tasten b
+tasten n
 warte_auf "Welche Bedingung soll erfüllt sein?"
 warte_auf "22.März"
 tasten Enter
