@@ -13,8 +13,11 @@ void TDialog::handleEvent(TEvent& event) {
     switch (event.what) {
         case evKeyDown:
             if (event.keyCode == kbEsc) {
-                TEvent abbruch = TEvent::befehl(cmCancel);
-                putEvent(abbruch);
+                // While cancelling is disabled, Esc does nothing: the question must be answered.
+                if (commandEnabled(cmCancel)) {
+                    TEvent abbruch = TEvent::befehl(cmCancel);
+                    putEvent(abbruch);
+                }
                 clearEvent(event);
             } else if (event.keyCode == kbEnter) {
                 TEvent vorgabe = TEvent::befehl(cmDefault, nullptr, evBroadcast);
@@ -29,7 +32,7 @@ void TDialog::handleEvent(TEvent& event) {
                 case cmYes:
                 case cmNo:
                     if (state & sfModal) {
-                        endModal(event.command);
+                        if (commandEnabled(event.command)) endModal(event.command);
                         clearEvent(event);
                     }
                     break;

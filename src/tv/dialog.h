@@ -1,6 +1,7 @@
 #pragma once
 // TDialog: a window for controls, in the gray dialog colours. Esc cancels, Enter presses the
-// default button; while it runs modally the commands OK, Cancel, Yes and No end it.
+// default button; while it runs modally the commands OK, Cancel, Yes and No end it, unless
+// they are disabled.
 #include <string>
 
 #include "streams/streamable.h"

@@ -290,3 +290,18 @@ TEST_F(WidgetsDialog, MultiColumnListKeepsTheFocusedItemInView) {
     anzeige.taste(kbEsc);
     TProgram::deskTop->execView(d);
 }
+
+TEST_F(WidgetsDialog, DisabledCancelCannotEndAQuestion) {
+    TView::disableCommand(cmCancel);
+    anzeige.taste(kbEsc);
+    anzeige.aktion([&] { EXPECT_TRUE(zeigt("Speichern?")); });
+    anzeige.aktion([&] {
+        // A click on the disabled "Abbruch" does nothing either.
+        const int zeile = 1 + (23 - 9) / 2 + 6;
+        ASSERT_GT(spalteIn(zeile, "Abbruch"), 0);
+        anzeige.klick(spalteIn(zeile, "Abbruch"), zeile);
+    });
+    anzeige.aktion([&] { EXPECT_TRUE(zeigt("Speichern?")); });
+    anzeige.taste(tastencodeFuerZeichen('n'));
+    EXPECT_EQ(messageBox("Speichern?", mfInformation | mfYesNoCancel), cmNo);
+}
