@@ -84,6 +84,9 @@ void TStatusLine::zeichneMit(const TStatusItem* markiert) {
                   static_cast<uint8_t>(normal & 0xFF));
     }
     writeLine(0, 0, size.x, 1, b);
+    // Shown on the terminal at once: a line painted just before a long operation stays visible
+    // while the operation runs and no event is fetched.
+    if (TProgram::application && exposed()) TProgram::application->zeigeBildschirm();
 }
 
 const TStatusItem* TStatusLine::itemAt(int x) {

@@ -2,7 +2,9 @@
 // TStatusLine: the bottom line. It holds definitions, each a help-context range with a list of
 // items (text, key, command); the items of the first definition whose range holds the current
 // help context are shown. An item's key sends its command from anywhere (also without text);
-// a click on an item sends it too. After the items the hint for the context is shown.
+// a click on an item sends it too. After the items the hint for the context is shown. Drawing
+// the status line sends the screen to the terminal at once. After definitions are removed,
+// findItems() must run before the next draw.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -95,8 +95,7 @@ TEST_F(StatusTest, FremdGemalteEintraegeWerdenErsetzt) {
         s.items = &s.findeDefinition(hcNeu)->items;
         s.drawView();
         s.items = vorher;
-        app->zeigeBildschirm();
-        gemalt = anzeige.zeileUtf8(24);
+        gemalt = anzeige.zeileUtf8(24);  // on the terminal without waiting for the next event
     });
     anzeige.aktion([&] { danach = anzeige.zeileUtf8(24); });
     laufe();
