@@ -58,6 +58,17 @@ protected:
         return false;
     }
 
+    template <class Pruefung>
+    bool warteBis(Pruefung pruefung) {
+        auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < ende) {
+            letztes_ = bild();
+            if (pruefung(letztes_)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     bool laeuftNoch() {
         int status = 0;
         fuehreAus(tmux_ + "has-session -t demo 2>/dev/null", &status);
@@ -99,13 +110,15 @@ TEST_F(DemoImTerminal, MenueStatuszeileFensterUndUmlaute) {
     ASSERT_TRUE(warteAuf("Äpfel, Öl und Übermut")) << letztes_;
     EXPECT_NE(letztes_.find("Alt-X Beenden"), std::string::npos) << letztes_;
 
-    // A larger terminal: the status line moves to the new last row.
+    // A larger terminal: the status line moves to the new last row (row 29 of 30).
     fuehreAus(tmux_ + "resize-window -t demo -x 100 -y 30");
-    ASSERT_TRUE(warteAuf("\n Alt-X Beenden  F3 Neues Fenster")) << letztes_;
-    auto zeilen = std::count(letztes_.begin(), letztes_.end(), '\n');
-    auto letzte = letztes_.rfind(" Alt-X Beenden");
-    EXPECT_EQ(std::count(letztes_.begin(), letztes_.begin() + static_cast<long>(letzte), '\n'), 29) << letztes_;
-    EXPECT_GE(zeilen, 29);
+    auto statuszeileInZeile = [](const std::string& b) -> long {
+        auto pos = b.rfind(" Alt-X Beenden");
+        if (pos == std::string::npos) return -1;
+        return std::count(b.begin(), b.begin() + static_cast<long>(pos), '\n');
+    };
+    EXPECT_TRUE(warteBis([&](const std::string& b) { return statuszeileInZeile(b) == 29; })) << letztes_;
+    EXPECT_NE(letztes_.find("Äpfel, Öl und Übermut"), std::string::npos) << letztes_;
 
     tasten("M-x");
     auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
