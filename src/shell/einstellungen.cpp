@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -168,13 +169,24 @@ std::vector<std::string> sucheMusternamen() {
 bool pruefeEinstellungen(std::string& einstellungen) {
     ty_Zeilenbaum zeilen;
     ty_Baum namen;
-    for (std::string& name : sucheMusternamen()) namen.haengeAn(std::move(name));
+    std::set<std::string> vorhanden;
+    for (std::string& name : sucheMusternamen()) {
+        vorhanden.insert(name);
+        namen.haengeAn(std::move(name));
+    }
 
     std::vector<std::string> datei;
     if (liesTextzeilenFallsVorhanden(kKonfigurationsdatei, datei)) {
         einstellungen = datei.empty() ? std::string() : datei.front().substr(0, kEinstellungenLaenge);
-        for (std::size_t i = 1; i < datei.size(); ++i)
-            if (!istLeerzeile(datei[i])) zeilen.haengeAn(std::move(datei[i]));
+        // The walk keeps only the first line of each template that exists; taking no other line
+        // into the unbalanced tree keeps a damaged file of many lines from making it slow.
+        std::set<std::string> genommen;
+        for (std::size_t i = 1; i < datei.size(); ++i) {
+            if (istLeerzeile(datei[i])) continue;
+            const std::string schluessel = gibZeilenschluessel(datei[i]);
+            if (!vorhanden.count(schluessel) || !genommen.insert(schluessel).second) continue;
+            zeilen.haengeAn(std::move(datei[i]));
+        }
     }
 
     ty_MusterAbgleich abgleich(zeilen, namen);

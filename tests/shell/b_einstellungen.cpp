@@ -229,3 +229,22 @@ TEST(MitgelieferteEinstellungen, SindVollstaendigUndBindenF2BisF4) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PruefungFeindlich, VieleZeilenDerselbenVorlage) {
+    ty_TestVerzeichnis verzeichnis("b_viele_zeilen");
+    verzeichnis.schreibe("heute.zkr", "x");
+    verzeichnis.schreibe("neu.zkr", "x");
+    const std::string z = "heute    ~H~eute       Heute       F2  x";
+    std::string inhalt = "Einstellungen:F+\r\n";
+    for (int i = 0; i < 20000; ++i) inhalt += z + "\r\nweg" + std::to_string(i) + "\r\n";
+    verzeichnis.schreibe("TAGMERK.INI", inhalt);
+    std::string einstellungen;
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen));
+    const auto zeilen = liesTextzeilen("TAGMERK.INI");
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Einstellungen:F+", z, "NEU"}))
+        << "of the lines of one template only the first stays; lines of missing templates go";
+}
+
+}  // namespace
