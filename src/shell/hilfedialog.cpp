@@ -3,9 +3,22 @@
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
 #include "shell/befehlstabelle.h"
+#include "streams/stream.h"
 #include "tv/program.h"
+#include "tv/widgetstreams.h"
 
 ty_Dialog::ty_Dialog(const TRect& grenzen, std::string titel) : TDialog(grenzen, std::move(titel)) {}
+
+ty_Dialog::ty_Dialog(TStream& s) : TDialog(s) {
+    std::array<uint8_t, 32> bytes{};
+    for (auto& b : bytes) b = s.liesByte();
+    if (s.ok()) setzeEndeBefehlsbytes(bytes);
+}
+
+void ty_Dialog::store(TStream& s) const {
+    TDialog::store(s);
+    for (uint8_t b : gibEndeBefehlsbytes()) s.schreibeByte(b);
+}
 
 void ty_Dialog::handleEvent(TEvent& event) {
     TDialog::handleEvent(event);
@@ -31,6 +44,11 @@ std::array<uint8_t, 32> ty_Dialog::gibEndeBefehlsbytes() const {
 
 void ty_Dialog::setzeEndeBefehlsbytes(const std::array<uint8_t, 32>& bytes) {
     for (std::size_t n = 0; n < endeBefehle.size(); ++n) endeBefehle.set(n, (bytes[n / 8] >> (n % 8) & 1) != 0);
+}
+
+void registriereDialog(TStreamRegistry& registry) {
+    registriereWidgetStreamtypen(registry);
+    registry.registriere<ty_Dialog>(stDialog, "ty_Dialog");
 }
 
 uint16_t fuehreDialogAus(TDialog& dialog, std::span<std::byte> satz) {

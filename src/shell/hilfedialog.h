@@ -12,9 +12,16 @@
 
 inline constexpr uint16_t stDialog = 1203;
 
+class TStreamRegistry;
+
 class ty_Dialog : public TDialog {
 public:
     ty_Dialog(const TRect& grenzen, std::string titel);
+    // The stored form: the framework dialog's, then the 32 bytes of endeBefehle.
+    explicit ty_Dialog(TStream& s);
+
+    uint16_t streamTyp() const override { return stDialog; }
+    void store(TStream& s) const override;
 
     // After the framework's dialog: cmHelp opens the help on the topic of the help context;
     // a command of endeBefehle ends the modal run (cmLernprogramm is also handed on to the
@@ -28,6 +35,9 @@ public:
     // Commands 0 to 255 that end the dialog.
     std::bitset<256> endeBefehle;
 };
+
+// Registers the stream type of ty_Dialog (with the framework's controls it holds).
+void registriereDialog(TStreamRegistry& registry);
 
 // The framework's execute-dialog: loads the record into the controls, runs the dialog modally
 // on the desktop and, unless it ends with cmCancel, writes the controls' values back into it.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shell/befehle.h"
+#include "streams/memorystream.h"
 #include "tv/button.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
@@ -80,6 +81,32 @@ TEST_F(HilfeDialog, GespeicherteFormDerEndemenge) {
     ty_Dialog anderer(TRect(0, 0, 10, 5), "");
     anderer.setzeEndeBefehlsbytes(bytes);
     EXPECT_EQ(anderer.endeBefehle, dialog->endeBefehle);
+}
+
+TEST_F(HilfeDialog, StromformMitEndemenge) {
+    TStreamRegistry typen;
+    registriereDialog(typen);
+    dialog->endeBefehle.set(100);
+    dialog->endeBefehle.set(cmLernprogramm);
+    dialog->helpCtx = hcDatumsfenster;
+    TMemoryStream aus(typen);
+    aus.put(*dialog);
+    ASSERT_TRUE(aus.ok());
+
+    TMemoryStream ein(aus.daten(), typen);
+    auto geladen = ein.getAs<ty_Dialog>();
+    ASSERT_TRUE(ein.ok());
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(geladen->title, "Probe");
+    EXPECT_EQ(geladen->helpCtx, hcDatumsfenster);
+    EXPECT_EQ(geladen->endeBefehle, dialog->endeBefehle);
+    EXPECT_EQ(geladen->subviews().size(), dialog->subviews().size());
+
+    // The ending set cut short: the stream is in error and no dialog comes back.
+    std::vector<char> kurz(aus.daten().begin(), aus.daten().end() - 5);
+    TMemoryStream abgeschnitten(kurz, typen);
+    EXPECT_EQ(abgeschnitten.getAs<ty_Dialog>(), nullptr);
+    EXPECT_FALSE(abgeschnitten.ok());
 }
 
 }  // namespace
