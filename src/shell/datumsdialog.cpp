@@ -82,7 +82,7 @@ void ty_Nummernfeld::handleEvent(TEvent& event) {
 
 void ty_Nummernfeld::setData(std::span<const std::byte> rec) {
     TInputLine::setData(rec);
-    message(owner, evBroadcast, cmListeFokus, this);
+    message(owner, evBroadcast, cmListeFokus, static_cast<TView*>(this));
 }
 
 // --- ty_Namenliste
@@ -107,7 +107,7 @@ std::string ty_Namenliste::getText(int item, int maxLen) {
 
 void ty_Namenliste::focusItem(int item) {
     TListViewer::focusItem(item);
-    message(owner, evBroadcast, cmListeFokus, this);
+    message(owner, evBroadcast, cmListeFokus, static_cast<TView*>(this));
 }
 
 void ty_Namenliste::waehleArt(int art) {
@@ -129,7 +129,7 @@ void ty_Namenliste::folgeNummer(int item) {
 }
 
 void ty_Namenliste::handleEvent(TEvent& event) {
-    if (event.what == evKeyDown && event.charCode() >= '0' && event.charCode() <= '9') {
+    if (event.what == evKeyDown && (state & sfFocused) && event.charCode() >= '0' && event.charCode() <= '9') {
         putEvent(event);
         event = TEvent::taste(kbTab);
         return;
@@ -138,13 +138,13 @@ void ty_Namenliste::handleEvent(TEvent& event) {
     if (event.what != evBroadcast) return;
     switch (event.command) {
         case cmArtGeaendert:
-            if (event.infoPtr != this)
+            if (static_cast<TView*>(event.infoPtr) != this)
                 if (auto* knoepfe = dynamic_cast<TCluster*>(static_cast<TView*>(event.infoPtr)))
                     waehleArt(static_cast<int>(knoepfe->value));
             break;
         case cmListeFokus:
         case cmReleasedFocus:
-            if (partner && event.infoPtr == partner)
+            if (partner && static_cast<TView*>(event.infoPtr) == partner)
                 folgeNummer(static_cast<int>(liesZahl(entferneLeerzeichen(partner->text()))) - 1);
             break;
         default: break;
@@ -153,7 +153,7 @@ void ty_Namenliste::handleEvent(TEvent& event) {
 
 // --- ty_Artknoepfe
 
-void ty_Artknoepfe::meldeArt() { message(owner, evBroadcast, cmArtGeaendert, this); }
+void ty_Artknoepfe::meldeArt() { message(owner, evBroadcast, cmArtGeaendert, static_cast<TView*>(this)); }
 
 void ty_Artknoepfe::press(int item) {
     TRadioButtons::press(item);
