@@ -139,7 +139,9 @@ TEST_F(Ressourcendatei, HilfeseitenUndIhreVerweise) {
         EXPECT_FALSE(seite->text.empty());
         for (const std::string& ziel : verweisziele(seite->text))
             EXPECT_TRUE(datei->enthaelt("hilfe" + ziel)) << schluessel << " links to the missing " << ziel;
-        if (!seite->naechsteSeite.empty()) EXPECT_TRUE(datei->enthaelt("hilfe" + seite->naechsteSeite));
+        if (!seite->naechsteSeite.empty()) {
+            EXPECT_TRUE(datei->enthaelt("hilfe" + seite->naechsteSeite));
+        }
     }
     auto kapitel = datei->getAs<ty_Hilfeseitenquelle>("hilfeKapitel");
     ASSERT_TRUE(kapitel);
