@@ -9,6 +9,8 @@
 #include "shell/textfenster.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/editor.h"
+#include "tv/menus.h"
+#include "tv/menuview.h"
 #include "tv/program.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +234,33 @@ TEST_F(Anwendung, HeuteZeigtDasEndeDetailsDenAnfang) {
     EXPECT_FALSE(heuteAnfang);
     EXPECT_FALSE(detailsEnde);
     EXPECT_TRUE(detailsAnfang);
+}
+
+// Every entry of the menu bar, chosen right after the start and left with Esc, keeps the program
+// running.
+TEST_F(Anwendung, JederMenuepunktLaesstDasProgrammWeiterlaufen) {
+    auto& app = starte();
+    anzeige_.leerlaufGrenze = 500;
+    std::vector<uint16_t> befehle;
+    std::function<void(const TMenu&)> sammle = [&](const TMenu& menue) {
+        for (const auto& punkt : menue.items) {
+            if (punkt->subMenu) sammle(*punkt->subMenu);
+            else if (punkt->command != 0 && punkt->command != cmQuit && punkt->command != cmDosShell)
+                befehle.push_back(punkt->command);
+        }
+    };
+    sammle(*TProgram::menuBar->menu);
+    ASSERT_GT(befehle.size(), 20u);
+    anzeige_.taste(kbDown);
+    int laeuft = 0;
+    for (uint16_t befehl : befehle) {
+        anzeige_.befehl(befehl);
+        for (int i = 0; i < 3; ++i) anzeige_.taste(kbEsc);
+        anzeige_.aktion([&] { ++laeuft; });
+    }
+    laufe();
+    EXPECT_EQ(laeuft, int(befehle.size()));
+    EXPECT_TRUE(anzeige_.warteschlangeLeer());
 }
 
 TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
