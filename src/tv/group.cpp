@@ -129,7 +129,11 @@ TView* TGroup::firstThat(const std::function<bool(TView*)>& test) const {
 void TGroup::forEach(const std::function<void(TView*)>& action) const {
     std::vector<TView*> kopie = ansichten_;
     for (TView* v : kopie)
-        if (v->owner == this) action(v);
+        if (istKind(v)) action(v);
+}
+
+bool TGroup::istKind(const TView* view) const {
+    return std::find(ansichten_.begin(), ansichten_.end(), view) != ansichten_.end();
 }
 
 std::size_t TGroup::indexOf(const TView* view) const {
@@ -252,7 +256,7 @@ void TGroup::draw() {
     aktualisierePuffer();
     std::vector<TView*> kopie = ansichten_;
     for (TView* v : kopie)
-        if (v->owner == this) v->drawView();
+        if (istKind(v)) v->drawView();
     if (puffer_) pufferGueltig_ = true;
 }
 
@@ -281,7 +285,7 @@ void TGroup::zeichneBereich(const TRect& bereich) {
     }
     std::vector<TView*> kopie = ansichten_;
     for (TView* v : kopie) {
-        if (v->owner != this || !(v->state & sfVisible)) continue;
+        if (!istKind(v) || !(v->state & sfVisible)) continue;
         TRect r = v->getBounds();
         if (v->state & sfShadow) {
             r.b.x += shadowSize.x;
@@ -342,7 +346,7 @@ void TGroup::zeigeZeile(int, int, int, const TCell*) {}
 void TGroup::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     auto reiche = [&](TView* v) {
-        if (v->owner == this && nimmtEreignis(v, event)) v->handleEvent(event);
+        if (istKind(v) && nimmtEreignis(v, event)) v->handleEvent(event);
     };
     if (event.what & (evKeyboard | evCommand)) {
         std::vector<TView*> kopie = ansichten_;
@@ -408,7 +412,7 @@ bool TGroup::valid(uint16_t command) {
     }
     std::vector<TView*> kopie = ansichten_;
     for (TView* v : kopie)
-        if (v->owner == this && !v->valid(command)) return false;
+        if (istKind(v) && !v->valid(command)) return false;
     return true;
 }
 

@@ -52,6 +52,9 @@ public:
     TView* firstThat(const std::function<bool(TView*)>& test) const;
     void forEach(const std::function<void(TView*)>& action) const;
     std::size_t indexOf(const TView* view) const;
+    // Whether the view is (still) a subview; the pointer is only compared, so a view released
+    // while the group walks a copy of its list is recognised without touching it.
+    bool istKind(const TView* view) const;
 
     // --- focus
     void setCurrent(TView* view, uint8_t mode);

@@ -265,6 +265,28 @@ TEST_F(GruppeTest, AnsichtWechseltDieGruppeMitIhremBesitz) {
     EXPECT_EQ(f->owner, nullptr);
 }
 
+TEST_F(GruppeTest, RundrufSchliesstEinSpaeteresFenster) {
+    // A window that closes the window above it on a broadcast and lets the broadcast go on:
+    // the group must not hand the broadcast to the released window.
+    struct Schliesser : TWindow {
+        using TWindow::TWindow;
+        TView* ziel = nullptr;
+        void handleEvent(TEvent& e) override {
+            if (e.what == evBroadcast && e.command == cmTestB && ziel) {
+                owner->destroy(ziel);
+                ziel = nullptr;
+                return;
+            }
+            TWindow::handleEvent(e);
+        }
+    };
+    auto* s = TProgram::deskTop->insert(std::make_unique<Schliesser>(TRect(0, 0, 20, 8), "S", 0));
+    s->ziel = fenster(TRect(30, 0, 50, 8), "Z");
+    message(TProgram::deskTop, evBroadcast, cmTestB, nullptr);
+    ASSERT_EQ(TProgram::deskTop->subviews().size(), 2u);
+    EXPECT_EQ(TProgram::deskTop->subviews().back(), s);
+}
+
 TEST(Befehlssatz, BereicheUndMengen) {
     TCommandSet s;
     s.enableBereich(1200, 1455);
