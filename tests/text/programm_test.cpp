@@ -1,8 +1,6 @@
 // The built tagmerk-text on a fixed day (through faketime), and the shipped templates.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,45 +10,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "lauf.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string fehler;
-};
-
-std::string inAnfuehrung(const std::string& text) {
-    std::string ergebnis = "'";
-    for (char c : text) ergebnis += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return ergebnis + "'";
-}
-
-bool faketimeVorhanden() { return std::system("command -v faketime > /dev/null 2>&1") == 0; }
-
-// Runs the tool at the given local time (TZ=UTC) in the given directory. The sanitizer runtime
-// must accept faketime's library being loaded before it.
-Lauf starte(const std::string& zeit, const std::vector<std::string>& argumente, const fs::path& verzeichnis) {
-    const fs::path fehlerDatei = verzeichnis / "stderr.txt";
-    std::string befehl = "cd " + inAnfuehrung(verzeichnis.string()) + " && TZ=UTC ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 faketime " + inAnfuehrung(zeit) +
-                         " " + inAnfuehrung(TAGMERK_TEXT);
-    for (const auto& a : argumente) befehl += " " + inAnfuehrung(a);
-    befehl += " 2> " + inAnfuehrung(fehlerDatei.string());
-    Lauf lauf;
-    FILE* rohr = ::popen(befehl.c_str(), "r");
-    if (!rohr) return lauf;
-    std::array<char, 4096> puffer;
-    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;) lauf.aus.append(puffer.data(), n);
-    const int roh = ::pclose(rohr);
-    lauf.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
-    std::ifstream ein(fehlerDatei);
-    std::stringstream text;
-    text << ein.rdbuf();
-    lauf.fehler = text.str();
-    return lauf;
-}
 
 std::size_t zeichenzahl(const std::string& utf8) {
     std::size_t n = 0;

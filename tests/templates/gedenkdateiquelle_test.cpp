@@ -1,0 +1,113 @@
+// The open set as the source of a rendering's memorial-day lists.
+#include "templates/gedenkdateiquelle.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <stdlib.h>
+
+#include "calendar/datumsgruppe.h"
+#include "dos/codepage.h"
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+#include "memorial/rueckfrage.h"
+#include "templates/musterdatei.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kErsterMaerz2025 = 2460736;  // Saturday 1 March 2025 = 1 Adar 5785
+
+class Neinantwort : public ty_Rueckfrage {
+public:
+    bool frage(std::string_view) override { return false; }
+    void hinweis(std::string_view) override {}
+};
+
+// A new set in a temporary directory that is the current directory (the working copies live there).
+class Gedenkdateiquelle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string muster = (fs::temp_directory_path() / "tagmerk_quelle_XXXXXX").string();
+        verzeichnis_ = ::mkdtemp(muster.data());
+        vorher_ = fs::current_path();
+        fs::current_path(verzeichnis_);
+        datei_ = ty_Gedenkdatei::oeffne("T.IDX", "T.INH", "T.VRS", false, antwort_);
+    }
+    void TearDown() override {
+        datei_.reset();
+        fs::current_path(vorher_);
+        fs::remove_all(verzeichnis_);
+    }
+
+    void fuegeEin(int32_t tag, int32_t monat, const std::string& text, int32_t voraus = 0,
+                  int16_t bereich = brAllgemein) {
+        ty_Gedenktag e(tag, monat, 0);
+        e.beschreibung = utf8ZuCp437(text);
+        e.vorausTage = voraus;
+        e.vonJahr = 3;
+        e.bisJahr = 9999;
+        e.bereich = bereich;
+        std::array<uint8_t, inhaltSatzLaenge> satz{};
+        schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+        datei_->fuegeEin(satz);
+    }
+
+    std::string rendere(const std::string& vorlage, int32_t tageszahl = kErsterMaerz2025) {
+        ty_Datumsgruppe gruppe(tageszahl);
+        ty_Gedenksatzquelle quelle(*datei_);
+        std::ostringstream aus;
+        muster_.verarbeiteText(utf8ZuCp437(vorlage), aus, gruppe, &quelle);
+        return cp437ZuUtf8(aus.str());
+    }
+
+    fs::path verzeichnis_;
+    fs::path vorher_;
+    Neinantwort antwort_;
+    std::unique_ptr<ty_Gedenkdatei> datei_;
+    ty_Musterdatei muster_;
+};
+
+TEST_F(Gedenkdateiquelle, ListenJeKalenderUndDieStellungDesSatzesBleibt) {
+    fuegeEin(1, 1, "Neujahr");
+    fuegeEin(1, 3, "Anna");
+    fuegeEin(1, 3, "Berta", 0, brJuedisch);  // day 1 of month 3 of the Jewish year: Kislew
+    fuegeEin(2, 3, "Carl", 1);
+    fuegeEin(1, 6, "Adar", 0, brJuedisch);
+    fuegeEin(9, 9, "Ende");
+    // The window stands on the second entry in calendar order.
+    datei_->geheZumAnfang();
+    datei_->naechster();
+    ASSERT_EQ(cp437ZuUtf8(datei_->aktuell().beschreibung), "Anna");
+
+    EXPECT_EQ(rendere("$Gedenktag.heute$g $Beschreibung$\n"
+                      "$Gedenktag.bald.Überschrift$bald:\n"
+                      "$Gedenktag.bald$g $Gedenktag.Tag$.$Gedenktag.Monat$. $Beschreibung$\n"
+                      "$Gedenktag.heute.jüdisch$j $Beschreibung$\n"
+                      "$Gedenktag.bald.jüdisch$j $Beschreibung$\n"
+                      "."),
+              "g Anna\nbald:\ng 2.3. Carl\nj Adar\n.\r\n");
+
+    // Rendering moved only the reading positions: stepping goes on from "Anna" in its day.
+    datei_->naechster();
+    EXPECT_EQ(cp437ZuUtf8(datei_->aktuell().beschreibung), "Berta");
+}
+
+TEST_F(Gedenkdateiquelle, ListeEinesVollenTagesWirdAmEndeDesTextbereichsAbgeschnitten) {
+    const std::string lang(100, 'x');
+    for (int i = 0; i < 300; ++i) fuegeEin(1, 3, std::to_string(1000 + i) + lang);
+    const std::string text = rendere("$Gedenktag.heute$$Beschreibung$\n");
+    // 300 lines of 105 characters do not fit: the area keeps its first 16,382 characters.
+    EXPECT_EQ(text.size(), kTextHoechstlaenge + 2);
+    EXPECT_TRUE(text.starts_with("1000" + lang + "\n1001" + lang + "\n")) << text.substr(0, 300);
+    const std::size_t ganzeZeilen = kTextHoechstlaenge / 105;
+    EXPECT_EQ(text.substr((ganzeZeilen - 1) * 105, 105), std::to_string(999 + ganzeZeilen) + lang + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+// The tool with memorial-day sets: lists in templates, the overview, reading in, refusals and
+// damaged sets, run as a program on a fixed day.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include "gedenksaetze.h"
+#include "lauf.h"
+#include "memorial/einlesen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Gedenktage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!faketimeVorhanden()) GTEST_SKIP() << "faketime fehlt";
+        std::string muster = (fs::temp_directory_path() / "tagmerk_text_XXXXXX").string();
+        verzeichnis_ = ::mkdtemp(muster.data());
+    }
+    void TearDown() override {
+        if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
+    }
+
+    // Saturday 1 March 2025 = 1 Adar 5785 = 1 Ramadan 1446.
+    Lauf tool(const std::vector<std::string>& argumente) {
+        return starte("2025-03-01 08:30:00", argumente, verzeichnis_);
+    }
+    void schreibe(const std::string& name, const std::string& inhalt) {
+        std::ofstream(verzeichnis_ / name, std::ios::binary) << inhalt;
+    }
+    std::string pfad(const std::string& name) const { return (verzeichnis_ / name).string(); }
+
+    fs::path verzeichnis_;
+};
+
+const std::vector<Eintrag> kMaerz = {
+    {1, 3, "Anna", 2},
+    {1, 3, "Konzil von Trient", 0, brKatholisch, bdHistorisch},
+    {1, 3, "Vergangen", 1, brAllgemein, bdGeburtstag, 3, 2024},
+    {3, 3, "Zahnarzt", 2, brAllgemein, bdPersoenlich},
+    {1, 6, "Rosch Chodesch Adar", 0, brJuedisch, bdGedenktag},
+    {14, 6, "Purim", 14, brJuedisch, bdFest},
+    {1, 9, "Beginn des Fastenmonats", 0, brIslamisch, bdGedenktag},
+};
+
+constexpr const char* kListenvorlage =
+    "$Wochentag$, $Tag$.$Monat$.$Jahr$\n"
+    "$Gedenktag.heute$* $Bedeutung$$Beschreibung$ $Bereich$|\n"
+    "$Gedenktag.bald.Überschrift$Demnächst:\n"
+    "$Gedenktag.bald$  $Gedenktag.Tag$.$Gedenktag.Monat$. $Bedeutung$$Beschreibung$\n"
+    "$Gedenktag.heute.jüdisch$* $Beschreibung$ $Bereich$|\n"
+    "$Gedenktag.bald.jüdisch$  $Gedenktag.Tag$. $Gedenktag.Monat$: $Bedeutung$$Beschreibung$\n"
+    "$Gedenktag.heute.islamisch$* $Beschreibung$ $Bereich$|\n"
+    "---";
+
+TEST_F(Gedenktage, ListenDerVorlageFuerTageMitUndOhneEintraege) {
+    baueSatz(verzeichnis_, "TAGE", kMaerz);
+    schreibe("t.zkr", kListenvorlage);
+    const Lauf lauf = tool({"vorlage", "t.zkr", "--daten", "TAGE", "28.2.2025", "--bis", "4.3.2025"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    // "Vergangen" ended in 2024: neither listed nor announced. Purim is announced from 30
+    // Schebat on, in the Jewish list only.
+    EXPECT_EQ(lauf.aus,
+              "Freitag, 28.2.2025\n"
+              "Demnächst:\n"
+              "  1.3. Geburtstag von Anna\n"
+              "  14. Adar: Fest: Purim\n"
+              "---\n"
+              "Samstag, 1.3.2025\n"
+              "* Geburtstag von Anna |\n"
+              "* Historisch: Konzil von Trient (kath.) |\n"
+              "Demnächst:\n"
+              "  3.3. Zahnarzt\n"
+              "* Rosch Chodesch Adar (jüd.) |\n"
+              "  14. Adar: Fest: Purim\n"
+              "* Beginn des Fastenmonats (islam.) |\n"
+              "---\n"
+              "Sonntag, 2.3.2025\n"
+              "Demnächst:\n"
+              "  3.3. Zahnarzt\n"
+              "  14. Adar: Fest: Purim\n"
+              "---\n"
+              "Montag, 3.3.2025\n"
+              "* Zahnarzt |\n"
+              "  14. Adar: Fest: Purim\n"
+              "---\n"
+              "Dienstag, 4.3.2025\n"
+              "  14. Adar: Fest: Purim\n"
+              "---\n");
+}
+
+TEST_F(Gedenktage, OhneDatenDerSatzTagmerkDesVerzeichnisses) {
+    schreibe("t.zkr", "$Gedenktag.heute$$Beschreibung$\n.");
+    EXPECT_EQ(tool({"vorlage", "t.zkr"}).aus, ".\n");
+    // Without an index TAGMERK.INH is not looked at.
+    schreibe("TAGMERK.INH", std::string(287, 'x'));
+    EXPECT_EQ(tool({"vorlage", "t.zkr"}).aus, ".\n");
+    fs::remove(verzeichnis_ / "TAGMERK.INH");
+
+    baueSatz(verzeichnis_, "tagmerk", {{1, 3, "Hochzeitstag"}});
+    EXPECT_EQ(tool({"vorlage", "t.zkr"}).aus, "Hochzeitstag\n.\n");
+    EXPECT_EQ(tool({"uebersicht"}).aus, " 1. 3. Hochzeitstag\n");
+}
+
+TEST_F(Gedenktage, LesendeBefehleAendernKeineDatei) {
+    baueSatz(verzeichnis_, "TAGE", kMaerz);
+    baueSatz(verzeichnis_, "TAGMERK", {{2, 3, "Otto", 5}});
+    // A set that was closed without ever holding an entry: empty files, no index.
+    schreibe("LEER.INH", "");
+    schreibe("LEER.VRS", "");
+    schreibe("t.zkr", kListenvorlage);
+    datiereZurueck(verzeichnis_);
+    const Verzeichnisstand vorher = gibStand(verzeichnis_);
+
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"vorlage", "t.zkr", "--daten", "TAGE", "1.1.2025", "--bis", "31.12.2025"},
+        {"vorlage", "t.zkr", "--daten", "tage", "1.3.2025"},
+        {"vorlage", "t.zkr"},
+        {"vorlage", "t.zkr", "--daten", "LEER"},
+        {"uebersicht", "--daten", "TAGE", "--optionen", "15"},
+        {"uebersicht"},
+        {"uebersicht", "--daten", "LEER"},
+    };
+    for (const auto& aufruf : aufrufe) {
+        const Lauf lauf = tool(aufruf);
+        EXPECT_EQ(lauf.status, 0) << ::testing::PrintToString(aufruf) << lauf.fehler;
+        EXPECT_EQ(gibStand(verzeichnis_), vorher) << ::testing::PrintToString(aufruf);
+    }
+    EXPECT_EQ(tool({"uebersicht", "--daten", "LEER"}).aus, "");
+}
+
+TEST_F(Gedenktage, UebersichtNachOptionen) {
+    baueSatz(verzeichnis_, "TAGE", kMaerz);
+    struct Fall {
+        std::vector<std::string> optionen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {{},
+         " 1. 3. Anna\n 1. 3. Konzil von Trient\n 1. 3. Vergangen\n 3. 3. Zahnarzt\n"
+         " 1. 6. Rosch Chodesch Adar\n14. 6. Purim\n 1. 9. Beginn des Fastenmonats\n"},
+        {{"--optionen", "2"}, " 1. 6. Rosch Chodesch Adar\n14. 6. Purim\n"},
+        {{"--optionen", "4"}, " 1. 9. Beginn des Fastenmonats\n"},
+        {{"--optionen", "8"}, ""},
+        {{"--optionen", "0"}, ""},
+        {{"--optionen", "9"},
+         " 1. 3. Anna\n  Geburtstag (allgemein)\n  Anzeigen von    3 bis 9999, nicht löschen, 2 Tage vorher ankündigen.\n\n"
+         " 1. 3. Konzil von Trient\n  Historisches Ereignis (katholisch)\n"
+         "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\n\n"
+         " 1. 3. Vergangen\n  Geburtstag (allgemein)\n"
+         "  Anzeigen von    3 bis 2024, nicht löschen, 1 Tag vorher ankündigen.\n\n"
+         " 3. 3. Zahnarzt\n  Persönlicher Tag (allgemein)\n"
+         "  Anzeigen von    3 bis 9999, nicht löschen, 2 Tage vorher ankündigen.\n\n"},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> argumente{"uebersicht", "--daten", "TAGE"};
+        argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+        const Lauf lauf = tool(argumente);
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, f.text) << ::testing::PrintToString(f.optionen);
+    }
+}
+
+TEST_F(Gedenktage, EinlesenEinesSatzesAuchInSichSelbst) {
+    baueSatz(verzeichnis_, "QUELLE", kMaerz);
+    datiereZurueck(verzeichnis_);
+    const Verzeichnisstand quelle = gibStand(verzeichnis_);
+
+    const Lauf neu = tool({"einlesen", "quelle.inh", "--daten", "ZIEL"});
+    EXPECT_EQ(neu.status, 0) << neu.fehler;
+    EXPECT_EQ(neu.aus, "7 Gedenktage eingelesen.\n");
+    EXPECT_EQ(neu.fehler, "");
+    const Verzeichnisstand nachher = gibStand(verzeichnis_);
+    for (const auto& [name, stand] : quelle) EXPECT_EQ(nachher.at(name), stand) << name;
+    // The new set has its three files and no working copy is left.
+    EXPECT_EQ(nachher.size(), quelle.size() + 3);
+    for (const char* name : {"ZIEL.IDX", "ZIEL.INH", "ZIEL.VRS"}) EXPECT_TRUE(nachher.count(name)) << name;
+
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "15"}).aus,
+              tool({"uebersicht", "--daten", "QUELLE", "--optionen", "15"}).aus);
+    schreibe("t.zkr", kListenvorlage);
+    EXPECT_EQ(tool({"vorlage", "t.zkr", "--daten", "ZIEL", "28.2.2025", "--bis", "4.3.2025"}).aus,
+              tool({"vorlage", "t.zkr", "--daten", "QUELLE", "28.2.2025", "--bis", "4.3.2025"}).aus);
+
+    const Lauf doppelt = tool({"einlesen", "ZIEL.INH", "--daten", "ZIEL"});
+    EXPECT_EQ(doppelt.aus, "7 Gedenktage eingelesen.\n");
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus,
+              " 1. 9. Beginn des Fastenmonats\n 1. 9. Beginn des Fastenmonats\n");
+}
+
+TEST_F(Gedenktage, EinlesenEinerDtnDatei) {
+    baueSatz(verzeichnis_, "ZIEL", {{2, 3, "Schon da"}});
+    const std::vector<ty_Dtneintrag> eintraege = {
+        {2, 3, utf8ZuCp437("Gründung"), 5, bdGedenktag, brLokal},
+        {2, 3, "Zweiter am selben Tag", 0, bdNamenstag, brEvangelisch},
+        {15, 7, "Pessach", 1, bdHochfest, brJuedisch},
+    };
+    schreibeDtn(pfad("TAGE.DTN"), eintraege);
+    const Lauf lauf = tool({"einlesen", "tage.dtn", "--daten", "ZIEL"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "3 Gedenktage eingelesen.\n");
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "11"}).aus,
+              " 2. 3. Schon da\n  Geburtstag (allgemein)\n"
+              "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\n\n"
+              " 2. 3. Gründung\n  Gedenktag (lokal)\n"
+              "  Anzeigen von    3 bis 9999, nicht löschen, 5 Tage vorher ankündigen.\n\n"
+              " 2. 3. Zweiter am selben Tag\n  Namenstag (evangelisch)\n"
+              "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\n\n"
+              "15. 7. Pessach\n  Hochfest (jüdisch)\n"
+              "  Anzeigen von    3 bis 9999, nicht löschen, 1 Tag vorher ankündigen.\n\n");
+    // The announcements were made as well.
+    schreibe("t.zkr", "$Gedenktag.bald$$Gedenktag.Tag$.$Gedenktag.Monat$. $Beschreibung$\n.");
+    EXPECT_EQ(tool({"vorlage", "t.zkr", "--daten", "ZIEL"}).aus, "2.3. Gründung\n.\n");
+}
+
+TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
+    baueSatz(verzeichnis_, "QUELLE", {{1, 3, "Anna"}});
+    baueSatz(verzeichnis_, "ZIEL", {{2, 3, "Otto"}});
+    baueSatz(verzeichnis_, "LERNEN", {{3, 3, "Lektion"}});
+    schreibe("MESZ.DTN", "S");
+    schreibe("notiz.txt", "Anna 1.3.");
+    schreibe("ZKR_TMP.INH", "");
+    // An index that was lost: only the program can rebuild it, after asking.
+    schreibe("OHNE.INH", std::string(287, '\0'));
+    schreibe("OHNE.VRS", "");
+    datiereZurueck(verzeichnis_);
+    const Verzeichnisstand vorher = gibStand(verzeichnis_);
+
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+        std::string fehler;
+    };
+    const Fall faelle[] = {
+        {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 2, "Die Datei FEHLT.INH existiert nicht.\n"},
+        {{"einlesen", "mesz.dtn", "--daten", "ZIEL"}, 2, "Die Datei MESZ.DTN enthält keine Gedenktage.\n"},
+        {{"einlesen", "notiz.txt", "--daten", "ZIEL"}, 2, "Die Datei NOTIZ.TXT enthält keine Gedenktage.\n"},
+        {{"einlesen", "zkr_tmp.inh", "--daten", "ZIEL"}, 2,
+         "Die Datei ZKR_TMP.INH dient nur der Datensicherheit. Sie kann nicht eingelesen werden.\n"},
+        {{"einlesen", "Lernen.Inh", "--daten", "ZIEL"}, 2,
+         "Die Datei LERNEN.INH ist nur für das Lernprogramm. Sie kann nicht eingelesen werden.\n"},
+        {{"einlesen", "QUELLE.INH", "--daten", "lernen"}, 2,
+         "Die Datei lernen.INH ist nur für das Lernprogramm. Sie kann nicht eingelesen werden.\n"},
+        {{"einlesen", "QUELLE.INH", "--daten", "ZKR_TMP"}, 2,
+         "Die Datei ZKR_TMP.INH dient nur der Datensicherheit. Sie kann nicht eingelesen werden.\n"},
+        {{"einlesen", "QUELLE.INH", "--daten", "OHNE"}, 1,
+         "Die Datei OHNE.IDX fehlt, aber OHNE.INH enthält Daten. Nur das Programm TAGMERK kann den Index "
+         "nach einer Rückfrage neu aufbauen; der Satz bleibt unverändert.\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf lauf = tool(f.argumente);
+        EXPECT_EQ(lauf.status, f.status) << ::testing::PrintToString(f.argumente);
+        EXPECT_EQ(lauf.fehler, f.fehler);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(gibStand(verzeichnis_), vorher) << ::testing::PrintToString(f.argumente);
+    }
+    // A source without index gives nothing; it is not rebuilt either.
+    EXPECT_EQ(tool({"einlesen", "OHNE.INH", "--daten", "ZIEL"}).aus, "0 Gedenktage eingelesen.\n");
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL"}).aus, " 2. 3. Otto\n");
+}
+
+TEST_F(Gedenktage, FalscherAufrufDerGedenkbefehle) {
+    const std::vector<std::vector<std::string>> faelle = {
+        {"einlesen", "QUELLE.INH"},
+        {"einlesen", "--daten", "ZIEL"},
+        {"einlesen", "A.INH", "B.INH", "--daten", "ZIEL"},
+        {"einlesen", "A.INH", "--daten", "ZIEL", "--optionen", "3"},
+        {"uebersicht", "--optionen", "65536"},
+        {"uebersicht", "--optionen", "-1"},
+        {"uebersicht", "--optionen", "x"},
+        {"uebersicht", "ZIEL"},
+        {"uebersicht", "--daten"},
+        {"vorlage", "t.zkr", "--daten"},
+    };
+    for (const auto& argumente : faelle) {
+        const Lauf lauf = tool(argumente);
+        EXPECT_EQ(lauf.status, 2) << ::testing::PrintToString(argumente);
+        EXPECT_NE(lauf.fehler.find("Aufruf:"), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, "");
+    }
+}
+
+// Sets that cannot be read as they are: a message, status 1, and no file touched.
+TEST_F(Gedenktage, BeschaedigteUndFehlendeSaetze) {
+    baueSatz(verzeichnis_, "QUELLE", {{1, 3, "Anna"}});
+    baueSatz(verzeichnis_, "ZAHL", kMaerz);
+    baueSatz(verzeichnis_, "KURZ", kMaerz);
+    baueSatz(verzeichnis_, "HALB", kMaerz);
+    std::string index = gibStand(verzeichnis_).at("ZAHL.IDX").inhalt;
+    index[3232] = 9;  // the number of entries no longer matches the chains
+    schreibe("ZAHL.IDX", index);
+    schreibe("KURZ.IDX", index.substr(0, 3000));
+    fs::remove(verzeichnis_ / "HALB.VRS");
+    schreibe("OHNE.INH", std::string(287, '\0'));
+    schreibe("KAPUTT.DTN", "keine Ressourcendatei");
+    schreibe("t.zkr", "$Gedenktag.heute$$Beschreibung$\n");
+    datiereZurueck(verzeichnis_);
+    const Verzeichnisstand vorher = gibStand(verzeichnis_);
+
+    const std::string zahl =
+        "Die Datei ZAHL.IDX ist beschädigt: die Zahl der Einträge stimmt nicht mit den Ketten überein.\n";
+    const std::string kurz = "KURZ.IDX: Fehler beim Lesen einer Datei.\n";
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string fehler;
+    };
+    const Fall faelle[] = {
+        {{"vorlage", "t.zkr", "--daten", "ZAHL"}, zahl},
+        {{"uebersicht", "--daten", "ZAHL"}, zahl},
+        {{"einlesen", "QUELLE.INH", "--daten", "ZAHL"}, zahl},
+        {{"einlesen", "ZAHL.INH", "--daten", "QUELLE"}, zahl},
+        {{"einlesen", "ZAHL.INH", "--daten", "NEU"}, zahl},
+        {{"vorlage", "t.zkr", "--daten", "KURZ"}, kurz},
+        {{"einlesen", "KURZ.INH", "--daten", "QUELLE"}, kurz},
+        {{"uebersicht", "--daten", "HALB"}, "Die Datei HALB.VRS fehlt.\n"},
+        {{"uebersicht", "--daten", "NICHTDA"}, "Den Satz NICHTDA gibt es nicht: die Datei NICHTDA.IDX fehlt.\n"},
+        {{"vorlage", "t.zkr", "--daten", "OHNE"},
+         "Die Datei OHNE.IDX fehlt, aber OHNE.INH enthält Daten. Nur das Programm TAGMERK kann den Index "
+         "nach einer Rückfrage neu aufbauen; der Satz bleibt unverändert.\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf lauf = tool(f.argumente);
+        EXPECT_EQ(lauf.status, 1) << ::testing::PrintToString(f.argumente);
+        EXPECT_EQ(lauf.fehler, f.fehler);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(gibStand(verzeichnis_), vorher) << ::testing::PrintToString(f.argumente);
+    }
+
+    const Lauf dtn = tool({"einlesen", "kaputt.dtn", "--daten", "QUELLE"});
+    EXPECT_EQ(dtn.status, 1);
+    EXPECT_TRUE(dtn.fehler.starts_with("Die Datei KAPUTT.DTN ist keine Datei mit Gedenktagen: ")) << dtn.fehler;
+    EXPECT_EQ(gibStand(verzeichnis_), vorher);
+}
+
+}  // namespace
