@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <unistd.h>
 
 #include "calendar/sommerzeit.h"
@@ -17,6 +18,7 @@
 #include "shell/jahresliste_fenster.h"
 #include "shell/sommerzeit_dialog.h"
 #include "shell/textfenster.h"
+#include "templates/jahresliste.h"
 #include "tv/display/speicheranzeige.h"
 
 namespace fs = std::filesystem;
@@ -229,6 +231,42 @@ TEST_F(Tagesbefehle, JahreslisteMitLeeremBereichUndFrischemSatz) {
     EXPECT_EQ(titel, "Jüdische Jahresanfänge ohne Dechija"_cp);
     EXPECT_EQ(zeilenzahl, 0u);
     EXPECT_NE(vonBeimZweitenMal.find("1000   2500"), std::string::npos) << vonBeimZweitenMal;
+}
+
+// More years than the 8,192 bytes of the window hold: the oldest lines are dropped and the
+// window opens on the first line still held.
+TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
+    std::vector<std::string> gehalten;
+    int oben = -1;
+    laufe(zeigeJahresliste, [&] {
+        anzeige_.taste(kbAltD);
+        anzeige_.taste(kbAltN);
+        anzeige_.text("6");
+        anzeige_.taste(kbAltV);
+        anzeige_.text("1");
+        anzeige_.taste(kbAltB);
+        anzeige_.text("9999");
+        anzeige_.taste(kbEnter);
+        dann([&] {
+            auto& text = *app_->textfenster->anzeige;
+            for (std::size_t i = 0; i < text.zeilenzahl(); ++i) gehalten.push_back(text.zeile(i));
+            oben = text.delta.y;
+        });
+    });
+    std::ostringstream alle;
+    schreibeJahresliste(alle, bgDechija, 6, 1, 9999);
+    std::vector<std::string> zeilen;
+    std::istringstream lies(alle.str());
+    for (std::string z; std::getline(lies, z);) {
+        if (!z.empty() && z.back() == '\r') z.pop_back();
+        zeilen.push_back(z);
+    }
+    ASSERT_GT(alle.str().size(), 8192u);
+    ASSERT_FALSE(gehalten.empty());
+    ASSERT_LT(gehalten.size(), zeilen.size());
+    const std::vector<std::string> ende(zeilen.end() - static_cast<std::ptrdiff_t>(gehalten.size()), zeilen.end());
+    EXPECT_EQ(gehalten, ende);
+    EXPECT_EQ(oben, 0);
 }
 
 TEST_F(Tagesbefehle, SommerzeitDialogSchreibtDieEinstellungszeile) {
