@@ -78,7 +78,7 @@ bool istMusterdateifehler(uint16_t nummer) {
 
 ty_Anwendung* anwendung() { return dieAnwendung; }
 
-ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung) {
+ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung) try {
     dieAnwendung = this;
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     editorDialog = editorDialogDesProgramms;
@@ -115,6 +115,8 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     letzteArt = 0;
 
     putEvent(TEvent::taste(kbF2));
+} catch (...) {
+    dieAnwendung = nullptr;
 }
 
 ty_Anwendung::~ty_Anwendung() {
