@@ -59,7 +59,9 @@ TEST(Tastencodes, ZeichenUndAlt) {
         SCOPED_TRACE(static_cast<int>(f.zeichen));
         EXPECT_EQ(tastencodeFuerZeichen(f.zeichen), f.taste);
         EXPECT_EQ(altCodeFuerZeichen(f.zeichen), f.alt);
-        if (f.alt) EXPECT_EQ(zeichenFuerAltCode(f.alt), grossbuchstabe(f.zeichen));
+        if (f.alt) {
+            EXPECT_EQ(zeichenFuerAltCode(f.alt), grossbuchstabe(f.zeichen));
+        }
     }
     EXPECT_EQ(zeichenFuerAltCode(kbF2), 0);
     EXPECT_EQ(ctrlCodeFuerZeichen('c'), 0x2E03);
