@@ -228,8 +228,9 @@ int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
                    std::string& meldung) {
     meldung.clear();
     ty_Kirchenjahr a = gibKirchenjahr(s, t0, ostern);
-    const int16_t T = a.taufe, E = a.ostern, A = a.advent;
-    int16_t r = 0;
+    const int32_t T = a.taufe, E = a.ostern, A = a.advent;
+    // In 32 bits: x may be as large as the day field allows, and the checks must see the real day.
+    int32_t r = 0;
     switch (regel) {
         case 1: r = T; break;
         case 2: r = E - 63; break;
@@ -296,5 +297,5 @@ int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
     if (mitZahl && x < 1) {
         meldung = "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp;
     }
-    return r;
+    return static_cast<int16_t>(r);
 }

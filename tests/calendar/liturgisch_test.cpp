@@ -144,6 +144,11 @@ TEST(Liturgisch, FestregelnMitMeldung) {
         {26, 10, "Dieser Sonntag liegt bereits nach Aschermittwoch."},
         {30, 25, "Dieser Sonntag kommt in diesem Jahr nicht vor."},
         {31, 24, "Dieser Sonntag kommt in diesem Jahr nicht vor."},
+        // Large numbers from the day field (up to 9999) must not wrap the day into the year.
+        {25, 5000, "Es gibt nur 34 Sonntage im Jahreskreis."},
+        {26, 4700, "Dieser Sonntag liegt bereits nach Aschermittwoch."},
+        {30, 5000, "Dieser Sonntag kommt in diesem Jahr nicht vor."},
+        {31, 9000, "Dieser Sonntag kommt in diesem Jahr nicht vor."},
     };
     ty_DatumGregorianisch d(2451545);  // 2000
     for (const auto& f : faelle) {
