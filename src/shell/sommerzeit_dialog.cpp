@@ -1,6 +1,7 @@
 #include "shell/sommerzeit_dialog.h"
 
 #include <array>
+#include <cctype>
 
 #include "calendar/sommerzeit.h"
 #include "dos/codepage.h"
@@ -28,6 +29,17 @@ std::unique_ptr<ty_Dialog> baueSommerzeitDialog() {
     return dialog;
 }
 
+// The settings line with the new switch. The screen-mode letter stays the one the line holds, so a
+// terminal without colours does not turn the user's "F" into another mode.
+std::string gibNeueEinstellungszeile(const std::string& bisher) {
+    std::string zeile = gibEinstellungszeile(TProgram::appPalette, sommerzeitAutomatisch);
+    const std::size_t doppelpunkt = bisher.find(':');
+    if (doppelpunkt == std::string::npos || doppelpunkt + 1 >= bisher.size()) return zeile;
+    const char buchstabe = static_cast<char>(std::toupper(static_cast<unsigned char>(bisher[doppelpunkt + 1])));
+    if (buchstabe == 'F' || buchstabe == 'S' || buchstabe == 'M') zeile[zeile.find(':') + 1] = buchstabe;
+    return zeile;
+}
+
 }  // namespace
 
 void zeigeSommerzeitDialog(ty_Anwendung& app) {
@@ -40,6 +52,6 @@ void zeigeSommerzeitDialog(ty_Anwendung& app) {
     if (ende == cmCancel) return;
 
     sommerzeitAutomatisch = static_cast<uint16_t>(satz[0]) == wahlAutomatisch && satz[1] == std::byte{0};
-    app.einstellungen = gibEinstellungszeile(TProgram::appPalette, sommerzeitAutomatisch);
+    app.einstellungen = gibNeueEinstellungszeile(app.einstellungen);
     ersetzeZeile(app.einstellungen, 1, kKonfigurationsdatei, 1);
 }

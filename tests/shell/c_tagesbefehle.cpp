@@ -31,6 +31,7 @@ class Tagesbefehle : public ::testing::Test {
 protected:
     void SetUp() override {
         vorher_ = fs::current_path();
+        paletteVorher_ = TProgram::appPalette;
         ordner_ = fs::temp_directory_path() / ("tagmerk_tagesbefehle_" + std::to_string(::getpid()));
         fs::remove_all(ordner_);
         fs::copy(TAGMERK_DATENVERZEICHNIS, ordner_, fs::copy_options::recursive);
@@ -43,6 +44,7 @@ protected:
     void TearDown() override {
         app_.reset();
         sommerzeitAutomatisch = false;
+        TProgram::appPalette = paletteVorher_;
         fs::current_path(vorher_);
         fs::remove_all(ordner_);
     }
@@ -92,6 +94,7 @@ protected:
     ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 34, 56, 0}};
     ty_UhrEinsatz uhrEinsatz_{uhr_};
     fs::path vorher_;
+    uint16_t paletteVorher_ = 0;
     fs::path ordner_;
     std::unique_ptr<ty_Anwendung> app_;
 };
@@ -269,14 +272,21 @@ TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
     EXPECT_EQ(oben, 0);
 }
 
+// The screen-mode letter stays the line's own even when the palette in use differs from it (a
+// terminal without colours keeps a line asking for them).
 TEST_F(Tagesbefehle, SommerzeitDialogSchreibtDieEinstellungszeile) {
     setzeEinstellungszeile("Einstellungen:F+");
     bool automatischGezeigt = false;
-    auto& app = laufe(zeigeSommerzeitDialog, [&] {
-        dann([&] { automatischGezeigt = zeigt("(•) Automatisch umstellen"); });
-        anzeige_.taste(kbDown);
-        anzeige_.taste(kbEnter);
-    });
+    auto& app = laufe(
+        [](ty_Anwendung& app) {
+            TProgram::appPalette = apBlackWhite;
+            zeigeSommerzeitDialog(app);
+        },
+        [&] {
+            dann([&] { automatischGezeigt = zeigt("(•) Automatisch umstellen"); });
+            anzeige_.taste(kbDown);
+            anzeige_.taste(kbEnter);
+        });
     EXPECT_TRUE(automatischGezeigt) << anzeige_.bildUtf8();
     EXPECT_FALSE(sommerzeitAutomatisch);
     EXPECT_EQ(ersteZeile(), "Einstellungen:F-");
