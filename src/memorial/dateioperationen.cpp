@@ -45,6 +45,10 @@ uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhae
     struct stat info {};
     if (::fstat(ein.fd, &info) != 0 || S_ISDIR(info.st_mode)) return rfZugriffVerweigert;
     const std::string zielpfad = loeseDateiname(ziel).string();
+    // The source itself as destination would be truncated, or appended to without end.
+    struct stat zielInfo {};
+    if (::stat(zielpfad.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
+        return anhaengen ? uint16_t(rfZugriffVerweigert) : uint16_t(0);
     int fd = -1;
     if (anhaengen) fd = ::open(zielpfad.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {

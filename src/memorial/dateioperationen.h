@@ -8,6 +8,7 @@
 // Copies in blocks of 61440 bytes. With `anhaengen` the destination is extended (created when
 // it cannot be opened, and then treated as not appending); otherwise it is created or truncated
 // and gets the source's time stamp. A source that cannot be opened leaves everything untouched.
+// A destination that is the source file itself is left as it is (result 0; 5 when appending).
 uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhaengen);
 // Renames; across file systems the file is copied and the source deleted.
 uint16_t verschiebeDatei(std::string_view quelle, std::string_view ziel);

@@ -47,6 +47,20 @@ TEST(DateioperationenTest, KopierenAnhaengenVerschiebenLoeschen) {
     EXPECT_FALSE(dateiExistiert("WEG.INH"));
 }
 
+// A destination that is the source itself (under another spelling of its name) is neither
+// truncated nor appended to without end.
+TEST(DateioperationenTest, KopierenAufSichSelbstLaesstDieDateiUnveraendert) {
+    ty_Testverzeichnis verzeichnis;
+    schreibeDateiBytes("Satz.Inh", b("abc"));
+    EXPECT_EQ(kopiereDatei("Satz.Inh", "SATZ.INH", false), 0);
+    EXPECT_EQ(liesDateiBytes("Satz.Inh"), b("abc"));
+    EXPECT_EQ(kopiereDatei("SATZ.INH", "./satz.inh", true), 5);
+    EXPECT_EQ(liesDateiBytes("Satz.Inh"), b("abc"));
+    fs::create_hard_link("Satz.Inh", "Zweit.Inh");
+    EXPECT_EQ(kopiereDatei("Satz.Inh", "Zweit.Inh", false), 0);
+    EXPECT_EQ(liesDateiBytes("Zweit.Inh"), b("abc"));
+}
+
 TEST(DateioperationenTest, NamensteileEinesPfades) {
     struct Fall { const char* pfad; const char* erweiterung; const char* name; const char* verzeichnis; };
     for (Fall f : {Fall{"C:\\DATEN\\TAGMERK.INH", "INH", "TAGMERK", "C:\\DATEN\\"},
