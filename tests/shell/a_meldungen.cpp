@@ -6,7 +6,13 @@
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 
+#include "dos/laufzeitfehler.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +102,31 @@ TEST_F(Meldungen, HinweisUndFrameworkMeldungenLaufenUeberDieProgrammbox) {
     anzeige_.taste(kbEnter);
     EXPECT_EQ(messageBox("Zu viele Dateien.", mfInformation | mfOKButton), cmOK);
     EXPECT_TRUE(gesehen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OeffneDatei, MerktDenNamenUndMeldetFehler) {
+    const auto datei = std::filesystem::temp_directory_path() / ("tagmerk_oeffne_" + std::to_string(::getpid()));
+    std::ofstream(datei) << "x";
+    std::ifstream ein;
+    EXPECT_EQ(oeffneDatei(ein, datei.string(), true), 0);
+    EXPECT_TRUE(ein.is_open());
+    EXPECT_EQ(letzteDatei, datei.string());
+
+    std::ifstream fehlt;
+    EXPECT_EQ(oeffneDatei(fehlt, "GIBTSNICHT.BMP", false), rfDateiNichtGefunden);
+    EXPECT_EQ(letzteDatei, "GIBTSNICHT.BMP");
+    try {
+        oeffneDatei(fehlt, "GIBTSNICHT.BMP", true);
+        ADD_FAILURE() << "no run-time error";
+    } catch (const ty_Laufzeitfehler& f) {
+        EXPECT_EQ(f.nummer(), rfDateiNichtGefunden);
+    }
+    std::filesystem::remove(datei);
+    letzteDatei.clear();
 }
 
 }  // namespace
