@@ -66,11 +66,18 @@ ty_Pruefung pruefeFesttag(int16_t art, int32_t d, int16_t m, int16_t y) {
     return ungueltig(meldung);
 }
 
+// The Roman count knows no reform gap: the Nones and Ides of October 1582 count back into it.
 ty_Pruefung pruefeRoemisch(int32_t d, int16_t m, int16_t y) {
     if (m == roemBisSextum) return {};
     uint8_t t = kalGregorianisch.gibJahrestyp(y);
-    if (d > 0 && d < 20 && gibRoemTagAusCode(static_cast<int16_t>(d), m, t) != 0) return {};
-    return ungueltig("Dieser Tag kommt nicht vor.");
+    if (d < 1 || d >= 20) return ungueltig("Dieser Tag kommt nicht vor.");
+    const int16_t n = static_cast<int16_t>(d);
+    const int16_t tag = gibRoemTagAusCode(n, m, t);
+    if (tag == 0) return ungueltig("Dieser Tag kommt nicht vor.");
+    if (t == jtReformjahr && gibRoemMonatAusCode(n, m) == 10 && tag > 4 && tag < 15) {
+        return ungueltig("Dieser Tag entfiel wegen der Kalenderreform.");
+    }
+    return {};
 }
 
 }  // namespace

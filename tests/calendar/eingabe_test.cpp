@@ -70,6 +70,11 @@ TEST(Eingabe, Feldpruefungen) {
         {eaRoemisch, "14", "2", "2000", "Dieser Tag kommt nicht vor."},
         {eaRoemisch, "19", "1", "2000", gueltig},
         {eaRoemisch, "1", "38", "2000", "Der Wert liegt nicht zwischen 1 und 37."},
+        // Counted back from the Nones or Ides of October 1582 into the reform gap.
+        {eaRoemisch, "5", "30", "1582", "Dieser Tag entfiel wegen der Kalenderreform."},
+        {eaRoemisch, "1", "29", "1582", "Dieser Tag entfiel wegen der Kalenderreform."},
+        {eaRoemisch, "4", "29", "1582", gueltig},
+        {eaRoemisch, "1", "30", "1582", gueltig},
         {eaFesteGregorianisch, "7", "28", "2000", "Es gibt nur 6 Fastensonntage."},
         {eaFesteGregorianisch, "0", "28", "2000",
          "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
