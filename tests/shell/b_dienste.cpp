@@ -99,6 +99,20 @@ TEST(Textdienste, TextUndZeilenEinerUmgelaufenenAnzeige) {
 
 using Dialoge = ty_Bildschirmtest;
 
+TEST_F(Dialoge, BereichsmeldungNenntDieGrenzen) {
+    ty_BereichPruefer pruefer(1, 31);
+    bool anfang = false, gemeldet = false, fehlerbox = false;
+    merkeOb("Wert liegt nicht im Bereich", anfang);
+    merkeOb("1 und 31.", gemeldet);  // the end of the wrapped message
+    merkeOb("Fehler", fehlerbox);
+    anzeige.taste(kbEnter);
+    EXPECT_FALSE(pruefer.validate("32"));
+    EXPECT_TRUE(anfang);
+    EXPECT_TRUE(gemeldet);
+    EXPECT_TRUE(fehlerbox);
+    EXPECT_TRUE(pruefer.validate("3 1")) << "a valid text shows nothing";
+}
+
 TEST_F(Dialoge, KnopfreiheLaesstLeereTitelAus) {
     TDialog dialog(TRect(0, 0, 60, 10), "Reihe");
     std::array<ty_Knopfbeschreibung, 8> knoepfe{};
