@@ -186,16 +186,20 @@ TEST_F(Dateidialoge, SpeichernUnterFragtVorDemUeberschreiben) {
     verzeichnis.schreibe("alt.txt", "alt");
     std::string name;
     bool gefragt = false, wiederDa = false;
+    std::string namensfeld;
+    auto erster = std::make_unique<ty_Dateidialog>("*.txt", "Speichern", "~N~ame", 0, 0);
+    ty_Dateidialog* dialog = erster.get();
     anzeige.text("alt");
     anzeige.taste(kbEnter);
     merkeOb("Die Datei existiert bereits.", gefragt);
     anzeige.taste(kbAltN);   // no: the dialog again
     merkeOb("Speichern", wiederDa);
+    anzeige.aktion([&] { namensfeld = dialog->fileName->text(); });
     anzeige.taste(kbEsc);
-    EXPECT_EQ(speichereUnter(std::make_unique<ty_Dateidialog>("*.txt", "Speichern", "~N~ame", 0, 0), name, "txt"),
-              cmCancel);
+    EXPECT_EQ(speichereUnter(std::move(erster), name, "txt"), cmCancel);
     EXPECT_TRUE(gefragt);
     EXPECT_TRUE(wiederDa);
+    EXPECT_EQ(std::filesystem::path(namensfeld).filename(), "alt.txt") << "the dialog shows the name chosen";
 
     anzeige.text("alt");
     anzeige.taste(kbEnter);
