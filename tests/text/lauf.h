@@ -22,17 +22,31 @@ inline std::string inAnfuehrung(const std::string& text) {
     return ergebnis + "'";
 }
 
-inline bool faketimeVorhanden() { return std::system("command -v faketime > /dev/null 2>&1") == 0; }
+// The library of faketime, preloaded directly: the faketime wrapper shares its clock through a
+// named semaphore that collides with ones left behind by earlier runs.
+inline std::string faketimeBibliothek() {
+    for (const char* pfad : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                             "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+                             "/usr/lib/faketime/libfaketime.so.1", "/usr/local/lib/faketime/libfaketime.so.1"}) {
+        std::error_code fehler;
+        if (std::filesystem::exists(pfad, fehler)) return pfad;
+    }
+    return {};
+}
 
-// TZ=UTC; the sanitizer runtime must accept faketime's library being loaded before it. Standard
-// error is collected in a file outside the directory, so that the directory holds only what the
-// tool left there.
+inline bool faketimeVorhanden() { return !faketimeBibliothek().empty(); }
+
+// Runs at the local time `zeit` ("YYYY-MM-DD hh:mm:ss", TZ=UTC), from which the clock goes on;
+// the sanitizer runtime must accept faketime's library being loaded before it. Standard error is
+// collected in a file outside the directory, so that the directory holds only what the tool left
+// there.
 inline Lauf starte(const std::string& zeit, const std::vector<std::string>& argumente,
                    const std::filesystem::path& verzeichnis) {
     const std::filesystem::path fehlerDatei = verzeichnis.string() + ".stderr";
     std::string befehl = "cd " + inAnfuehrung(verzeichnis.string()) +
-                         " && TZ=UTC ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 faketime " +
-                         inAnfuehrung(zeit) + " " + inAnfuehrung(TAGMERK_TEXT);
+                         " && TZ=UTC ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=" +
+                         inAnfuehrung(faketimeBibliothek()) + " FAKETIME=" + inAnfuehrung("@" + zeit) + " " +
+                         inAnfuehrung(TAGMERK_TEXT);
     for (const auto& a : argumente) befehl += " " + inAnfuehrung(a);
     befehl += " 2> " + inAnfuehrung(fehlerDatei.string());
     Lauf lauf;
