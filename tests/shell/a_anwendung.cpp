@@ -263,6 +263,39 @@ TEST_F(Anwendung, JederMenuepunktLaesstDasProgrammWeiterlaufen) {
     EXPECT_TRUE(anzeige_.warteschlangeLeer());
 }
 
+TEST_F(Anwendung, VorlageLadenBearbeitenUndSpeichern) {
+    starte();
+    anzeige_.taste(kbDown);
+    anzeige_.befehl(cmOpen);
+    bool dialog = false;
+    anzeige_.aktion([&] { dialog = zeigt("Laden") && zeigt("Dateiname:"); });
+    anzeige_.text("details.zkr");
+    anzeige_.taste(kbEnter);
+    uint16_t kontext = 0;
+    anzeige_.aktion([&] { kontext = TProgram::application->getHelpCtx(); });
+    anzeige_.text("NEU ");
+    anzeige_.befehl(cmSave);
+    // Save as over an existing file asks first; Yes overwrites.
+    anzeige_.befehl(cmSaveAs);
+    anzeige_.aktion([] {});
+    for (int i = 0; i < 20; ++i) anzeige_.taste(kbBack);
+    anzeige_.text("heute.zkr");
+    anzeige_.taste(kbEnter);
+    bool frage = false;
+    anzeige_.aktion([&] { frage = zeigt("Die Datei existiert bereits."); });
+    anzeige_.taste(kbEnter);
+    laufe();
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(kontext, hcMustertext);
+    EXPECT_TRUE(frage) << anzeige_.bildUtf8();
+    auto inhalt = [&](const char* name) {
+        std::ifstream ein(ordner_ / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(ein)), {});
+    };
+    EXPECT_EQ(inhalt("details.zkr").rfind("NEU ", 0), 0u);
+    EXPECT_EQ(inhalt("heute.zkr"), inhalt("details.zkr"));
+}
+
 TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
     auto& app = starte();
     struct Fall { uint16_t befehl; const char* thema; };
