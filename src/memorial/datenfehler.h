@@ -9,8 +9,8 @@
 
 class ty_Datenfehler : public ty_Laufzeitfehler {
 public:
-    ty_Datenfehler(std::string meldung, std::string_view ort)
-        : ty_Laufzeitfehler(rfLesefehler, ort), meldung_(std::move(meldung)) {}
+    ty_Datenfehler(std::string meldung, std::string_view ort, uint16_t nummer = rfLesefehler)
+        : ty_Laufzeitfehler(nummer, ort), meldung_(std::move(meldung)) {}
     // The German description in code page 437.
     const std::string& meldung() const { return meldung_; }
 

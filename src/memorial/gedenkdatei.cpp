@@ -46,6 +46,30 @@ bool auchWeAdar(const ty_Gedenktag& tag, uint8_t eigenerMonat) {
            tag.tag != 30;
 }
 
+char asciiKlein(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The same file, or names that become the same file once it is created (names are found
+// regardless of case).
+bool istDieselbeDatei(const fs::path& a, const fs::path& b) {
+    std::error_code fehler;
+    if (fs::exists(a, fehler) && fs::exists(b, fehler)) return fs::equivalent(a, b, fehler);
+    const std::string x = fs::absolute(a, fehler).lexically_normal().string();
+    const std::string y = fs::absolute(b, fehler).lexically_normal().string();
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](char p, char q) { return asciiKlein(p) == asciiKlein(q); });
+}
+
+// A set whose own file is a working copy would be changed in place and deleted after closing.
+void pruefeEigeneNamen(const std::string& name, const fs::path& pfad) {
+    for (std::string_view kopie : {arbeitskopieInhalt, arbeitskopieVerweise}) {
+        if (!istDieselbeDatei(pfad, loeseDateiname(kopie))) continue;
+        letzteDatei = name;
+        throw ty_Datenfehler("Die Datei "_cp + name + " dient nur der Datensicherheit. " +
+                                 "Sie kann nicht als Gedenktagsdatei geöffnet werden."_cp,
+                             "ty_Gedenkdatei.oeffne", rfZugriffVerweigert);
+    }
+}
+
 }  // namespace
 
 fs::path gibWechselmarke(const fs::path& idxPfad) {
@@ -67,6 +91,10 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
     d.idxPfad_ = loeseDateiname(d.idxName_);
     d.inhPfad_ = loeseDateiname(d.inhName_);
     d.vrsPfad_ = loeseDateiname(d.vrsName_);
+    if (!direkt) {
+        pruefeEigeneNamen(d.inhName_, d.inhPfad_);
+        pruefeEigeneNamen(d.vrsName_, d.vrsPfad_);
+    }
 
     // A closing that was interrupted is finished (or dropped) before the set is read.
     const std::array<fs::path, 3> ziele = {d.idxPfad_, d.inhPfad_, d.vrsPfad_};

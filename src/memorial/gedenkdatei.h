@@ -29,7 +29,8 @@ public:
     // Opens a set. The names are cut to 79 characters. A missing index with a non-empty ".INH"
     // file leads to the rebuild question; declining gives nullptr. A damaged set raises a
     // run-time error (ty_Datenfehler with a German description where the damage is one of
-    // structure) and changes none of its files.
+    // structure) and changes none of its files; so does a set, not opened `direkt`, whose own
+    // ".INH" or ".VRS" file is one of the working copies.
     static std::unique_ptr<ty_Gedenkdatei> oeffne(std::string_view idxName, std::string_view inhName,
                                                  std::string_view vrsName, bool direkt,
                                                  ty_Rueckfrage& rueckfrage);

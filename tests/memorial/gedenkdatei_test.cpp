@@ -291,4 +291,42 @@ TEST_F(GedenkdateiTest, AlteArbeitskopieWirdNichtUntergeschoben) {
     EXPECT_FALSE(fs::exists("TAGMERK.INH"));
 }
 
+// A set whose own files carry the names of the working copies would be worked on directly and
+// deleted after closing (or, without an index, before its rebuild): it is refused unchanged.
+TEST_F(GedenkdateiTest, SatzMitDemNamenDerArbeitskopieWirdAbgewiesen) {
+    struct Fall { const char* basis; bool mitIndex; };
+    for (Fall f : {Fall{"ZKR_TMP", true}, Fall{"zkr_tmp", true}, Fall{"ZKR_TMP", false}}) {
+        {
+            auto datei = oeffne();
+            fuegeEin(*datei, 3, 3, "eins", 2);
+            datei->schliesse();
+        }
+        for (const char* e : {".IDX", ".INH", ".VRS"}) fs::rename(std::string("TAGMERK") + e, std::string("ZKR_TMP") + e);
+        if (!f.mitIndex) fs::remove("ZKR_TMP.IDX");
+        const auto inh = liesDateiBytes("ZKR_TMP.INH"), vrs = liesDateiBytes("ZKR_TMP.VRS");
+        const std::string basis = f.basis;
+        try {
+            auto datei = ty_Gedenkdatei::oeffne(basis + ".IDX", basis + ".INH", basis + ".VRS", false, antwort);
+            if (datei) datei->schliesse();
+            ADD_FAILURE() << f.basis << " " << f.mitIndex;
+        } catch (const ty_Datenfehler& fehler) {
+            EXPECT_EQ(fehler.nummer(), rfZugriffVerweigert);
+            EXPECT_NE(fehler.meldung().find("dient nur der Datensicherheit"), std::string::npos) << fehler.meldung();
+        }
+        EXPECT_EQ(liesDateiBytes("ZKR_TMP.INH"), inh) << f.basis << " " << f.mitIndex;
+        EXPECT_EQ(liesDateiBytes("ZKR_TMP.VRS"), vrs) << f.basis << " " << f.mitIndex;
+        EXPECT_EQ(fs::exists("ZKR_TMP.IDX"), f.mitIndex);
+        for (const char* e : {".IDX", ".INH", ".VRS"}) fs::remove(std::string("ZKR_TMP") + e);
+    }
+    // Opened directly, as a source for reading in, it is only read.
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 4, 4, "zwei");
+        datei->schliesse();
+    }
+    for (const char* e : {".IDX", ".INH", ".VRS"}) fs::rename(std::string("TAGMERK") + e, std::string("ZKR_TMP") + e);
+    auto quelle = ty_Gedenkdatei::oeffne("ZKR_TMP.IDX", "ZKR_TMP.INH", "ZKR_TMP.VRS", true, antwort);
+    EXPECT_EQ(alleEintraege(*quelle), Liste{"4.4.#1 zwei"});
+}
+
 }  // namespace
