@@ -17,6 +17,15 @@ PROGRAMMNAME="$(basename "$PROGRAMM")"
 printf '\0' > "$ARBEIT/MESZ.DTN"
 if [ -f "$ARBEIT/TAGMERK.INI" ]; then sed -i '1s/^\(Einstellungen:.\)./\1-/' "$ARBEIT/TAGMERK.INI"; fi
 
+# The faked clock without the faketime wrapper, whose shared semaphores can collide with stale
+# ones of earlier runs.
+FAKETIME_BIBLIOTHEK=""
+for pfad in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1 \
+            /usr/lib/faketime/libfaketime.so.1 /usr/local/lib/faketime/libfaketime.so.1; do
+    if [ -f "$pfad" ]; then FAKETIME_BIBLIOTHEK="$pfad"; break; fi
+done
+[ -n "$FAKETIME_BIBLIOTHEK" ] || { echo "libfaketime fehlt" >&2; exit 1; }
+
 aufraeumen() {
     tmux kill-session -t "$SITZUNG" 2>/dev/null || true
     rm -rf "$ARBEIT"
@@ -27,7 +36,7 @@ trap aufraeumen EXIT
 starte() {
     local parameter="$*"
     tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
-        "cd '$ARBEIT' && LANG=C.UTF-8 ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 faketime -f '@$DATUM' ./$PROGRAMMNAME $parameter; echo ENDE:\$?; sleep 600"
+        "cd '$ARBEIT' && LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' ./$PROGRAMMNAME $parameter; echo ENDE:\$?; sleep 600"
 }
 
 bild() { tmux capture-pane -p -t "$SITZUNG"; }
