@@ -24,11 +24,6 @@ std::string ohneEndleerzeichen(std::string text) {
     return text;
 }
 
-// The character at a 1-based position, or 0 beyond the end.
-char zeichenAn(std::string_view zeile, std::size_t stelle) {
-    return stelle >= 1 && stelle <= zeile.size() ? zeile[stelle - 1] : '\0';
-}
-
 std::vector<std::string> zerlegeZeilen(std::string_view inhalt) {
     std::vector<std::string> zeilen;
     while (!inhalt.empty()) {
@@ -92,10 +87,15 @@ ty_Musterzeile zerlegeMusterzeile(std::string_view zeile) {
     ty_Musterzeile teile;
     teile.datei = ohneEndleerzeichen(spalten(zeile, 1, 8));
     teile.befehl = ohneEndleerzeichen(spalten(zeile, 10, 22));
-    teile.menue = gross(std::string(1, zeichenAn(zeile, 24)))[0];
+    teile.menue = gross(std::string(1, gibZeichenAn(zeile, 24)))[0];
+    teile.menuename = ohneEndleerzeichen(spalten(zeile, 24, 34));
     teile.taste = ohne(" ", spalten(zeile, 36, 38));
     teile.erklaerung = spalten(zeile, 40, kZeilenLaenge);
     return teile;
+}
+
+char gibZeichenAn(std::string_view zeile, std::size_t spalte) {
+    return spalte >= 1 && spalte <= zeile.size() ? zeile[spalte - 1] : '\0';
 }
 
 bool istLeerzeile(std::string_view zeile) { return ohne(" ", zeile).empty(); }
@@ -103,13 +103,13 @@ bool istLeerzeile(std::string_view zeile) { return ohne(" ", zeile).empty(); }
 std::string gibZeilenschluessel(std::string_view zeile) { return gross(ohne(" ", spalten(zeile, 1, 8))); }
 
 bool istZeileVollstaendig(std::string_view zeile) {
-    if (zeile.size() < 24 || zeichenAn(zeile, 10) == ' ') return false;
-    const char menue = zeichenAn(zeile, 24);
+    if (zeile.size() < 24 || gibZeichenAn(zeile, 10) == ' ') return false;
+    const char menue = gibZeichenAn(zeile, 24);
     if (menue != 'A' && menue != 'D' && menue != 'H') return false;
-    if (zeile.size() >= 36 && zeichenAn(zeile, 36) != ' ') {
-        if (gross(std::string(1, zeichenAn(zeile, 36))) != "F") return false;
-        if (zeile.size() < 38 || zeichenAn(zeile, 38) == ' ') {
-            const char ziffer = zeichenAn(zeile, 37);
+    if (zeile.size() >= 36 && gibZeichenAn(zeile, 36) != ' ') {
+        if (gross(std::string(1, gibZeichenAn(zeile, 36))) != "F") return false;
+        if (zeile.size() < 38 || gibZeichenAn(zeile, 38) == ' ') {
+            const char ziffer = gibZeichenAn(zeile, 37);
             if (ziffer < '2' || ziffer > '9') return false;
         } else if (spalten(zeile, 37, 38) != "10") {
             return false;

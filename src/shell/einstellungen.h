@@ -38,10 +38,13 @@ struct ty_Musterzeile {
     std::string datei;       // columns 1–8 without trailing spaces
     std::string befehl;      // columns 10–22 without trailing spaces
     char menue = ' ';        // column 24 in capitals
+    std::string menuename;   // columns 24–34 without trailing spaces
     std::string taste;       // columns 36–38 without spaces
     std::string erklaerung;  // columns 40–255
 };
 ty_Musterzeile zerlegeMusterzeile(std::string_view zeile);
+// The character at a 1-based column, 0 beyond the end of the line.
+char gibZeichenAn(std::string_view zeile, std::size_t spalte);
 bool istLeerzeile(std::string_view zeile);
 // The key of a line: its first 8 characters without spaces, in capitals.
 std::string gibZeilenschluessel(std::string_view zeile);

@@ -12,11 +12,6 @@ namespace {
 // The one item of a template's status definition: its explanation, no key.
 constexpr uint16_t kStatusbefehlMuster = 2;
 
-// The character at a 1-based position, or 0 beyond the end.
-char zeichenAn(std::string_view zeile, std::size_t stelle) {
-    return stelle >= 1 && stelle <= zeile.size() ? zeile[stelle - 1] : '\0';
-}
-
 TMenuItem* findeMenuepunkt(TMenu& menue, std::string_view name) {
     for (auto& punkt : menue.items)
         if (punkt && punkt->name == name) return punkt.get();
@@ -62,7 +57,7 @@ void wendeEinstellungenAn(ty_Musterstand& stand) {
     const std::string& zeile = stand.einstellungen;
     const std::size_t doppelpunkt = zeile.find(':');
     const std::size_t p = doppelpunkt == std::string::npos ? 0 : doppelpunkt + 1;  // 1-based
-    switch (gross(std::string(1, zeichenAn(zeile, p + 1)))[0]) {
+    switch (gross(std::string(1, gibZeichenAn(zeile, p + 1)))[0]) {
         case 'F':
             if (TProgram::appPalette != apColor && stand.farbeMoeglich) stand.setzePalette(0);
             break;
@@ -75,7 +70,7 @@ void wendeEinstellungenAn(ty_Musterstand& stand) {
         default:
             break;
     }
-    stand.sommerzeitAutomatisch = zeichenAn(zeile, p + 2) == '+';
+    stand.sommerzeitAutomatisch = gibZeichenAn(zeile, p + 2) == '+';
 }
 
 }  // namespace

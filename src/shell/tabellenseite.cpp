@@ -31,16 +31,8 @@ std::vector<std::string> menuenamen() {
     return {ohne("~", kMenueHeute), ohne("~", kMenueAndererTag), ohne("~", kMenueDetails)};
 }
 
-// Characters `von` to `bis` (1-based) of a line, as far as it has them.
-std::string spalten(std::string_view zeile, std::size_t von, std::size_t bis) {
-    if (zeile.size() < von) return {};
-    return std::string(zeile.substr(von - 1, bis - von + 1));
-}
-
-std::string ohneEndleerzeichen(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
+// The explanation field shows characters 40 to 117 of a line.
+constexpr std::size_t kErklaerungsfeld = 78;
 
 // The number written in a text, leading spaces skipped; 0 when it cannot be read.
 int liesNummer(std::string_view text) {
@@ -116,16 +108,14 @@ ty_Tabellenseite::ty_Tabellenseite(ty_Zeilenleser& datei, const std::string& tit
     for (int y = 2; y < unten - 4 && !datei.amEnde();) {
         const std::string zeile = datei.lies();
         if (istLeerzeile(zeile)) continue;
+        const ty_Musterzeile teile = zerlegeMusterzeile(zeile);
         ty_Reihe reihe{};
-        auto befehl = feld(11, y, 26, 13, ohneEndleerzeichen(spalten(zeile, 10, 22)),
-                           std::make_unique<ty_BefehlPruefer>());
-        reihe.name = insert(std::make_unique<TLabel>(TRect(1, y, 10, y + 1), spalten(zeile, 1, 8), befehl.get()));
+        auto befehl = feld(11, y, 26, 13, teile.befehl, std::make_unique<ty_BefehlPruefer>());
+        reihe.name = insert(std::make_unique<TLabel>(TRect(1, y, 10, y + 1), teile.datei, befehl.get()));
         reihe.befehl = insert(std::move(befehl));
-        reihe.menue = insert(feld(27, y, 40, 11, ohneEndleerzeichen(spalten(zeile, 24, 34)),
-                                  std::make_unique<ty_MenuePruefer>()));
-        reihe.taste = insert(feld(41, y, 46, 3, ohne(" ", spalten(zeile, 36, 38)),
-                                  std::make_unique<ty_TastenPruefer>(this)));
-        reihe.erklaerung = insert(feld(47, y, 73, 78, spalten(zeile, 40, 117)));
+        reihe.menue = insert(feld(27, y, 40, 11, teile.menuename, std::make_unique<ty_MenuePruefer>()));
+        reihe.taste = insert(feld(41, y, 46, 3, teile.taste, std::make_unique<ty_TastenPruefer>(this)));
+        reihe.erklaerung = insert(feld(47, y, 73, int(kErklaerungsfeld), teile.erklaerung.substr(0, kErklaerungsfeld)));
         reihen_.push_back(reihe);
         ++y;
     }
