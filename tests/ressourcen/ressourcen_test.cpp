@@ -56,6 +56,31 @@ std::vector<std::string> verweisziele(const std::string& text) {
     return ziele;
 }
 
+// The widest line of a page as shown: links reduced to their texts, no centring mark.
+std::size_t breitesteZeile(const std::string& text) {
+    std::size_t breiteste = 0;
+    std::size_t anfang = 0;
+    while (anfang <= text.size()) {
+        const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+        std::size_t breite = 0;
+        bool imVerweis = false, imZiel = false;
+        for (std::size_t i = anfang; i < ende; ++i) {
+            const uint8_t c = uint8_t(text[i]);
+            if (c == '~') {
+                imVerweis = !imVerweis;
+                imZiel = false;
+            } else if (c == 251 && imVerweis) {
+                imZiel = true;
+            } else if (!(c == 252 && i == anfang) && !imZiel) {
+                ++breite;
+            }
+        }
+        breiteste = std::max(breiteste, breite);
+        anfang = ende + 1;
+    }
+    return breiteste;
+}
+
 class Ressourcendatei : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,6 +162,7 @@ TEST_F(Ressourcendatei, HilfeseitenUndIhreVerweise) {
         auto seite = datei->getAs<ty_Hilfeseitenquelle>(schluessel);
         ASSERT_TRUE(seite) << schluessel << ": " << datei->letzterFehler();
         EXPECT_FALSE(seite->text.empty());
+        EXPECT_LE(breitesteZeile(seite->text), 78u) << schluessel << " is wider than the help page";
         for (const std::string& ziel : verweisziele(seite->text))
             EXPECT_TRUE(datei->enthaelt("hilfe" + ziel)) << schluessel << " links to the missing " << ziel;
         if (!seite->naechsteSeite.empty()) {
