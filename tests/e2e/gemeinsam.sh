@@ -9,7 +9,8 @@ ARBEIT="$(mktemp -d /tmp/tagmerk_e2e.XXXXXX)"
 SITZUNG="tagmerk_e2e_$$_$RANDOM"
 DATUM="${TAGMERK_E2E_DATUM:-2000-01-01 12:00:00}"
 
-cp -r "$DATEN"/. "$ARBEIT"/
+# The shipped files without the programs; the program under test is copied on its own.
+find "$DATEN" -mindepth 1 -maxdepth 1 ! \( -type f -perm -u+x \) -exec cp -r {} "$ARBEIT"/ \;
 cp "$PROGRAMM" "$ARBEIT/"
 cp "$(dirname "$PROGRAMM")/TAGMERK.PRF" "$ARBEIT/"
 PROGRAMMNAME="$(basename "$PROGRAMM")"

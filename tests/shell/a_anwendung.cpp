@@ -23,13 +23,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The shipped files of the data directory, without the programs.
+void kopiereDaten(const fs::path& von, const fs::path& nach) {
+    fs::create_directories(nach);
+    for (const auto& eintrag : fs::directory_iterator(von)) {
+        const bool programm = eintrag.is_regular_file() &&
+                              (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+        if (!programm) fs::copy(eintrag.path(), nach / eintrag.path().filename(), fs::copy_options::recursive);
+    }
+}
+
 class Anwendung : public ::testing::Test {
 protected:
     void SetUp() override {
         vorher_ = fs::current_path();
         ordner_ = fs::temp_directory_path() / ("tagmerk_anwendung_" + std::to_string(::getpid()));
         fs::remove_all(ordner_);
-        fs::copy(TAGMERK_DATENVERZEICHNIS, ordner_, fs::copy_options::recursive);
+        kopiereDaten(TAGMERK_DATENVERZEICHNIS, ordner_);
         fs::create_directories(ordner_ / "leer");
         std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
         schalteSommerzeitAus();
