@@ -78,6 +78,14 @@ TEST(Liturgisch, VereinterName) {
         // Before 1969 in Lent and Eastertide only the older Catholic name.
         {7, 3, 1950, "Dienstag nach dem Sonntag Reminiscere (2.Fastensonntag)"},
         {16, 4, 1950, "Sonntag Quasimodo (2.So. i.d. Osterzeit)"},
+        // Before Lent of 1950 (Easter 9 April) only days 50..63 and 71..105 before Easter keep
+        // the older name alone.
+        {5, 2, 1950, "Sonntag Septuagesima (Circumd.)"},
+        {13, 2, 1950, "Montag nach dem Sonntag Sexagesima (Exurge)"},
+        {22, 1, 1950, "3. Sonntag nach Epiphanie"},
+        {19, 2, 1950, "Sonntag Quinquagesima (Esto mihi) / Sonntag Estomihi"},
+        {29, 1, 1950, "4. Sonntag nach Epiphanie /\r\n Letzter Sonntag nach Epiphanias"},
+        {8, 1, 1950, "1. Sonntag nach Epiphanie / 1. Sonntag nach Epiphanias"},
         // 1969 takes the older name and adds the Protestant one.
         {9, 3, 1969, "Sonntag Oculi (3.Fastensonntag) /\r\n 3. Sonntag in der Fastenzeit"},
         // Before 1521 there is no Protestant name.
