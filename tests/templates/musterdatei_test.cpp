@@ -112,6 +112,13 @@ TEST(Variablen, JulianischerTagDesOstersonntags2000) {
         {"$Ostern.Monat.julianisch$", "4"}, {"$TaufeChristi.Tag.julianisch$", "10"},
         {"$Aschermittwoch.Tag.julianisch$", "2"}, {"$Aschermittwoch.Monat.julianisch$", "3"},
         {"$Pfingsten.Tag.julianisch$", "5"}, {"$Pfingsten.Monat.julianisch$", "6"},
+        // The names of the day follow the Julian Easter: 10 April is Palm Sunday there.
+        {"$Tag.liturgisch.julianisch$", "Palmsonntag"},
+        {"$Tag.liturgisch.katholisch.julianisch$", "Palmsonntag"},
+        {"$Tag.liturgisch.katholisch.alt.julianisch$", "Palmsonntag"},
+        {"$Tag.liturgisch.evangelisch.julianisch$", "Palmsonntag"},
+        {"$Tag.römisch.julianisch$", "Ante diem IV Idus Aprilis"},
+        {"$Tag.römisch$", "Ante diem IX Kalendas Maii"},
     });
 }
 
