@@ -374,7 +374,9 @@ void ty_Gedenkdatei::naechster(int32_t* zaehler) {
 
 void ty_Gedenkdatei::vorheriger(int32_t& zaehler) {
     if (zaehler > index_.anzahl || inhalte_->aktuell() == inhalte_->erster()) {
-        const bool erste = aktuell_.tag == 1 && aktuell_.monat == 1;
+        // From the blank record the way always leads to the set's last entry, also when the
+        // entry the set stands on lies on 1 January.
+        const bool erste = zaehler <= index_.anzahl && aktuell_.tag == 1 && aktuell_.monat == 1;
         if (!erste) {
             if (zaehler > index_.anzahl) {
                 aktuell_.tag = anzahlTage;
@@ -387,7 +389,7 @@ void ty_Gedenkdatei::vorheriger(int32_t& zaehler) {
             }
             springeZurueck();
         }
-        if (aktuelleZelle().inhaltKopf == -1 || (erste && zaehler <= index_.anzahl)) {
+        if (aktuelleZelle().inhaltKopf == -1 || erste) {
             setzeAktuell(0, 1);
             return;
         }

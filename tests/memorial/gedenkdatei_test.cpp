@@ -170,6 +170,28 @@ TEST_F(GedenkdateiTest, SchrittweiseVorUndZurueckMitZaehler) {
     EXPECT_EQ(n, 1);
 }
 
+// The window inserts on the blank record behind the last entry and then steps back to show the
+// last entry of the set; that holds also when the entry it stood on lies on 1 January.
+TEST_F(GedenkdateiTest, ZurueckVomLeerenSatzFuehrtZumLetztenEintrag) {
+    auto datei = oeffne();
+    int32_t n = 1;
+    auto neujahr = satzFuer(1, 1, "Neujahr");
+    datei->fuegeEin(neujahr, &n);
+    datei->vorheriger(n);
+    ASSERT_EQ(datei->aktuell().beschreibung, "Neujahr");
+    ASSERT_EQ(n, 1);
+    n = 2;  // on to the blank record; the set stays on its last entry
+    auto ostern = satzFuer(5, 4, "Ostern");
+    datei->fuegeEin(ostern, &n);
+    EXPECT_EQ(n, 3);
+    datei->vorheriger(n);
+    EXPECT_EQ(datei->aktuell().beschreibung, "Ostern");
+    EXPECT_EQ(n, 2);
+    datei->vorheriger(n);
+    EXPECT_EQ(datei->aktuell().beschreibung, "Neujahr");
+    EXPECT_EQ(n, 1);
+}
+
 TEST_F(GedenkdateiTest, EinfuegenMitZaehlerZeigtDenAktuellenOderLeerenSatz) {
     auto datei = oeffne();
     fuegeEin(*datei, 5, 5, "Mai");
