@@ -1,6 +1,7 @@
 #include "shell/dateibefehle.h"
 
 #include "dos/codepage.h"
+#include "dos/dateien.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/einlesen.h"
 #include "shell/anwendung.h"
@@ -12,9 +13,19 @@
 #include "tv/program.h"
 #include "tv/statictext.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace {
+
+// A file of the current directory by its name alone, as the questions and messages show it.
+std::string imArbeitsverzeichnis(const std::string& pfad) {
+    std::error_code fehler;
+    const auto hier = std::filesystem::current_path(fehler);
+    const std::filesystem::path datei(zuDateisystemname(pfad));
+    if (!fehler && datei.parent_path() == hier) return vonDateisystemname(datei.filename());
+    return pfad;
+}
 
 // The file chosen in the program's file dialog; none when it was cancelled.
 std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, std::string titel,
@@ -23,7 +34,7 @@ std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muste
     if (!dialog) return std::nullopt;
     if (!vorschlag.empty()) dialog->setzeDateiname(vorschlag);
     if (TProgram::deskTop->execView(*dialog) == cmCancel) return std::nullopt;
-    return dialog->getFileName();
+    return imArbeitsverzeichnis(dialog->getFileName());
 }
 
 }  // namespace

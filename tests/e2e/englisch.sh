@@ -12,8 +12,8 @@ warte_auf "Cancel"
 tasten C-a C-k
 tasten "anderer.zkr" Enter
 warte_auf "Confirm"
-warte_auf "gelöscht werden?"
-bild | grep -qF "Soll die Datei" || fehlschlag "die deutsche Frage fehlt"
+warte_auf "Soll die Datei anderer.zkr gelöscht"
+
 bild | grep -F "Yes" | grep -qF "No" || fehlschlag "die Knöpfe Yes und No fehlen"
 bild | grep -F "Yes" | grep -qE "Ja|Nein" && fehlschlag "deutsche Knopftexte"
 bild | grep -qF "Frage" && fehlschlag "deutscher Titel"
