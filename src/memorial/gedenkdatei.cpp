@@ -476,7 +476,10 @@ void ty_Gedenkdatei::loescheAktuellen(int32_t* zaehler) {
             if (zaehler) --*zaehler;
             naechster(zaehler);
         }
-        ladeAktuellen();
+        // Nothing follows: the position after the last entry, not the deleted record that the
+        // content buffer still holds.
+        if (inhalte_->amEnde()) setzeAktuell(0, 1);
+        else ladeAktuellen();
     });
 }
 

@@ -113,6 +113,36 @@ TEST_F(GedenkdateiTest, LoeschenAmTagesendeRuecktZumNaechstenTagOderHinterDasEnd
     EXPECT_EQ(datei->index().zelle[0].inhaltKopf, -1);
 }
 
+// After the last entry of the set is deleted nothing stored is current any more: the window
+// stands on the blank record, and an insertion there shows the blank record again, never the
+// deleted entry.
+TEST_F(GedenkdateiTest, NachDemLetztenGeloeschtenEintragIstKeinerMehrAktuell) {
+    auto datei = oeffne();
+    fuegeEin(*datei, 1, 1, "A");
+    fuegeEin(*datei, 9, 3, "B");
+    fuegeEin(*datei, 9, 3, "C");
+    int32_t n = 0;
+    datei->geheZumAnfang(&n);
+    datei->naechster(&n);
+    datei->naechster(&n);
+    ASSERT_EQ(datei->aktuell().beschreibung, "C");
+    datei->loescheAktuellen(&n);  // the last of its day and of the set
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(datei->aktuell().tag, 0);
+    EXPECT_EQ(datei->aktuell().beschreibung, "");
+    auto satz = satzFuer(5, 2, "neu");
+    datei->fuegeEin(satz, &n);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>())->beschreibung, "");
+    datei->vorheriger(n);
+    EXPECT_EQ(datei->aktuell().beschreibung, "B");
+    EXPECT_EQ(n, 3);
+    datei->loescheAktuellen();  // without a counter, too
+    EXPECT_EQ(datei->aktuell().tag, 0);
+    EXPECT_EQ(datei->aktuell().beschreibung, "");
+    EXPECT_EQ(alleEintraege(*datei), (Liste{"1.1.#1 A", "5.2.#1 neu"}));
+}
+
 TEST_F(GedenkdateiTest, AnkuendigungenUeberdeckenDieVorausTage) {
     auto datei = oeffne();
     fuegeEin(*datei, 1, 3, "Maerz", 2);
