@@ -89,6 +89,8 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     grafikDatei = grafiktreiber_.get();
     wechsleInsProgrammverzeichnis(umgebung);
     oeffneRessourcen();
+    // A resource file without a usable menu bar or status line is refused like a missing one.
+    if (!ladeLeisten()) throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
 
     initGrundanwendung();
     schonerWartezeit = 300;

@@ -3,11 +3,14 @@
 #include "dos/uhr.h"
 #include "shell/befehle.h"
 #include "shell/programmdaten.h"
+#include "shell/einstellungen.h"
 #include "shell/palette.h"
 #include "shell/speicher.h"
 #include "shell/statuszeile.h"
 #include "shell/tabellenseite.h"
 #include "streams/resourcefile.h"
+
+#include <algorithm>
 
 ty_Grundanwendung::ty_Grundanwendung() = default;
 
@@ -65,15 +68,28 @@ void ty_Grundanwendung::idle() {
     TApplication::idle();
 }
 
+bool ty_Grundanwendung::ladeLeisten() {
+    if (!ressourcen) return false;
+    leiste_ = ressourcen->getAs<TMenuBar>("Menueleiste");
+    zeile_ = ressourcen->getAs<TStatusLine>("Statuszeile");
+    if (!leiste_ || !zeile_ || !leiste_->menu) return false;
+    for (const std::string_view titel : {kMenueHeute, kMenueAndererTag, kMenueDetails}) {
+        const auto& punkte = leiste_->menu->items;
+        const bool da = std::any_of(punkte.begin(), punkte.end(), [&](const auto& p) { return p && p->name == titel; });
+        if (!da) return false;
+    }
+    return true;
+}
+
 std::unique_ptr<TMenuBar> ty_Grundanwendung::initMenuBar(const TRect& r) {
-    auto leiste = ressourcen ? ressourcen->getAs<TMenuBar>("Menueleiste") : nullptr;
+    auto leiste = std::move(leiste_);
     if (!leiste) return TApplication::initMenuBar(r);
     leiste->setBounds(TRect(r.a.x, r.a.y, r.b.x, r.a.y + 1));
     return leiste;
 }
 
 std::unique_ptr<TStatusLine> ty_Grundanwendung::initStatusLine(const TRect& r) {
-    auto zeile = ressourcen ? ressourcen->getAs<TStatusLine>("Statuszeile") : nullptr;
+    auto zeile = std::move(zeile_);
     if (!zeile) return TApplication::initStatusLine(r);
     zeile->setBounds(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y));
     ergaenzeVersion(*zeile);

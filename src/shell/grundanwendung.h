@@ -66,10 +66,15 @@ public:
 
 protected:
     ty_Grundanwendung();
+    // Reads the menu bar "Menueleiste" and the status line "Statuszeile" from the resource file;
+    // false when one is missing or damaged, or the menu bar lacks one of the three day menus.
+    bool ladeLeisten();
     // The framework's start (screen, menu bar, status line, desktop) and the base level's own.
     void initGrundanwendung();
 
 private:
+    std::unique_ptr<TMenuBar> leiste_;
+    std::unique_ptr<TStatusLine> zeile_;
     TEvent wartend_;
     bool beendet_ = false;
 };

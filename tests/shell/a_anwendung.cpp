@@ -7,6 +7,9 @@
 #include "shell/fehlerliste.h"
 #include "shell/programmdaten.h"
 #include "shell/textfenster.h"
+#include "streams/resourcefile.h"
+#include "streams/streamtypen.h"
+#include "streams/stringlist.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/editor.h"
 #include "tv/menus.h"
@@ -358,6 +361,25 @@ TEST_F(Anwendung, FehlendeRessourcendateiBeendetVorDemBildschirm) {
 TEST_F(Anwendung, FehlenderGrafiktreiberBeendetVorDemBildschirm) {
     fs::remove(ordner_ / "EGAVGA.BGI");
     EXPECT_THROW(starte(), ty_Startabbruch);
+    EXPECT_FALSE(anzeige_.gestartet());
+}
+
+TEST_F(Anwendung, RessourcendateiOhneMenueleisteWirdAbgelehnt) {
+    fs::remove(ordner_ / "TAGMERK.TVR");
+    {
+        registriereStreamtypen();
+        auto datei = TResourceFile::erzeuge((ordner_ / "TAGMERK.TVR").string());
+        TStrListMaker liste;
+        liste.put(120, "Schreibfehler");
+        datei->put(liste.liste(), "Fehlerliste");
+        datei->flush();
+    }
+    try {
+        starte();
+        FAIL() << "the start went on";
+    } catch (const ty_Startabbruch& abbruch) {
+        EXPECT_EQ(abbruch.meldung.rfind("Die Datei TAGMERK.TVR konnte nicht gelesen werden.", 0), 0u);
+    }
     EXPECT_FALSE(anzeige_.gestartet());
 }
 
