@@ -51,13 +51,14 @@ fs::path verzeichnisVon(const fs::path& datei) {
     return verzeichnis.empty() ? fs::path(".") : verzeichnis;
 }
 
-void synchronisiereVerzeichnis(const fs::path& datei) {
-    const fs::path verzeichnis = verzeichnisVon(datei);
+void synchronisiereOrdner(const fs::path& verzeichnis) {
     pruefeSchritt(ty_Schreibschritt::synchronisieren, verzeichnis, "dateischreiben.verzeichnis");
     ty_Datei d(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY));
     if (d.fd() < 0) return;  // a directory that cannot be opened for syncing is synced by the OS
     if (::fsync(d.fd()) != 0 && errno != EINVAL) scheitere(verzeichnis, errno, "dateischreiben.verzeichnis");
 }
+
+void synchronisiereVerzeichnis(const fs::path& datei) { synchronisiereOrdner(verzeichnisVon(datei)); }
 
 void schreibeAlles(const ty_Datei& d, const fs::path& datei, std::span<const uint8_t> inhalt) {
     std::size_t geschrieben = 0;
@@ -124,6 +125,17 @@ fs::path absolut(const fs::path& datei) {
     std::error_code fehler;
     fs::path pfad = fs::absolute(datei, fehler);
     return (fehler ? datei : pfad).lexically_normal();
+}
+
+// The directories of the files, each once.
+std::vector<fs::path> verzeichnisseVon(std::span<const fs::path> dateien) {
+    std::vector<fs::path> verzeichnisse;
+    for (const fs::path& datei : dateien) {
+        const fs::path verzeichnis = absolut(verzeichnisVon(datei));
+        if (std::find(verzeichnisse.begin(), verzeichnisse.end(), verzeichnis) == verzeichnisse.end())
+            verzeichnisse.push_back(verzeichnis);
+    }
+    return verzeichnisse;
 }
 
 // The marker names each target relative to its own directory, so a moved data directory still
@@ -198,29 +210,25 @@ void ty_Dateiwechsel::vollziehe() {
     for (const fs::path& ziel : ziele_) text << markenzeile(marke_, ziel) << '\n';
     text << markenEnde << '\n';
     const std::string inhalt = text.str();
-    // The prepared files must be on disk under their names before the marker commits them;
-    // each directory is synced once.
-    std::vector<fs::path> verzeichnisse;
-    for (const fs::path& ziel : ziele_) {
-        const fs::path verzeichnis = absolut(verzeichnisVon(ziel));
-        if (std::find(verzeichnisse.begin(), verzeichnisse.end(), verzeichnis) != verzeichnisse.end()) continue;
-        verzeichnisse.push_back(verzeichnis);
-        synchronisiereVerzeichnis(gibNeuname(ziel));
-    }
+    // The prepared files must be on disk under their names before the marker commits them, and
+    // the renames before the marker that would redo them goes; each directory is synced once.
+    const std::vector<fs::path> verzeichnisse = verzeichnisseVon(ziele_);
+    for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
     ersetzeDatei(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
     vollzogen_ = true;  // from here on the group is committed: what is left is finished on reopening
     for (const fs::path& ziel : ziele_) benenneUm(gibNeuname(ziel), ziel);
-    synchronisiereVerzeichnis(marke_);
+    for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
     entferneStill(marke_);
 }
 
 void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele) {
     std::error_code fehler;
     if (fs::exists(marke, fehler)) {
-        for (const fs::path& ziel : leseMarke(marke)) {
+        const std::vector<fs::path> gelistet = leseMarke(marke);
+        for (const fs::path& ziel : gelistet) {
             if (fs::exists(gibNeuname(ziel), fehler)) benenneUm(gibNeuname(ziel), ziel);
         }
-        synchronisiereVerzeichnis(marke);
+        for (const fs::path& verzeichnis : verzeichnisseVon(gelistet)) synchronisiereOrdner(verzeichnis);
         entferneStill(marke);
         synchronisiereVerzeichnis(marke);
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dos/dateischreiben.h"
@@ -106,6 +108,41 @@ TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
     }
     EXPECT_GT(alteGesehen, 0);
     EXPECT_GT(neueGesehen, 0);  // failures after the commit are completed on reopening
+}
+
+// Records every step of the seam.
+class Protokoll : public ty_Schreibstoerung {
+public:
+    bool scheitert(ty_Schreibschritt schritt, const fs::path& datei) override {
+        schritte.emplace_back(schritt, fs::absolute(datei).lexically_normal());
+        return false;
+    }
+    std::vector<std::pair<ty_Schreibschritt, fs::path>> schritte;
+};
+
+// The renames of a group in another directory than the marker's are on disk before the marker
+// that would redo them is removed.
+TEST(DateischreibenTest, UmbenennungenJedesVerzeichnissesWerdenVorDemEndeSynchronisiert) {
+    ty_Testverzeichnis verzeichnis;
+    fs::create_directory("unter");
+    Protokoll protokoll;
+    {
+        ty_SchreibstoerungEinsatz einsatz(protokoll);
+        ty_Dateiwechsel wechsel("S.wechsel");
+        wechsel.legeBereit("unter/S.IDX", bytes("neu"));
+        wechsel.legeBereit("unter/S.INH", bytes("neu"));
+        wechsel.vollziehe();
+    }
+    EXPECT_EQ(text("unter/S.IDX"), "neu");
+    const auto& s = protokoll.schritte;
+    const auto letzteUmbenennung = std::find_if(s.rbegin(), s.rend(), [](const auto& schritt) {
+        return schritt.first == ty_Schreibschritt::umbenennen;
+    });
+    ASSERT_NE(letzteUmbenennung, s.rend());
+    const fs::path unter = fs::absolute("unter").lexically_normal();
+    EXPECT_TRUE(std::any_of(s.rbegin(), letzteUmbenennung, [&](const auto& schritt) {
+        return schritt.first == ty_Schreibschritt::synchronisieren && schritt.second == unter;
+    }));
 }
 
 }  // namespace
