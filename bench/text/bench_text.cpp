@@ -118,7 +118,7 @@ void BM_ListenEinesJahresImInterpreter(benchmark::State& state) {
     sommerzeitAutomatisch = false;
     Nein nein;
     auto datei = ty_Gedenkdatei::oeffne("TAGE.IDX", "TAGE.INH", "TAGE.VRS", true, nein);
-    ty_Gedenksatzquelle quelle(*datei);
+    ty_Gedenkdateiquelle quelle(*datei);
     ty_Musterdatei muster;
     const std::string text = utf8ZuCp437(vorlage);
     ty_Datumsgruppe gruppe(neujahr2026);

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "memorial/rueckfrage.h"
-#include "templates/gedenkquelle.h"
-
-class ty_Gedenkdatei;
+#include "templates/gedenkdateiquelle.h"
 
 class ty_Dialogrueckfrage : public ty_Rueckfrage {
 public:
@@ -15,19 +13,4 @@ public:
     void hinweis(std::string_view text) override;
     // Paints the busy status line.
     void zeigeArbeit() override;
-};
-
-class ty_Gedenkdateiquelle : public ty_Gedenkquelle {
-public:
-    explicit ty_Gedenkdateiquelle(ty_Gedenkdatei& datei) : datei_(datei) {}
-
-    void waehleTag(int16_t tag, int16_t monat) override;
-    void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
-    void listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
-    void ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
-    void stelleEin() override;
-
-private:
-    ty_Gedenkdatei& datei_;
-    std::string liste_;
 };

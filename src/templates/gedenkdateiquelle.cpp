@@ -4,22 +4,22 @@
 #include "memorial/gedenkliste.h"
 #include "templates/textbereich.h"
 
-void ty_Gedenksatzquelle::waehleTag(int16_t tag, int16_t monat) { datei_.waehleTag(tag, monat); }
+void ty_Gedenkdateiquelle::waehleTag(int16_t tag, int16_t monat) { datei_.waehleTag(tag, monat); }
 
-void ty_Gedenksatzquelle::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
+void ty_Gedenkdateiquelle::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     ::listeHeute(liste_, muster, datei_, jahr, art, kTextHoechstlaenge);
     liste.setze(liste_);
 }
 
-void ty_Gedenksatzquelle::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
+void ty_Gedenkdateiquelle::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     ::listeBald(liste_, muster, datei_, jahr, art, kTextHoechstlaenge);
     liste.setze(liste_);
 }
 
-void ty_Gedenksatzquelle::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
+void ty_Gedenkdateiquelle::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
                                            int16_t art) {
     ::ueberschriftBald(liste_, muster, datei_, jahr, art, kTextHoechstlaenge);
     liste.setze(liste_);
 }
 
-void ty_Gedenksatzquelle::stelleEin() { datei_.stelleEin(false); }
+void ty_Gedenkdateiquelle::stelleEin() { datei_.stelleEin(false); }

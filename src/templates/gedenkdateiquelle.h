@@ -8,9 +8,9 @@
 
 class ty_Gedenkdatei;
 
-class ty_Gedenksatzquelle : public ty_Gedenkquelle {
+class ty_Gedenkdateiquelle : public ty_Gedenkquelle {
 public:
-    explicit ty_Gedenksatzquelle(ty_Gedenkdatei& datei) : datei_(datei) {}
+    explicit ty_Gedenkdateiquelle(ty_Gedenkdatei& datei) : datei_(datei) {}
 
     void waehleTag(int16_t tag, int16_t monat) override;
     void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;

@@ -178,7 +178,7 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     }
 
     const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler);
-    std::optional<ty_Gedenksatzquelle> quelle;
+    std::optional<ty_Gedenkdateiquelle> quelle;
     if (gedenkdatei) quelle.emplace(*gedenkdatei);
 
     const std::string dateiName = utf8ZuCp437(aufruf->datei);

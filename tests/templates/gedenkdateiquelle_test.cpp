@@ -61,7 +61,7 @@ protected:
 
     std::string rendere(const std::string& vorlage, int32_t tageszahl = kErsterMaerz2025) {
         ty_Datumsgruppe gruppe(tageszahl);
-        ty_Gedenksatzquelle quelle(*datei_);
+        ty_Gedenkdateiquelle quelle(*datei_);
         std::ostringstream aus;
         muster_.verarbeiteText(utf8ZuCp437(vorlage), aus, gruppe, &quelle);
         return cp437ZuUtf8(aus.str());
