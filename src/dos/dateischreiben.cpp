@@ -127,6 +127,13 @@ fs::path absolut(const fs::path& datei) {
     return (fehler ? datei : pfad).lexically_normal();
 }
 
+// The same path, letters compared regardless of case as the program's file names are.
+bool gleicherName(const fs::path& a, const fs::path& b) {
+    const std::string x = absolut(a).string(), y = absolut(b).string();
+    auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&](char p, char q) { return klein(p) == klein(q); });
+}
+
 // The directories of the files, each once.
 std::vector<fs::path> verzeichnisseVon(std::span<const fs::path> dateien) {
     std::vector<fs::path> verzeichnisse;
@@ -224,7 +231,12 @@ void ty_Dateiwechsel::vollziehe() {
 void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele) {
     std::error_code fehler;
     if (fs::exists(marke, fehler)) {
-        const std::vector<fs::path> gelistet = leseMarke(marke);
+        // Only the group's own files: a marker found on disk decides nothing about other names.
+        std::vector<fs::path> gelistet;
+        for (const fs::path& ziel : leseMarke(marke)) {
+            if (std::any_of(ziele.begin(), ziele.end(), [&](const fs::path& z) { return gleicherName(z, ziel); }))
+                gelistet.push_back(ziel);
+        }
         for (const fs::path& ziel : gelistet) {
             if (fs::exists(gibNeuname(ziel), fehler)) benenneUm(gibNeuname(ziel), ziel);
         }

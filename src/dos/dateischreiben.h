@@ -63,6 +63,7 @@ private:
 
 // Finishes a group that an interruption left behind: with its marker present every prepared file
 // is renamed over its target (the group had been committed); without it the prepared files of
-// the given targets are removed (the old files stay). Safe to call when nothing was left.
+// the given targets are removed (the old files stay). Only the given targets are ever renamed,
+// whatever else the marker lists. Safe to call when nothing was left.
 void vollendeDateiwechsel(const std::filesystem::path& marke,
                           std::span<const std::filesystem::path> ziele);

@@ -145,4 +145,19 @@ TEST(DateischreibenTest, UmbenennungenJedesVerzeichnissesWerdenVorDemEndeSynchro
     }));
 }
 
+// A marker left in the data directory only ever completes the files of the group it is read
+// for; a name that it lists beyond them is not touched.
+TEST(DateischreibenTest, MarkeVollendetNurDieDateienIhrerGruppe) {
+    ty_Testverzeichnis verzeichnis;
+    fs::create_directory("anderswo");
+    for (const char* datei : {"S.IDX", "anderswo/WICHTIG.TXT"}) schreibeDateiBytes(datei, bytes("alt"));
+    for (const char* datei : {"S.IDX.neu", "anderswo/WICHTIG.TXT.neu"}) schreibeDateiBytes(datei, bytes("neu"));
+    schreibeDateiBytes("S.wechsel", bytes("TAGMERK Dateiwechsel\nS.IDX\nanderswo/WICHTIG.TXT\nEnde\n"));
+    const std::vector<fs::path> ziele = {"s.idx"};
+    vollendeDateiwechsel("S.wechsel", ziele);
+    EXPECT_EQ(text("S.IDX"), "neu");  // the group's own file, named in another case
+    EXPECT_EQ(text("anderswo/WICHTIG.TXT"), "alt");
+    EXPECT_FALSE(fs::exists("S.wechsel"));
+}
+
 }  // namespace
