@@ -1,5 +1,6 @@
 #include "calendar/eingabe.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -60,7 +61,9 @@ ty_Pruefung pruefeKoptisch(int32_t d, int16_t m, int16_t y) {
 ty_Pruefung pruefeFesttag(int16_t art, int32_t d, int16_t m, int16_t y) {
     const ty_Kalender& kal = gibEingabekalender(art);
     std::string meldung;
-    gibFesttag(m, static_cast<int16_t>(d), kal.gibJahrestyp(y), kal.gibSonntagsbuchstabe(y),
+    // A number too large for the rule's 16-bit x stays too large instead of wrapping round.
+    const int16_t x = static_cast<int16_t>(std::min<int32_t>(d, std::numeric_limits<int16_t>::max()));
+    gibFesttag(m, x, kal.gibJahrestyp(y), kal.gibSonntagsbuchstabe(y),
                kal.gibOstersonntag(y), meldung);
     if (meldung.empty()) return {};
     return ungueltig(meldung);

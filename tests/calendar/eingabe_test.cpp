@@ -80,6 +80,8 @@ TEST(Eingabe, Feldpruefungen) {
          "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
         {eaFesteGregorianisch, "0", "6", "1522", gueltig},
         {eaFesteJulianisch, "5", "35", "2000", "Und wenn die 5. Kerze brennt ..."},
+        // A number beyond 16 bits is not taken for a small one.
+        {eaFesteGregorianisch, "65537", "25", "2000", "Es gibt nur 34 Sonntage im Jahreskreis."},
         {eaFesteJulianisch, "1", "36", "2000", "Der Wert liegt nicht zwischen 1 und 35."},
     };
     for (const auto& f : faelle) {
