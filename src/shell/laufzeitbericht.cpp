@@ -63,8 +63,9 @@ ty_Laufzeitfehlerdaten gibLaufzeitfehlerdaten(const std::exception_ptr& ausnahme
     } catch (const std::system_error& e) {
         const bool betriebssystem = e.code().category() == std::generic_category() ||
                                     e.code().category() == std::system_category();
-        const ty_Laufzeitfehler f(betriebssystem ? laufzeitfehlerVonErrno(e.code().value(), rfLesefehler) : rfLesefehler,
-                                  e.what());
+        const uint16_t nummer = betriebssystem ? laufzeitfehlerVonErrno(e.code().value(), rfLesefehler)
+                                               : uint16_t(rfLesefehler);
+        const ty_Laufzeitfehler f(nummer, e.what());
         return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
     } catch (const std::exception& e) {
         const ty_Laufzeitfehler f(0, e.what());

@@ -252,7 +252,7 @@ TEST_F(Anwendung, HeuteZeigtDasEndeDetailsDenAnfang) {
 // Every entry of the menu bar, chosen right after the start and left with Esc, keeps the program
 // running.
 TEST_F(Anwendung, JederMenuepunktLaesstDasProgrammWeiterlaufen) {
-    auto& app = starte();
+    starte();
     anzeige_.leerlaufGrenze = 500;
     std::vector<uint16_t> befehle;
     std::function<void(const TMenu&)> sammle = [&](const TMenu& menue) {
@@ -393,10 +393,18 @@ TEST_F(Anwendung, AufgezeichneterFehlerErscheintEinmal) {
     });
     anzeige_.leerlauf();
     bool zweiter = false, erster = true;
+    std::size_t links = 0, rechts = 0;
     anzeige_.aktion([&] {
         zweiter = zeigt("ZWEITE.TXT");
         erster = zeigt("ERSTE.TXT");
         EXPECT_FALSE(fehler.fehlerVorhanden());
+        // The error box is 48 columns wide, centred on the 80 columns of the desktop.
+        for (int y = 1; y < 24; ++y) {
+            const std::string zeile = anzeige_.zeile(y);
+            if (zeile.find("Fehler") == std::string::npos) continue;
+            links = zeile.find('\xC9');
+            rechts = zeile.rfind('\xBB');
+        }
     });
     anzeige_.taste(kbEnter);
     bool weg = false;
@@ -405,6 +413,8 @@ TEST_F(Anwendung, AufgezeichneterFehlerErscheintEinmal) {
     EXPECT_TRUE(zweiter) << anzeige_.bildUtf8();
     EXPECT_FALSE(erster);
     EXPECT_TRUE(weg);
+    EXPECT_EQ(links, 16u);
+    EXPECT_EQ(rechts, 63u);
 }
 
 }  // namespace
