@@ -3,7 +3,7 @@ source "$(dirname "$0")/gemeinsam.sh"
 
 starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
-warte_auf "Heute"
+warte_auf "═ Heute ═"
 tasten Enter
 warte_auf "ENDE:0"
 tmux kill-session -t "$SITZUNG"
