@@ -40,10 +40,11 @@ std::size_t namensAnfang(std::string_view pfad) {
 }  // namespace
 
 uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhaengen) {
-    ty_Handle ein(::open(loeseDateiname(quelle).c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting for a writer when the source is a pipe; only ordinary files are copied.
+    ty_Handle ein(::open(loeseDateiname(quelle).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (ein.fd < 0) return fehlerAusErrno(rfDateiNichtGefunden);
     struct stat info {};
-    if (::fstat(ein.fd, &info) != 0 || S_ISDIR(info.st_mode)) return rfZugriffVerweigert;
+    if (::fstat(ein.fd, &info) != 0 || !S_ISREG(info.st_mode)) return rfZugriffVerweigert;
     const std::string zielpfad = loeseDateiname(ziel).string();
     // The source itself as destination would be truncated, or appended to without end.
     struct stat zielInfo {};

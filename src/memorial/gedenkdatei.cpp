@@ -121,19 +121,36 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
     }
     d.pruefeAufbau();
     d.offen_ = true;
-    if (!direkt && !indexGelesen && !d.baueNeuAuf(ohneErweiterung(d.inhName_), rueckfrage)) {
+    try {
+        if (!direkt && !indexGelesen && !d.baueNeuAuf(ohneErweiterung(d.inhName_), rueckfrage)) {
+            d.schliesseOhneAbschluss();
+            return nullptr;
+        }
+        d.geheZumAnfang();
+    } catch (...) {
+        // An opening that fails commits nothing of what it began.
         d.schliesseOhneAbschluss();
-        return nullptr;
+        throw;
     }
-    d.geheZumAnfang();
     return datei;
 }
 
+// A pipe or a directory in place of a file is read as a damaged file: opening never waits for
+// a writer, and reading never runs without end.
+static bool istGewoehnlicheDatei(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool ty_Gedenkdatei::liesIndex() {
-    const int fd = ::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         index_.leere();
         return false;
+    }
+    if (!istGewoehnlicheDatei(fd)) {
+        ::close(fd);
+        leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     }
     std::array<uint8_t, indexGroesse> bytes{};
     std::size_t gelesen = 0;
@@ -485,21 +502,23 @@ void ty_Gedenkdatei::loescheAktuellen(int32_t* zaehler) {
 
 bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrage) {
     const std::string name = std::string(basis) + ".INH";
-    const int fd = ::open(loeseDateiname(name).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(loeseDateiname(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return true;
     struct Schliesser {
         int fd;
         ~Schliesser() { ::close(fd); }
     } schliesser{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || std::size_t(info.st_size) < inhaltSatzLaenge) return true;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) leseFehler(name, "ty_Gedenkdatei.baueNeuAuf");
+    const off_t saetze = info.st_size / off_t(inhaltSatzLaenge);
+    if (saetze == 0) return true;
     const std::string text = "\x03"_cp + "Die Datei " + std::string(basis) + ".IDX" + " fehlt. " +
                              "Dies bedeutet kein großes Problem, allerdings könnten beim Einlesen "_cp +
                              "evtl. früher gelöschte Daten wieder "_cp + "aktiviert werden. Trotzdem einlesen ?";
     if (!rueckfrage.frage(text)) return false;
     rueckfrage.zeigeArbeit();
     std::array<uint8_t, inhaltSatzLaenge> satz{};
-    for (off_t stelle = 0;; stelle += off_t(inhaltSatzLaenge)) {
+    for (off_t stelle = 0; stelle < saetze * off_t(inhaltSatzLaenge); stelle += off_t(inhaltSatzLaenge)) {
         const ssize_t n = ::pread(fd, satz.data(), satz.size(), stelle);
         if (n < 0 && errno == EINTR) {
             stelle -= off_t(inhaltSatzLaenge);

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
+#include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
 #include "gedenkhilfe.h"
@@ -281,6 +283,27 @@ TEST_F(SicherheitTest, BeschaedigteDateienWerdenSicherAbgewiesen) {
     }
     EXPECT_GT(abgewiesen, 100);
     EXPECT_GT(geoeffnet, 0);
+}
+
+// A directory or a pipe in place of one of the set's files is refused; nothing waits on a pipe
+// or reads a directory without end.
+TEST_F(SicherheitTest, KeineGewoehnlicheDateiWirdAbgewiesen) {
+    legeAltenSatzAn();
+    struct Fall { const char* datei; bool pipe; bool ohneIndex; };
+    for (Fall f : {Fall{"TAGMERK.IDX", true, false}, Fall{"TAGMERK.IDX", false, false}, Fall{"TAGMERK.INH", false, true},
+                   Fall{"TAGMERK.INH", true, true}, Fall{"TAGMERK.INH", true, false}}) {
+        const auto heil = liesDateiBytes(f.datei);
+        fs::remove(f.datei);
+        if (f.pipe) ASSERT_EQ(::mkfifo(f.datei, 0600), 0);
+        else fs::create_directory(f.datei);
+        if (f.ohneIndex) fs::rename("TAGMERK.IDX", "IDX.SICHER");
+        EXPECT_THROW(oeffne(), ty_Laufzeitfehler) << f.datei << " " << f.pipe;
+        EXPECT_NE(kopiereDatei(f.datei, "KOPIE", false), 0) << f.datei << " " << f.pipe;
+        if (f.ohneIndex) fs::rename("IDX.SICHER", "TAGMERK.IDX");
+        fs::remove(f.datei);
+        schreibeDateiBytes(f.datei, heil);
+    }
+    EXPECT_EQ(zustand(), mitAnkuendigungen(alt, false));
 }
 
 TEST_F(SicherheitTest, SchaedenWerdenAufDeutschBenannt) {
