@@ -73,13 +73,20 @@ void schreibeAlles(const ty_Datei& d, const fs::path& datei, std::span<const uin
     }
 }
 
+void entferneStill(const fs::path& datei) {
+    std::error_code fehler;
+    fs::remove(datei, fehler);
+}
+
 // Writes and syncs the new content of `ziel` under its temporary name; `liefere` hands out the
 // content in pieces.
 template <typename Lieferant>
 void bereiteVor(const fs::path& ziel, Lieferant liefere) {
     const fs::path neu = gibNeuname(ziel);
     pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
-    ty_Datei d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
+    entferneStill(neu);
+    ty_Datei d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (d.fd() < 0) scheitere(neu, errno, "dateischreiben.anlegen");
     liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
     pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
@@ -116,10 +123,6 @@ void benenneUm(const fs::path& von, const fs::path& nach) {
     if (::rename(von.c_str(), nach.c_str()) != 0) scheitere(nach, errno, "dateischreiben.umbenenne");
 }
 
-void entferneStill(const fs::path& datei) {
-    std::error_code fehler;
-    fs::remove(datei, fehler);
-}
 
 fs::path absolut(const fs::path& datei) {
     std::error_code fehler;

@@ -110,6 +110,18 @@ TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
     EXPECT_GT(neueGesehen, 0);  // failures after the commit are completed on reopening
 }
 
+// A name left under the temporary name (a link to another file) is replaced, never written
+// through.
+TEST(DateischreibenTest, VorhandenerNeunameWirdNichtDurchschrieben) {
+    ty_Testverzeichnis verzeichnis;
+    schreibeDateiBytes("OPFER", bytes("bleibt"));
+    fs::create_symlink("OPFER", gibNeuname("A.IDX"));
+    ersetzeDatei("A.IDX", bytes("neu"));
+    EXPECT_EQ(text("OPFER"), "bleibt");
+    EXPECT_EQ(text("A.IDX"), "neu");
+    EXPECT_FALSE(fs::is_symlink("A.IDX"));
+}
+
 // Records every step of the seam.
 class Protokoll : public ty_Schreibstoerung {
 public:
