@@ -123,7 +123,6 @@ void benenneUm(const fs::path& von, const fs::path& nach) {
     if (::rename(von.c_str(), nach.c_str()) != 0) scheitere(nach, errno, "dateischreiben.umbenenne");
 }
 
-
 fs::path absolut(const fs::path& datei) {
     std::error_code fehler;
     fs::path pfad = fs::absolute(datei, fehler);
