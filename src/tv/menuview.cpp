@@ -177,7 +177,9 @@ TMenuView::Ausgang TMenuView::laufe(uint16_t& befehl) {
     drawView();
 
     for (;;) {
-        if (offen && current && current->subMenu && !current->disabled) {
+        // An event still to be handled (the click that started the menu) comes first; it decides
+        // anew whether a box opens, so it is not taken again after the box has closed.
+        if (!habeEreignis && offen && current && current->subMenu && !current->disabled) {
             std::unique_ptr<TMenuView> box = newSubView(untermenueGrenzen(current), current->subMenu.get(), this);
             uint16_t unten = owner->execView(*box);
             Ausgang a = box->ausgang_;

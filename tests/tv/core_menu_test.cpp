@@ -111,6 +111,19 @@ TEST_F(MenuTest, MausZiehenUndLoslassenWaehlt) {
     EXPECT_THAT(app->befehle, ElementsAre(cmNew));
 }
 
+TEST_F(MenuTest, EscNachMausklickSchliesstDieBox) {
+    // The click that opened the box is not taken again once Esc has closed it.
+    std::string nachEsc;
+    anzeige.klick(3, 0);
+    anzeige.taste(kbEsc);
+    anzeige.aktion([&] { nachEsc = anzeige.bildUtf8(); });
+    anzeige.taste(kbEsc);
+    anzeige.leerlauf();
+    laufe();
+    EXPECT_EQ(nachEsc.find("Beenden  Alt-X"), std::string::npos) << "Die Box ist wieder offen";
+    EXPECT_THAT(app->befehle, IsEmpty());
+}
+
 TEST_F(MenuTest, KlickDanebenSchliesstOhneBefehl) {
     anzeige.klick(3, 0);
     anzeige.klick(60, 15);

@@ -254,7 +254,9 @@ TEST_F(WidgetsDialog, MessageBoxTitlesButtonsAndLanguage) {
                 if (vorher < 0) erster = x;
                 vorher = x;
             }
-            if (f.knoepfe.size() == 1) EXPECT_EQ(erster, 20 + 15 + 3);  // one button, centred
+            if (f.knoepfe.size() == 1) {
+                EXPECT_EQ(erster, 20 + 15 + 3);  // one button, centred
+            }
             // The centring mark centres the text in the static text of width 35.
             EXPECT_EQ(spalteIn(1 + (23 - 9) / 2 + 2, "Hallo"), 20 + 3 + 15);
         });

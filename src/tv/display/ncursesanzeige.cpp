@@ -4,10 +4,13 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
 #include <ncursesw/curses.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
@@ -168,6 +171,10 @@ void TNcursesAnzeige::starte() {
     if (!ort || std::strcmp(ort, "C") == 0 || std::strcmp(ort, "POSIX") == 0) {
         if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
     }
+    // The size comes from the terminal itself, also after a resize: LINES and COLUMNS left in
+    // the environment by a parent would hold the screen at their size (curses prefers them).
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
     if (!newterm(nullptr, stdout, stdin))
         throw std::runtime_error("Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp);
     raw();
@@ -214,6 +221,13 @@ void TNcursesAnzeige::unterbrechen() {
 void TNcursesAnzeige::fortsetzen() {
     if (!z_->gestartet) return;
     reset_prog_mode();
+    // A resize while the shell held the terminal may have signalled only the shell.
+    winsize fenster{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &fenster) == 0 && fenster.ws_row > 0 && fenster.ws_col > 0 &&
+        (fenster.ws_row != LINES || fenster.ws_col != COLS)) {
+        resizeterm(fenster.ws_row, fenster.ws_col);
+        z_->groesseNeu = true;
+    }
     z_->mausAn();
     clearok(curscr, TRUE);
     z_->letzte.clear();
@@ -324,13 +338,18 @@ bool TNcursesAnzeige::holeEreignis(TEvent& event, int wartezeitMs) {
             timeout(0);
             wint_t folge = 0;
             int r2 = get_wch(&folge);
-            if (r2 == OK && folge != 27) {
-                uint8_t b = folge < 128 ? static_cast<uint8_t>(folge) : 0;
-                uint16_t alt = altCodeFuerZeichen(b);
-                event = TEvent::taste(alt ? alt : zeichentaste(folge));
-                return true;
+            // Anything else that followed (a second Esc, Enter, a cursor key) stays for the next
+            // call, so that keys arriving together are not lost.
+            if (r2 == OK) {
+                uint16_t alt = folge < 128 ? altCodeFuerZeichen(static_cast<uint8_t>(folge)) : 0;
+                if (alt) {
+                    event = TEvent::taste(alt);
+                    return true;
+                }
+                unget_wch(static_cast<wchar_t>(folge));
+            } else if (r2 == KEY_CODE_YES) {
+                ungetch(static_cast<int>(folge));
             }
-            if (r2 == KEY_CODE_YES) ungetch(static_cast<int>(folge));
             event = TEvent::taste(kbEsc);
             return true;
         }
