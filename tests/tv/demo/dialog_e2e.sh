@@ -1,24 +1,42 @@
 # End-to-end run of the demo's dialog with every control in a real terminal (tmux): keys go in,
-# the screen is polled until the expected text appears.
+# the screen is polled until the expected state appears. The limits are generous for slow,
+# loaded machines; a passing run takes far less. The test has a tmux server of its own.
 set -euo pipefail
 
 PROGRAMM="$1"
-SITZUNG="tv_dialog_e2e_$$_$RANDOM"
-trap 'tmux kill-session -t "$SITZUNG" 2>/dev/null || true' EXIT
+SERVER="tv_dialog_e2e_$$_$RANDOM"
+SITZUNG="demo"
+tm() { tmux -u -L "$SERVER" "$@"; }
+trap 'tm kill-server 2>/dev/null || true' EXIT
 
-bild() { tmux capture-pane -p -t "$SITZUNG"; }
-tasten() { tmux send-keys -t "$SITZUNG" "$@"; }
+# The screen is taken whole before it is searched: a search that stops early must not cut the
+# capture short and count as "not there".
+bild() { tm capture-pane -p -t "$SITZUNG" 2>/dev/null || true; }
+zeigt() { local b; b="$(bild)"; [[ "$b" == *"$1"* ]]; }
+tasten() { tm send-keys -t "$SITZUNG" "$@"; }
 warte_auf() {
-    for _ in $(seq 150); do
-        if bild | grep -qF -- "$1"; then return 0; fi
+    local ende=$((SECONDS + 60))
+    while ((SECONDS < ende)); do
+        if zeigt "$1"; then return 0; fi
         sleep 0.1
     done
     echo "Nicht erschienen: $1" >&2
     bild >&2
     return 1
 }
+warte_bis_weg() {
+    local ende=$((SECONDS + 60))
+    while ((SECONDS < ende)); do
+        if ! zeigt "$1"; then return 0; fi
+        sleep 0.1
+    done
+    echo "Nicht verschwunden: $1" >&2
+    bild >&2
+    return 1
+}
 
-tmux new-session -d -s "$SITZUNG" -x 80 -y 25 "LANG=C.UTF-8 TERM=xterm-256color '$PROGRAMM'; sleep 600"
+tm -f /dev/null new-session -d -s "$SITZUNG" -x 80 -y 25 \
+    "env LANG=C.UTF-8 TERM=xterm-256color '$PROGRAMM'; echo PROGRAMMENDE; sleep 600"
 warte_auf "Alt-X Beenden"
 tasten F4
 warte_auf "Alle Steuerelemente"
@@ -30,6 +48,7 @@ warte_auf "März"
 tasten "Anna" Tab "40" Enter
 warte_auf "Wert liegt nicht im Bereich"
 tasten Enter
+warte_bis_weg "Wert liegt nicht im Bereich"
 warte_auf "Alle Steuerelemente"
 
 # Corrected, then the other controls: the second kind, the first option, the third month.
@@ -37,15 +56,14 @@ tasten "12" Tab Down Tab Space Tab Down Down Enter
 warte_auf "Name Anna, Tag 12, Art 1, Schalter"
 warte_auf "1, Monat 3"
 tasten Enter
+warte_bis_weg "Name Anna, Tag 12"
 
 # Esc cancels the dialog without a message box.
 tasten F4
 warte_auf "Alle Steuerelemente"
 tasten Escape
-for _ in $(seq 50); do
-    if ! bild | grep -qF "Alle Steuerelemente"; then break; fi
-    sleep 0.1
-done
-if bild | grep -qF "Alle Steuerelemente"; then echo "Dialog nicht geschlossen" >&2; exit 1; fi
-if bild | grep -qF "Information"; then echo "Meldung nach Abbruch" >&2; exit 1; fi
+warte_bis_weg "Alle Steuerelemente"
+if zeigt "Information"; then echo "Meldung nach Abbruch" >&2; exit 1; fi
+
 tasten M-x
+warte_auf "PROGRAMMENDE"
