@@ -22,5 +22,7 @@ int32_t schreibeUebersicht(std::ostream& aus, uint16_t optionen, ty_Gedenkdatei&
             schreibeEintrag(aus, datei.aktuell(), (optionen & uoAusfuehrlich) != 0, fehler);
         datei.naechster();
     }
+    // A buffered device reports a full disk only when it writes the text out.
+    if (!fehler.fehlerVorhanden() && !aus.flush()) fehler.setzeFehler(feSchreibfehler, "", "");
     return anzahl;
 }

@@ -18,4 +18,5 @@ inline constexpr uint16_t uoAnfang = 7;
 
 // Writes the overview; result: the number of entries visited (1 for an empty set). Afterwards
 // the set stands behind its last entry. Once `fehler` holds an error nothing more is written.
+// The device is flushed at the end; a write fault then is error 120, too.
 int32_t schreibeUebersicht(std::ostream& aus, uint16_t optionen, ty_Gedenkdatei& datei, ty_Fehlermelder& fehler);

@@ -138,6 +138,32 @@ TEST(UebersichtTest, OptionenWaehlenDieBereiche) {
                          "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\r\n\r\n"_cp);
 }
 
+// A device that takes the text into its buffer and fails only when the buffer is written out,
+// as a full disk does with a short overview.
+class VollesGeraet : public std::streambuf {
+public:
+    VollesGeraet() { setp(puffer_, puffer_ + sizeof puffer_); }
+
+protected:
+    int sync() override { return -1; }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+
+private:
+    char puffer_[4096];
+};
+
+TEST(UebersichtTest, SchreibfehlerBeimAusschreibenWirdVermerkt) {
+    ty_Testverzeichnis verzeichnis;
+    ty_Testantwort antwort;
+    auto datei = ty_Gedenkdatei::oeffne("U.IDX", "U.INH", "U.VRS", false, antwort);
+    fuegeEin(*datei, 2, 1, "kurz");
+    VollesGeraet geraet;
+    std::ostream aus(&geraet);
+    ty_Fehlerspeicher fehler;
+    schreibeUebersicht(aus, uoAnfang, *datei, fehler);
+    EXPECT_EQ(fehler.nummer, 120);
+}
+
 TEST(UebersichtTest, LeererSatzErgibtEins) {
     ty_Testverzeichnis verzeichnis;
     ty_Testantwort antwort;
