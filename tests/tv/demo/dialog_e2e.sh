@@ -44,8 +44,9 @@ warte_auf "Ein Dialog mit jedem Steuerelement"
 warte_auf "Jüdisch"
 warte_auf "März"
 
-# A day out of range is refused with the validator's message; the dialog stays open.
-tasten "Anna" Tab "40" Enter
+# A name with an umlaut typed as UTF-8; a day out of range is refused with the validator's
+# message, and the dialog stays open.
+tasten "Jürgen" Tab "40" Enter
 warte_auf "Wert liegt nicht im Bereich"
 tasten Enter
 warte_bis_weg "Wert liegt nicht im Bereich"
@@ -53,10 +54,10 @@ warte_auf "Alle Steuerelemente"
 
 # Corrected, then the other controls: the second kind, the first option, the third month.
 tasten "12" Tab Down Tab Space Tab Down Down Enter
-warte_auf "Name Anna, Tag 12, Art 1, Schalter"
-warte_auf "1, Monat 3"
+warte_auf "Name Jürgen, Tag 12, Art 1,"
+warte_auf "Schalter 1, Monat 3"
 tasten Enter
-warte_bis_weg "Name Anna, Tag 12"
+warte_bis_weg "Name Jürgen, Tag 12"
 
 # Esc cancels the dialog without a message box.
 tasten F4
