@@ -1,0 +1,341 @@
+// The help window in the running application: pages from a resource file of test pages, links
+// as buttons, history, Tab through the links, PgDn along the chain, missing pages and memory.
+#include "help/hilfefenster.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "dos/codepage.h"
+#include "dos/uhr.h"
+#include "help/hilfeseite.h"
+#include "help/verweis.h"
+#include "shell/anwendung.h"
+#include "shell/befehle.h"
+#include "shell/hilfeseite_strom.h"
+#include "shell/programmdaten.h"
+#include "shell/speicher.h"
+#include "streams/resourcefile.h"
+#include "tv/display/speicheranzeige.h"
+#include "tv/program.h"
+#include "tv/scrollbar.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void kopiereDaten(const fs::path& von, const fs::path& nach) {
+    fs::create_directories(nach);
+    for (const auto& eintrag : fs::directory_iterator(von)) {
+        const bool programm = eintrag.is_regular_file() &&
+                              (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+        if (!programm) fs::copy(eintrag.path(), nach / eintrag.path().filename(), fs::copy_options::recursive);
+    }
+}
+
+std::string langeSeite(int zeilen, int verweisZeile) {
+    std::string text;
+    for (int i = 0; i < zeilen; ++i)
+        text += i == verweisZeile ? "Hier geht es zum ~Index~.\n" : "Zeile " + std::to_string(i) + "\n";
+    return text;
+}
+
+ty_Hilfefenster* hilfefenster() { return dynamic_cast<ty_Hilfefenster*>(TView::TopView()); }
+
+class Hilfe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installiereHilfe();
+        vorher_ = fs::current_path();
+        ordner_ = fs::temp_directory_path() / ("tagmerk_hilfe_" + std::to_string(::getpid()));
+        fs::remove_all(ordner_);
+        kopiereDaten(TAGMERK_DATENVERZEICHNIS, ordner_);
+        fs::create_directories(ordner_ / "leer");
+        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
+        fs::current_path(ordner_);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        fs::current_path(vorher_);
+        fs::remove_all(ordner_);
+    }
+
+    ty_Anwendung& starte() {
+        ty_Startumgebung umgebung;
+        umgebung.programmverzeichnis = ordner_.string();
+        umgebung.suchwurzel = (ordner_ / "leer").string();
+        app_ = std::make_unique<ty_Anwendung>(std::vector<std::string>{"tagmerk"}, umgebung);
+        anzeige_.taste(kbDown);  // ends the start mode
+        return *app_;
+    }
+
+    // The application with the test pages in place of the shipped ones.
+    ty_Anwendung& starteMitTestseiten() {
+        auto& app = starte();
+        const std::string name = (ordner_ / "TEST.TVR").string();
+        {
+            auto datei = TResourceFile::erzeuge(name);
+            const auto seite = [&](std::string_view thema, std::string text, std::string weiter = {}) {
+                datei->put(ty_Hilfeseitenquelle(utf8ZuCp437(text), std::move(weiter)), "hilfe" + std::string(thema));
+            };
+            seite("Kapitel", "ⁿInhalt\nSiehe ~Index~ und ~dort√Zweite~.\n", "Zweite");
+            seite("Index", "Stichwörter\n~Zweite~ ~Fehlt~\n");
+            seite("Zweite", "Die zweite Seite\n");
+            seite("Mitte", "ⁿZurück zum ~Kapitel~\n");
+            seite("Lang", langeSeite(60, 45), "Index");
+            datei->flush();
+        }
+        ressourcen = TResourceFile::oeffne(name);
+        return app;
+    }
+
+    // Runs the event loop over the queued events, ending with cmQuit.
+    void laufe() {
+        anzeige_.befehl(cmQuit);
+        app_->run();
+    }
+
+    void pruefe(std::function<void(ty_Hilfefenster&)> pruefung) {
+        anzeige_.aktion([pruefung] {
+            ty_Hilfefenster* fenster = hilfefenster();
+            ASSERT_NE(fenster, nullptr) << "no help window on top";
+            pruefung(*fenster);
+        });
+    }
+
+    bool zeigt(std::string_view utf8) const { return anzeige_.enthaelt(utf8ZuCp437(utf8)); }
+
+    TSpeicheranzeige anzeige_{80, 25};
+    TAnzeigeEinsatz einsatz_{anzeige_};
+    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
+    ty_UhrEinsatz uhrEinsatz_{uhr_};
+    fs::path vorher_;
+    fs::path ordner_;
+    std::unique_ptr<ty_Anwendung> app_;
+};
+
+std::vector<std::string> themen(std::initializer_list<const char*> liste) { return {liste.begin(), liste.end()}; }
+
+TEST_F(Hilfe, VerweisKnopfAnDerStelleDesWortesFuehrtZumThema) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Kapitel"}));
+        // The buttons cover one cell beyond their text on each side, here the full stop.
+        EXPECT_EQ(anzeige_.zeile(3).substr(1, 23), "Siehe Index und dort   ");
+        ASSERT_EQ(f.verweisKnoepfe.size(), 2u);
+        const ty_Verweis& index = *f.verweisKnoepfe[0];
+        EXPECT_EQ(index.text, "Index");
+        EXPECT_EQ(index.ziel, "Index");
+        EXPECT_EQ(index.getBounds(), TRect(6, 2, 13, 3)) << "one cell beyond the word on each side";
+        const ty_Verweis& dort = *f.verweisKnoepfe[1];
+        EXPECT_EQ(dort.text, "dort");
+        EXPECT_EQ(dort.ziel, "Zweite");
+        EXPECT_FALSE(zeigt("√")) << "the target of a link is not shown";
+        EXPECT_NE(anzeige_.zelle(7, 3).attr, anzeige_.zelle(2, 3).attr) << "the link has the link colour";
+    });
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbEnter);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Kapitel", "Index"}));
+        EXPECT_TRUE(zeigt("Stichwörter"));
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+    EXPECT_EQ(hilfefenster(), nullptr);
+}
+
+TEST_F(Hilfe, VerweisMitZielNachDemWurzelzeichen) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbSpace);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Kapitel", "Zweite"}));
+        EXPECT_TRUE(zeigt("Die zweite Seite"));
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+}
+
+TEST_F(Hilfe, ZentrierteZeileMitVerweis) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.aktion([] { hilfefenster()->zeigeThema("Mitte"); });
+    pruefe([&](ty_Hilfefenster& f) {
+        // "Zurück zum Kapitel" is 18 characters: (78 − 18) div 2 = 30 blanks before it.
+        EXPECT_EQ(anzeige_.zeile(2).substr(1, 49), std::string(30, ' ') + "Zurück zum Kapitel "_cp);
+        ASSERT_EQ(f.verweisKnoepfe.size(), 1u);
+        EXPECT_EQ(f.verweisKnoepfe[0]->getBounds(), TRect(41, 1, 50, 2));
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+}
+
+TEST_F(Hilfe, ZurueckNachZweiVerweisen) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbEnter);  // Index
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbEnter);  // Zweite
+    pruefe([](ty_Hilfefenster& f) { EXPECT_EQ(f.verlauf, themen({"Kapitel", "Index", "Zweite"})); });
+    anzeige_.befehl(cmHilfeZurueck);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Kapitel", "Index"}));
+        EXPECT_TRUE(zeigt("Stichwörter"));
+    });
+    anzeige_.befehl(cmHilfeZurueck);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Kapitel"}));
+        EXPECT_TRUE(zeigt("Siehe Index"));
+    });
+    anzeige_.befehl(cmHilfeZurueck);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Kapitel"})) << "the start page is shown again";
+        EXPECT_TRUE(zeigt("Siehe Index"));
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+}
+
+TEST_F(Hilfe, TabRolltBisEinVerweisZuSehenIst) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.aktion([] { hilfefenster()->zeigeThema("Lang"); });
+    pruefe([](ty_Hilfefenster& f) { EXPECT_TRUE(f.verweisKnoepfe.empty()); });
+    anzeige_.taste(kbTab);
+    pruefe([&](ty_Hilfefenster& f) {
+        ASSERT_EQ(f.verweisKnoepfe.size(), 1u);
+        EXPECT_EQ(f.current, f.verweisKnoepfe[0]) << "the link that came into view is selected";
+        EXPECT_EQ(f.rollbalken->value, f.rollbalken->maxVal);
+        EXPECT_TRUE(zeigt("Hier geht es zum Index "));
+        EXPECT_FALSE(zeigt("Zeile 0 "));
+    });
+    // A page without links: Tab stops at its end.
+    anzeige_.aktion([] { hilfefenster()->zeigeThema("Zweite"); });
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbShiftTab);
+    pruefe([](ty_Hilfefenster& f) { EXPECT_EQ(f.current, f.seite()); });
+    anzeige_.taste(kbEsc);
+    laufe();
+}
+
+TEST_F(Hilfe, BildAbAmSeitenendeBlaettertInDerKette) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.taste(kbPgDn);
+    pruefe([](ty_Hilfefenster& f) { EXPECT_EQ(f.verlauf, themen({"Kapitel", "Zweite"})); });
+    anzeige_.taste(kbPgDn);
+    bool ende = false;
+    anzeige_.aktion([&] { ende = zeigt("Das Ende der"); });
+    anzeige_.taste(kbEnter);
+    // Before the end of a long page PgDn scrolls it.
+    anzeige_.aktion([] { hilfefenster()->zeigeThema("Lang"); });
+    anzeige_.taste(kbPgDn);
+    pruefe([](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf.back(), "Lang");
+        EXPECT_GT(f.rollbalken->value, 0);
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+    EXPECT_TRUE(ende);
+}
+
+TEST_F(Hilfe, FehlendeSeiteWirdGemeldetUndDasFensterBleibt) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeIndex);
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbEnter);  // ~Fehlt~
+    bool meldung = false;
+    anzeige_.aktion([&] { meldung = zeigt("Fehler beim Lesen der Hilfedatei."); });
+    anzeige_.taste(kbEnter);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Index"}));
+        EXPECT_TRUE(zeigt("Stichwörter"));
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+    EXPECT_TRUE(meldung);
+}
+
+TEST_F(Hilfe, MausklickWaehltErstAusUndDruecktDann) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.klick(8, 3);  // on "Index"
+    pruefe([](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf.size(), 1u);
+        ASSERT_FALSE(f.verweisKnoepfe.empty());
+        EXPECT_EQ(f.current, f.verweisKnoepfe[0]);
+    });
+    anzeige_.klick(8, 3);
+    pruefe([](ty_Hilfefenster& f) { EXPECT_EQ(f.verlauf, themen({"Kapitel", "Index"})); });
+    anzeige_.taste(kbEsc);
+    laufe();
+}
+
+TEST_F(Hilfe, ZuWenigSpeicher) {
+    starteMitTestseiten();
+    std::unique_ptr<ty_FesterSpeicher> knapp;
+    std::unique_ptr<ty_SpeicherEinsatz> einsatz;
+    int mangel = 0;
+    ty_Hilfefenster::meldeSpeichermangel = [&] { ++mangel; };
+    anzeige_.aktion([&] {
+        knapp = std::make_unique<ty_FesterSpeicher>(kHilfefensterSpeicher - 1, 1 << 20);
+        einsatz = std::make_unique<ty_SpeicherEinsatz>(*knapp);
+    });
+    anzeige_.befehl(cmHilfeKapitel);
+    bool ohneFenster = false;
+    anzeige_.aktion([&] {
+        ohneFenster = hilfefenster() == nullptr;
+        knapp->block = 1 << 20;
+    });
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.aktion([&] { knapp->block = kHilfethemaSpeicher - 1; });
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbEnter);
+    pruefe([&](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf, themen({"Kapitel"})) << "the page stays";
+        EXPECT_TRUE(zeigt("Siehe Index"));
+        knapp->block = 1 << 20;
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+    ty_Hilfefenster::meldeSpeichermangel = nullptr;
+    einsatz.reset();
+    EXPECT_TRUE(ohneFenster);
+    EXPECT_EQ(mangel, 1);
+}
+
+// With the shipped pages: the help button of a dialog opens the topic of its help context, and
+// the about box comes over the page "Copyright".
+TEST_F(Hilfe, DialogeUndInfoMitDenMitgeliefertenSeiten) {
+    starte();
+    struct Fall { uint16_t befehl; const char* thema; };
+    for (const Fall& fall : {Fall{cmJahreBedingung, "JahreBedingung"}, Fall{cmMusterErster + 1, "Datumsfenster"}}) {
+        anzeige_.befehl(fall.befehl);
+        anzeige_.leerlauf();  // the status line follows the dialog
+        anzeige_.taste(kbF1);
+        pruefe([thema = std::string(fall.thema)](ty_Hilfefenster& f) {
+            EXPECT_EQ(f.verlauf, std::vector<std::string>{thema});
+            EXPECT_FALSE(f.verweisKnoepfe.empty()) << thema;
+        });
+        anzeige_.taste(kbEsc);
+        anzeige_.taste(kbEsc);
+    }
+    anzeige_.befehl(cmInfo);
+    bool info = false;
+    anzeige_.aktion([&] { info = hilfefenster() == nullptr && zeigt("Programm TAGMERK"); });
+    anzeige_.taste(kbEnter);
+    pruefe([](ty_Hilfefenster& f) { EXPECT_EQ(f.verlauf, themen({"Copyright"})); });
+    anzeige_.taste(kbEsc);
+    laufe();
+    EXPECT_TRUE(info);
+}
+
+}  // namespace
