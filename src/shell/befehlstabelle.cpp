@@ -23,6 +23,7 @@
 
 namespace {
 
+ty_Hilfeoeffner hilfeoeffner = nullptr;
 
 using ty_Befehlsfunktion = void (*)(ty_Anwendung&);
 
@@ -43,7 +44,15 @@ void hilfeHilfe(ty_Anwendung& app) { oeffneHilfe(app, "Hilfe"); }
 void kurzanleitung(ty_Anwendung& app) { oeffneHilfe(app, "Kurzanleitung"); }
 void hilfeKapitel(ty_Anwendung& app) { oeffneHilfe(app, "Kapitel"); }
 
-void info(ty_Anwendung& app) { app.zeigeInfo(); }
+// The about box over the help page "Copyright": the window receives cmInfo first.
+void info(ty_Anwendung& app) {
+    if (!hilfeoeffner) {
+        app.zeigeInfo();
+        return;
+    }
+    const TEvent infoBefehl = TEvent::befehl(cmInfo);
+    hilfeoeffner(app, "Copyright", &infoBefehl);
+}
 
 void gedenktage(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktage bearbeiten"); }
 
@@ -178,7 +187,13 @@ void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
     }
 }
 
-void oeffneHilfe(ty_Anwendung&, std::string_view thema) {
+void setzeHilfeoeffner(ty_Hilfeoeffner oeffner) { hilfeoeffner = oeffner; }
+
+void oeffneHilfe(ty_Anwendung& app, std::string_view thema) {
+    if (hilfeoeffner) {
+        hilfeoeffner(app, thema, nullptr);
+        return;
+    }
     zeigeMeldung(std::string(1, zentriermarke) + "Die Hilfe zum Thema \"%s\" folgt in einer späteren Ausgabe."_cp,
                  {std::string(thema)}, mfInformation | mfOKButton);
 }

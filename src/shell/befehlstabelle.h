@@ -5,6 +5,7 @@
 #include <string_view>
 
 class ty_Anwendung;
+struct TEvent;
 
 // Carries out the command; false when the application does not handle it.
 bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl);
@@ -23,3 +24,8 @@ bool baueMusterMenueNeu(ty_Anwendung& app);
 
 // Opens the help window on a topic.
 void oeffneHilfe(ty_Anwendung& app, std::string_view thema);
+
+// The help window sits above the shell: the program connects it at start. `zuerst`, when
+// given, is the event the window receives first. Until it is connected, help shows a notice.
+using ty_Hilfeoeffner = void (*)(ty_Anwendung& app, std::string_view thema, const TEvent* zuerst);
+void setzeHilfeoeffner(ty_Hilfeoeffner oeffner);
