@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -38,14 +39,18 @@ protected:
         int status = 0;
         fuehreAus("command -v tmux >/dev/null 2>&1", &status);
         if (status != 0) GTEST_SKIP() << "tmux fehlt";
-        tmux_ = "tmux -u -L tvdemo" + std::to_string(getpid()) + " ";
+        sockel_ = (std::filesystem::temp_directory_path() / ("tvdemo" + std::to_string(getpid()))).string();
+        tmux_ = "tmux -u -S " + sockel_ + " ";
         // LINES and COLUMNS of a parent must not hold the screen at their size on a resize.
         fuehreAus(tmux_ + "-f /dev/null new-session -d -x 80 -y 25 -s demo "
                   "'env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color LINES=25 COLUMNS=80 "
                   "SHELL=/bin/sh PS1=SHELLPROMPT\\$ " TV_DEMO_PFAD "'");
     }
     void TearDown() override {
-        if (!tmux_.empty()) fuehreAus(tmux_ + "kill-server 2>/dev/null");
+        if (tmux_.empty()) return;
+        fuehreAus(tmux_ + "kill-server 2>/dev/null");
+        std::error_code fehler;
+        std::filesystem::remove(sockel_, fehler);
     }
 
     std::string bild() { return fuehreAus(tmux_ + "capture-pane -p -t demo 2>/dev/null"); }
@@ -81,6 +86,7 @@ protected:
     // Bytes as the terminal sends them (mouse reports in the SGR form).
     void roh(const std::string& bytes) { fuehreAus(tmux_ + "send-keys -t demo -l '" + bytes + "'"); }
 
+    std::string sockel_;
     std::string tmux_;
     std::string letztes_;
 };

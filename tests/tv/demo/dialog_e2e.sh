@@ -4,10 +4,11 @@
 set -euo pipefail
 
 PROGRAMM="$1"
-SERVER="tv_dialog_e2e_$$_$RANDOM"
 SITZUNG="demo"
-tm() { tmux -u -L "$SERVER" "$@"; }
-trap 'tm kill-server 2>/dev/null || true' EXIT
+ORDNER="$(mktemp -d)"
+SOCKEL="$ORDNER/tmux"
+tm() { tmux -u -S "$SOCKEL" "$@"; }
+trap 'tm kill-server 2>/dev/null || true; rm -rf "$ORDNER"' EXIT
 
 # The screen is taken whole before it is searched: a search that stops early must not cut the
 # capture short and count as "not there".
