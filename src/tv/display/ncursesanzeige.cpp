@@ -76,6 +76,22 @@ uint16_t zeichentaste(wint_t ch) {
     return tastencodeFuerZeichen(b);
 }
 
+// The rest of a control sequence that curses does not know (a key with modifiers the terminal
+// description lacks): read up to its final byte and dropped, so that it neither arrives as Esc
+// (which would cancel a dialog) nor types its characters.
+void verwerfeSteuerfolge() {
+    timeout(0);
+    for (int i = 0; i < 32; ++i) {
+        wint_t ch = 0;
+        int r = get_wch(&ch);
+        if (r != OK) {
+            if (r == KEY_CODE_YES) ungetch(static_cast<int>(ch));
+            return;
+        }
+        if (ch >= 0x40 && ch <= 0x7E) return;
+    }
+}
+
 }  // namespace
 
 struct TNcursesAnzeige::Zustand {
@@ -338,6 +354,11 @@ bool TNcursesAnzeige::holeEreignis(TEvent& event, int wartezeitMs) {
             timeout(0);
             wint_t folge = 0;
             int r2 = get_wch(&folge);
+            if (r2 == OK && folge == '[') {
+                verwerfeSteuerfolge();
+                wartezeitMs = 0;
+                continue;
+            }
             // Anything else that followed (a second Esc, Enter, a cursor key) stays for the next
             // call, so that keys arriving together are not lost.
             if (r2 == OK) {

@@ -45,8 +45,10 @@ warte_auf "Ein Dialog mit jedem Steuerelement"
 warte_auf "Jüdisch"
 warte_auf "März"
 
-# A name with an umlaut typed as UTF-8; a day out of range is refused with the validator's
-# message, and the dialog stays open.
+# A key sequence the terminal description does not know neither cancels the dialog nor types
+# its characters. A name with an umlaut typed as UTF-8; a day out of range is refused with the
+# validator's message, and the dialog stays open.
+tm send-keys -t "$SITZUNG" -l $'\e[99~'
 tasten "Jürgen" Tab "40" Enter
 warte_auf "Wert liegt nicht im Bereich"
 tasten Enter
