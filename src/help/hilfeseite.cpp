@@ -4,6 +4,7 @@
 #include "help/seitenzeile.h"
 #include "help/verweis.h"
 #include "streams/stream.h"
+#include "tv/scrollbar.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,6 +59,11 @@ void ty_Hilfeseite::draw() {
         select();
     }
     zeichnet = false;
+}
+
+void ty_Hilfeseite::setState(uint16_t aState, bool enable) {
+    ty_Textanzeige::setState(aState, enable);
+    if (vScrollBar && (aState & (sfActive | sfSelected)) && getState(sfActive)) vScrollBar->show();
 }
 
 void registriereHilfeseite(TStreamRegistry& registry) { registry.registriere<ty_Hilfeseite>(stHilfeseite, "ty_Hilfeseite"); }

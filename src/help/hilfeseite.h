@@ -18,6 +18,8 @@ public:
     // Draws the lines on screen and, inside a help window, replaces its link buttons by those
     // of these lines; then the page has the focus again. Does nothing while `zeichnet` is set.
     void draw() override;
+    // The scroll bar stays while a link of the page has the focus, so the keys still scroll.
+    void setState(uint16_t aState, bool enable) override;
 
     // The topic that PgDn at the end of the page shows; empty: none.
     std::string naechsteSeite;

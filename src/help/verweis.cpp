@@ -14,8 +14,8 @@ constexpr uint8_t markeRechts = 0xAE;  // «
 
 }  // namespace
 
-ty_Verweis::ty_Verweis(const TRect& grenzen, std::string text, std::string ziel)
-    : TView(grenzen), text(text.substr(0, maxVerweistext)), ziel(ziel.substr(0, maxVerweistext)) {
+ty_Verweis::ty_Verweis(const TRect& grenzen, std::string gezeigt, std::string thema)
+    : TView(grenzen), text(gezeigt.substr(0, maxVerweistext)), ziel(thema.substr(0, maxVerweistext)) {
     options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
     eventMask |= evBroadcast;
     helpCtx = hcHilfe;

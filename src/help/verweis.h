@@ -15,7 +15,7 @@ enum : uint16_t {
 class ty_Verweis : public TView {
 public:
     // `text` and `ziel` are cut to 80 characters.
-    ty_Verweis(const TRect& grenzen, std::string text, std::string ziel);
+    ty_Verweis(const TRect& grenzen, std::string gezeigt, std::string thema);
 
     // " " + text + " " in the link colours, with markers where the display needs them.
     void draw() override;

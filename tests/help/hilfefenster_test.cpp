@@ -86,6 +86,7 @@ protected:
             seite("Zweite", "Die zweite Seite\n");
             seite("Mitte", "ⁿZurück zum ~Kapitel~\n");
             seite("Lang", langeSeite(60, 45), "Index");
+            seite("Oben", langeSeite(60, 0));
             datei->flush();
         }
         ressourcen = TResourceFile::oeffne(name);
@@ -240,6 +241,15 @@ TEST_F(Hilfe, BildAbAmSeitenendeBlaettertInDerKette) {
     pruefe([](ty_Hilfefenster& f) {
         EXPECT_EQ(f.verlauf.back(), "Lang");
         EXPECT_GT(f.rollbalken->value, 0);
+    });
+    // Also while a link has the focus.
+    anzeige_.aktion([] { hilfefenster()->zeigeThema("Oben"); });
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbPgDn);
+    pruefe([](ty_Hilfefenster& f) {
+        EXPECT_EQ(f.verlauf.back(), "Oben");
+        EXPECT_GT(f.rollbalken->value, 0);
+        EXPECT_TRUE(f.rollbalken->getState(sfVisible));
     });
     anzeige_.taste(kbEsc);
     laufe();
