@@ -8,6 +8,7 @@
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
+#include "shell/gedenkfenster.h"
 #include "shell/mustermenue.h"
 #include "shell/jahresliste_fenster.h"
 #include "shell/sommerzeit_dialog.h"
@@ -54,7 +55,9 @@ void info(ty_Anwendung& app) {
     hilfeoeffner(app, "Copyright", &infoBefehl);
 }
 
-void gedenktage(ty_Anwendung&) { zeigeNochNichtVerfuegbar("Gedenktage bearbeiten"); }
+void gedenktage(ty_Anwendung& app) {
+    if (app.gedenkdatei) zeigeGedenkfenster(*app.gedenkdatei);
+}
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }
 
