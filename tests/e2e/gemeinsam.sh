@@ -14,8 +14,7 @@ find "$DATEN" -mindepth 1 -maxdepth 1 ! \( -type f -perm -u+x \) -exec cp -r {} 
 cp "$PROGRAMM" "$ARBEIT/"
 cp "$(dirname "$PROGRAMM")/TAGMERK.PRF" "$ARBEIT/"
 PROGRAMMNAME="$(basename "$PROGRAMM")"
-# Winter time without automatic switching: the run never wants to set the clock.
-printf '\0' > "$ARBEIT/MESZ.DTN"
+# Without automatic switching: the run never wants to set the clock.
 if [ -f "$ARBEIT/TAGMERK.INI" ]; then sed -i '1s/^\(Einstellungen:.\)./\1-/' "$ARBEIT/TAGMERK.INI"; fi
 
 # The faked clock without the faketime wrapper, whose shared semaphores can collide with stale
