@@ -1,6 +1,5 @@
 #include "help/hilfefenster.h"
 
-#include "dos/codepage.h"
 #include "help/hilfeseite.h"
 #include "help/verweis.h"
 #include "shell/anwendung.h"

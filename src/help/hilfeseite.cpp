@@ -11,7 +11,10 @@
 #include <vector>
 
 ty_Hilfeseite::ty_Hilfeseite(TStream& s) : ty_Textanzeige(s) {
-    if (s.ok()) naechsteSeite = s.liesString();
+    if (!s.ok()) return;
+    naechsteSeite = s.liesString();
+    // The lines held decide how far the page scrolls, whatever limit a damaged page states.
+    setLimit(laengsteZeile, static_cast<int>(text.zeilenzahl()));
 }
 
 void ty_Hilfeseite::store(TStream& s) const {
