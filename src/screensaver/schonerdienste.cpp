@@ -1,0 +1,47 @@
+#include "screensaver/schonerdienste.h"
+
+#include "dos/uhr.h"
+#include "screensaver/terminaleingabe.h"
+#include "tv/display/ncursesanzeige.h"
+#include "tv/program.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TAnzeigetreiber* anzeigeDerAnwendung() {
+    if (!TProgram::application || !TProgram::application->istInitialisiert()) return nullptr;
+    return &TProgram::application->anzeige();
+}
+
+}  // namespace
+
+ty_Schonerdienste::ty_Schonerdienste() = default;
+ty_Schonerdienste::~ty_Schonerdienste() = default;
+
+void ty_Schonerdienste::mischeZufall() { zufall_.seed(aktuelleUhr().gibTicks()); }
+
+int16_t ty_Schonerdienste::zufall(int16_t bereich) {
+    if (bereich <= 1) return 0;
+    return int16_t(std::uniform_int_distribution<int>(0, bereich - 1)(zufall_));
+}
+
+void ty_Schonerdienste::warte(int millisekunden) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
+}
+
+void ty_Schonerdienste::beginneEingabe() {
+    if (!dynamic_cast<TNcursesAnzeige*>(anzeigeDerAnwendung())) return;
+    terminal_ = std::make_unique<ty_Terminaleingabe>();
+    terminal_->beginne();
+}
+
+bool ty_Schonerdienste::holeEingabe() {
+    if (terminal_) return terminal_->hole();
+    TAnzeigetreiber* anzeige = anzeigeDerAnwendung();
+    TEvent ereignis;
+    return anzeige && anzeige->holeEreignis(ereignis, 0) && ereignis.what != evNothing;
+}
+
+void ty_Schonerdienste::beendeEingabe() { terminal_.reset(); }

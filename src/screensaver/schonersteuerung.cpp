@@ -1,0 +1,96 @@
+#include "screensaver/schonersteuerung.h"
+
+#include "dos/dateien.h"
+#include "dos/uhr.h"
+#include "grafik/grafik.h"
+#include "screensaver/schoner.h"
+#include "screensaver/schonerdienste.h"
+#include "shell/grafiktreiber.h"
+#include "shell/grundanwendung.h"
+#include "shell/programmdaten.h"
+
+namespace {
+
+std::string mitTrenner(std::string verzeichnis) {
+    if (verzeichnis.empty() || (verzeichnis.back() != '/' && verzeichnis.back() != '\\')) verzeichnis += '/';
+    return verzeichnis;
+}
+
+}  // namespace
+
+bool istSchonerFaellig(int32_t jetzt, int32_t letzteAktivitaet, int32_t wartezeit) {
+    if (jetzt - letzteAktivitaet > wartezeit) return true;
+    return jetzt < letzteAktivitaet && jetzt > wartezeit;
+}
+
+ty_Schonersteuerung::ty_Schonersteuerung(ty_Schonerumgebung umgebung) : umgebung_(std::move(umgebung)) {
+    if (!umgebung_.dienste) umgebung_.dienste = std::make_unique<ty_Schonerdienste>();
+}
+
+ty_Schonersteuerung::~ty_Schonersteuerung() {
+    if (eigenerTreiber_ && grafikDatei == eigenerTreiber_.get()) grafikDatei = nullptr;
+}
+
+bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAktivitaet, int32_t wartezeit) {
+    if (!istSchonerFaellig(aktuelleUhr().gibSekundenSeitMitternacht(), letzteAktivitaet, wartezeit)) return false;
+    try {
+        // Without a driver file the saver is not tried again in this run.
+        if (schonerZustand != szOhneTreiber) {
+            if (!schoner_) {
+                erzeugeSchoner(name);
+            } else if (grafikDatei) {
+                schoner_->starteNeu(*grafikDatei);
+            }
+        }
+        if (grafikDatei && grafikDatei->grafikErgebnis != grOk) schonerZustand = szBildUnbrauchbar;
+        if (schonerZustand == szNormal) schoner_->laufe();
+        if (schonerZustand == szBildUnbrauchbar || schonerZustand == szOhneBild) schonerZustand = szNormal;
+        if (schoner_ && grafikDatei && grafikDatei->grafikAn) schoner_->beende(*grafikDatei);
+    } catch (...) {
+        // A run-time error ends the program: the text screen must be back before its report.
+        if (schoner_ && !schoner_->grafikWarAn && grafikDatei && grafikDatei->grafikAn) grafikDatei->grafikAus();
+        throw;
+    }
+    letzteAktivitaet = aktuelleUhr().gibSekundenSeitMitternacht();
+    return true;
+}
+
+// The located picture is kept even when the graphics did not start, so that its search, which
+// may have walked the whole tree, runs once only.
+void ty_Schonersteuerung::erzeugeSchoner(std::string_view name) {
+    if (bildNichtGefunden_ && !bildWiederDa(name)) {
+        schonerZustand = szOhneBild;
+        return;
+    }
+    ty_Grafik& bibliothek = umgebung_.bibliothek ? *umgebung_.bibliothek : grafik();
+    auto schoner = std::make_unique<ty_Schoner>(name, umgebung_.suchwurzel, bibliothek, *umgebung_.dienste);
+    if (!schoner->istGefunden()) {
+        schonerZustand = szOhneBild;
+        bildNichtGefunden_ = true;
+        return;
+    }
+    if (!grafikDatei) {
+        eigenerTreiber_ = std::make_unique<ty_Grafiktreiber>(kSchonertreiber, umgebung_.suchwurzel, umgebung_.bibliothek);
+        if (!eigenerTreiber_->istGefunden()) {
+            schonerZustand = szOhneTreiber;
+            eigenerTreiber_.reset();
+            return;
+        }
+        grafikDatei = eigenerTreiber_.get();
+    }
+    schoner_ = std::move(schoner);
+    schoner_->starteNeu(*grafikDatei);
+}
+
+bool ty_Schonersteuerung::bildWiederDa(std::string_view name) const {
+    const std::string datei(name);
+    return dateiExistiertOhneFall(datei) || dateiExistiertOhneFall(mitTrenner(gibProgrammverzeichnis()) + datei) ||
+           dateiExistiertOhneFall(mitTrenner(umgebung_.suchwurzel) + datei);
+}
+
+void installiereSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung) {
+    auto steuerung = std::make_shared<ty_Schonersteuerung>(std::move(umgebung));
+    app.schoner = [steuerung, &app](int32_t wartezeit, int32_t) {
+        return steuerung->pruefeSchoner(kSchonerbild, app.letzteAktivitaet, wartezeit);
+    };
+}

@@ -1,0 +1,62 @@
+#pragma once
+// When the application has been idle long enough, the screen saver runs: it is created on first
+// use, started again on every later idle period, animated until a key or the mouse ends it, and
+// the text screen comes back.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ty_Grafik;
+class ty_Grafiktreiber;
+class ty_Grundanwendung;
+class ty_Schoner;
+class ty_Schonerdienste;
+
+inline constexpr std::string_view kSchonerbild = "SCHONER.BMP";
+inline constexpr std::string_view kSchonertreiber = "egavga.bgi";
+
+// Where the saver looks for its files and what it draws with; the program uses the defaults.
+struct ty_Schonerumgebung {
+    // The directory that stands for the root in the search for the picture and the driver.
+    std::string suchwurzel = "/";
+    // The graphics library; none: the program's one.
+    ty_Grafik* bibliothek = nullptr;
+    // Random numbers, delay and input; none: the platform's.
+    std::unique_ptr<ty_Schonerdienste> dienste;
+};
+
+// True when the saver is due: more than `wartezeit` seconds since the last event, or, when
+// midnight has passed since then, more than `wartezeit` seconds since midnight.
+bool istSchonerFaellig(int32_t jetzt, int32_t letzteAktivitaet, int32_t wartezeit);
+
+class ty_Schonersteuerung {
+public:
+    explicit ty_Schonersteuerung(ty_Schonerumgebung umgebung = {});
+    ~ty_Schonersteuerung();
+    ty_Schonersteuerung(const ty_Schonersteuerung&) = delete;
+    ty_Schonersteuerung& operator=(const ty_Schonersteuerung&) = delete;
+
+    // Runs the saver with the picture `name` when it is due (istSchonerFaellig with the time of
+    // day of the clock in use); then `letzteAktivitaet` becomes the time of day and the result is
+    // true, also when the saver could not show anything. False when it was not due.
+    bool pruefeSchoner(std::string_view name, int32_t& letzteAktivitaet, int32_t wartezeit);
+
+    // The saver once it was created.
+    ty_Schoner* schoner() const { return schoner_.get(); }
+
+private:
+    void erzeugeSchoner(std::string_view name);
+    bool bildWiederDa(std::string_view name) const;
+
+    ty_Schonerumgebung umgebung_;
+    std::unique_ptr<ty_Schoner> schoner_;
+    // The driver object the saver had to create itself because the program had none.
+    std::unique_ptr<ty_Grafiktreiber> eigenerTreiber_;
+    // The search for the picture walked the whole tree and found nothing; later idle periods only
+    // look again in the places that cost nothing to check.
+    bool bildNichtGefunden_ = false;
+};
+
+// Connects the saver to the application's idle hook with the picture "SCHONER.BMP".
+void installiereSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung = {});
