@@ -300,9 +300,10 @@ TEST_F(Hilfe, ZuWenigSpeicher) {
         einsatz = std::make_unique<ty_SpeicherEinsatz>(*knapp);
     });
     anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.befehl(cmInfo);  // its event is not left behind for the application to repeat
     bool ohneFenster = false;
     anzeige_.aktion([&] {
-        ohneFenster = hilfefenster() == nullptr;
+        ohneFenster = hilfefenster() == nullptr && !zeigt("Programm TAGMERK");
         knapp->block = 1 << 20;
     });
     anzeige_.befehl(cmHilfeKapitel);
