@@ -3,7 +3,6 @@
 // of its fields, or the blank record after the last entry, steps through the entries in
 // calendar order, and inserts, replaces, deletes and searches entries. Entries marked for
 // deletion whose last year is past are removed when they would be shown.
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>

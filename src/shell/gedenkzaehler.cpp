@@ -81,8 +81,6 @@ void ty_Zaehler::setzePosition(int32_t n) {
     drawView();
 }
 
-void registriereZaehler(TStreamRegistry& registry) { registry.registriere<ty_Zaehler>(stZaehler, "ty_Zaehler"); }
-
 // --- ty_Nummernanzeige
 
 ty_Nummernanzeige::ty_Nummernanzeige(const TRect& grenzen) : TView(grenzen) {}

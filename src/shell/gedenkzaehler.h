@@ -57,6 +57,3 @@ public:
 
     uint8_t nummer = 0;
 };
-
-// Registers the counter's stream type (idempotent).
-void registriereZaehler(TStreamRegistry& registry);
