@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "screensaver/schonerdienste.h"
+
 class ty_Grafik;
 class ty_Grafiktreiber;
 class ty_Grundanwendung;
 class ty_Schoner;
-class ty_Schonerdienste;
 
 inline constexpr std::string_view kSchonerbild = "SCHONER.BMP";
 inline constexpr std::string_view kSchonertreiber = "egavga.bgi";
