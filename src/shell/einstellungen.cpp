@@ -60,11 +60,15 @@ std::string_view gibMenuetitel(char buchstabe) {
 bool liesTextzeilenFallsVorhanden(std::string_view dateiname, std::vector<std::string>& zeilen) {
     std::ifstream datei(loeseDateiname(dateiname), std::ios::binary);
     if (!datei) return false;
-    const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (datei.bad()) {
-        letzteDatei = std::string(dateiname);
+    letzteDatei = std::string(dateiname);
+    std::string inhalt;
+    try {
+        inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // The stream buffer throws on a failed read, for instance of a directory.
         loeseLaufzeitfehlerAus(rfLesefehler, "einstellungen.lies");
     }
+    if (datei.bad()) loeseLaufzeitfehlerAus(rfLesefehler, "einstellungen.lies");
     // A file written with today's editors in UTF-8 is taken in code page 437, like a template.
     zeilen = zerlegeZeilen(istUtf8MitUmlauten(inhalt) ? utf8ZuCp437(inhalt) : inhalt);
     return true;

@@ -11,3 +11,4 @@ if bild | grep -qF "ENDE:"; then fehlschlag "beendet ohne Enter"; fi
 tasten Enter
 warte_auf "ENDE:0"
 bild | grep -qxF "Fehler beim Lesen einer Datei." || fehlschlag "Zeile der Fehlernummer"
+bild | grep -qxF "Zuletzt behandelte Datei: TAGMERK.INI" || fehlschlag "Zeile der letzten Datei"
