@@ -289,6 +289,16 @@ TEST_F(Hilfe, MausklickWaehltErstAusUndDruecktDann) {
     laufe();
 }
 
+TEST_F(Hilfe, LernprogrammSchliesstDieHilfeUndStartetDanach) {
+    auto& app = starteMitTestseiten();
+    bool hilfeZu = false;
+    app.lektionStarten = [&] { hilfeZu = hilfefenster() == nullptr; };
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.befehl(cmLernprogramm);
+    laufe();
+    EXPECT_TRUE(hilfeZu) << "the tutorial starts once the help window is gone";
+}
+
 TEST_F(Hilfe, ZuWenigSpeicher) {
     starteMitTestseiten();
     std::unique_ptr<ty_FesterSpeicher> knapp;
