@@ -11,6 +11,7 @@
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/grafiktreiber.h"
+#include "shell/hilfedialog.h"
 #include "shell/meldungen.h"
 #include "shell/programmdaten.h"
 #include "shell/startpruefung.h"
@@ -30,6 +31,7 @@
 namespace {
 
 ty_Anwendung* dieAnwendung = nullptr;
+ty_Schoneranbindung schoneranbindung = nullptr;
 
 constexpr std::string_view ressourcendatei = "TAGMERK.TVR";
 constexpr std::string_view grafiktreiberdatei = "EGAVGA.BGI";
@@ -57,6 +59,7 @@ void registriereProgrammtypen() {
     typen.registriere<TStatusLine>(zeile.streamTyp(), "TStatusLine");
     registriereTextanzeige();
     registriereShellStreamtypen(typen);
+    registriereDialog(typen);
 }
 
 void oeffneRessourcen() {
@@ -78,6 +81,8 @@ bool istMusterdateifehler(uint16_t nummer) {
 
 ty_Anwendung* anwendung() { return dieAnwendung; }
 
+void setzeSchoneranbindung(ty_Schoneranbindung anbindung) { schoneranbindung = anbindung; }
+
 ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung) try {
     dieAnwendung = this;
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
@@ -94,6 +99,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     initGrundanwendung();
     schonerWartezeit = 300;
+    if (schoneranbindung) schoneranbindung(*this, umgebung.suchwurzel);
     helpCtx = hcStart;
 
     setzeDatennamen(parameter);

@@ -5,6 +5,7 @@
 #include "dos/uhr.h"
 #include "shell/befehlstabelle.h"
 #include "shell/fehlerliste.h"
+#include "shell/hilfedialog.h"
 #include "shell/programmdaten.h"
 #include "shell/textfenster.h"
 #include "streams/resourcefile.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -415,6 +417,18 @@ TEST_F(Anwendung, AufgezeichneterFehlerErscheintEinmal) {
     EXPECT_TRUE(weg);
     EXPECT_EQ(links, 16u);
     EXPECT_EQ(rechts, 63u);
+}
+
+// The start registers every type the resource file may hold, the program's dialogs among them.
+// A child process of its own starts with an empty registry, whatever other tests registered.
+TEST_F(Anwendung, StartRegistriertDieDialogtypen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            starte();
+            std::exit(streamRegistry().istRegistriert(stDialog) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
