@@ -96,3 +96,8 @@ private:
 
 // The application while one exists (the main program's instance), else nullptr.
 ty_Anwendung* anwendung();
+
+// The screen saver sits above the shell: the program connects it before the start, and the
+// application then puts it on its idle hook, with the root of the start's file searches.
+using ty_Schoneranbindung = void (*)(ty_Grundanwendung& app, const std::string& suchwurzel);
+void setzeSchoneranbindung(ty_Schoneranbindung anbindung);
