@@ -6,6 +6,7 @@
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
 #include "shell/grafiktreiber.h"
+#include "shell/anwendung.h"
 #include "shell/grundanwendung.h"
 #include "shell/programmdaten.h"
 
@@ -88,9 +89,17 @@ bool ty_Schonersteuerung::bildWiederDa(std::string_view name) const {
            dateiExistiertOhneFall(mitTrenner(umgebung_.suchwurzel) + datei);
 }
 
-void installiereSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung) {
+void verbindeSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung) {
     auto steuerung = std::make_shared<ty_Schonersteuerung>(std::move(umgebung));
     app.schoner = [steuerung, &app](int32_t wartezeit, int32_t) {
         return steuerung->pruefeSchoner(kSchonerbild, app.letzteAktivitaet, wartezeit);
     };
+}
+
+void installiereSchoner() {
+    setzeSchoneranbindung([](ty_Grundanwendung& app, const std::string& suchwurzel) {
+        ty_Schonerumgebung umgebung;
+        umgebung.suchwurzel = suchwurzel;
+        verbindeSchoner(app, std::move(umgebung));
+    });
 }

@@ -59,5 +59,7 @@ private:
     bool bildNichtGefunden_ = false;
 };
 
-// Connects the saver to the application's idle hook with the picture "SCHONER.BMP".
-void installiereSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung = {});
+// Puts the saver with the picture "SCHONER.BMP" on the application's idle hook.
+void verbindeSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung = {});
+// Makes every application that starts put the saver on its idle hook (the main program).
+void installiereSchoner();

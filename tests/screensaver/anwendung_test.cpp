@@ -40,6 +40,8 @@ protected:
         std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
         fs::current_path(ordner_);
 
+        // As the main program does: every application that starts gets the saver.
+        installiereSchoner();
         ty_Startumgebung umgebung;
         umgebung.programmverzeichnis = ordner_.string();
         umgebung.suchwurzel = (ordner_ / "leer").string();
@@ -47,13 +49,11 @@ protected:
         auto speicher = std::make_unique<ty_Speichergrafik>(80, 25);
         grafikschirm_ = speicher.get();
         grafik().setzeAusgabe(std::move(speicher));
-        ty_Schonerumgebung schonerumgebung;
-        schonerumgebung.suchwurzel = umgebung.suchwurzel;
-        installiereSchoner(*app_, std::move(schonerumgebung));
     }
 
     void TearDown() override {
         app_.reset();
+        setzeSchoneranbindung(nullptr);
         grafik().setzeAusgabe(nullptr);
         fs::current_path(vorher_);
         fs::remove_all(ordner_);
