@@ -311,6 +311,24 @@ TEST_F(Anwendung, VorlageLadenBearbeitenUndSpeichern) {
     EXPECT_EQ(inhalt("heute.zkr"), inhalt("details.zkr"));
 }
 
+// A template written in UTF-8 shows its umlauts in the editor, and is saved in code page 437.
+TEST_F(Anwendung, VorlageInUtf8ZeigtUmlauteImEditor) {
+    std::ofstream(ordner_ / "details.zkr", std::ios::binary) << "Gr\xC3\xBC\xC3\x9F""e $Tag$\r\n";
+    starte();
+    anzeige_.taste(kbDown);
+    anzeige_.befehl(cmOpen);
+    anzeige_.text("details.zkr");
+    anzeige_.taste(kbEnter);
+    bool umlaute = false;
+    anzeige_.aktion([&] { umlaute = zeigt("Grüße $Tag$"); });
+    anzeige_.text("X");
+    anzeige_.befehl(cmSave);
+    laufe();
+    EXPECT_TRUE(umlaute) << anzeige_.bildUtf8();
+    std::ifstream ein(ordner_ / "details.zkr", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(ein)), {}), "XGr\x81\xE1""e $Tag$\r\n");
+}
+
 TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
     auto& app = starte();
     struct Fall { uint16_t befehl; const char* thema; };
