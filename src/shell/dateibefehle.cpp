@@ -7,6 +7,7 @@
 #include "shell/anwendung.h"
 #include "shell/befehlstabelle.h"
 #include "shell/dateidialog.h"
+#include "shell/einstellungen.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/meldungen.h"
 #include "shell/programmdaten.h"
@@ -66,5 +67,6 @@ void loescheMusterdatei(ty_Anwendung& app) {
     const std::string frage = std::string(1, zentriermarke) + "Soll die Datei %s gelöscht werden?"_cp;
     if (zeigeMeldung(frage, {*name}, mfConfirmation | mfYesButton | mfNoButton) != cmYes) return;
     loescheDatei(*name);
+    entferneZeilenOhneMuster(kKonfigurationsdatei);
     baueMusterMenueNeu(app);
 }

@@ -231,3 +231,14 @@ void ersetzeZeile(std::string_view text, int32_t nummer, std::string_view datein
     schreibeTextzeilen(dateiname, neu);
 }
 
+
+void entferneZeilenOhneMuster(std::string_view dateiname) {
+    std::vector<std::string> zeilen;
+    if (!liesTextzeilenFallsVorhanden(dateiname, zeilen) || zeilen.empty()) return;
+    const std::vector<std::string> namen = sucheMusternamen();
+    const std::set<std::string> vorhanden(namen.begin(), namen.end());
+    std::vector<std::string> neu{zeilen.front()};
+    for (std::size_t i = 1; i < zeilen.size(); ++i)
+        if (istLeerzeile(zeilen[i]) || vorhanden.count(gibZeilenschluessel(zeilen[i]))) neu.push_back(zeilen[i]);
+    if (neu.size() != zeilen.size()) schreibeTextzeilen(dateiname, neu);
+}

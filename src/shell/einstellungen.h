@@ -87,6 +87,10 @@ std::vector<std::string> sucheMusternamen();
 // "Einstellungen:F+"). True when the configuration is incomplete.
 bool pruefeEinstellungen(std::string& einstellungen);
 
+// Drops the template lines of the file whose template no longer exists (after the program
+// deleted one); the file is rewritten only when a line goes.
+void entferneZeilenOhneMuster(std::string_view dateiname);
+
 // Rewrites one line of a text file: mode 1 replaces line `nummer` by the text, mode 2 puts the
 // text before it, any other mode drops it; a file with fewer lines stays as it is. The file is
 // replaced only once the new content is safely written; errors are run-time errors.

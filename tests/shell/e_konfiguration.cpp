@@ -37,4 +37,22 @@ TEST(Konfiguration, UnlesbareDateiNenntSichImBericht) {
     }
 }
 
+// Deleting a template in the program drops its line, so its menu entry goes with the file;
+// the other lines, blank ones included, stay as they were.
+TEST(Konfiguration, ZeilenGeloeschterVorlagenEntfallen) {
+    ty_TestVerzeichnis verzeichnis("tagmerk_e_konfiguration");
+    verzeichnis.schreibe("heute.zkr", "$Tag$\r\n");
+    const std::string kopf = "Einstellungen:F-\r\n";
+    const std::string heute = "heute    ~H~eute       Heute       F2  Heute\r\n";
+    const std::string weg = "weg      ~W~eg         Details         Weg\r\n";
+    verzeichnis.schreibe("TAGMERK.INI", kopf + weg + heute + "\r\n" + weg);
+    entferneZeilenOhneMuster(kKonfigurationsdatei);
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), kopf + heute + "\r\n");
+
+    const auto vorher = std::filesystem::last_write_time(verzeichnis.pfad() / "TAGMERK.INI");
+    std::filesystem::last_write_time(verzeichnis.pfad() / "TAGMERK.INI", vorher - std::chrono::hours(1));
+    entferneZeilenOhneMuster(kKonfigurationsdatei);
+    EXPECT_EQ(std::filesystem::last_write_time(verzeichnis.pfad() / "TAGMERK.INI"), vorher - std::chrono::hours(1));
+}
+
 }  // namespace
