@@ -312,6 +312,26 @@ TEST_F(NeuaufbauTest, JaStelltAlleSaetzeWiederHer) {
     EXPECT_EQ(angekuendigt(*datei, 6, 7).size(), 4u);
 }
 
+// Records of a damaged file that cannot be entries are left out of the rebuild: no day of the
+// index, or an advance notice beyond what an entry can have (which would otherwise give tens of
+// thousands of references each).
+TEST_F(NeuaufbauTest, UnmoeglicheSaetzeWerdenAusgelassen) {
+    auto bytes = inh;
+    struct Fall { int32_t tag, monat, voraus; };
+    for (Fall f : {Fall{0, 7, 1}, Fall{7, 14, 1}, Fall{7, 7, 0xFFFF}, Fall{7, 7, 100}}) {
+        const auto satz = satzFuer(f.tag, f.monat, "kaputt", f.voraus);
+        bytes.insert(bytes.end(), satz.begin(), satz.end());
+    }
+    const auto gut = satzFuer(7, 7, "fuenf", 0x10063);  // 99 in the low 16 bits: a usable entry
+    bytes.insert(bytes.end(), gut.begin(), gut.end());
+    schreibeDateiBytes("TAGMERK.INH", bytes);
+    auto datei = oeffne();
+    ASSERT_NE(datei, nullptr);
+    EXPECT_EQ(alleEintraege(*datei),
+              (Liste{"7.7.#1 eins", "7.7.#2 zwei", "7.7.#3 drei", "7.7.#4 vier", "7.7.#5 fuenf"}));
+    EXPECT_EQ(angekuendigt(*datei, 30, 3), Liste{"fuenf"});  // 99 days before 7 July
+}
+
 TEST_F(NeuaufbauTest, NeinLaesstDenSatzUnberuehrt) {
     antwort.ja = false;
     EXPECT_EQ(oeffne(), nullptr);
