@@ -25,6 +25,7 @@
 namespace {
 
 ty_Hilfeoeffner hilfeoeffner = nullptr;
+ty_Lernprogrammstarter lernprogrammstarter = nullptr;
 
 using ty_Befehlsfunktion = void (*)(ty_Anwendung&);
 
@@ -85,11 +86,9 @@ void bildschirm(ty_Anwendung& app) {
     stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); });
 }
 void lernprogramm(ty_Anwendung& app) {
-    if (!app.lektionStarten) {
-        zeigeNochNichtVerfuegbar("Lernprogramm");
-        return;
-    }
-    app.starteLernprogramm();
+    if (lernprogrammstarter) lernprogrammstarter(app);
+    else if (app.lektionStarten) app.starteLernprogramm();
+    else zeigeNochNichtVerfuegbar("Lernprogramm");
 }
 
 void bearbeiteMustertabelle(ty_Anwendung& app) {
@@ -196,6 +195,8 @@ void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
 }
 
 void setzeHilfeoeffner(ty_Hilfeoeffner oeffner) { hilfeoeffner = oeffner; }
+
+void setzeLernprogrammstarter(ty_Lernprogrammstarter starter) { lernprogrammstarter = starter; }
 
 void oeffneHilfe(ty_Anwendung& app, std::string_view thema) {
     if (hilfeoeffner) {

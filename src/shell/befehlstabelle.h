@@ -29,3 +29,8 @@ void oeffneHilfe(ty_Anwendung& app, std::string_view thema);
 // given, is the event the window receives first. Until it is connected, help shows a notice.
 using ty_Hilfeoeffner = void (*)(ty_Anwendung& app, std::string_view thema, const TEvent* zuerst);
 void setzeHilfeoeffner(ty_Hilfeoeffner oeffner);
+
+// The tutorial sits above the shell: the program connects it at start. Until it is connected,
+// the tutorial command shows a notice.
+using ty_Lernprogrammstarter = void (*)(ty_Anwendung& app);
+void setzeLernprogrammstarter(ty_Lernprogrammstarter starter);
