@@ -1,0 +1,43 @@
+#pragma once
+// The tutorial: the choice of one of three lessons, the tutorial's own memorial-day set for
+// lesson 2, and the lesson player on the application's hooks (event fetching, the commands
+// that start and end a lesson).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "lernen/lernspieler.h"
+
+class ty_Anwendung;
+
+inline constexpr std::array<std::string_view, 3> kLektionsdateien = {"lektion1.txt", "lektion2.txt", "lektion3.txt"};
+inline constexpr std::array<std::string_view, 3> kLernsatz = {"lernen.idx", "lernen.inh", "lernen.vrs"};
+
+class ty_Lernprogramm {
+public:
+    // Creates the player (its message box goes into the application, hidden).
+    explicit ty_Lernprogramm(ty_Anwendung& app);
+
+    // The two dialogs of the lesson choice; the chosen lesson starts on Sunday 1 January 1995
+    // (Gregorian), lesson 2 on the tutorial set, whose changes are discarded when it closes.
+    void starteLernprogramm();
+    // Ends the lesson; after lesson 2 the user's set is open again.
+    void beendeLektion();
+
+    ty_Lernspieler& spieler() { return spieler_; }
+
+private:
+    // The lesson number 1 to 3, or 0 when the user cancelled.
+    int waehleLektion();
+    bool bestaetigeLektion(int nummer);
+    bool oeffneLernsatz();
+    void oeffneBenutzersatz();
+
+    ty_Anwendung& app_;
+    ty_Lernspieler spieler_;
+};
+
+// The tutorial of the application, connected to its hooks on first use.
+ty_Lernprogramm& verbindeLernprogramm(ty_Anwendung& app);
+// Makes the tutorial command of every application start the tutorial (the main program).
+void installiereLernprogramm();
