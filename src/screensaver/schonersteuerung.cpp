@@ -44,7 +44,8 @@ bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAk
             }
         }
         if (grafikDatei && grafikDatei->grafikErgebnis != grOk) schonerZustand = szBildUnbrauchbar;
-        if (schonerZustand == szNormal) schoner_->laufe();
+        // A saver whose picture was released at its last end and not loaded again has nothing to show.
+        if (schonerZustand == szNormal && schoner_ && schoner_->bild.ok) schoner_->laufe();
         if (schonerZustand == szBildUnbrauchbar || schonerZustand == szOhneBild) schonerZustand = szNormal;
         if (schoner_ && grafikDatei && grafikDatei->grafikAn) schoner_->beende(*grafikDatei);
     } catch (...) {
