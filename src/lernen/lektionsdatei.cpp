@@ -115,6 +115,7 @@ bool ty_Lektionsdatei::liesSchritt(TEvent& ereignis, int32_t& warten, uint8_t& z
         return ende = true;
     }
 
+    if (istUtf8MitUmlauten(inhalt)) inhalt = utf8ZuCp437(inhalt);
     const std::string ort = "Die Lektionsdatei %s ist beschädigt: In Zeile " + std::to_string(zeilennummer_) + " ";
     ty_Zahlenleser leser{inhalt};
     std::array<int32_t, 6> zahlen{};
@@ -142,7 +143,6 @@ bool ty_Lektionsdatei::liesSchritt(TEvent& ereignis, int32_t& warten, uint8_t& z
     zeile = static_cast<uint8_t>(zahlen[5]);
     std::string rest = inhalt.substr(leser.pos);
     while (!rest.empty() && istLeerzeichen(rest.back())) rest.pop_back();
-    if (istUtf8MitUmlauten(rest)) rest = utf8ZuCp437(rest);
     text = rest.substr(0, maxTextlaenge);
 
     // The end of the script: nothing but blank lines follows.
