@@ -107,5 +107,7 @@ void speichereFenstertext(ty_Anwendung& app) {
     std::string name = "*.txt";
     auto dialog = app.validView(std::make_unique<ty_Dateidialog>("*.txt", "Speichern", "Datei~n~ame", 0, 0));
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
-    if (app.textfenster && app.textfenster->anzeige) speichereText(name, *app.textfenster->anzeige);
+    if (!app.textfenster || !app.textfenster->anzeige) return;
+    // A file that cannot be created is reported as for the overview, not passed over in silence.
+    if (speichereText(name, *app.textfenster->anzeige) != 0) fehler.setzeFehler(121, {}, {});
 }

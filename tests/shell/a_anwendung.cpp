@@ -329,6 +329,32 @@ TEST_F(Anwendung, VorlageInUtf8ZeigtUmlauteImEditor) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(ein)), {}), "XGr\x81\xE1""e $Tag$\r\n");
 }
 
+// Saving a window's text writes the file; a file that cannot be created is reported like the
+// overview's (error 121) instead of passing in silence.
+TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
+    struct Fall { const char* name; uint16_t fehlernummer; };  // 121: the text file cannot be created
+    for (const Fall& fall : {Fall{"TEXT.TXT", 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
+        SCOPED_TRACE(fall.name);
+        starte();
+        anzeige_.taste(kbDown);
+        anzeige_.befehl(cmTextSpeichern);
+        anzeige_.text(fall.name);
+        anzeige_.taste(kbEnter);
+        bool gemeldet = false;
+        anzeige_.aktion([&] { gemeldet = zeigt("Die Textdatei kann nicht angelegt werden."); });
+        if (fall.fehlernummer != 0) anzeige_.taste(kbEnter);
+        laufe();
+        EXPECT_EQ(gemeldet, fall.fehlernummer != 0) << anzeige_.bildUtf8();
+        EXPECT_FALSE(fehler.fehlerVorhanden());
+        if (fall.fehlernummer == 0) {
+            std::ifstream ein(ordner_ / fall.name, std::ios::binary);
+            const std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
+            EXPECT_NE(inhalt.find("Heute ist Samstag"), std::string::npos) << inhalt;
+        }
+        app_.reset();
+    }
+}
+
 TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
     auto& app = starte();
     struct Fall { uint16_t befehl; const char* thema; };
