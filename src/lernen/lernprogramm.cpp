@@ -185,18 +185,28 @@ void ty_Lernprogramm::starteLernprogramm() {
 }
 
 void ty_Lernprogramm::beendeLektion() {
-    if (gleichOhneFall(spieler_.lektionsName, kLektionsdateien[1])) {
-        if (app_.gedenkdatei) app_.gedenkdatei->schliesse();
-        app_.setzeGedenkdatei(nullptr);
-        oeffneBenutzersatz();
-    }
+    if (gleichOhneFall(spieler_.lektionsName, kLektionsdateien[1])) rueckkehrFaellig_ = true;
+    kehreZurueck();
     spieler_.beendeWiedergabe();
+}
+
+void ty_Lernprogramm::kehreZurueck() {
+    // The memorial-day window or a question of it may still hold the tutorial set (Escape in a
+    // question closes only the question): the set is changed when the main loop runs again.
+    if (!rueckkehrFaellig_ || TView::TopView() != &app_) return;
+    rueckkehrFaellig_ = false;
+    if (app_.gedenkdatei) app_.gedenkdatei->schliesse();
+    app_.setzeGedenkdatei(nullptr);
+    oeffneBenutzersatz();
 }
 
 ty_Lernprogramm& verbindeLernprogramm(ty_Anwendung& app) {
     if (auto* ende = app.lektionBeenden.target<ty_Lektionsende>()) return *ende->lernprogramm;
     auto lernprogramm = std::make_shared<ty_Lernprogramm>(app);
-    app.lektionsfilter = [lernprogramm](TEvent& e) { lernprogramm->spieler().spieleSchritt(e); };
+    app.lektionsfilter = [lernprogramm](TEvent& e) {
+        lernprogramm->spieler().spieleSchritt(e);
+        lernprogramm->kehreZurueck();
+    };
     app.lektionStarten = [lernprogramm] { lernprogramm->spieler().starteWiedergabe(); };
     app.lektionBeenden = ty_Lektionsende{lernprogramm};
     return *lernprogramm;

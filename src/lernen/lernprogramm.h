@@ -21,8 +21,12 @@ public:
     // The two dialogs of the lesson choice; the chosen lesson starts on Sunday 1 January 1995
     // (Gregorian), lesson 2 on the tutorial set, whose changes are discarded when it closes.
     void starteLernprogramm();
-    // Ends the lesson; after lesson 2 the user's set is open again.
+    // Ends the lesson; after lesson 2 the user's set is opened again as soon as no dialog that
+    // may still work on the tutorial set runs (kehreZurueck).
     void beendeLektion();
+    // Opens the user's set again once lesson 2 has ended and the program is back in its main
+    // loop; called on every fetch.
+    void kehreZurueck();
 
     ty_Lernspieler& spieler() { return spieler_; }
 
@@ -35,6 +39,7 @@ private:
 
     ty_Anwendung& app_;
     ty_Lernspieler spieler_;
+    bool rueckkehrFaellig_ = false;
 };
 
 // The tutorial of the application, connected to its hooks on first use.

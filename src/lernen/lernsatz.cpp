@@ -23,7 +23,7 @@ struct ty_Lerneintrag {
 };
 
 constexpr std::array<ty_Lerneintrag, 6> lerneintraege = {{
-    {1, 1, bdFest, brAllgemein, 0, "Neujahr"},
+    {1, 1, bdHistorisch, brAllgemein, 0, "Der Euro wird Bargeld (2002)"},
     {6, 1, bdHochfest, brChristlich, 0, "Erscheinung des Herrn (Heilige Drei Könige)"},
     {12, 5, bdGeburtstag, brAllgemein, 3, "Geburtstag von Onkel Otto"},
     {3, 10, bdHistorisch, brAllgemein, 0, "Tag der Deutschen Einheit"},

@@ -1,0 +1,263 @@
+// The tutorial in the running program on the memory display: the lesson choice, a lesson that
+// drives the program by itself on the fake clock, and lesson 2 on its own set, which leaves the
+// user's memorial days and the tutorial set as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <unistd.h>
+
+#include "dos/codepage.h"
+#include "dos/uhr.h"
+#include "lernen/lernprogramm.h"
+#include "lernen/meldungsrahmen.h"
+#include "memorial/gedenkdatei.h"
+#include "shell/anwendung.h"
+#include "shell/befehle.h"
+#include "tv/display/speicheranzeige.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ty_Dateiinhalte = std::map<std::string, std::string>;
+
+class Lernanwendung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installiereLernprogramm();
+        vorher_ = fs::current_path();
+        ordner_ = fs::temp_directory_path() / ("tagmerk_lernanwendung_" + std::to_string(::getpid()));
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_ / "leer");
+        for (const auto& eintrag : fs::directory_iterator(TAGMERK_DATENVERZEICHNIS)) {
+            const bool programm = eintrag.is_regular_file() &&
+                                  (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+            if (!programm) fs::copy(eintrag.path(), ordner_ / eintrag.path().filename(), fs::copy_options::recursive);
+        }
+        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
+        schalteSommerzeitAus();
+        fs::current_path(ordner_);
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::current_path(vorher_);
+        fs::remove_all(ordner_);
+    }
+
+    void schalteSommerzeitAus() {
+        const auto ini = ordner_ / "TAGMERK.INI";
+        std::ifstream ein(ini, std::ios::binary);
+        std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
+        ein.close();
+        const auto doppelpunkt = inhalt.find(':');
+        if (doppelpunkt != std::string::npos && doppelpunkt + 2 < inhalt.size()) inhalt[doppelpunkt + 2] = '-';
+        std::ofstream(ini, std::ios::binary) << inhalt;
+    }
+
+    void starte() {
+        ty_Startumgebung umgebung;
+        umgebung.programmverzeichnis = ordner_.string();
+        umgebung.suchwurzel = (ordner_ / "leer").string();
+        app_ = std::make_unique<ty_Anwendung>(std::vector<std::string>{"tagmerk"}, umgebung);
+        anzeige_.taste(kbDown);  // leaves the start mode
+    }
+
+    // The lesson choice: the lesson's digit, then Enter in its own dialog.
+    void waehleLektion(char ziffer) {
+        anzeige_.befehl(cmLernprogramm);
+        anzeige_.taste(tastencodeFuerZeichen(uint8_t(ziffer)));
+        anzeige_.taste(kbEnter);
+    }
+
+    // Lets the fake clock run a second per fetch while nobody types, noting the screens seen.
+    void laufeUnbeaufsichtigt(int sekunden) {
+        for (int i = 0; i < sekunden; ++i)
+            anzeige_.aktion([this] {
+                uhr_.laufe(1);
+                bilder_.push_back(anzeige_.bildUtf8());
+            });
+    }
+
+    // True when one screen seen showed all the texts.
+    bool gesehen(std::initializer_list<std::string_view> texte) const {
+        for (const auto& bild : bilder_) {
+            bool alle = true;
+            for (const auto text : texte) alle = alle && bild.find(text) != std::string::npos;
+            if (alle) return true;
+        }
+        return false;
+    }
+    bool gesehen(std::string_view text) const { return gesehen({text}); }
+
+    static ty_Dateiinhalte lies(std::initializer_list<const char*> namen) {
+        ty_Dateiinhalte inhalte;
+        for (const char* name : namen) {
+            std::ifstream ein(name, std::ios::binary);
+            inhalte[name] = std::string((std::istreambuf_iterator<char>(ein)), {});
+        }
+        return inhalte;
+    }
+
+    TSpeicheranzeige anzeige_{80, 25};
+    TAnzeigeEinsatz einsatz_{anzeige_};
+    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
+    ty_UhrEinsatz uhrEinsatz_{uhr_};
+    fs::path vorher_;
+    fs::path ordner_;
+    std::unique_ptr<ty_Anwendung> app_;
+    std::vector<std::string> bilder_;
+};
+
+TEST_F(Lernanwendung, DieAuswahlZeigtDieDreiLektionenUndAbbruchStartetKeine) {
+    starte();
+    anzeige_.befehl(cmLernprogramm);
+    bool auswahl = false;
+    anzeige_.aktion([&] {
+        const std::string bild = anzeige_.bildUtf8();
+        auswahl = bild.find("Lernprogramm") != std::string::npos &&
+                  bild.find("Lektion 2  ") != std::string::npos &&
+                  bild.find("am Beispiel \"Invocavit 1522\".") != std::string::npos;
+    });
+    anzeige_.taste(kbEsc);
+    anzeige_.befehl(cmLernprogramm);
+    anzeige_.taste(tastencodeFuerZeichen('3'));
+    bool zweiterDialog = false;
+    anzeige_.aktion([&] {
+        zweiterDialog = anzeige_.enthaelt(utf8ZuCp437("Lernprogramm - Lektion 3")) &&
+                        anzeige_.enthaelt(utf8ZuCp437("Als Beispiel dient der Sonntag Invocavit 1522."));
+    });
+    anzeige_.taste(kbEsc);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    EXPECT_TRUE(auswahl) << anzeige_.bildUtf8();
+    EXPECT_TRUE(zweiterDialog);
+    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+    EXPECT_EQ(app_->datumsgruppe->gregorianisch().jahr(), 2000) << "a cancelled choice leaves the day alone";
+}
+
+TEST_F(Lernanwendung, Lektion1RechnetDenNisanTagVonSelbstUm) {
+    starte();
+    waehleLektion('1');
+    laufeUnbeaufsichtigt(600);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    EXPECT_TRUE(gesehen("╔═════")) << "the framed box";
+    EXPECT_TRUE(gesehen("Willkommen zur Lektion 1!"));
+    EXPECT_TRUE(gesehen("Drücken Sie F3, um ein anderes Datum einzugeben."));
+    EXPECT_TRUE(gesehen("Welches Datum soll ich anzeigen?"));
+    EXPECT_TRUE(gesehen("═ 10.4.1990 ═"));
+    EXPECT_TRUE(gesehen("Einzelheiten zum 10.4.1990"));
+    EXPECT_TRUE(gesehen("Das war die Lektion 1."));
+    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt) << "the script came to its end";
+    const auto& tag = app_->datumsgruppe->gregorianisch();
+    EXPECT_EQ(tag.tag(), 10);
+    EXPECT_EQ(tag.monat(), 4);
+    EXPECT_EQ(tag.jahr(), 1990);
+}
+
+TEST_F(Lernanwendung, DieTasteDesSchrittsFuehrtIhnSofortAus) {
+    starte();
+    waehleLektion('1');
+    laufeUnbeaufsichtigt(7);  // the welcome, then the request to press F3
+    anzeige_.taste(kbF4);     // not the step's key
+    bool nochOhneDialog = false;
+    anzeige_.aktion([&] { nochOhneDialog = !anzeige_.enthaelt("Welches Datum soll ich anzeigen?"); });
+    anzeige_.taste(kbF3);
+    bool dialog = false;
+    anzeige_.aktion([&] { dialog = anzeige_.enthaelt("Welches Datum soll ich anzeigen?"); });
+    anzeige_.taste(kbEsc);
+    laufeUnbeaufsichtigt(2);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    EXPECT_TRUE(gesehen("Drücken Sie F3, um ein anderes Datum einzugeben."));
+    EXPECT_TRUE(nochOhneDialog);
+    EXPECT_TRUE(dialog);
+    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+}
+
+TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
+    starte();
+    app_->gedenkdatei->schliesse();  // the user's set as files, to compare afterwards
+    app_->setzeGedenkdatei(nullptr);
+    const auto benutzer = lies({"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"});
+    const auto lernsatz = lies({"lernen.idx", "lernen.inh", "lernen.vrs"});
+    {
+        struct ty_Ja : ty_Rueckfrage {
+            bool frage(std::string_view) override { return true; }
+            void hinweis(std::string_view) override {}
+        } ja;
+        app_->setzeGedenkdatei(ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, ja));
+    }
+    waehleLektion('2');
+    std::string satzWaehrendDerLektion;
+    anzeige_.aktion([&] { satzWaehrendDerLektion = app_->gedenkdatei ? app_->gedenkdatei->idxName() : ""; });
+    laufeUnbeaufsichtigt(900);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    EXPECT_EQ(satzWaehrendDerLektion, "lernen.idx");
+    EXPECT_TRUE(gesehen("Eintrag Nr. 1 von 6"));
+    EXPECT_TRUE(gesehen("Geburtstag von Tante Wilma"));
+    EXPECT_TRUE(gesehen("von 7")) << "the birthday was inserted";
+    // The questions are about the birthday, found again by its date, not about the entry shown
+    // after the insertion.
+    EXPECT_TRUE(gesehen({"Soll der Eintrag \"30.11. Geburtstag", "ersetzt"}));
+    EXPECT_TRUE(gesehen({"Soll der Eintrag \"30.11. Geburtstag", "gelöscht werden?"}));
+    EXPECT_TRUE(gesehen("Das war die Lektion 2."));
+    ASSERT_NE(app_->gedenkdatei, nullptr);
+    EXPECT_EQ(app_->gedenkdatei->idxName(), "TAGMERK.IDX");
+    app_.reset();
+    EXPECT_EQ(lies({"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}), benutzer);
+    EXPECT_EQ(lies({"lernen.idx", "lernen.inh", "lernen.vrs"}), lernsatz);
+}
+
+TEST_F(Lernanwendung, EscapeInDerRueckfrageBeendetLektion2ErstNachDemFenster) {
+    starte();
+    waehleLektion('2');
+    // The clock stands still once the question to delete is up.
+    bool frage = false;
+    for (int i = 0; i < 900; ++i)
+        anzeige_.aktion([&] {
+            if (frage) return;
+            uhr_.laufe(1);
+            frage = anzeige_.enthaelt(utf8ZuCp437("gelöscht werden?"));
+        });
+    anzeige_.taste(kbEsc);  // closes the question, the memorial-day window stays
+    std::string satzImFenster;
+    bool fensterOffen = false;
+    anzeige_.aktion([&] {
+        fensterOffen = anzeige_.enthaelt("Eintrag Nr.");
+        satzImFenster = app_->gedenkdatei ? app_->gedenkdatei->idxName() : "";
+    });
+    anzeige_.taste(kbEsc);  // closes the window
+    std::string satzDanach;
+    anzeige_.aktion([&] { satzDanach = app_->gedenkdatei ? app_->gedenkdatei->idxName() : ""; });
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    ASSERT_TRUE(frage) << "the lesson never asked to delete";
+    EXPECT_TRUE(fensterOffen);
+    EXPECT_EQ(satzImFenster, "lernen.idx") << "the open window keeps working on the tutorial set";
+    EXPECT_EQ(satzDanach, "TAGMERK.IDX");
+    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+}
+
+TEST_F(Lernanwendung, OhneLernsatzStartetLektion2Nicht) {
+    fs::remove(ordner_ / "lernen.inh");
+    fs::remove(ordner_ / "lernen.idx");
+    fs::create_directory(ordner_ / "lernen.idx");  // cannot be read as an index
+    starte();
+    waehleLektion('2');
+    bool meldung = false;
+    anzeige_.aktion([&] { meldung = anzeige_.enthaelt(utf8ZuCp437("Die Übungsdaten der Lektion 2")); });
+    anzeige_.taste(kbEnter);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    EXPECT_TRUE(meldung) << anzeige_.bildUtf8();
+    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+    ASSERT_NE(app_->gedenkdatei, nullptr);
+    EXPECT_EQ(app_->gedenkdatei->idxName(), "TAGMERK.IDX");
+}
+
+}  // namespace
