@@ -138,24 +138,33 @@ TEST_F(Lernanwendung, DieAuswahlZeigtDieDreiLektionenUndAbbruchStartetKeine) {
     EXPECT_EQ(app_->datumsgruppe->gregorianisch().jahr(), 2000) << "a cancelled choice leaves the day alone";
 }
 
-TEST_F(Lernanwendung, Lektion1RechnetDenNisanTagVonSelbstUm) {
-    starte();
-    waehleLektion('1');
-    laufeUnbeaufsichtigt(600);
-    anzeige_.befehl(cmQuit);
-    app_->run();
-    EXPECT_TRUE(gesehen("╔═════")) << "the framed box";
-    EXPECT_TRUE(gesehen("Willkommen zur Lektion 1!"));
-    EXPECT_TRUE(gesehen("Drücken Sie F3, um ein anderes Datum einzugeben."));
-    EXPECT_TRUE(gesehen("Welches Datum soll ich anzeigen?"));
-    EXPECT_TRUE(gesehen("═ 10.4.1990 ═"));
-    EXPECT_TRUE(gesehen("Einzelheiten zum 10.4.1990"));
-    EXPECT_TRUE(gesehen("Das war die Lektion 1."));
-    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt) << "the script came to its end";
-    const auto& tag = app_->datumsgruppe->gregorianisch();
-    EXPECT_EQ(tag.tag(), 10);
-    EXPECT_EQ(tag.monat(), 4);
-    EXPECT_EQ(tag.jahr(), 1990);
+TEST_F(Lernanwendung, Lektionen1Und3RechnenIhrenTagVonSelbstUm) {
+    const struct {
+        char ziffer;
+        std::vector<std::string_view> texte;
+        int16_t tag, monat, jahr;
+    } lektionen[] = {
+        {'1', {"Willkommen zur Lektion 1!", "═ 10.4.1990 ═", "Einzelheiten zum 10.4.1990", "Das war die Lektion 1."}, 10, 4, 1990},
+        {'3', {"Willkommen zur Lektion 3!", "Invocavit", "═ 9.3.1522 ═", "Sonntag Invocavit", "Das war die Lektion 3."}, 9, 3, 1522},
+    };
+    for (const auto& lektion : lektionen) {
+        bilder_.clear();
+        starte();
+        waehleLektion(lektion.ziffer);
+        laufeUnbeaufsichtigt(600);
+        anzeige_.befehl(cmQuit);
+        app_->run();
+        EXPECT_TRUE(gesehen("╔═════")) << "the framed box";
+        EXPECT_TRUE(gesehen("Drücken Sie F3, um ein anderes Datum einzugeben."));
+        EXPECT_TRUE(gesehen("Welches Datum soll ich anzeigen?"));
+        for (const auto text : lektion.texte) EXPECT_TRUE(gesehen(text)) << lektion.ziffer << ": " << text;
+        EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt) << "the script came to its end";
+        const auto& tag = app_->datumsgruppe->gregorianisch();
+        EXPECT_EQ(tag.tag(), lektion.tag);
+        EXPECT_EQ(tag.monat(), lektion.monat);
+        EXPECT_EQ(tag.jahr(), lektion.jahr);
+        app_.reset();
+    }
 }
 
 TEST_F(Lernanwendung, DieTasteDesSchrittsFuehrtIhnSofortAus) {
