@@ -187,6 +187,49 @@ TEST_F(Lernanwendung, DieTasteDesSchrittsFuehrtIhnSofortAus) {
     EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
 }
 
+TEST_F(Lernanwendung, DerKastenStehtInSeinerZeileUndDerTextMittig) {
+    starte();
+    waehleLektion('1');
+    laufeUnbeaufsichtigt(1);
+    std::string oben, text, zweite;
+    anzeige_.aktion([&] {
+        oben = anzeige_.zeile(3);
+        text = anzeige_.zeile(4);
+        zweite = anzeige_.zeile(5);
+    });
+    anzeige_.taste(kbEsc);
+    laufeUnbeaufsichtigt(1);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    // The box (2, 20)-(78, 24) moved to row 3; the text with its centring mark is 27 characters
+    // long, so it starts at column 2 + (76 - 27) / 2 = 26, with the blank before the word.
+    ASSERT_GT(oben.size(), 78u);
+    EXPECT_EQ(uint8_t(oben[2]), 201);
+    EXPECT_EQ(uint8_t(oben[3]), 205);
+    EXPECT_EQ(uint8_t(oben[77]), 187);
+    EXPECT_EQ(uint8_t(text[2]), 186);
+    EXPECT_EQ(text.find("Willkommen zur Lektion 1!"), 27u) << cp437ZuUtf8(text);
+    EXPECT_NE(zweite.find("Wir rechnen den 15.Nisan 5750 in die anderen Kalender um."), std::string::npos);
+}
+
+TEST_F(Lernanwendung, EinBeschaedigtesSkriptWirdGemeldet) {
+    std::ofstream(ordner_ / "lektion3.txt", std::ios::binary) << "0 0 0 0 10 0 Los\n16 $3D00 0 0 -100\n0 0 0 0 0 0\n";
+    starte();
+    waehleLektion('3');
+    laufeUnbeaufsichtigt(2);
+    bool meldung = false;
+    std::string bild;
+    anzeige_.aktion([&] {
+        bild = anzeige_.bildUtf8();
+        meldung = anzeige_.enthaelt("lektion3.txt") && anzeige_.enthaelt(utf8ZuCp437("beschädigt: In Zeile 2 fehlt die 6."));
+    });
+    anzeige_.taste(kbEnter);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    EXPECT_TRUE(meldung) << bild;
+    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+}
+
 TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
     starte();
     app_->gedenkdatei->schliesse();  // the user's set as files, to compare afterwards
