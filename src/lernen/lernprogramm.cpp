@@ -91,7 +91,8 @@ uint16_t fuehreAus(TDialog& dialog) {
     return TProgram::deskTop->execView(dialog);
 }
 
-// The end of a lesson runs the application's beendeLektion, which a derived program may extend.
+// The hook that ends a lesson, of a type of its own, so that the tutorial connected to an
+// application can be found on it again.
 struct ty_Lektionsende {
     std::shared_ptr<ty_Lernprogramm> lernprogramm;
     void operator()() const { lernprogramm->beendeLektion(); }
