@@ -53,7 +53,10 @@ void TInputLine::pruefeSichtbar() {
     curPos = std::clamp(curPos, 0, static_cast<int>(data.size()));
     if (firstPos > curPos) firstPos = curPos;
     int sichtbar = std::max(size.x - 2, 1);
-    if (curPos - firstPos >= sichtbar) firstPos = curPos - sichtbar + 1;
+    // After the last character the cursor may stand on the right marker cell, which is free
+    // then: a text that exactly fills the field stays wholly in view.
+    int weitesteSpalte = curPos == static_cast<int>(data.size()) ? sichtbar : sichtbar - 1;
+    if (curPos - firstPos > weitesteSpalte) firstPos = curPos - weitesteSpalte;
     firstPos = std::max(firstPos, 0);
 }
 

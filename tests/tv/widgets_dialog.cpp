@@ -197,7 +197,7 @@ TEST_F(WidgetsDialog, InputLineLimitScrollingAndFilter) {
         EXPECT_EQ(zeile->text(), "abcdefghij");
         TPoint p = zeile->makeGlobal({0, 0});
         std::string z = anzeige.zeile(p.y).substr(static_cast<std::size_t>(p.x), 8);
-        EXPECT_EQ(z, "\x11" "fghij  ");
+        EXPECT_EQ(z, "\x11" "efghij ");
     });
     anzeige.taste(kbHome);
     anzeige.aktion([&] {
@@ -213,6 +213,41 @@ TEST_F(WidgetsDialog, InputLineLimitScrollingAndFilter) {
     TProgram::deskTop->execView(d);
     EXPECT_EQ(zeile->text(), "bcdefghij");
     EXPECT_EQ(ziffern->text(), "2");
+}
+
+TEST_F(WidgetsDialog, InputLineThatItsTextExactlyFillsShowsAllOfIt) {
+    // The cursor after the last character may stand on the right marker cell, which is
+    // free then; inside a longer text it never stands on the arrow.
+    struct Fall {
+        int breite, maxLen;
+        std::string eingabe;
+        std::vector<uint16_t> tasten;
+        std::string sichtbar;
+        int cursorSpalte;
+    } faelle[] = {
+        {6, 4, "2023", {}, " 2023 ", 5},
+        {4, 2, "36", {}, " 36 ", 3},
+        {6, 10, "abcde", {}, "\x11" "bcde ", 5},
+        {6, 10, "abcdefgh", {kbHome, kbRight, kbRight, kbRight, kbRight}, "\x11" "bcde\x10", 4},
+        {6, 10, "abcdefgh", {kbHome, kbRight, kbRight, kbRight}, " abcd\x10", 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe + " in " + std::to_string(f.breite));
+        TDialog d(TRect(0, 0, 30, 6), "E");
+        auto* zeile = d.insert(std::make_unique<TInputLine>(TRect(2, 2, 2 + f.breite, 3), f.maxLen));
+        zeile->select();
+        anzeige.text(f.eingabe);
+        for (uint16_t t : f.tasten) anzeige.taste(t);
+        anzeige.aktion([&] {
+            TPoint p = zeile->makeGlobal({0, 0});
+            EXPECT_EQ(anzeige.zeile(p.y).substr(static_cast<std::size_t>(p.x), static_cast<std::size_t>(f.breite)),
+                      f.sichtbar);
+            EXPECT_EQ(anzeige.cursor(), (TPoint{p.x + f.cursorSpalte, p.y}));
+            EXPECT_TRUE(anzeige.cursorSichtbar());
+        });
+        anzeige.taste(kbEsc);
+        TProgram::deskTop->execView(d);
+    }
 }
 
 TEST_F(WidgetsDialog, StaticTextCentresAndBreaksLines) {
