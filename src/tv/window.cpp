@@ -3,7 +3,7 @@
 TPoint TWindow::minWinSize{16, 6};
 
 TWindow::TWindow(const TRect& bounds, std::string title_, int16_t number_)
-    : TGroup(bounds), number(number_), title(std::move(title_)) {
+    : TGroup(bounds), zoomRect(bounds), number(number_), title(std::move(title_)) {
     state |= sfShadow;
     options |= ofSelectable | ofTopSelect;
     growMode = gfGrowAll | gfGrowRel;

@@ -116,6 +116,15 @@ TEST_F(FensterTest, ZoomUndZurueck) {
     EXPECT_EQ(w->getBounds(), TRect(10, 5, 40, 15));
 }
 
+TEST_F(FensterTest, ZoomEinesFenstersInVollerGroesseBehaeltSie) {
+    TWindow* w = fenster(TProgram::deskTop->getExtent(), "W");
+    anzeige.taste(kbF5);
+    anzeige.aktion([&] { EXPECT_EQ(w->getBounds(), TProgram::deskTop->getExtent()); });
+    anzeige.taste(kbF5);
+    laufe();
+    EXPECT_EQ(w->getBounds(), TProgram::deskTop->getExtent());
+}
+
 TEST_F(FensterTest, SchliessenPerBefehlSymbolUndVerweigert) {
     TWindow* a = fenster(TRect(0, 0, 30, 10), "A");
     auto zaeh = std::make_unique<Zaehes>(TRect(35, 0, 70, 10), "Z", wnNoNumber);
