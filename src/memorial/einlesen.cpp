@@ -86,7 +86,11 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
     try {
         datei = TResourceFile::oeffne(dtnName);
     } catch (const ty_Streamfehler& fehler) {
-        rueckfrage.hinweis(dieDatei(dtnName) + " ist keine Datei mit Gedenktagen: "_cp + fehler.what());
+        // The stream's own text names the file again and is too long for a message box.
+        const bool nichtLesbar = fehler.status() == ty_Streamstatus::oeffnungsfehler ||
+                                 fehler.status() == ty_Streamstatus::zugriffsfehler;
+        rueckfrage.hinweis(dieDatei(dtnName) + (nichtLesbar ? " kann nicht gelesen werden."_cp
+                                                            : " ist beschädigt oder keine Datei mit Gedenktagen."_cp));
         return false;
     }
     const auto liste = datei->getAs<ty_Einleseliste>("Liste");

@@ -125,7 +125,7 @@ TEST_F(EinlesenTest, BeschaedigteDtnDateienGebenEineMeldungUndAendernNichts) {
     schreibeRoh("OHNEEINTRAG.DTN", true, false);
     schreibeRoh("TAGNULL.DTN", true, true, "x");
     struct Fall { const char* name; const char* meldung; };
-    for (Fall f : {Fall{"KEINE.DTN", "ist keine Datei mit Gedenktagen"}, Fall{"OHNELISTE.DTN", "keine Liste"},
+    for (Fall f : {Fall{"KEINE.DTN", "Die Datei KEINE.DTN ist beschädigt oder keine Datei mit Gedenktagen."}, Fall{"OHNELISTE.DTN", "keine Liste"},
                    Fall{"OHNEEINTRAG.DTN", "der Gedenktag 3.5. fehlt"}, Fall{"TAGNULL.DTN", "kein gültiges Datum"}}) {
         antwort.hinweise.clear();
         EXPECT_FALSE(liesDtnEin(*datei, f.name, antwort)) << f.name;

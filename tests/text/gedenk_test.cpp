@@ -336,7 +336,7 @@ TEST_F(Gedenktage, BeschaedigteUndFehlendeSaetze) {
 
     const Lauf dtn = tool({"einlesen", "kaputt.dtn", "--daten", "QUELLE"});
     EXPECT_EQ(dtn.status, 1);
-    EXPECT_TRUE(dtn.fehler.starts_with("Die Datei KAPUTT.DTN ist keine Datei mit Gedenktagen: ")) << dtn.fehler;
+    EXPECT_EQ(dtn.fehler, "Die Datei KAPUTT.DTN ist beschädigt oder keine Datei mit Gedenktagen.\n");
     EXPECT_EQ(gibStand(verzeichnis_), vorher);
 }
 
