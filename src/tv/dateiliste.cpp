@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 
@@ -36,6 +38,10 @@ TDateiliste leseDateiliste(std::string_view verzeichnis, std::string_view wildca
         verzeichnis.empty() ? std::filesystem::current_path(fehler) : loeseDateiname(verzeichnis), fehler);
     if (!fehler && pfad.has_relative_path()) {
         TDateiEintrag hoch{"..", true, 0, 0};
+        // The info line shows the time of the directory ".." stands for.
+        auto oben = (pfad.has_filename() ? pfad : pfad.parent_path()).parent_path();
+        struct stat angaben {};
+        if (::stat(oben.c_str(), &angaben) == 0) hoch.zeit = angaben.st_mtime;
         liste.eintraege.push_back(hoch);
     }
     return liste;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <utime.h>
+
 #include "tv/filedialog.h"
 #include "tv/msgbox.h"
 #include "widgets_umgebung.h"
@@ -46,6 +48,26 @@ TEST_F(WidgetsFileDialog, ListsMatchingFilesRegardlessOfCaseThenDirectories) {
     EXPECT_EQ(d.infoPane->verzeichnis + d.infoPane->wildcard, pfad + "*.zkr");
     EXPECT_EQ(d.infoPane->eintrag.name, "A.ZKR");
     EXPECT_EQ(infoZeile(d.infoPane->eintrag).substr(0, 25), " A.ZKR" + std::string(8, ' ') + "5" + std::string(10, ' '));
+}
+
+TEST_F(WidgetsFileDialog, ParentEntryCarriesTheParentDirectorysTime) {
+    std::tm ortszeit{};
+    ortszeit.tm_year = 2020 - 1900;
+    ortszeit.tm_mon = 2;
+    ortszeit.tm_mday = 15;
+    ortszeit.tm_hour = 12;
+    ortszeit.tm_min = 30;
+    ortszeit.tm_isdst = -1;
+    std::time_t zeit = std::mktime(&ortszeit);
+    struct utimbuf zeiten {zeit, zeit};
+    ASSERT_EQ(::utime(ordner.c_str(), &zeiten), 0);
+
+    TDateiliste liste = leseDateiliste(pfad + "Unter/", "*.zkr");
+    ASSERT_FALSE(liste.eintraege.empty());
+    const TDateiEintrag& hoch = liste.eintraege.back();
+    ASSERT_EQ(hoch.name, "..");
+    EXPECT_EQ(hoch.zeit, zeit);
+    EXPECT_NE(infoZeile(hoch).find("15. Mär. 2020  12:30"_cp), std::string::npos) << infoZeile(hoch);
 }
 
 TEST_F(WidgetsFileDialog, TypedWildcardAndDirectoryAreListedAndAFileEndsTheDialog) {
