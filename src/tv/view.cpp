@@ -79,8 +79,12 @@ void TView::sizeLimits(TPoint& min, TPoint& max) {
 void TView::locate(TRect bounds) {
     TPoint min, max;
     sizeLimits(min, max);
-    bounds.b.x = bounds.a.x + std::clamp(bounds.b.x - bounds.a.x, min.x, std::max(min.x, max.x));
-    bounds.b.y = bounds.a.y + std::clamp(bounds.b.y - bounds.a.y, min.y, std::max(min.y, max.y));
+    // Only a size that changes is held to the limits: moving a dialog larger than a small
+    // screen must not shrink it.
+    if (bounds.breite() != size.x)
+        bounds.b.x = bounds.a.x + std::clamp(bounds.b.x - bounds.a.x, min.x, std::max(min.x, max.x));
+    if (bounds.hoehe() != size.y)
+        bounds.b.y = bounds.a.y + std::clamp(bounds.b.y - bounds.a.y, min.y, std::max(min.y, max.y));
     TRect alt = getBounds();
     if (bounds == alt) return;
     changeBounds(bounds);
@@ -115,20 +119,33 @@ void TView::calcBounds(TRect& bounds, TPoint delta) {
             i += d;
         }
     };
-    if (growMode & gfGrowLoX) wachse(bounds.a.x, s.x, delta.x);
-    if (growMode & gfGrowHiX) wachse(bounds.b.x, s.x, delta.x);
-    if (growMode & gfGrowLoY) wachse(bounds.a.y, s.y, delta.y);
-    if (growMode & gfGrowHiY) wachse(bounds.b.y, s.y, delta.y);
+    // An axis the view does not grow on keeps its size, so that a dialog is only clipped while
+    // the screen is small and is whole again when it grows back; a centred view is centred
+    // again with its top left kept in view.
+    auto achse = [&](int& lo, int& hi, uint16_t flagLo, uint16_t flagHi, uint16_t zentriert, int gesamt, int d,
+                     int minimum, int maximum) {
+        if (!(growMode & (flagLo | flagHi))) {
+            if (options & zentriert) {
+                int breite = hi - lo;
+                lo = std::max((gesamt - breite) / 2, 0);
+                hi = lo + breite;
+            }
+            return;
+        }
+        if (growMode & flagLo) wachse(lo, gesamt, d);
+        if (growMode & flagHi) wachse(hi, gesamt, d);
+        hi = lo + std::clamp(hi - lo, minimum, std::max(minimum, maximum));
+    };
     TPoint min, max;
     sizeLimits(min, max);
-    bounds.b.x = bounds.a.x + std::clamp(bounds.b.x - bounds.a.x, min.x, std::max(min.x, max.x));
-    bounds.b.y = bounds.a.y + std::clamp(bounds.b.y - bounds.a.y, min.y, std::max(min.y, max.y));
+    achse(bounds.a.x, bounds.b.x, gfGrowLoX, gfGrowHiX, ofCenterX, s.x, delta.x, min.x, max.x);
+    achse(bounds.a.y, bounds.b.y, gfGrowLoY, gfGrowHiY, ofCenterY, s.y, delta.y, min.y, max.y);
 }
 
 void TView::moveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
                      uint8_t mode) {
-    s.x = std::clamp(s.x, minSize.x, std::max(minSize.x, maxSize.x));
-    s.y = std::clamp(s.y, minSize.y, std::max(minSize.y, maxSize.y));
+    if (s.x != size.x) s.x = std::clamp(s.x, minSize.x, std::max(minSize.x, maxSize.x));
+    if (s.y != size.y) s.y = std::clamp(s.y, minSize.y, std::max(minSize.y, maxSize.y));
     p.x = std::clamp(p.x, limits.a.x - s.x + 1, std::max(limits.a.x - s.x + 1, limits.b.x - 1));
     p.y = std::clamp(p.y, limits.a.y - s.y + 1, std::max(limits.a.y - s.y + 1, limits.b.y - 1));
     if (mode & dmLimitLoX) p.x = std::max(p.x, limits.a.x);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core_testapp.h"
+#include "tv/button.h"
+#include "tv/dialog.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -219,6 +221,41 @@ TEST_F(FensterTest, GroessenaenderungDesBildschirms) {
     EXPECT_EQ(TProgram::deskTop->getBounds(), TRect(0, 1, 100, 29));
     EXPECT_EQ(w->getBounds(), TRect(0, 0, 50, 28));
     EXPECT_THAT(anzeige.zeileUtf8(29), HasSubstr("Alt-X Ende"));
+}
+
+TEST_F(FensterTest, DialogBehaeltSeineGroesseWennDerBildschirmSchrumpftUndWaechst) {
+    // A centred dialog is centred again (its top left kept in view); another one stays where it is.
+    TView* knopf = nullptr;
+    auto neuerDialog = [&knopf](const TRect& r, bool zentriert) {
+        auto d = std::make_unique<TDialog>(r, "D");
+        knopf = d->insert(std::make_unique<TButton>(TRect(2, 10, 14, 12), "~O~K", cmOK, bfDefault));
+        if (zentriert) d->options |= ofCentered;
+        return TProgram::deskTop->insert(std::move(d));
+    };
+    TDialog* fest = neuerDialog(TRect(5, 3, 35, 16), false);
+    TDialog* mitte = neuerDialog(TRect(0, 0, 50, 15), true);
+    ASSERT_EQ(mitte->getBounds(), TRect(15, 4, 65, 19));
+
+    anzeige.aktion([&] { anzeige.aendereGroesse(40, 12); });
+    anzeige.leerlauf();
+    anzeige.aktion([&] {
+        EXPECT_EQ(TProgram::deskTop->size, (TPoint{40, 10}));
+        EXPECT_EQ(mitte->getBounds(), TRect(0, 0, 50, 15));
+        EXPECT_EQ(fest->getBounds(), TRect(5, 3, 35, 16));
+    });
+    // Moving it while it does not fit keeps its size too.
+    anzeige.befehl(cmResize);
+    anzeige.taste(kbRight);
+    anzeige.taste(kbEnter);
+    anzeige.aktion([&] {
+        EXPECT_EQ(mitte->getBounds(), TRect(1, 0, 51, 15));
+        anzeige.aendereGroesse(80, 25);
+    });
+    anzeige.leerlauf();
+    laufe();
+    EXPECT_EQ(mitte->getBounds(), TRect(15, 4, 65, 19));
+    EXPECT_EQ(fest->getBounds(), TRect(5, 3, 35, 16));
+    EXPECT_EQ(knopf->getBounds(), TRect(2, 10, 14, 12));
 }
 
 }  // namespace
