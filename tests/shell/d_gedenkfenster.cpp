@@ -234,6 +234,36 @@ TEST_F(Gedenkfenster, EinfuegenAufDerLeerstelleSpeichertAlleFelder) {
     EXPECT_EQ(e.bereich, brAllgemein);
 }
 
+// A new user's first entry into an empty set, by typing and Tab alone: the window opens with
+// the day field focused, the typed day is shown in full, a digit typed on the month names goes
+// on to the month field, and Enter inserts.
+TEST_F(Gedenkfenster, ErsterEintragImLeerenSatzNurMitTasten) {
+    std::string tagfeld;
+    laufe([&] {
+        tippe("30");
+        dann([&] {
+            const TPoint p = fenster->erstesFeld->makeGlobal({0, 0});
+            tagfeld = anzeige.zeile(std::size_t(p.y)).substr(std::size_t(p.x), 4);
+        });
+        anzeige.taste(kbTab);  // the month names
+        tippe("11");
+        anzeige.taste(kbTab);
+        tippe("Tante Wilma");
+        anzeige.taste(kbEnter);
+        dann([&] {
+            erwarte("Tante Wilma", 1, "nach dem Einfügen");
+            EXPECT_TRUE(zeigt("Eintrag Nr. 1 von 1")) << anzeige.bildUtf8();
+        });
+        anzeige.taste(kbEsc);
+    });
+    EXPECT_EQ(tagfeld, " 30 ");
+    oeffneNeu();
+    ASSERT_EQ(inhalt(), (std::vector<std::string>{"Tante Wilma"}));
+    datei->geheZumAnfang();
+    EXPECT_EQ(datei->aktuell().tag, 30);
+    EXPECT_EQ(datei->aktuell().monat, 11);
+}
+
 TEST_F(Gedenkfenster, EinfuegenVorDemGezeigtenBerichtigtDessenNummer) {
     trageEin({{1, 6, "Juni"}, {1, 8, "August"}});
     laufe([&] {
