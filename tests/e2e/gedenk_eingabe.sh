@@ -21,7 +21,8 @@ starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
 oeffne_gedenkfenster
 warte_auf "Eintrag Nr. 1 von 0"
-tasten M-t BSpace 30 M-m BSpace 11 M-b BSpace
+# A first entry by typing and Tab alone: the window opens on the day field.
+tasten 3 0 Tab 1 1 Tab
 tasten "Tante Wilma"
 tasten Enter
 warte_auf "Eintrag Nr. 1 von 1"
