@@ -135,4 +135,42 @@ TEST_F(Gedenkanwendung, BefehlOeffnetDasFensterUndDasEingefuegteBleibt) {
     EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Bis 2000", "Geburtstag von Tante Wilma"}));
 }
 
+// A damaged memorial-day file chosen for reading in: the program's message box shows the whole
+// message, naming the file once, and the set stays as it was.
+TEST_F(Gedenkanwendung, BeschaedigteDtnDateiMeldetSichVollstaendigImKasten) {
+    std::ofstream(ordner_ / "TAGMERK.DTN", std::ios::binary) << "MZ kaputt";
+    starte();
+    std::string bild, gezeigt;
+    anzeige_.taste(kbDown);  // leaves the start mode
+    anzeige_.befehl(cmEinlesen);
+    anzeige_.taste(kbEnter);  // the proposed TAGMERK.DTN
+    anzeige_.taste(kbEnter);  // Yes, read it in
+    anzeige_.aktion([&] {
+        bild = anzeige_.bildUtf8();
+        // The lines of the box between its frame columns, joined by blanks.
+        std::size_t links = std::string::npos, rechts = 0;
+        for (std::size_t y = 0; y < 25; ++y) {
+            const std::string zeile = anzeige_.zeile(y);
+            if (links == std::string::npos) {
+                if (zeile.find("Information") == std::string::npos) continue;
+                links = zeile.find('\xC9');  // top left corner
+                rechts = zeile.find('\xBB', links);
+                continue;
+            }
+            if (zeile[links] != '\xBA') break;  // past the last line inside the frame
+            const std::string innen = zeile.substr(links + 1, rechts - links - 1);
+            const std::size_t a = innen.find_first_not_of(' ');
+            if (a != std::string::npos) gezeigt += innen.substr(a, innen.find_last_not_of(' ') - a + 1) + " ";
+        }
+    });
+    anzeige_.taste(kbEnter);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    // The box breaks the sentence into lines of its width; all of it is shown, the name once.
+    const std::string meldung = utf8ZuCp437("Die Datei TAGMERK.DTN ist beschädigt oder keine Datei mit Gedenktagen.");
+    EXPECT_TRUE(gezeigt.starts_with(meldung + " OK ")) << bild;
+    app_.reset();
+    EXPECT_EQ(gespeichert(), std::vector<std::string>{});
+}
+
 }  // namespace
