@@ -19,8 +19,9 @@ uint16_t meldungDesFrameworks(std::string_view text, uint16_t optionen) {
 
 uint16_t zeigeMeldungMit(const TRect& grenzen, std::string_view text, std::string_view jaText,
                          std::string_view neinText, ty_Meldungswerte parameter, uint16_t optionen) {
-    const auto dialog =
-        baueMeldungsdialog(grenzen, formatStr(text, parameter).substr(0, maxMeldung), jaText, neinText, optionen);
+    // A text without parameters may carry file names or descriptions with "%": shown as it stands.
+    const std::string meldung = parameter.size() == 0 ? std::string(text) : formatStr(text, parameter);
+    const auto dialog = baueMeldungsdialog(grenzen, meldung.substr(0, maxMeldung), jaText, neinText, optionen);
     return fuehreMeldungAus(*dialog, optionen);
 }
 

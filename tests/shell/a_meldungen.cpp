@@ -89,6 +89,13 @@ TEST_F(Meldungen, KnoepfeInFesterReihenfolgeJeNachSprache) {
     }
 }
 
+TEST_F(Meldungen, TextOhneWerteErscheintWieErSteht) {
+    bool gesehen = false;
+    zeige("Die Datei 100%s.ZKR löschen?"_cp, {}, mfConfirmation | mfYesButton | mfNoButton,
+          [&] { gesehen = anzeige_.enthaelt("Die Datei 100%s.ZKR l\x94schen?"); });
+    EXPECT_TRUE(gesehen) << anzeige_.bildUtf8();
+}
+
 TEST_F(Meldungen, ErsterKnopfHatDenFokus) {
     EXPECT_EQ(zeige("Weiter?", {}, mfConfirmation | mfYesButton | mfNoButton, [] {}, kbEnter), cmYes);
     anzeige_.taste(kbTab);
