@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "dos/codepage.h"
 #include "dos/uhr.h"
@@ -22,18 +20,9 @@
 #include "tv/program.h"
 #include "tv/scrollbar.h"
 
-namespace fs = std::filesystem;
+#include "programmumgebung.h"
 
 namespace {
-
-void kopiereDaten(const fs::path& von, const fs::path& nach) {
-    fs::create_directories(nach);
-    for (const auto& eintrag : fs::directory_iterator(von)) {
-        const bool programm = eintrag.is_regular_file() &&
-                              (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-        if (!programm) fs::copy(eintrag.path(), nach / eintrag.path().filename(), fs::copy_options::recursive);
-    }
-}
 
 std::string langeSeite(int zeilen, int verweisZeile) {
     std::string text;
@@ -44,32 +33,19 @@ std::string langeSeite(int zeilen, int verweisZeile) {
 
 ty_Hilfefenster* hilfefenster() { return dynamic_cast<ty_Hilfefenster*>(TView::TopView()); }
 
-class Hilfe : public ::testing::Test {
+class Hilfe : public ty_Programmumgebung {
 protected:
+    Hilfe() : ty_Programmumgebung("hilfe") {}
+
     void SetUp() override {
         installiereHilfe();
-        vorher_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("tagmerk_hilfe_" + std::to_string(::getpid()));
-        fs::remove_all(ordner_);
-        kopiereDaten(TAGMERK_DATENVERZEICHNIS, ordner_);
-        fs::create_directories(ordner_ / "leer");
-        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
-        fs::current_path(ordner_);
-    }
-
-    void TearDown() override {
-        app_.reset();
-        fs::current_path(vorher_);
-        fs::remove_all(ordner_);
+        ty_Programmumgebung::SetUp();
     }
 
     ty_Anwendung& starte() {
-        ty_Startumgebung umgebung;
-        umgebung.programmverzeichnis = ordner_.string();
-        umgebung.suchwurzel = (ordner_ / "leer").string();
-        app_ = std::make_unique<ty_Anwendung>(std::vector<std::string>{"tagmerk"}, umgebung);
+        auto& app = ty_Programmumgebung::starte();
         anzeige_.taste(kbDown);  // ends the start mode
-        return *app_;
+        return app;
     }
 
     // The application with the test pages in place of the shipped ones.
@@ -93,12 +69,6 @@ protected:
         return app;
     }
 
-    // Runs the event loop over the queued events, ending with cmQuit.
-    void laufe() {
-        anzeige_.befehl(cmQuit);
-        app_->run();
-    }
-
     void pruefe(std::function<void(ty_Hilfefenster&)> pruefung) {
         anzeige_.aktion([pruefung] {
             ty_Hilfefenster* fenster = hilfefenster();
@@ -106,16 +76,6 @@ protected:
             pruefung(*fenster);
         });
     }
-
-    bool zeigt(std::string_view utf8) const { return anzeige_.enthaelt(utf8ZuCp437(utf8)); }
-
-    TSpeicheranzeige anzeige_{80, 25};
-    TAnzeigeEinsatz einsatz_{anzeige_};
-    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
-    ty_UhrEinsatz uhrEinsatz_{uhr_};
-    fs::path vorher_;
-    fs::path ordner_;
-    std::unique_ptr<ty_Anwendung> app_;
 };
 
 std::vector<std::string> themen(std::initializer_list<const char*> liste) { return {liste.begin(), liste.end()}; }

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <unistd.h>
 
 #include "dos/codepage.h"
 #include "dos/uhr.h"
@@ -18,50 +17,25 @@
 #include "shell/befehle.h"
 #include "tv/display/speicheranzeige.h"
 
+#include "programmumgebung.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 using ty_Dateiinhalte = std::map<std::string, std::string>;
 
-class Lernanwendung : public ::testing::Test {
+class Lernanwendung : public ty_Programmumgebung {
 protected:
+    Lernanwendung() : ty_Programmumgebung("lernanwendung") {}
+
     void SetUp() override {
         installiereLernprogramm();
-        vorher_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("tagmerk_lernanwendung_" + std::to_string(::getpid()));
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_ / "leer");
-        for (const auto& eintrag : fs::directory_iterator(TAGMERK_DATENVERZEICHNIS)) {
-            const bool programm = eintrag.is_regular_file() &&
-                                  (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-            if (!programm) fs::copy(eintrag.path(), ordner_ / eintrag.path().filename(), fs::copy_options::recursive);
-        }
-        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
-        schalteSommerzeitAus();
-        fs::current_path(ordner_);
-    }
-    void TearDown() override {
-        app_.reset();
-        fs::current_path(vorher_);
-        fs::remove_all(ordner_);
-    }
-
-    void schalteSommerzeitAus() {
-        const auto ini = ordner_ / "TAGMERK.INI";
-        std::ifstream ein(ini, std::ios::binary);
-        std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
-        ein.close();
-        const auto doppelpunkt = inhalt.find(':');
-        if (doppelpunkt != std::string::npos && doppelpunkt + 2 < inhalt.size()) inhalt[doppelpunkt + 2] = '-';
-        std::ofstream(ini, std::ios::binary) << inhalt;
+        ty_Programmumgebung::SetUp();
     }
 
     void starte() {
-        ty_Startumgebung umgebung;
-        umgebung.programmverzeichnis = ordner_.string();
-        umgebung.suchwurzel = (ordner_ / "leer").string();
-        app_ = std::make_unique<ty_Anwendung>(std::vector<std::string>{"tagmerk"}, umgebung);
+        ty_Programmumgebung::starte();
         anzeige_.taste(kbDown);  // leaves the start mode
     }
 
@@ -101,13 +75,6 @@ protected:
         return inhalte;
     }
 
-    TSpeicheranzeige anzeige_{80, 25};
-    TAnzeigeEinsatz einsatz_{anzeige_};
-    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
-    ty_UhrEinsatz uhrEinsatz_{uhr_};
-    fs::path vorher_;
-    fs::path ordner_;
-    std::unique_ptr<ty_Anwendung> app_;
     std::vector<std::string> bilder_;
 };
 

@@ -10,42 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include "programmumgebung.h"
 
 namespace {
 
-// The shipped files of the data directory, without the programs.
-void kopiereDaten(const fs::path& von, const fs::path& nach) {
-    fs::create_directories(nach);
-    for (const auto& eintrag : fs::directory_iterator(von)) {
-        const bool programm = eintrag.is_regular_file() &&
-                              (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-        if (!programm) fs::copy(eintrag.path(), nach / eintrag.path().filename(), fs::copy_options::recursive);
-    }
-}
-
-class SchonerInDerAnwendung : public ::testing::Test {
+class SchonerInDerAnwendung : public ty_Programmumgebung {
 protected:
+    SchonerInDerAnwendung() : ty_Programmumgebung("schoner_app") {}
+
     void SetUp() override {
-        vorher_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("tagmerk_schoner_app_" + std::to_string(::getpid()));
-        fs::remove_all(ordner_);
-        kopiereDaten(TAGMERK_DATENVERZEICHNIS, ordner_);
-        fs::create_directories(ordner_ / "leer");
-        // No automatic switch of summer time: the test never sets a clock.
-        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
-        fs::current_path(ordner_);
+        ty_Programmumgebung::SetUp();
 
         // As the main program does: every application that starts gets the saver.
         installiereSchoner();
-        ty_Startumgebung umgebung;
-        umgebung.programmverzeichnis = ordner_.string();
-        umgebung.suchwurzel = (ordner_ / "leer").string();
-        app_ = std::make_unique<ty_Anwendung>(std::vector<std::string>{"tagmerk"}, umgebung);
+        starte();
         auto speicher = std::make_unique<ty_Speichergrafik>(80, 25);
         grafikschirm_ = speicher.get();
         grafik().setzeAusgabe(std::move(speicher));
@@ -55,17 +33,9 @@ protected:
         app_.reset();
         setzeSchoneranbindung(nullptr);
         grafik().setzeAusgabe(nullptr);
-        fs::current_path(vorher_);
-        fs::remove_all(ordner_);
+        ty_Programmumgebung::TearDown();
     }
 
-    TSpeicheranzeige anzeige_{80, 25};
-    TAnzeigeEinsatz einsatz_{anzeige_};
-    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
-    ty_UhrEinsatz uhrEinsatz_{uhr_};
-    fs::path vorher_;
-    fs::path ordner_;
-    std::unique_ptr<ty_Anwendung> app_;
     ty_Speichergrafik* grafikschirm_ = nullptr;
 };
 

@@ -22,75 +22,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "programmumgebung.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The shipped files of the data directory, without the programs.
-void kopiereDaten(const fs::path& von, const fs::path& nach) {
-    fs::create_directories(nach);
-    for (const auto& eintrag : fs::directory_iterator(von)) {
-        const bool programm = eintrag.is_regular_file() &&
-                              (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-        if (!programm) fs::copy(eintrag.path(), nach / eintrag.path().filename(), fs::copy_options::recursive);
-    }
-}
-
-class Anwendung : public ::testing::Test {
+class Anwendung : public ty_Programmumgebung {
 protected:
-    void SetUp() override {
-        vorher_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("tagmerk_anwendung_" + std::to_string(::getpid()));
-        fs::remove_all(ordner_);
-        kopiereDaten(TAGMERK_DATENVERZEICHNIS, ordner_);
-        fs::create_directories(ordner_ / "leer");
-        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
-        schalteSommerzeitAus();
-        fs::current_path(ordner_);
-    }
-
-    void TearDown() override {
-        app_.reset();
-        fs::current_path(vorher_);
-        fs::remove_all(ordner_);
-    }
-
-    // Winter time without automatic switching: the tests never want to set a clock.
-    void schalteSommerzeitAus() {
-        const auto ini = ordner_ / "TAGMERK.INI";
-        std::ifstream ein(ini, std::ios::binary);
-        std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
-        ein.close();
-        const auto doppelpunkt = inhalt.find(':');
-        if (doppelpunkt != std::string::npos && doppelpunkt + 2 < inhalt.size()) inhalt[doppelpunkt + 2] = '-';
-        std::ofstream(ini, std::ios::binary) << inhalt;
-    }
-
-    ty_Anwendung& starte(std::vector<std::string> parameter = {"tagmerk"}) {
-        ty_Startumgebung umgebung;
-        umgebung.programmverzeichnis = ordner_.string();
-        umgebung.suchwurzel = (ordner_ / "leer").string();
-        app_ = std::make_unique<ty_Anwendung>(parameter, umgebung);
-        return *app_;
-    }
-
-    // Runs the event loop over the queued events, ending with cmQuit.
-    void laufe() {
-        anzeige_.befehl(cmQuit);
-        app_->run();
-    }
-
-    bool zeigt(std::string_view text) { return anzeige_.enthaelt(utf8ZuCp437(text)); }
-
-    TSpeicheranzeige anzeige_{80, 25};
-    TAnzeigeEinsatz einsatz_{anzeige_};
-    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
-    ty_UhrEinsatz uhrEinsatz_{uhr_};
-    fs::path vorher_;
-    fs::path ordner_;
-    std::unique_ptr<ty_Anwendung> app_;
+    Anwendung() : ty_Programmumgebung("anwendung") {}
 };
 
 TEST_F(Anwendung, ZeigtAmStartHeuteUndEndetMitEnter) {

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <unistd.h>
 
 #include "dos/codepage.h"
 #include "dos/uhr.h"
@@ -17,7 +16,7 @@
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 
-namespace fs = std::filesystem;
+#include "programmumgebung.h"
 
 namespace {
 
@@ -27,45 +26,9 @@ public:
     void hinweis(std::string_view) override {}
 };
 
-class Gedenkanwendung : public ::testing::Test {
+class Gedenkanwendung : public ty_Programmumgebung {
 protected:
-    void SetUp() override {
-        vorher_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("tagmerk_gedenkanwendung_" + std::to_string(::getpid()));
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_ / "leer");
-        for (const auto& eintrag : fs::directory_iterator(TAGMERK_DATENVERZEICHNIS)) {
-            const bool programm = eintrag.is_regular_file() &&
-                                  (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-            if (!programm) fs::copy(eintrag.path(), ordner_ / eintrag.path().filename(), fs::copy_options::recursive);
-        }
-        std::ofstream(ordner_ / "MESZ.DTN", std::ios::binary).put('\0');
-        schalteSommerzeitAus();
-        fs::current_path(ordner_);
-    }
-    void TearDown() override {
-        app_.reset();
-        fs::current_path(vorher_);
-        fs::remove_all(ordner_);
-    }
-
-    // Winter time without automatic switching: the test never wants to set a clock.
-    void schalteSommerzeitAus() {
-        const auto ini = ordner_ / "TAGMERK.INI";
-        std::ifstream ein(ini, std::ios::binary);
-        std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
-        ein.close();
-        const auto doppelpunkt = inhalt.find(':');
-        if (doppelpunkt != std::string::npos && doppelpunkt + 2 < inhalt.size()) inhalt[doppelpunkt + 2] = '-';
-        std::ofstream(ini, std::ios::binary) << inhalt;
-    }
-
-    void starte() {
-        ty_Startumgebung umgebung;
-        umgebung.programmverzeichnis = ordner_.string();
-        umgebung.suchwurzel = (ordner_ / "leer").string();
-        app_ = std::make_unique<ty_Anwendung>(std::vector<std::string>{"tagmerk"}, umgebung);
-    }
+    Gedenkanwendung() : ty_Programmumgebung("gedenkanwendung") {}
 
     // An entry written into the program's set before the program starts.
     void legeAn(int32_t tag, int32_t monat, const std::string& text, uint16_t danachLoeschen, int32_t bisJahr) {
@@ -96,16 +59,7 @@ protected:
         return texte;
     }
 
-    bool zeigt(std::string_view text) { return anzeige_.enthaelt(utf8ZuCp437(text)); }
-
-    TSpeicheranzeige anzeige_{80, 25};
-    TAnzeigeEinsatz einsatz_{anzeige_};
-    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
-    ty_UhrEinsatz uhrEinsatz_{uhr_};
     ty_Jaantwort antwort_;
-    fs::path vorher_;
-    fs::path ordner_;
-    std::unique_ptr<ty_Anwendung> app_;
 };
 
 TEST_F(Gedenkanwendung, BefehlOeffnetDasFensterUndDasEingefuegteBleibt) {

@@ -1,0 +1,91 @@
+#pragma once
+// The whole program on the memory display, started in a temporary copy of the data directory at
+// a fixed day: the shipped files without the programs, an empty "leer" directory as the search
+// root, automatic summer time off. Test fixtures of the running program derive from it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "dos/codepage.h"
+#include "dos/uhr.h"
+#include "shell/anwendung.h"
+#include "tv/display/speicheranzeige.h"
+#include "tv/program.h"
+
+class ty_Programmumgebung : public ::testing::Test {
+protected:
+    // `kennung` names the temporary directory, so that test programs running side by side keep apart.
+    explicit ty_Programmumgebung(std::string kennung) : kennung_(std::move(kennung)) {}
+
+    void SetUp() override {
+        vorher_ = std::filesystem::current_path();
+        ordner_ = std::filesystem::temp_directory_path() / ("tagmerk_" + kennung_ + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(ordner_);
+        kopiereDaten();
+        std::filesystem::create_directories(ordner_ / "leer");
+        schalteSommerzeitAus();
+        std::filesystem::current_path(ordner_);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        std::filesystem::current_path(vorher_);
+        std::filesystem::remove_all(ordner_);
+    }
+
+    // The program as the main program starts it, with the copy as its directory.
+    ty_Anwendung& starte(std::vector<std::string> parameter = {"tagmerk"}) {
+        ty_Startumgebung umgebung;
+        umgebung.programmverzeichnis = ordner_.string();
+        umgebung.suchwurzel = (ordner_ / "leer").string();
+        app_ = std::make_unique<ty_Anwendung>(parameter, umgebung);
+        return *app_;
+    }
+
+    // Runs the event loop over the queued events, ending with cmQuit.
+    void laufe() {
+        anzeige_.befehl(cmQuit);
+        app_->run();
+    }
+
+    bool zeigt(std::string_view utf8) const { return anzeige_.enthaelt(utf8ZuCp437(utf8)); }
+
+    TSpeicheranzeige anzeige_{80, 25};
+    TAnzeigeEinsatz einsatz_{anzeige_};
+    ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
+    ty_UhrEinsatz uhrEinsatz_{uhr_};
+    std::filesystem::path vorher_;
+    std::filesystem::path ordner_;
+    std::unique_ptr<ty_Anwendung> app_;
+
+private:
+    void kopiereDaten() {
+        namespace fs = std::filesystem;
+        fs::create_directories(ordner_);
+        for (const auto& eintrag : fs::directory_iterator(TAGMERK_DATENVERZEICHNIS)) {
+            const bool programm = eintrag.is_regular_file() &&
+                                  (eintrag.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+            if (!programm) fs::copy(eintrag.path(), ordner_ / eintrag.path().filename(), fs::copy_options::recursive);
+        }
+    }
+
+    // Winter time without automatic switching: the tests never want the program to set a clock.
+    void schalteSommerzeitAus() {
+        const auto ini = ordner_ / "TAGMERK.INI";
+        std::ifstream ein(ini, std::ios::binary);
+        std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
+        ein.close();
+        const auto doppelpunkt = inhalt.find(':');
+        if (doppelpunkt != std::string::npos && doppelpunkt + 2 < inhalt.size()) inhalt[doppelpunkt + 2] = '-';
+        std::ofstream(ini, std::ios::binary) << inhalt;
+    }
+
+    std::string kennung_;
+};
