@@ -411,7 +411,9 @@ TEST_F(Anwendung, StartRegistriertDieDialogtypen) {
     EXPECT_EXIT(
         {
             starte();
-            std::exit(streamRegistry().istRegistriert(stDialog) ? 0 : 1);
+            const bool registriert = streamRegistry().istRegistriert(stDialog);
+            TearDown();  // the child ends by exit, so its own copy of the data directory goes here
+            std::exit(registriert ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
