@@ -16,7 +16,7 @@ warte_auf "Soll die Datei anderer.zkr gelöscht"
 
 bild | grep -F "Yes" | grep -qF "No" || fehlschlag "die Knöpfe Yes und No fehlen"
 bild | grep -F "Yes" | grep -qE "Ja|Nein" && fehlschlag "deutsche Knopftexte"
-bild | grep -qF "Frage" && fehlschlag "deutscher Titel"
+schirm_zeigt -F -- "Frage" && fehlschlag "deutscher Titel"
 tasten Escape
 warte_bis_weg "Confirm"
 [ -f "$ARBEIT/anderer.zkr" ] || fehlschlag "die Vorlage wurde trotz Abbruch gelöscht"

@@ -26,7 +26,7 @@ tasten 3 0 Tab 1 1 Tab
 tasten "Tante Wilma"
 tasten Enter
 warte_auf "Eintrag Nr. 1 von 1"
-bild | grep -qF "Tante Wilma" || fehlschlag "der eingefügte Eintrag wird nicht gezeigt"
+schirm_zeigt -F -- "Tante Wilma" || fehlschlag "der eingefügte Eintrag wird nicht gezeigt"
 tasten Escape
 warte_bis_weg "Eintrag Nr."
 
@@ -38,12 +38,12 @@ warte_auf "Historisch: Tante Wilma"
 neustart
 oeffne_gedenkfenster
 warte_auf "Eintrag Nr. 1 von 1"
-bild | grep -qF "Tante Wilma" || fehlschlag "der Eintrag fehlt nach dem Neustart"
+schirm_zeigt -F -- "Tante Wilma" || fehlschlag "der Eintrag fehlt nach dem Neustart"
 tasten M-l
 warte_auf "gelöscht werden?"
 tasten M-n
 warte_bis_weg "gelöscht werden?"
-bild | grep -qF "Eintrag Nr. 1 von 1" || fehlschlag "Nein hat den Eintrag gelöscht"
+schirm_zeigt -F -- "Eintrag Nr. 1 von 1" || fehlschlag "Nein hat den Eintrag gelöscht"
 tasten M-l
 warte_auf "gelöscht werden?"
 tasten M-j

@@ -41,11 +41,19 @@ starte() {
 
 bild() { tmux capture-pane -p -t "$SITZUNG"; }
 
+# Whether the screen matches: the arguments are grep's ("-F -- text"). The screen is captured
+# before it is searched: with pipefail, grep leaving the pipe early could fail the capture.
+schirm_zeigt() {
+    local schirm
+    schirm="$(bild)"
+    grep -q "$@" <<<"$schirm"
+}
+
 # Waits until the screen shows the text (at most 15 seconds).
 warte_auf() {
     local text="$1"
     for _ in $(seq 150); do
-        if bild | grep -qF -- "$text"; then return 0; fi
+        if schirm_zeigt -F -- "$text"; then return 0; fi
         sleep 0.1
     done
     echo "Nicht erschienen: $text" >&2
@@ -53,11 +61,20 @@ warte_auf() {
     return 1
 }
 
+# Waits until a line of the screen matches the pattern (at most 15 seconds).
+warte_auf_muster() {
+    for _ in $(seq 150); do
+        if schirm_zeigt -E -- "$1"; then return 0; fi
+        sleep 0.1
+    done
+    fehlschlag "$2"
+}
+
 # Waits until the screen no longer shows the text.
 warte_bis_weg() {
     local text="$1"
     for _ in $(seq 150); do
-        if ! bild | grep -qF -- "$text"; then return 0; fi
+        if ! schirm_zeigt -F -- "$text"; then return 0; fi
         sleep 0.1
     done
     echo "Nicht verschwunden: $text" >&2

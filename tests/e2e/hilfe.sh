@@ -10,7 +10,7 @@ warte_auf "TAGMERK - Hilfe"
 warte_auf "Alt-F1 Zurück"
 tasten Tab Enter
 warte_auf "öffnet die Menüleiste"
-bild | grep -qF "TAGMERK - Hilfe" && fehlschlag "die Seite Kapitel ist noch zu sehen"
+schirm_zeigt -F -- "TAGMERK - Hilfe" && fehlschlag "die Seite Kapitel ist noch zu sehen"
 tasten M-F1
 warte_auf "TAGMERK - Hilfe"
 tasten PageDown

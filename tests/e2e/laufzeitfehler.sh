@@ -6,9 +6,9 @@ rm -f "$ARBEIT/TAGMERK.INI"
 mkdir "$ARBEIT/TAGMERK.INI"
 starte
 warte_auf "Bitte drücken Sie ENTER!"
-bild | grep -qF "Programm beendet. Der Fehler hat die Adresse" || fehlschlag "Adresszeile"
-if bild | grep -qF "ENDE:"; then fehlschlag "beendet ohne Enter"; fi
+schirm_zeigt -F -- "Programm beendet. Der Fehler hat die Adresse" || fehlschlag "Adresszeile"
+if schirm_zeigt -F -- "ENDE:"; then fehlschlag "beendet ohne Enter"; fi
 tasten Enter
 warte_auf "ENDE:0"
-bild | grep -qxF "Fehler beim Lesen einer Datei." || fehlschlag "Zeile der Fehlernummer"
-bild | grep -qxF "Zuletzt behandelte Datei: TAGMERK.INI" || fehlschlag "Zeile der letzten Datei"
+schirm_zeigt -xF -- "Fehler beim Lesen einer Datei." || fehlschlag "Zeile der Fehlernummer"
+schirm_zeigt -xF -- "Zuletzt behandelte Datei: TAGMERK.INI" || fehlschlag "Zeile der letzten Datei"

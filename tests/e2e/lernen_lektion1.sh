@@ -13,11 +13,11 @@ tasten 1
 warte_auf "Lernprogramm - Lektion 1"
 tasten Enter
 warte_auf "Willkommen zur Lektion 1!"
-bild | grep -qF "╔══════" || fehlschlag "die Erklärung steht nicht in ihrem Rahmen"
+schirm_zeigt -F -- "╔══════" || fehlschlag "die Erklärung steht nicht in ihrem Rahmen"
 warte_auf "Drücken Sie F3, um ein anderes Datum einzugeben."
 tasten F4
 sleep 0.5
-bild | grep -qF "Einzelheiten zum" && fehlschlag "eine andere Taste als die verlangte wurde ausgeführt"
+schirm_zeigt -F -- "Einzelheiten zum" && fehlschlag "eine andere Taste als die verlangte wurde ausgeführt"
 tasten F3
 warte_auf "Welches Datum soll ich anzeigen?"
 warte_auf "Mit Alt+D wählen Sie den jüdischen Kalender."

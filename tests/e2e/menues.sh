@@ -20,6 +20,6 @@ warte_bis_weg "Kurzanleitung"
 
 tasten F4
 warte_auf "═ 1.1.2000 ═"
-bild | grep -qF "Heute ist" && fehlschlag "das Fenster Heute ist noch offen"
+schirm_zeigt -F -- "Heute ist" && fehlschlag "das Fenster Heute ist noch offen"
 tasten M-x
 warte_auf "ENDE:0"

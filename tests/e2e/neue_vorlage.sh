@@ -6,4 +6,4 @@ starte
 warte_auf "Bitte ergänzen Sie die Angaben zu"
 tasten Enter
 warte_auf "FRISCH"
-bild | grep -q "heute.*Heute" || fehlschlag "die bekannten Vorlagen fehlen in der Tabelle"
+schirm_zeigt -- "heute.*Heute" || fehlschlag "die bekannten Vorlagen fehlen in der Tabelle"

@@ -18,7 +18,7 @@ schoner_an() {
 }
 # The captures go to grep as a whole: grep -q leaving early cannot break the pipe under pipefail.
 bild_in_farbe() { grep -qE $'\x1b\\[(3[1-7]|9[0-7])m' <<<"$(tmux capture-pane -e -p -t "$SITZUNG")"; }
-zeigt() { grep -qF -- "$1" <<<"$(bild)"; }
+zeigt() { schirm_zeigt -F -- "$1"; }
 
 # Polls the command until it succeeds, for at most the given number of seconds.
 warte_bis() {

@@ -2,15 +2,6 @@
 # under its Gregorian date; the next F3 opens on "Gregorianisch" with that date filled in.
 source "$(dirname "$0")/gemeinsam.sh"
 
-# Waits until a line of the screen matches the pattern (at most 15 seconds).
-warte_auf_muster() {
-    for _ in $(seq 150); do
-        if bild | grep -qE -- "$1"; then return 0; fi
-        sleep 0.1
-    done
-    fehlschlag "$2"
-}
-
 starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
 tasten F3

@@ -19,7 +19,7 @@ tasten Enter
 warte_auf "═ 24.12.1996 ═"
 tasten F2
 warte_auf "Heute ist Samstag, der 1.1.2000"
-bild | grep -qF "24.12.1996" && fehlschlag "das Fenster von Anderer Tag ist noch offen"
+schirm_zeigt -F -- "24.12.1996" && fehlschlag "das Fenster von Anderer Tag ist noch offen"
 tasten F4
 warte_auf "Einzelheiten zum 1.1.2000 (Samstag"
 warte_auf "═ 1.1.2000 ═"

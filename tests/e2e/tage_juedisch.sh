@@ -20,6 +20,6 @@ warte_auf "Julianischer Tag 2447992"
 
 tasten F4
 warte_auf "Einzelheiten zum 10.4.1990 (Dienstag, Julianischer Tag 2447992)"
-bild | grep -qF "═ 10.4.1990 ═" || fehlschlag "das Fenster Details hat nicht den Titel des Tages"
+schirm_zeigt -F -- "═ 10.4.1990 ═" || fehlschlag "das Fenster Details hat nicht den Titel des Tages"
 tasten M-x
 warte_auf "ENDE:0"

@@ -31,7 +31,7 @@ grep -qi "^probe" "$ARBEIT/TAGMERK.INI" && fehlschlag "ihre Zeile steht noch in 
 tasten M-d
 warte_auf "Details"
 sleep 0.3
-bild | grep -qF "Probe" && fehlschlag "ihr Menüpunkt ist noch da"
+schirm_zeigt -F -- "Probe" && fehlschlag "ihr Menüpunkt ist noch da"
 tasten Escape
 tasten M-x
 warte_auf "ENDE:0"
