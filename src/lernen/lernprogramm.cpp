@@ -138,9 +138,9 @@ bool ty_Lernprogramm::bestaetigeLektion(int nummer) {
 }
 
 void ty_Lernprogramm::oeffneBenutzersatz() {
-    ty_Dialogrueckfrage rueckfrage;
     const std::string idx = dateiIDX, inh = dateiINH, vrs = dateiVRS;
-    app_.setzeGedenkdatei(ty_Gedenkdatei::oeffne(idx, inh, vrs, false, rueckfrage));
+    app_.setzeGedenkdatei(oeffneSatzImProgramm(app_, inh, false));
+    if (!app_.gedenkdatei) app_.putEvent(TEvent::befehl(cmQuit));
     dateiIDX = idx;
     dateiINH = inh;
     dateiVRS = vrs;

@@ -34,11 +34,18 @@ int32_t alsZahl(std::string_view text) {
 
 std::string dieDatei(std::string_view name) { return "Die Datei " + std::string(name); }
 
+// A private working copy of a set's file ("TAGMERK.INH.zkr_tmp.a8Z3kq").
+bool istArbeitskopie(std::string_view name) {
+    const std::string gross = grossSchreibung(name), zusatz = grossSchreibung(arbeitskopieZusatz);
+    return gross.find(zusatz) != std::string::npos;
+}
+
 }  // namespace
 
 bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage) {
     std::string grund;
-    if (gleichOhneFall(gibName(name), gibName(arbeitskopieInhalt))) grund = " dient nur der Datensicherheit. ";
+    if (gleichOhneFall(gibName(name), gibName(arbeitskopieInhalt)) || istArbeitskopie(name))
+        grund = " dient nur der Datensicherheit. ";
     else if (gleichOhneFall(gibName(name), "LERNEN")) grund = " ist nur für das Lernprogramm. "_cp;
     else return true;
     std::string text(1, '\x03');

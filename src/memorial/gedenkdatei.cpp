@@ -48,27 +48,40 @@ bool auchWeAdar(const ty_Gedenktag& tag, uint8_t eigenerMonat) {
            tag.tag != 30;
 }
 
-char asciiKlein(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// The same file, or names that become the same file once it is created (names are found
-// regardless of case).
-bool istDieselbeDatei(const fs::path& a, const fs::path& b) {
-    std::error_code fehler;
-    if (fs::exists(a, fehler) && fs::exists(b, fehler)) return fs::equivalent(a, b, fehler);
-    const std::string x = fs::absolute(a, fehler).lexically_normal().string();
-    const std::string y = fs::absolute(b, fehler).lexically_normal().string();
-    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
-                      [](char p, char q) { return asciiKlein(p) == asciiKlein(q); });
+[[noreturn]] void dateifehler(const fs::path& datei, int fehlernummer, uint16_t sonst, std::string_view ort) {
+    letzteDatei = vonDateisystemname(datei);
+    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, sonst), ort);
 }
 
-// A set whose own file is a working copy would be changed in place and deleted after closing.
-void pruefeEigeneNamen(const std::string& name, const fs::path& pfad) {
-    for (std::string_view kopie : {arbeitskopieInhalt, arbeitskopieVerweise}) {
-        if (!istDieselbeDatei(pfad, loeseDateiname(kopie))) continue;
-        letzteDatei = name;
-        throw ty_Datenfehler("Die Datei "_cp + name + " dient nur der Datensicherheit. " +
-                                 "Sie kann nicht als Gedenktagsdatei geöffnet werden."_cp,
-                             "ty_Gedenkdatei.oeffne", rfZugriffVerweigert);
+void entferne(const fs::path& datei) {
+    if (!datei.empty()) ::unlink(datei.c_str());
+}
+
+// Copies the set's file into the working copy; a missing file gives an empty copy.
+void kopiereInArbeitskopie(const fs::path& datei, int ziel, const fs::path& kopie) {
+    const int quelle = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (quelle < 0) {
+        if (errno == ENOENT) return;
+        dateifehler(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
+    }
+    struct Schliesser {
+        int fd;
+        ~Schliesser() { ::close(fd); }
+    } schliesser{quelle};
+    struct stat info {};
+    if (::fstat(quelle, &info) != 0 || !S_ISREG(info.st_mode)) dateifehler(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
+    std::vector<uint8_t> block(65536);
+    for (;;) {
+        const ssize_t n = ::read(quelle, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) dateifehler(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
+        if (n == 0) return;
+        for (ssize_t geschrieben = 0; geschrieben < n;) {
+            const ssize_t k = ::write(ziel, block.data() + geschrieben, std::size_t(n - geschrieben));
+            if (k < 0 && errno == EINTR) continue;
+            if (k <= 0) dateifehler(kopie, k < 0 ? errno : ENOSPC, rfSchreibfehler, "ty_Gedenkdatei.kopie");
+            geschrieben += k;
+        }
     }
 }
 
@@ -93,37 +106,34 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
     d.idxPfad_ = loeseDateiname(d.idxName_);
     d.inhPfad_ = loeseDateiname(d.inhName_);
     d.vrsPfad_ = loeseDateiname(d.vrsName_);
-    if (!direkt) {
-        pruefeEigeneNamen(d.inhName_, d.inhPfad_);
-        pruefeEigeneNamen(d.vrsName_, d.vrsPfad_);
-    }
-
-    // A closing that was interrupted is finished (or dropped) before the set is read.
-    const std::array<fs::path, 3> ziele = {d.idxPfad_, d.inhPfad_, d.vrsPfad_};
-    vollendeDateiwechsel(gibWechselmarke(d.idxPfad_), ziele);
-
-    const bool indexGelesen = d.liesIndex();
-    if (direkt) {
-        d.inhalte_ = std::make_unique<ty_Nexus>(d.inhName_, inhaltSatzLaenge, &d.index_.zelle[0].inhaltKopf,
-                                                &d.index_.inhaltFrei);
-        d.verweise_ = std::make_unique<ty_Nexus>(d.vrsName_, verweisSatzLaenge, &d.index_.zelle[0].verweisKopf,
-                                                 &d.index_.verweisFrei);
-    } else {
-        // A copy that fails is removed, so that a working copy left by an earlier run is never
-        // taken for the set's file; the index then points beyond the empty copy and the set is
-        // refused below without any change to its files.
-        for (auto [name, kopie] : {std::pair{std::string_view(d.inhName_), arbeitskopieInhalt},
-                                   std::pair{std::string_view(d.vrsName_), arbeitskopieVerweise}}) {
-            if (!indexGelesen || kopiereDatei(name, kopie, false) != 0) loescheDatei(kopie);
-        }
-        d.inhalte_ = std::make_unique<ty_Nexus>(arbeitskopieInhalt, inhaltSatzLaenge,
-                                                &d.index_.zelle[0].inhaltKopf, &d.index_.inhaltFrei);
-        d.verweise_ = std::make_unique<ty_Nexus>(arbeitskopieVerweise, verweisSatzLaenge,
-                                                 &d.index_.zelle[0].verweisKopf, &d.index_.verweisFrei);
-    }
-    d.pruefeAufbau();
     d.offen_ = true;
     try {
+        const std::array<fs::path, 3> ziele = {d.idxPfad_, d.inhPfad_, d.vrsPfad_};
+        if (!direkt) {
+            d.sperre_ = std::make_unique<ty_Satzsperre>(d.idxPfad_, ohneErweiterung(d.idxName_));
+            // A closing that was interrupted is finished (or dropped) before the set is read.
+            vollendeDateiwechsel(gibWechselmarke(d.idxPfad_), ziele);
+            d.entferneReste();
+        } else if (std::error_code f; fs::exists(gibWechselmarke(d.idxPfad_), f)) {
+            // Only the holder of the lock may finish it; while a writer commits, it is refused.
+            ty_Satzsperre sperre(d.idxPfad_, ohneErweiterung(d.idxName_));
+            vollendeDateiwechsel(gibWechselmarke(d.idxPfad_), ziele);
+        }
+        const bool indexGelesen = d.liesIndex();
+        if (direkt) {
+            d.inhalte_ = std::make_unique<ty_Nexus>(d.inhName_, inhaltSatzLaenge, &d.index_.zelle[0].inhaltKopf,
+                                                    &d.index_.inhaltFrei, ty_Nexuszugang::lesend);
+            d.verweise_ = std::make_unique<ty_Nexus>(d.vrsName_, verweisSatzLaenge, &d.index_.zelle[0].verweisKopf,
+                                                     &d.index_.verweisFrei, ty_Nexuszugang::lesend);
+        } else {
+            // Without an index the set's files are not taken over: the set starts empty (or is
+            // rebuilt from the old ".INH" file below).
+            d.inhalte_ = d.oeffneArbeitskopie(d.inhPfad_, indexGelesen, inhaltSatzLaenge,
+                                              &d.index_.zelle[0].inhaltKopf, &d.index_.inhaltFrei, d.inhKopie_);
+            d.verweise_ = d.oeffneArbeitskopie(d.vrsPfad_, indexGelesen, verweisSatzLaenge,
+                                               &d.index_.zelle[0].verweisKopf, &d.index_.verweisFrei, d.vrsKopie_);
+        }
+        d.pruefeAufbau();
         if (!direkt && !indexGelesen && !d.baueNeuAuf(ohneErweiterung(d.inhName_), rueckfrage)) {
             d.schliesseOhneAbschluss();
             return nullptr;
@@ -146,6 +156,10 @@ static bool istGewoehnlicheDatei(int fd) {
 
 bool ty_Gedenkdatei::liesIndex() {
     const int fd = ::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && errno != ENOENT) {
+        letzteDatei = idxName_;
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "ty_Gedenkdatei.liesIndex");
+    }
     if (fd < 0) {
         index_.leere();
         return false;
@@ -239,30 +253,71 @@ bool ty_Gedenkdatei::gestoert() const {
     return gestoert_ || (inhalte_ && inhalte_->gestoert()) || (verweise_ && verweise_->gestoert());
 }
 
+void ty_Gedenkdatei::gibArbeitskopienFrei() {
+    entferne(inhKopie_);
+    entferne(vrsKopie_);
+    inhKopie_.clear();
+    vrsKopie_.clear();
+    sperre_.reset();
+}
+
 void ty_Gedenkdatei::schliesseOhneAbschluss() {
     offen_ = false;
     inhalte_.reset();
     verweise_.reset();
+    gibArbeitskopienFrei();
 }
 
 void ty_Gedenkdatei::schliesse() {
     if (!offen_) return;
     const bool geaendert = inhalte_->geaendert() || verweise_->geaendert();
     const bool fehlerhaft = gestoert();
-    schliesseOhneAbschluss();
-    if (direkt_ || fehlerhaft) return;
-    if (verwerfen) {
-        loescheDatei(arbeitskopieInhalt);
-        loescheDatei(arbeitskopieVerweise);
-        return;
-    }
+    offen_ = false;
+    inhalte_.reset();
+    verweise_.reset();
+    struct Freigabe {
+        ty_Gedenkdatei& d;
+        ~Freigabe() { d.gibArbeitskopienFrei(); }
+    } freigabe{*this};
+    if (direkt_ || fehlerhaft || verwerfen) return;
     ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_));
     if (geaendert) wechsel.legeBereit(idxPfad_, index_.gibBytes());
-    wechsel.legeBereitAusDatei(inhPfad_, loeseDateiname(arbeitskopieInhalt));
-    wechsel.legeBereitAusDatei(vrsPfad_, loeseDateiname(arbeitskopieVerweise));
+    wechsel.legeBereitAusDatei(inhPfad_, inhKopie_);
+    wechsel.legeBereitAusDatei(vrsPfad_, vrsKopie_);
     wechsel.vollziehe();
-    loescheDatei(arbeitskopieInhalt);
-    loescheDatei(arbeitskopieVerweise);
+}
+
+// Working copies whose names say they belong to this set's files are left by a process that
+// died: the holder of the lock removes them.
+void ty_Gedenkdatei::entferneReste() const {
+    for (const fs::path* datei : {&inhPfad_, &vrsPfad_}) {
+        const fs::path verzeichnis = datei->parent_path().empty() ? fs::path(".") : datei->parent_path();
+        const std::string anfang = vonDateisystemname(datei->filename()) + std::string(arbeitskopieZusatz);
+        std::error_code fehler;
+        for (fs::directory_iterator it(verzeichnis, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+            const std::string name = vonDateisystemname(it->path().filename());
+            if (name.size() > anfang.size() && gleichOhneFall(name.substr(0, anfang.size()), anfang))
+                ::unlink(it->path().c_str());
+        }
+    }
+}
+
+// A working copy private to this process: created anew beside the set's file with a unique name
+// (never through a link), filled with the set's file when `mitInhalt`.
+std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneArbeitskopie(const fs::path& datei, bool mitInhalt,
+                                                             uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
+                                                             fs::path& kopie) {
+    std::string muster = datei.string() + std::string(arbeitskopieZusatz) + "XXXXXX";
+    const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
+    if (fd < 0) dateifehler(muster, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
+    kopie = muster;
+    try {
+        if (mitInhalt) kopiereInArbeitskopie(datei, fd, kopie);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    return std::make_unique<ty_Nexus>(fd, vonDateisystemname(kopie), satzLaenge, kopf, freiKopf);
 }
 
 // A change that fails half-way may have left the working copies inconsistent: the set is then

@@ -3,11 +3,15 @@
 // announcement references (".VRS") as record chains, one current entry, moves in calendar
 // order (month 1..13, day 1..31, chain order), insertion and deletion with the references.
 //
-// Unless opened `direkt`, the set works on the working copies "ZKR_TMP.INH" and "ZKR_TMP.VRS"
-// in the current directory; closing replaces the set's three files by the new versions as one
-// group (see dos/dateischreiben.h), so that a crash or a full disk never leaves a half-written
-// or mixed set. A set whose own files met a run-time error (I/O error or damage) is not
+// Unless opened `direkt`, the set is opened for changes: its writer's lock is taken (a second
+// writer is refused, see satzsperre.h) and it works on working copies of its ".INH" and ".VRS"
+// files, private to this process, beside them in the set's own directory; closing replaces the
+// set's three files by the new versions as one group (see dos/dateischreiben.h), so that a
+// crash or a full disk never leaves a half-written or mixed set, removes the working copies and
+// gives the lock back. A set whose own files met a run-time error (I/O error or damage) is not
 // committed on closing: its files stay as they were when it was opened.
+//
+// Opened `direkt`, the set is only read: nothing of it is created, written or completed.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,17 +24,22 @@
 #include "memorial/index.h"
 #include "memorial/nexus.h"
 #include "memorial/rueckfrage.h"
+#include "memorial/satzsperre.h"
 
+// Names reserved for working copies: such a file can be neither read in nor opened as a set.
 inline constexpr std::string_view arbeitskopieInhalt = "ZKR_TMP.INH";
 inline constexpr std::string_view arbeitskopieVerweise = "ZKR_TMP.VRS";
+// The working copy of a set's file F is named F + this + six random characters.
+inline constexpr std::string_view arbeitskopieZusatz = ".zkr_tmp.";
 
 class ty_Gedenkdatei {
 public:
     // Opens a set. The names are cut to 79 characters. A missing index with a non-empty ".INH"
     // file leads to the rebuild question; declining gives nullptr. A damaged set raises a
     // run-time error (ty_Datenfehler with a German description where the damage is one of
-    // structure) and changes none of its files; so does a set, not opened `direkt`, whose own
-    // ".INH" or ".VRS" file is one of the working copies.
+    // structure) and changes none of its files. A set that another process changes is refused
+    // with ty_Sperrfehler (not `direkt`). Working copies that a dead process left beside the
+    // set are removed.
     static std::unique_ptr<ty_Gedenkdatei> oeffne(std::string_view idxName, std::string_view inhName,
                                                  std::string_view vrsName, bool direkt,
                                                  ty_Rueckfrage& rueckfrage);
@@ -95,9 +104,17 @@ private:
     template <typename F>
     void aendere(F&& schritt);
     void schliesseOhneAbschluss();
+    void entferneReste() const;
+    std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, bool mitInhalt,
+                                                 uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
+                                                 std::filesystem::path& kopie);
+    void gibArbeitskopienFrei();
 
+    std::unique_ptr<ty_Satzsperre> sperre_;
     std::unique_ptr<ty_Nexus> verweise_;
     std::unique_ptr<ty_Nexus> inhalte_;
+    std::filesystem::path inhKopie_;
+    std::filesystem::path vrsKopie_;
     std::string inhName_;
     std::string vrsName_;
     std::string idxName_;

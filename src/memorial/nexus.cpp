@@ -20,23 +20,40 @@ namespace {
 
 constexpr std::size_t maxNamenslaenge = 79;
 
-int oeffneOderLege(const std::string& name) {
+// A pipe or a device in place of the file would block or never end: only ordinary files.
+bool istGewoehnlich(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+[[noreturn]] void oeffnungsfehler(const std::string& name, uint16_t nummer) {
+    letzteDatei = name;
+    loeseLaufzeitfehlerAus(nummer, "ty_Nexus.oeffne");
+}
+
+int oeffne(const std::string& name, ty_Nexuszugang zugang) {
     const std::string pfad = loeseDateiname(name).string();
-    int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A file that may only be read (a set on a read-only medium) can still serve as a source;
-    // a write to it then fails as a run-time error.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        letzteDatei = name;
-        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfZugriffVerweigert), "ty_Nexus.oeffne");
+    constexpr int art = O_CLOEXEC | O_NONBLOCK;
+    int fd = -1;
+    if (zugang == ty_Nexuszugang::lesend) {
+        fd = ::open(pfad.c_str(), O_RDONLY | art);
+        if (fd < 0 && errno == ENOENT) return -1;
+    } else {
+        fd = ::open(pfad.c_str(), O_RDWR | art);
+        if (fd < 0 && errno == ENOENT) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | art, 0644);
+    }
+    if (fd < 0) oeffnungsfehler(name, laufzeitfehlerVonErrno(errno, rfZugriffVerweigert));
+    if (!istGewoehnlich(fd)) {
+        ::close(fd);
+        oeffnungsfehler(name, rfLesefehler);
     }
     return fd;
 }
 
 }  // namespace
 
-ty_Nexus::ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf)
+ty_Nexus::ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
+                   ty_Nexuszugang zugang)
     : anker_(kopf),
       puffer_(satzLaenge),
       inhalt_(satzLaenge),
@@ -44,11 +61,31 @@ ty_Nexus::ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kop
       verweisStelle_(uint16_t(satzLaenge - 4)),
       freiKopf_(freiKopf),
       name_(dateiName.substr(0, maxNamenslaenge)) {
-    fd_ = oeffneOderLege(name_);
+    fd_ = oeffne(name_, zugang);
+    liesAbbild();
+}
+
+ty_Nexus::ty_Nexus(int fd, std::string dateiName, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf)
+    : anker_(kopf),
+      puffer_(satzLaenge),
+      inhalt_(satzLaenge),
+      fd_(fd),
+      satzLaenge_(satzLaenge),
+      verweisStelle_(uint16_t(satzLaenge - 4)),
+      freiKopf_(freiKopf),
+      name_(std::move(dateiName)) {
+    if (!istGewoehnlich(fd_)) {
+        ::close(fd_);
+        oeffnungsfehler(name_, rfLesefehler);
+    }
+    liesAbbild();
+}
+
+void ty_Nexus::liesAbbild() {
     try {
         struct stat info {};
-        if (::fstat(fd_, &info) != 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
-        const auto saetze = std::size_t(info.st_size) / satzLaenge_;
+        if (fd_ >= 0 && ::fstat(fd_, &info) != 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
+        const auto saetze = fd_ >= 0 ? std::size_t(info.st_size) / satzLaenge_ : 0;
         if (saetze > std::size_t(INT32_MAX)) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
         abbild_.resize(saetze * satzLaenge_);
         std::size_t gelesen = 0;
@@ -58,13 +95,15 @@ ty_Nexus::ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kop
             if (n <= 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
             gelesen += std::size_t(n);
         }
-        setzeAnker(kopf);
+        setzeAnker(anker_);
     } catch (const std::bad_alloc&) {
-        ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
         letzteDatei = name_;
         loeseLaufzeitfehlerAus(rfSpeicherErschoepft, "ty_Nexus.oeffne");
     } catch (...) {
-        ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
         throw;
     }
 }

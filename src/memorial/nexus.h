@@ -16,11 +16,20 @@
 
 #include "memorial/folge.h"
 
+enum class ty_Nexuszugang : uint8_t {
+    schreibend,  // read and written; a missing file is created empty
+    lesend,      // only read; a missing file is an empty one and is not created
+};
+
 class ty_Nexus : public ty_Folge {
 public:
-    // Opens the file for reading and writing, creating it empty when it does not exist; selects
-    // the chain whose head `kopf` points to. `kopf` and `freiKopf` live with the owner.
-    ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf);
+    // Opens the file, which must be an ordinary file (a pipe or a device is a read error), and
+    // selects the chain whose head `kopf` points to. `kopf` and `freiKopf` live with the owner.
+    ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
+             ty_Nexuszugang zugang = ty_Nexuszugang::schreibend);
+    // Works on a file that is already open for reading and writing; the object closes it.
+    // `dateiName` names the file in messages.
+    ty_Nexus(int fd, std::string dateiName, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf);
     ~ty_Nexus() override;
     ty_Nexus(const ty_Nexus&) = delete;
     ty_Nexus& operator=(const ty_Nexus&) = delete;
@@ -89,7 +98,11 @@ public:
     // the file's structure.
     [[noreturn]] void meldeDefekt(std::string_view grund);
 
+    // The records in memory (whole records only), as the file holds them.
+    std::span<const uint8_t> abbild() const { return abbild_; }
+
 private:
+    void liesAbbild();
     [[noreturn]] void meldeSchleife();
     [[noreturn]] void meldeIoFehler(uint16_t nummer, std::string_view ort);
     void pruefeSatz(int32_t n, std::string_view ort);

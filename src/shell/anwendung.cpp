@@ -103,8 +103,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     helpCtx = hcStart;
 
     setzeDatennamen(parameter);
-    ty_Dialogrueckfrage rueckfrage;
-    auto datei = ty_Gedenkdatei::oeffne(dateiIDX, dateiINH, dateiVRS, false, rueckfrage);
+    auto datei = oeffneSatzImProgramm(*this, dateiINH, true);
     if (!datei) throw ty_Startabbruch({});
     setzeGedenkdatei(std::move(datei));
     aktuellesJahr = aktuelleUhr().gibDatum().jahr;

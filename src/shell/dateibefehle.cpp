@@ -28,17 +28,16 @@ std::string imArbeitsverzeichnis(const std::string& pfad) {
     return pfad;
 }
 
-// The file chosen in the program's file dialog; none when it was cancelled.
+}  // namespace
+
 std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, std::string titel,
-                                       std::string_view vorschlag = {}) {
+                                       std::string_view vorschlag) {
     auto dialog = app.validView(std::make_unique<ty_Dateidialog>(muster, std::move(titel), "Datei~n~ame:", 0, 0));
     if (!dialog) return std::nullopt;
     if (!vorschlag.empty()) dialog->setzeDateiname(vorschlag);
     if (TProgram::deskTop->execView(*dialog) == cmCancel) return std::nullopt;
     return imArbeitsverzeichnis(dialog->getFileName());
 }
-
-}  // namespace
 
 void liesGedenktageEin(ty_Anwendung& app) {
     if (!app.gedenkdatei) return;
@@ -57,8 +56,17 @@ void wechsleGedenkdateien(ty_Anwendung& app) {
     const std::string bisher = app.gedenkdatei ? app.gedenkdatei->inhName() : dateiINH;
     const auto name = waehleDatei(app, "*.INH", "Einlesen", bisher);
     if (!name) return;
+    std::string gewaehlt = *name;
+    for (char& c : gewaehlt) c = char(grossbuchstabe(uint8_t(c)));
     ty_Dialogrueckfrage rueckfrage;
-    app.setzeGedenkdatei(wechsleSatz(std::move(app.gedenkdatei), *name, rueckfrage));
+    if (!pruefeEinlesbar(gewaehlt, rueckfrage)) return;
+    if (app.gedenkdatei) app.gedenkdatei->schliesse();
+    app.setzeGedenkdatei(nullptr);
+    // A set that cannot be had gives the previous one back; without either the program ends.
+    auto neu = oeffneSatzImProgramm(app, gewaehlt, false);
+    if (!neu) neu = oeffneSatzImProgramm(app, bisher, false);
+    if (!neu) app.putEvent(TEvent::befehl(cmQuit));
+    app.setzeGedenkdatei(std::move(neu));
 }
 
 void loescheMusterdatei(ty_Anwendung& app) {

@@ -1,7 +1,16 @@
 #pragma once
 // The commands that work on whole files: reading memorial days in, switching the set, deleting a
 // template file.
+#include <optional>
+#include <string>
+#include <string_view>
+
 class ty_Anwendung;
+
+// The file chosen in the program's file dialog (a file of the current directory by its name
+// alone); none when it was cancelled.
+std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, std::string titel,
+                                       std::string_view vorschlag = {});
 
 // cmEinlesen: the file dialog until an accepted file is chosen, then its entries into the set.
 void liesGedenktageEin(ty_Anwendung& app);

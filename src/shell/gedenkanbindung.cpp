@@ -1,9 +1,56 @@
 #include "shell/gedenkanbindung.h"
 
+#include "dos/codepage.h"
+#include "dos/laufzeitfehler.h"
+#include "memorial/dateioperationen.h"
+#include "memorial/datenfehler.h"
+#include "memorial/satzsperre.h"
 #include "tv/commands.h"
+#include "tv/msgbox.h"
+#include "tv/statictext.h"
 #include "shell/befehle.h"
+#include "shell/dateibefehle.h"
 #include "shell/meldungen.h"
 #include "shell/statuszeile.h"
+
+#include <optional>
+
+namespace {
+
+std::string zentriert(std::string_view text) { return std::string(1, zentriermarke) + std::string(text); }
+
+// The German reason of a run-time error of the database, with the file where it is not part of it.
+std::string gibGrund(const ty_Laufzeitfehler& f) {
+    if (const auto* daten = dynamic_cast<const ty_Datenfehler*>(&f)) return daten->meldung();
+    std::string text = gibLaufzeitfehlertext(f.nummer());
+    if (text.empty()) text = "Fehler Nr. " + std::to_string(f.nummer()) + ".";
+    if (!letzteDatei.empty()) text = "Die Datei " + letzteDatei + ": " + text;
+    return text;
+}
+
+std::string grossSchreibung(std::string_view text) {
+    std::string gross(text);
+    for (char& c : gross) c = char(grossbuchstabe(uint8_t(c)));
+    return gross;
+}
+
+// A base name beside the given one whose set does not exist yet ("TAGMERK1" ...).
+std::string gibFreienNamen(const std::string& inh) {
+    const std::string basis = ohneErweiterung(inh);
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = basis + std::to_string(n);
+        if (!dateiExistiert(name + ".IDX") && !dateiExistiert(name + ".INH")) return name + ".INH";
+    }
+    return "NEU.INH";
+}
+
+std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, const std::string& vorschlag) {
+    const auto name = waehleDatei(app, "*.INH", "Gedenktage", vorschlag);
+    if (!name) return std::nullopt;
+    return grossSchreibung(*name);
+}
+
+}  // namespace
 
 bool ty_Dialogrueckfrage::frage(std::string_view text) {
     return zeigeMeldung(text, {}, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
@@ -12,3 +59,33 @@ bool ty_Dialogrueckfrage::frage(std::string_view text) {
 void ty_Dialogrueckfrage::hinweis(std::string_view text) { zeigeHinweis(text); }
 
 void ty_Dialogrueckfrage::zeigeArbeit() { zeigeStatusKontext(hcArbeit); }
+
+std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::string inh, bool beimStart) {
+    ty_Dialogrueckfrage rueckfrage;
+    for (;;) {
+        const std::string basis = ohneErweiterung(inh);
+        try {
+            return ty_Gedenkdatei::oeffne(basis + ".IDX", inh, basis + ".VRS", false, rueckfrage);
+        } catch (const ty_Sperrfehler& f) {
+            const uint16_t antwort =
+                zeigeMeldungMit(meldungsgrenzen(60, 11, 0),
+                                zentriert(f.meldung()) + "\n" + zentriert("Noch einmal versuchen, einen anderen Satz wählen oder beenden?"_cp),
+                                "~N~ochmal", "~A~nderer", {}, mfError | mfYesButton | mfNoButton | mfCancelButton);
+            if (antwort == cmYes) continue;
+            if (antwort != cmNo) return nullptr;
+            if (const auto name = waehleAnderenSatz(app, inh)) inh = *name;
+        } catch (const ty_Laufzeitfehler& f) {
+            const std::string grund = zentriert(gibGrund(f));
+            if (!beimStart) {
+                zeigeMeldungIn(meldungsgrenzen(60, 11, 0), grund, {}, mfError | mfOKButton);
+                return nullptr;
+            }
+            const uint16_t antwort = zeigeMeldungMit(
+                meldungsgrenzen(60, 12, 0),
+                grund + "\n" + zentriert("Mit einem neuen, leeren Satz unter anderem Namen beginnen oder beenden?"),
+                "~N~euer", "~E~nde", {}, mfError | mfYesButton | mfNoButton);
+            if (antwort != cmYes) return nullptr;
+            if (const auto name = waehleAnderenSatz(app, gibFreienNamen(inh))) inh = *name;
+        }
+    }
+}

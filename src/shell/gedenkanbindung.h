@@ -1,10 +1,16 @@
 #pragma once
 // How the program joins the memorial-day database: its questions answered with message boxes,
-// and the open set as the source of the templates' memorial-day lists.
+// the open set as the source of the templates' memorial-day lists, and opening a set so that a
+// set the program cannot have does not end it.
+#include <memory>
+#include <string>
 #include <string_view>
 
+#include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
 #include "templates/gedenkdateiquelle.h"
+
+class ty_Anwendung;
 
 class ty_Dialogrueckfrage : public ty_Rueckfrage {
 public:
@@ -14,3 +20,11 @@ public:
     // Paints the busy status line.
     void zeigeArbeit() override;
 };
+
+// Opens the set of the ".INH" name `inh` (its ".IDX" and ".VRS" beside it) for changes. A set
+// that another program is changing is named in a box that offers to try again, to choose another
+// set or to end. At start (`beimStart`) a set that cannot be opened at all is named with its
+// reason, and another or a new, empty set may be chosen instead; later the reason is shown and
+// nullptr returned. nullptr also when the user ends or declines to rebuild a set without index.
+// No working copy is ever left behind.
+std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::string inh, bool beimStart);

@@ -45,15 +45,7 @@ bool hatDaten(const std::string& name) {
 std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_Rueckfrage& rueckfrage) {
     if (!dateiExistiertOhneFall(namen.idx) && hatDaten(namen.inh))
         throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};
-    std::unique_ptr<ty_Gedenkdatei> datei;
-    try {
-        datei = ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, false, rueckfrage);
-    } catch (...) {
-        // The working copies of a set that was refused are of no use.
-        loescheDatei(arbeitskopieInhalt);
-        loescheDatei(arbeitskopieVerweise);
-        throw;
-    }
+    auto datei = ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, false, rueckfrage);
     if (!datei) throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};
     return datei;
 }

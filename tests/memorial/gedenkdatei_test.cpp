@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
+#include "memorial/satzsperre.h"
 #include "gedenkhilfe.h"
 #include "testhilfe.h"
 
@@ -35,8 +41,8 @@ TEST_F(GedenkdateiTest, NeuerSatzOhneAenderungSchreibtKeinenIndex) {
     EXPECT_FALSE(fs::exists("TAGMERK.IDX"));
     EXPECT_EQ(fs::file_size("TAGMERK.INH"), 0u);
     EXPECT_EQ(fs::file_size("TAGMERK.VRS"), 0u);
-    EXPECT_FALSE(fs::exists("ZKR_TMP.INH"));
-    EXPECT_FALSE(fs::exists("ZKR_TMP.VRS"));
+    // No working copy and no lock file is left.
+    EXPECT_EQ(dateinamen(), (Liste{"TAGMERK.INH", "TAGMERK.VRS"}));
 }
 
 TEST_F(GedenkdateiTest, EintraegeKommenInKalenderordnungUndBleibenNachDemSchliessen) {
@@ -267,8 +273,7 @@ TEST_F(GedenkdateiTest, VerwerfenLaesstDieDateienDesSatzesUnveraendert) {
     EXPECT_EQ(liesDateiBytes("TAGMERK.IDX"), idx);
     EXPECT_EQ(liesDateiBytes("TAGMERK.INH"), inh);
     EXPECT_EQ(liesDateiBytes("TAGMERK.VRS"), vrs);
-    EXPECT_FALSE(fs::exists("ZKR_TMP.INH"));
-    EXPECT_FALSE(fs::exists("ZKR_TMP.VRS"));
+    EXPECT_EQ(dateinamen(), (Liste{"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}));
 }
 
 TEST_F(GedenkdateiTest, DirektGeoeffneterSatzSchreibtNichts) {
@@ -282,7 +287,7 @@ TEST_F(GedenkdateiTest, DirektGeoeffneterSatzSchreibtNichts) {
     EXPECT_EQ(alleEintraege(*quelle), Liste{"3.3.#1 alt"});
     quelle->schliesse();
     EXPECT_EQ(liesDateiBytes("TAGMERK.IDX"), idx);
-    EXPECT_FALSE(fs::exists("ZKR_TMP.INH"));
+    EXPECT_EQ(dateinamen(), (Liste{"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}));
 }
 
 // Three entries in chains and a deleted one in the free list: without the index they all come
@@ -350,55 +355,97 @@ TEST_F(GedenkdateiTest, EinKurzerIndexIstEinLesefehler) {
     EXPECT_EQ(fs::file_size("TAGMERK.IDX"), 3235u);
 }
 
-// A working copy left by an earlier run is never used for a set whose ".INH" file is missing.
-TEST_F(GedenkdateiTest, AlteArbeitskopieWirdNichtUntergeschoben) {
+// A working copy left by a process that died is never used for the set, and the next writer
+// removes it; a file of another set that merely looks alike stays.
+TEST_F(GedenkdateiTest, ArbeitskopieEinesTotenProzessesWirdEntfernt) {
     {
         auto datei = oeffne();
         fuegeEin(*datei, 3, 3, "eins");
         datei->schliesse();
     }
-    fs::copy_file("TAGMERK.INH", "ZKR_TMP.INH");
+    fs::copy_file("TAGMERK.INH", "TAGMERK.INH.zkr_tmp.Ab12Cd");
+    fs::copy_file("TAGMERK.VRS", "tagmerk.vrs.zkr_tmp.xyzXYZ");
+    fs::copy_file("TAGMERK.INH", "ANDERE.INH.zkr_tmp.Ab12Cd");
     fs::remove("TAGMERK.INH");
     EXPECT_THROW(oeffne(), ty_Laufzeitfehler);
     EXPECT_FALSE(fs::exists("TAGMERK.INH"));
+    EXPECT_EQ(dateinamen(), (Liste{"ANDERE.INH.zkr_tmp.Ab12Cd", "TAGMERK.IDX", "TAGMERK.VRS"}));
 }
 
-// A set whose own files carry the names of the working copies would be worked on directly and
-// deleted after closing (or, without an index, before its rebuild): it is refused unchanged.
-TEST_F(GedenkdateiTest, SatzMitDemNamenDerArbeitskopieWirdAbgewiesen) {
-    struct Fall { const char* basis; bool mitIndex; };
-    for (Fall f : {Fall{"ZKR_TMP", true}, Fall{"zkr_tmp", true}, Fall{"ZKR_TMP", false}}) {
-        {
-            auto datei = oeffne();
-            fuegeEin(*datei, 3, 3, "eins", 2);
-            datei->schliesse();
-        }
-        for (const char* e : {".IDX", ".INH", ".VRS"}) fs::rename(std::string("TAGMERK") + e, std::string("ZKR_TMP") + e);
-        if (!f.mitIndex) fs::remove("ZKR_TMP.IDX");
-        const auto inh = liesDateiBytes("ZKR_TMP.INH"), vrs = liesDateiBytes("ZKR_TMP.VRS");
-        const std::string basis = f.basis;
-        try {
-            auto datei = ty_Gedenkdatei::oeffne(basis + ".IDX", basis + ".INH", basis + ".VRS", false, antwort);
-            if (datei) datei->schliesse();
-            ADD_FAILURE() << f.basis << " " << f.mitIndex;
-        } catch (const ty_Datenfehler& fehler) {
-            EXPECT_EQ(fehler.nummer(), rfZugriffVerweigert);
-            EXPECT_NE(fehler.meldung().find("dient nur der Datensicherheit"), std::string::npos) << fehler.meldung();
-        }
-        EXPECT_EQ(liesDateiBytes("ZKR_TMP.INH"), inh) << f.basis << " " << f.mitIndex;
-        EXPECT_EQ(liesDateiBytes("ZKR_TMP.VRS"), vrs) << f.basis << " " << f.mitIndex;
-        EXPECT_EQ(fs::exists("ZKR_TMP.IDX"), f.mitIndex);
-        for (const char* e : {".IDX", ".INH", ".VRS"}) fs::remove(std::string("ZKR_TMP") + e);
+// While the set is open its working copies lie beside its files, readable only by its owner.
+TEST_F(GedenkdateiTest, ArbeitskopienLiegenPrivatBeimSatz) {
+    fs::create_directory("daten");
+    auto datei = ty_Gedenkdatei::oeffne("daten/S.IDX", "daten/S.INH", "daten/S.VRS", false, antwort);
+    fuegeEin(*datei, 1, 2, "eins");
+    std::vector<std::string> kopien;
+    for (const auto& e : fs::directory_iterator("daten")) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".zkr_tmp.") == std::string::npos) continue;
+        kopien.push_back(name.substr(0, name.find(".zkr_tmp.")));
+        EXPECT_EQ(fs::status(e.path()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     }
-    // Opened directly, as a source for reading in, it is only read.
+    std::sort(kopien.begin(), kopien.end());
+    EXPECT_EQ(kopien, (Liste{"S.INH", "S.VRS"}));
+    EXPECT_EQ(dateinamen(), Liste{"daten"});
+    datei->schliesse();
+    EXPECT_EQ(std::distance(fs::directory_iterator("daten"), fs::directory_iterator()), 3);
+}
+
+// The names of the old working copies are no danger to a set of that name any more.
+TEST_F(GedenkdateiTest, SatzMitDemNamenDerArbeitskopieBleibtErhalten) {
     {
-        auto datei = oeffne();
-        fuegeEin(*datei, 4, 4, "zwei");
+        auto datei = ty_Gedenkdatei::oeffne("ZKR_TMP.IDX", "ZKR_TMP.INH", "ZKR_TMP.VRS", false, antwort);
+        fuegeEin(*datei, 3, 3, "eins", 2);
         datei->schliesse();
     }
-    for (const char* e : {".IDX", ".INH", ".VRS"}) fs::rename(std::string("TAGMERK") + e, std::string("ZKR_TMP") + e);
+    auto datei = ty_Gedenkdatei::oeffne("zkr_tmp.IDX", "zkr_tmp.INH", "zkr_tmp.VRS", false, antwort);
+    fuegeEin(*datei, 4, 4, "zwei");
+    datei->schliesse();
     auto quelle = ty_Gedenkdatei::oeffne("ZKR_TMP.IDX", "ZKR_TMP.INH", "ZKR_TMP.VRS", true, antwort);
-    EXPECT_EQ(alleEintraege(*quelle), Liste{"4.4.#1 zwei"});
+    EXPECT_EQ(alleEintraege(*quelle), (Liste{"3.3.#1 eins", "4.4.#1 zwei"}));
+}
+
+// One writer at a time: a second one is refused at once, naming the set and the holder; a reader
+// still sees the last committed state; the lock goes with its holder, also when the holder dies.
+TEST_F(GedenkdateiTest, ZweiterSchreiberWirdAbgewiesen) {
+    {
+        auto datei = oeffne();
+        fuegeEin(*datei, 1, 1, "alt");
+        datei->schliesse();
+    }
+    auto erster = oeffne();
+    fuegeEin(*erster, 2, 2, "neu");
+    try {
+        oeffne();
+        ADD_FAILURE() << "zweiter Schreiber";
+    } catch (const ty_Sperrfehler& f) {
+        EXPECT_EQ(f.halter(), ::getpid());
+        EXPECT_EQ(f.nummer(), rfZugriffVerweigert);
+        EXPECT_EQ(f.meldung(), "Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess "_cp +
+                                   std::to_string(::getpid()) + "); bitte später noch einmal versuchen."_cp);
+    }
+    // Names found regardless of case are the same set.
+    EXPECT_THROW(ty_Gedenkdatei::oeffne("tagmerk.idx", "tagmerk.inh", "tagmerk.vrs", false, antwort), ty_Sperrfehler);
+    EXPECT_EQ(alleEintraege(*oeffne(true)), Liste{"1.1.#1 alt"});
+    erster->schliesse();
+    EXPECT_EQ(alleEintraege(*oeffne(true)), (Liste{"1.1.#1 alt", "2.2.#1 neu"}));
+
+    // A holder killed with the set open leaves its working copies, which the next writer removes.
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        auto datei = oeffne();
+        fuegeEin(*datei, 3, 3, "verloren");
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_GT(dateinamen().size(), 3u);
+    auto danach = oeffne();
+    EXPECT_EQ(alleEintraege(*danach), (Liste{"1.1.#1 alt", "2.2.#1 neu"}));
+    danach->schliesse();
+    EXPECT_EQ(dateinamen(), (Liste{"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}));
 }
 
 }  // namespace

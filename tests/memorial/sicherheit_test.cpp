@@ -142,7 +142,11 @@ TEST_F(SicherheitTest, LaufzeitfehlerImSatzVerhindertDasUebernehmen) {
         ::getrlimit(RLIMIT_FSIZE, &vorher);
         auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit grenze = vorher;
-        grenze.rlim_cur = rlim_t(fs::file_size("ZKR_TMP.VRS") + 4);
+        std::uintmax_t groesse = 0;
+        for (const auto& e : fs::directory_iterator("."))
+            if (e.path().filename().string().starts_with("TAGMERK.VRS.zkr_tmp.")) groesse = e.file_size();
+        ASSERT_GT(groesse, 0u);
+        grenze.rlim_cur = rlim_t(groesse + 4);
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         bool gescheitert = false;
         try {

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh temporary directory that is the current directory while a test runs.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,14 @@ private:
     std::filesystem::path pfad_;
     std::filesystem::path vorher_;
 };
+
+// The names of the current directory's entries, sorted.
+inline std::vector<std::string> dateinamen() {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(".")) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
 
 inline std::vector<uint8_t> liesDateiBytes(const std::filesystem::path& datei) {
     std::ifstream ein(datei, std::ios::binary);

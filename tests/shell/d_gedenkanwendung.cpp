@@ -59,6 +59,26 @@ protected:
         return texte;
     }
 
+    // The lines of the box with this title between its frame columns, joined by blanks.
+    std::string kastentext(std::string_view titel) const {
+        std::string gezeigt;
+        std::size_t links = std::string::npos, rechts = 0;
+        for (int y = 0; y < 25; ++y) {
+            const std::string zeile = anzeige_.zeile(y);
+            if (links == std::string::npos) {
+                if (zeile.find(titel) == std::string::npos) continue;
+                links = zeile.find('\xC9');  // top left corner
+                rechts = zeile.find('\xBB', links);
+                continue;
+            }
+            if (zeile[links] != '\xBA') break;  // past the last line inside the frame
+            const std::string innen = zeile.substr(links + 1, rechts - links - 1);
+            const std::size_t a = innen.find_first_not_of(' ');
+            if (a != std::string::npos) gezeigt += innen.substr(a, innen.find_last_not_of(' ') - a + 1) + " ";
+        }
+        return gezeigt;
+    }
+
     ty_Jaantwort antwort_;
 };
 
@@ -101,21 +121,7 @@ TEST_F(Gedenkanwendung, BeschaedigteDtnDateiMeldetSichVollstaendigImKasten) {
     anzeige_.taste(kbEnter);  // Yes, read it in
     anzeige_.aktion([&] {
         bild = anzeige_.bildUtf8();
-        // The lines of the box between its frame columns, joined by blanks.
-        std::size_t links = std::string::npos, rechts = 0;
-        for (std::size_t y = 0; y < 25; ++y) {
-            const std::string zeile = anzeige_.zeile(y);
-            if (links == std::string::npos) {
-                if (zeile.find("Information") == std::string::npos) continue;
-                links = zeile.find('\xC9');  // top left corner
-                rechts = zeile.find('\xBB', links);
-                continue;
-            }
-            if (zeile[links] != '\xBA') break;  // past the last line inside the frame
-            const std::string innen = zeile.substr(links + 1, rechts - links - 1);
-            const std::size_t a = innen.find_first_not_of(' ');
-            if (a != std::string::npos) gezeigt += innen.substr(a, innen.find_last_not_of(' ') - a + 1) + " ";
-        }
+        gezeigt = kastentext("Information");
     });
     anzeige_.taste(kbEnter);
     anzeige_.befehl(cmQuit);
@@ -125,6 +131,70 @@ TEST_F(Gedenkanwendung, BeschaedigteDtnDateiMeldetSichVollstaendigImKasten) {
     EXPECT_TRUE(gezeigt.starts_with(meldung + " OK ")) << bild;
     app_.reset();
     EXPECT_EQ(gespeichert(), std::vector<std::string>{});
+}
+
+// A set that another program is changing does not end the program at start: the box names the
+// set and the holder and offers to try again, another set or the end.
+TEST_F(Gedenkanwendung, GesperrterSatzBeimStart) {
+    legeAn(2, 1, "Bleibt", 0, 9999);
+    auto fremd = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort_);
+    std::string erst, dann;
+    anzeige_.aktion([&] { erst = kastentext("Fehler"); });
+    anzeige_.taste(kbEnter);  // Nochmal: still held
+    anzeige_.aktion([&] {
+        dann = kastentext("Fehler");
+        fremd->schliesse();
+    });
+    anzeige_.taste(kbEnter);  // Nochmal: now free
+    starte();
+    const std::string meldung =
+        utf8ZuCp437("Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess " +
+                    std::to_string(::getpid()) + "); bitte später noch einmal versuchen. Noch einmal versuchen, "
+                    "einen anderen Satz wählen oder beenden? Nochmal ");
+    for (const std::string& kasten : {erst, dann}) {
+        EXPECT_TRUE(kasten.starts_with(meldung)) << kasten;
+        EXPECT_NE(kasten.find("Anderer"), std::string::npos);
+        EXPECT_NE(kasten.find("Abbruch"), std::string::npos);
+    }
+    ASSERT_NE(app_->gedenkdatei, nullptr);
+    EXPECT_EQ(app_->gedenkdatei->anzahl(), 1);
+    laufe();
+    app_.reset();
+    EXPECT_EQ(gespeichert(), std::vector<std::string>{"Bleibt"});
+}
+
+// Ending there ends the program without touching the set; a damaged set at start offers a new,
+// empty one instead.
+TEST_F(Gedenkanwendung, SatzDenDasProgrammNichtHabenKann) {
+    legeAn(2, 1, "Bleibt", 0, 9999);
+    {
+        auto fremd = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort_);
+        anzeige_.taste(kbEsc);
+        EXPECT_THROW(starte(), ty_Startabbruch);
+    }
+    EXPECT_EQ(gespeichert(), std::vector<std::string>{"Bleibt"});
+
+    std::fstream idx(ordner_ / "TAGMERK.IDX", std::ios::in | std::ios::out | std::ios::binary);
+    idx.seekp(3232);
+    idx.put(char(7));  // the number of entries
+    idx.close();
+    std::string grund;
+    anzeige_.aktion([&] { grund = kastentext("Fehler"); });
+    anzeige_.taste(kbEnter);  // Neuer: the file dialog proposes a free name
+    anzeige_.taste(kbEnter);
+    starte();
+    EXPECT_TRUE(grund.starts_with(utf8ZuCp437("Die Datei TAGMERK.IDX ist beschädigt: die Zahl der Einträge stimmt nicht "
+                                              "mit den Ketten überein. Mit einem neuen, leeren Satz unter anderem "
+                                              "Namen beginnen oder beenden? Neuer ")))
+        << grund;
+    EXPECT_NE(grund.find("Ende"), std::string::npos);
+    ASSERT_NE(app_->gedenkdatei, nullptr);
+    EXPECT_EQ(app_->gedenkdatei->inhName(), "TAGMERK1.INH");
+    EXPECT_EQ(app_->gedenkdatei->anzahl(), 0);
+    laufe();
+    app_.reset();
+    for (const auto& e : std::filesystem::directory_iterator(ordner_))
+        EXPECT_EQ(e.path().filename().string().find("zkr_tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace

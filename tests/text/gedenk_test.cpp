@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "gedenksaetze.h"
 #include "lauf.h"
@@ -338,6 +344,63 @@ TEST_F(Gedenktage, BeschaedigteUndFehlendeSaetze) {
     EXPECT_EQ(dtn.status, 1);
     EXPECT_EQ(dtn.fehler, "Die Datei KAPUTT.DTN ist beschädigt oder keine Datei mit Gedenktagen.\n");
     EXPECT_EQ(gibStand(verzeichnis_), vorher);
+}
+
+// Two writers on one set: while a set is open for changes, "einlesen" is refused at once with
+// the holder named and the set untouched, and readers still get the last committed state. Two
+// "einlesen" run at once: each either reads in all or is refused; the set holds exactly what
+// the successful ones read in.
+TEST_F(Gedenktage, ZweiSchreiberZugleich) {
+    baueSatz(verzeichnis_, "QUELLE", kMaerz);
+    baueSatz(verzeichnis_, "ZIEL", {{2, 3, "Otto"}});
+    {
+        const fs::path vorher = fs::current_path();
+        fs::current_path(verzeichnis_);
+        Neinantwort antwort;
+        auto offen = ty_Gedenkdatei::oeffne("ZIEL.IDX", "ZIEL.INH", "ZIEL.VRS", false, antwort);
+        datiereZurueck(verzeichnis_);
+        const Verzeichnisstand stand = gibStand(verzeichnis_);
+        const Lauf lauf = tool({"einlesen", "QUELLE.INH", "--daten", "ZIEL"});
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.fehler, "Der Satz ZIEL wird gerade von einem anderen Programm geändert (Prozess " +
+                                   std::to_string(::getpid()) + "); bitte später noch einmal versuchen.\n");
+        EXPECT_EQ(gibStand(verzeichnis_), stand);
+        const Lauf lesen = tool({"uebersicht", "--daten", "ZIEL"});
+        EXPECT_EQ(lesen.status, 0) << lesen.fehler;
+        EXPECT_EQ(lesen.aus, " 2. 3. Otto\n");
+        offen->schliesse();
+        fs::current_path(vorher);
+    }
+
+    const std::string befehl = "cd " + inAnfuehrung(verzeichnis_.string()) + " && " + inAnfuehrung(TAGMERK_TEXT) +
+                               " einlesen QUELLE.INH --daten ZIEL";
+    int eingelesen = 0;
+    for (int runde = 0; runde < 8; ++runde) {
+        std::array<FILE*, 2> rohre{};
+        for (auto& rohr : rohre) rohr = ::popen((befehl + " 2>&1").c_str(), "r");
+        for (FILE* rohr : rohre) {
+            ASSERT_NE(rohr, nullptr);
+            std::string text;
+            std::array<char, 512> puffer;
+            for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;) text.append(puffer.data(), n);
+            const int status = WEXITSTATUS(::pclose(rohr));
+            if (status == 0) {
+                EXPECT_EQ(text, "7 Gedenktage eingelesen.\n");
+                ++eingelesen;
+            } else {
+                EXPECT_EQ(status, 1) << text;
+                EXPECT_NE(text.find("Der Satz ZIEL wird gerade von einem anderen Programm geändert"), std::string::npos)
+                    << text;
+            }
+        }
+    }
+    EXPECT_GT(eingelesen, 0);
+    const Lauf uebersicht = tool({"uebersicht", "--daten", "ZIEL"});
+    EXPECT_EQ(uebersicht.status, 0) << uebersicht.fehler;
+    EXPECT_EQ(std::count(uebersicht.aus.begin(), uebersicht.aus.end(), '\n'), 1 + 7 * eingelesen);
+    // Nothing but the sets' files is left.
+    EXPECT_EQ(gibStand(verzeichnis_).size(), 6u);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "memorial/satzsperre.h"
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/laufzeitfehler.h"
+
+#include <cerrno>
+#include <charconv>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Enough tries to outlast holders that give the lock back (and remove its file) meanwhile.
+constexpr int maxVersuche = 100;
+
+[[noreturn]] void sperrdateiFehler(const fs::path& datei, int fehlernummer) {
+    letzteDatei = vonDateisystemname(datei);
+    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert), "ty_Satzsperre");
+}
+
+bool sperre(int fd) {
+    struct flock bereich {};
+    bereich.l_type = F_WRLCK;
+    bereich.l_whence = SEEK_SET;
+    bereich.l_start = 0;
+    bereich.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &bereich) == 0;
+}
+
+pid_t liesHalter(int fd) {
+    char text[24] = {};
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    if (n <= 0) return 0;
+    pid_t pid = 0;
+    const auto [ende, fehler] = std::from_chars(text, text + n, pid);
+    return fehler == std::errc() && ende != text && pid > 0 ? pid : 0;
+}
+
+void schreibeHalter(int fd) {
+    const std::string text = std::to_string(::getpid()) + "\n";
+    // The process id only helps the message of a refused writer; a full disk does not matter.
+    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.data(), text.size(), 0) < 0) return;
+}
+
+bool istDieselbeDatei(int fd, const fs::path& datei) {
+    struct stat offen {}, jetzt {};
+    return ::fstat(fd, &offen) == 0 && ::lstat(datei.c_str(), &jetzt) == 0 && offen.st_dev == jetzt.st_dev &&
+           offen.st_ino == jetzt.st_ino;
+}
+
+}  // namespace
+
+fs::path ty_Satzsperre::gibSperrdatei(const fs::path& idxPfad) {
+    fs::path datei = idxPfad;
+    datei += ".sperre";
+    return datei;
+}
+
+std::string ty_Satzsperre::gibMeldung(std::string_view satzname, pid_t halter) {
+    std::string text = "Der Satz " + std::string(satzname) + " wird gerade von einem anderen Programm geändert"_cp;
+    if (halter > 0) text += " (Prozess " + std::to_string(halter) + ")";
+    return text + "; bitte später noch einmal versuchen."_cp;
+}
+
+ty_Satzsperre::ty_Satzsperre(const fs::path& idxPfad, std::string_view satzname) : datei_(gibSperrdatei(idxPfad)) {
+    for (int versuch = 0; versuch < maxVersuche; ++versuch) {
+        // Never through a link, never waiting on a pipe.
+        const int fd = ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) sperrdateiFehler(datei_, errno);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            sperrdateiFehler(datei_, EACCES);
+        }
+        if (!sperre(fd)) {
+            const int fehlernummer = errno;
+            const pid_t halter = liesHalter(fd);
+            ::close(fd);
+            if (fehlernummer != EAGAIN && fehlernummer != EACCES) sperrdateiFehler(datei_, fehlernummer);
+            throw ty_Sperrfehler(gibMeldung(satzname, halter), halter);
+        }
+        // The holder before may have removed the file just before giving the lock back: only a
+        // lock on the file that is there counts.
+        if (!istDieselbeDatei(fd, datei_)) {
+            ::close(fd);
+            continue;
+        }
+        schreibeHalter(fd);
+        fd_ = fd;
+        return;
+    }
+    throw ty_Sperrfehler(gibMeldung(satzname, 0), 0);
+}
+
+ty_Satzsperre::~ty_Satzsperre() {
+    // Removed while still held, so that no one can lock the file that is about to go.
+    ::unlink(datei_.c_str());
+    ::close(fd_);
+}
