@@ -17,7 +17,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <set>
 
 namespace fs = std::filesystem;
 
@@ -64,18 +63,11 @@ void baue(const fs::path& quellen, const fs::path& ziel) {
         for (const auto& eintrag : fs::directory_iterator(quellen / "hilfe"))
             if (eintrag.path().extension() == ".txt") seiten.push_back(eintrag.path());
         std::sort(seiten.begin(), seiten.end());
-        std::set<std::string> themen;
-        for (const fs::path& pfad : seiten) {
-            const ty_Hilfequelle seite = leseHilfeseite(liesQuelle(pfad), pfad.string());
-            if (!themen.insert(seite.thema).second)
-                throw ty_Quellfehler(pfad.string() + ": das Thema gibt es schon");
+        std::vector<ty_Hilfequelle> hilfequellen;
+        for (const fs::path& pfad : seiten) hilfequellen.push_back(leseHilfeseite(liesQuelle(pfad), pfad.string()));
+        pruefeHilfethemen(hilfequellen);
+        for (const ty_Hilfequelle& seite : hilfequellen)
             datei->put(ty_Hilfeseitenquelle(seite.text, seite.naechsteSeite), "hilfe" + seite.thema);
-        }
-        for (const fs::path& pfad : seiten) {
-            const ty_Hilfequelle seite = leseHilfeseite(liesQuelle(pfad), pfad.string());
-            if (!seite.naechsteSeite.empty() && !themen.count(seite.naechsteSeite))
-                throw ty_Quellfehler(pfad.string() + ": die folgende Seite fehlt");
-        }
         datei->flush();
     }
     fs::rename(neu, ziel);

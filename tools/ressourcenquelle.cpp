@@ -5,8 +5,11 @@
 #include "tv/commands.h"
 #include "tv/events.h"
 
+#include "help/seitenzeile.h"
+
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -260,8 +263,48 @@ std::vector<std::pair<uint16_t, std::string>> leseFehlerliste(std::string_view q
     return texte;
 }
 
+namespace {
+
+constexpr int hilfeseitenbreite = 78;
+
+bool istZeichen(const std::string& zeile, int spalte) {
+    return spalte >= 0 && spalte < int(zeile.size()) && zeile[std::size_t(spalte)] != ' ';
+}
+
+// The button of a link covers the cell before and after its text: there must be blanks (or the
+// end of the line), and the cell before must not be the window's frame.
+void pruefeVerweise(const std::string& zeile, std::string_view datei, std::size_t nummer, ty_Hilfequelle& seite) {
+    if (!hatMarkup(zeile)) return;
+    const ty_Seitenzeile gezeigt = bearbeiteSeitenzeile(zeile, hilfeseitenbreite);
+    for (const ty_Verweisstelle& verweis : gezeigt.verweise) {
+        const std::string name = "dem Verweis \"" + cp437ZuUtf8(verweis.text) + "\"";
+        if (verweis.spalte == 0) scheitere(datei, nummer, "vor " + name + " fehlt ein Leerzeichen am Zeilenanfang");
+        if (istZeichen(gezeigt.text, verweis.spalte - 1))
+            scheitere(datei, nummer, "vor " + name + " steht direkt ein Zeichen");
+        if (istZeichen(gezeigt.text, verweis.spalte + int(verweis.text.size())))
+            scheitere(datei, nummer, "nach " + name + " steht direkt ein Zeichen");
+        seite.verweisziele.push_back({nummer, verweis.ziel});
+    }
+}
+
+}  // namespace
+
+void pruefeHilfethemen(const std::vector<ty_Hilfequelle>& seiten) {
+    std::set<std::string> themen;
+    for (const ty_Hilfequelle& seite : seiten)
+        if (!themen.insert(seite.thema).second) throw ty_Quellfehler(seite.datei + ": das Thema gibt es schon");
+    for (const ty_Hilfequelle& seite : seiten) {
+        if (!seite.naechsteSeite.empty() && !themen.count(seite.naechsteSeite))
+            throw ty_Quellfehler(seite.datei + ": die folgende Seite fehlt");
+        for (const ty_Verweisziel& ziel : seite.verweisziele)
+            if (!themen.count(ziel.thema))
+                scheitere(seite.datei, ziel.zeile, "die Seite \"" + cp437ZuUtf8(ziel.thema) + "\" des Verweises fehlt");
+    }
+}
+
 ty_Hilfequelle leseHilfeseite(std::string_view quelle, std::string_view datei) {
     ty_Hilfequelle seite;
+    seite.datei = std::string(datei);
     const auto zeilen = zerlegeZeilen(quelle);
     std::size_t i = 0;
     for (; i < zeilen.size(); ++i) {
@@ -279,6 +322,7 @@ ty_Hilfequelle leseHilfeseite(std::string_view quelle, std::string_view datei) {
         while (!z.empty() && (z.back() == ' ' || z.back() == '\r')) z.remove_suffix(1);
         const std::string text = cp437(z, datei, i + 1);
         if (text.size() > 255) scheitere(datei, i + 1, "die Zeile ist länger als 255 Zeichen");
+        pruefeVerweise(text, datei, i + 1, seite);
         seite.text += text;
         if (i + 1 < zeilen.size()) seite.text += '\n';
     }

@@ -25,15 +25,21 @@ TPalette ty_Verweis::getPalette() const { return cpVerweis; }
 
 void ty_Verweis::draw() {
     const bool gewaehlt = (state & sfSelected) && !(state & sfDisabled);
+    const bool fokussiert = gewaehlt && (state & sfFocused);
     const uint8_t farbe = static_cast<uint8_t>(getColor((state & sfDisabled) ? 3 : gewaehlt ? 2 : 1));
     TDrawBuffer b;
     b.moveChar(0, ' ', farbe, size.x);
     b.moveStr(1, text, farbe);
     if (showMarkers && gewaehlt && size.x >= 2) {
-        b.putChar(0, markeLinks);
-        b.putChar(size.x - 1, markeRechts);
+        b.putChar(0, fokussiert ? markeLinks : uint8_t('['));
+        b.putChar(size.x - 1, fokussiert ? markeRechts : uint8_t(']'));
     }
     writeLine(0, 0, size.x, size.y, b);
+}
+
+void ty_Verweis::setState(uint16_t aState, bool enable) {
+    TView::setState(aState, enable);
+    if (aState & (sfSelected | sfFocused | sfActive)) drawView();
 }
 
 void ty_Verweis::handleEvent(TEvent& event) {

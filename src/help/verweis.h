@@ -17,9 +17,11 @@ public:
     // `text` and `ziel` are cut to 80 characters.
     ty_Verweis(const TRect& grenzen, std::string gezeigt, std::string thema);
 
-    // " " + text + " " in the link colours, with markers where the display needs them.
+    // " " + text + " " in the link colours: normal, focused (» «) or selected while the window is
+    // not focused ([ ]), the markers only where the display needs them.
     void draw() override;
     TPalette getPalette() const override;
+    void setState(uint16_t aState, bool enable) override;
     void handleEvent(TEvent& event) override;
     void druecke();
 

@@ -109,6 +109,36 @@ TEST_F(Hilfe, VerweisKnopfAnDerStelleDesWortesFuehrtZumThema) {
     EXPECT_EQ(hilfefenster(), nullptr);
 }
 
+// The link chosen with Tab is drawn in the focused colour and, where the display needs them,
+// between the markers; the others are drawn as before.
+TEST_F(Hilfe, GewaehlterVerweisWirdHervorgehoben) {
+    starteMitTestseiten();
+    anzeige_.befehl(cmHilfeKapitel);
+    anzeige_.aktion([] {
+        TView::showMarkers = true;
+        hilfefenster()->drawView();
+    });
+    anzeige_.taste(kbTab);
+    anzeige_.taste(kbTab);
+    pruefe([&](ty_Hilfefenster& f) {
+        ASSERT_EQ(f.verweisKnoepfe.size(), 2u);
+        const ty_Verweis& index = *f.verweisKnoepfe[0];
+        const ty_Verweis& dort = *f.verweisKnoepfe[1];
+        const TPoint i = index.makeGlobal({0, 0});
+        const TPoint d = dort.makeGlobal({0, 0});
+        EXPECT_EQ(anzeige_.zelle(d.x, d.y).ch, 0xAF);
+        EXPECT_EQ(anzeige_.zelle(d.x + dort.size.x - 1, d.y).ch, 0xAE);
+        EXPECT_EQ(anzeige_.zelle(i.x, i.y).ch, ' ') << "the other link has no markers";
+        EXPECT_EQ(anzeige_.zelle(i.x + index.size.x - 1, i.y).ch, ' ');
+        EXPECT_EQ(anzeige_.zelle(d.x + 1, d.y).attr, dort.getColor(2));
+        EXPECT_EQ(anzeige_.zelle(i.x + 1, i.y).attr, index.getColor(1));
+        EXPECT_NE(dort.getColor(2), index.getColor(1));
+        TView::showMarkers = false;
+    });
+    anzeige_.taste(kbEsc);
+    laufe();
+}
+
 TEST_F(Hilfe, VerweisMitZielNachDemWurzelzeichen) {
     starteMitTestseiten();
     anzeige_.befehl(cmHilfeKapitel);

@@ -197,10 +197,10 @@ TEST(Ressourcenquelle, LiestMenueStatusUndFehler) {
     ASSERT_EQ(fehler.size(), 1u);
     EXPECT_EQ(fehler[0].second, "Schreibfehler in %s.");
 
-    const ty_Hilfequelle seite = leseHilfeseite("Thema: Übersicht\nWeiter: Index\n----\nⁿMitte\n~a√b~\n\n", "h");
+    const ty_Hilfequelle seite = leseHilfeseite("Thema: Übersicht\nWeiter: Index\n----\nⁿMitte\n ~a√b~\n\n", "h");
     EXPECT_EQ(seite.thema, "Übersicht"_cp);
     EXPECT_EQ(seite.naechsteSeite, "Index");
-    EXPECT_EQ(seite.text, "\xFCMitte\n~a\xFB" "b~");
+    EXPECT_EQ(seite.text, "\xFCMitte\n ~a\xFB" "b~");
 }
 
 TEST(Ressourcenquelle, VerweigertFehlerhafteQuellen) {
@@ -225,6 +225,31 @@ TEST(Ressourcenquelle, VerweigertFehlerhafteQuellen) {
     } catch (const ty_Quellfehler& fehler) {
         EXPECT_NE(std::string(fehler.what()).find("menue.txt:3:"), std::string::npos) << fehler.what();
     }
+}
+
+// A link's button covers a cell on each side of its text: what stands there would vanish.
+TEST(Ressourcenquelle, VerweigertVerweiseOhneRaumUndOhneZiel) {
+    const char* verdeckt[] = {
+        "mit ~Einlesen~, wie", "(~Index~)", "~Index~ am Anfang", "Ende mit ~Index~.", "ⁿZentriert ~Index~;",
+        "mit ~Text√Index~:",
+    };
+    for (const char* zeile : verdeckt)
+        EXPECT_THROW(leseHilfeseite(std::string("Thema: X\n----\nErste Zeile\n") + zeile + "\n", "h"), ty_Quellfehler)
+            << zeile;
+    const ty_Hilfequelle gut = leseHilfeseite("Thema: X\n----\n ~Index~ und ~dort√Y~\nⁿ~Index~\n", "h");
+    ASSERT_EQ(gut.verweisziele.size(), 3u);
+    EXPECT_EQ(gut.verweisziele[1].thema, "Y");
+    EXPECT_EQ(gut.verweisziele[1].zeile, 3u);
+
+    const ty_Hilfequelle index = leseHilfeseite("Thema: Index\n----\n ~X~\n", "index.txt");
+    EXPECT_NO_THROW(pruefeHilfethemen({gut, index, leseHilfeseite("Thema: Y\n----\nText\n", "y")}));
+    try {
+        pruefeHilfethemen({gut, index});
+        FAIL() << "the target Y is missing";
+    } catch (const ty_Quellfehler& fehler) {
+        EXPECT_NE(std::string(fehler.what()).find("h:3:"), std::string::npos) << fehler.what();
+    }
+    EXPECT_THROW(pruefeHilfethemen({gut, index, index}), ty_Quellfehler) << "a topic twice";
 }
 
 TEST(Hilfeseitenstrom, SchreibtUndLiestEineSeite) {
