@@ -1,5 +1,6 @@
 #include "tv/msgbox.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "dos/codepage.h"
@@ -27,6 +28,42 @@ constexpr TextPaar dateidialog[6] = {
 };
 
 std::string waehle(const TextPaar& p) { return utf8ZuCp437(englisch ? p.englisch : p.deutsch); }
+
+// The area a box is centred on: the application's with mfInsertInApp, else the desktop's.
+TRect meldungsflaeche(uint16_t optionen) {
+    if ((optionen & mfInsertInApp) && TProgram::application) return TProgram::application->getExtent();
+    if (TProgram::deskTop) return TProgram::deskTop->getExtent();
+    if (TProgram::application) return TProgram::application->getExtent();
+    return TRect(0, 0, 80, 25);
+}
+
+// The text stands in (3, 2)–(width − 2, height − 3).
+bool textPasst(std::string_view text, int breite, int hoehe) {
+    bool zentriert = false;
+    return static_cast<int>(TStaticText::brichUm(text, breite - 5, zentriert).size()) <= hoehe - 5;
+}
+
+// A box too small for its text grows about its centre, a row and four columns at a time, as far
+// as the area allows, so that the user sees the whole question before answering it.
+TRect passeAnText(const TRect& grenzen, std::string_view text, const TRect& flaeche) {
+    int breite = grenzen.breite();
+    int hoehe = grenzen.hoehe();
+    while (!textPasst(text, breite, hoehe)) {
+        const bool hoeher = hoehe < flaeche.hoehe();
+        const bool breiter = breite < flaeche.breite();
+        if (!hoeher && !breiter) break;
+        if (hoeher) ++hoehe;
+        if (breiter && !textPasst(text, breite, hoehe)) breite = std::min(breite + 4, flaeche.breite());
+    }
+    if (breite == grenzen.breite() && hoehe == grenzen.hoehe()) return grenzen;
+    TRect neu = grenzen;
+    neu.a.x -= (breite - grenzen.breite()) / 2;
+    neu.a.y -= (hoehe - grenzen.hoehe()) / 2;
+    neu.a.x = std::clamp(neu.a.x, flaeche.a.x, flaeche.b.x - breite);
+    neu.a.y = std::clamp(neu.a.y, flaeche.a.y, flaeche.b.y - hoehe);
+    neu.b = {neu.a.x + breite, neu.a.y + hoehe};
+    return neu;
+}
 
 uint16_t standardMeldung(std::string_view text, uint16_t optionen) {
     auto dialog = baueMeldungsdialog(meldungsgrenzen(40, 9, optionen), text, knopfJa(), knopfNein(), optionen);
@@ -57,8 +94,9 @@ uint16_t messageBox(std::string_view text, uint16_t optionen) {
     return meldungsfunktion ? meldungsfunktion(text, optionen) : standardMeldung(text, optionen);
 }
 
-std::unique_ptr<TDialog> baueMeldungsdialog(const TRect& grenzen, std::string_view text, std::string_view jaText,
+std::unique_ptr<TDialog> baueMeldungsdialog(const TRect& gewuenscht, std::string_view text, std::string_view jaText,
                                             std::string_view neinText, uint16_t optionen) {
+    const TRect grenzen = passeAnText(gewuenscht, text, meldungsflaeche(optionen));
     auto dialog = std::make_unique<TDialog>(grenzen, meldungsTitel(optionen));
     const int breite = grenzen.breite();
     const int hoehe = grenzen.hoehe();
@@ -91,11 +129,7 @@ std::unique_ptr<TDialog> baueMeldungsdialog(const TRect& grenzen, std::string_vi
 }
 
 TRect meldungsgrenzen(int breite, int hoehe, uint16_t optionen) {
-    TRect flaeche(0, 0, 80, 25);
-    if ((optionen & mfInsertInApp) && TProgram::application)
-        flaeche = TProgram::application->getExtent();
-    else if (TProgram::deskTop)
-        flaeche = TProgram::deskTop->getExtent();
+    const TRect flaeche = meldungsflaeche(optionen);
     int x = (flaeche.breite() - breite) / 2;
     int y = (flaeche.hoehe() - hoehe) / 2;
     return TRect(x, y, x + breite, y + hoehe);

@@ -41,6 +41,7 @@ std::string dateidialogText(TDateidialogText welcher);
 // A message box dialog in the given bounds: the title of the kind, the text as a static text at
 // (3, 2)–(width − 2, height − 3), and the buttons Yes, No, OK, Cancel that the options select,
 // each 10 × 2, two columns apart, the row centred on y = height − 3; the first one has the focus.
+// Bounds too small for the whole text grow about their centre, within the screen.
 std::unique_ptr<TDialog> baueMeldungsdialog(const TRect& grenzen, std::string_view text, std::string_view jaText,
                                             std::string_view neinText, uint16_t optionen);
 // Runs a box modally in the application (mfInsertInApp) or on the desktop; the command that
