@@ -59,15 +59,37 @@ int16_t gibTaufeChristi(char sonntagsbuchstabe);
 int16_t gibErsterAdvent(char sonntagsbuchstabe, uint8_t t);
 int16_t gibWeihnachten(uint8_t t);
 
-// Feasts at a fixed distance from Easter Sunday.
+// Feasts and Sundays at a fixed distance from Easter Sunday.
+inline constexpr int16_t abstandLetzterNachEpiphanias = -70;
+inline constexpr int16_t abstandSeptuagesima = -63;
+inline constexpr int16_t abstandSexagesima = -56;
+inline constexpr int16_t abstandQuinquagesima = -49;
 inline constexpr int16_t abstandAschermittwoch = -46;
+inline constexpr int16_t abstandInvocavit = -42;
+inline constexpr int16_t abstandReminiscere = -35;
+inline constexpr int16_t abstandOculi = -28;
+inline constexpr int16_t abstandLetare = -21;
+inline constexpr int16_t abstandJudica = -14;
 inline constexpr int16_t abstandPalmsonntag = -7;
 inline constexpr int16_t abstandGruendonnerstag = -3;
 inline constexpr int16_t abstandKarfreitag = -2;
 inline constexpr int16_t abstandKarsamstag = -1;
+inline constexpr int16_t abstandQuasimodo = 7;
+inline constexpr int16_t abstandMisericordias = 14;
+inline constexpr int16_t abstandJubilate = 21;
+inline constexpr int16_t abstandCantate = 28;
+inline constexpr int16_t abstandVocemJucunditatis = 35;
 inline constexpr int16_t abstandHimmelfahrt = 39;
+inline constexpr int16_t abstandExaudi = 42;
 inline constexpr int16_t abstandPfingsten = 49;
 inline constexpr int16_t abstandPfingstmontag = 50;
 inline constexpr int16_t abstandDreifaltigkeit = 56;
 inline constexpr int16_t abstandFronleichnam = 60;
+inline constexpr int16_t abstandErsterNachTrinitatis = 63;
 inline constexpr int16_t abstandHerzJesu = 68;
+
+// Feasts and Sundays at a fixed distance from the First Sunday of Advent.
+inline constexpr int16_t abstandDrittletzterSonntag = -21;
+inline constexpr int16_t abstandVorletzterSonntag = -14;
+inline constexpr int16_t abstandBussUndBettag = -11;
+inline constexpr int16_t abstandChristkoenig = -7;

@@ -1,5 +1,6 @@
 #include "calendar/kalendertexte.h"
 
+#include "calendar/festregeln.h"
 #include "dos/codepage.h"
 
 const std::array<std::string, 3>& jahrestypTexte() {
@@ -97,14 +98,11 @@ const std::array<std::string, 26>& kirchenzeitNamen() {
 }
 
 const std::array<std::string, 35>& festregelNamen() {
-    static const std::array<std::string, 35> namen{
-        "Taufe Chr.",    "Circumd.",      "Exurge",        "Esto mihi",     "Aschermi.",
-        "Invocavit",     "Reminiscere",   "Oculi",         "Letare",        "Judica",
-        "Palmsonntag",   "Ostersonntag",  "Quasimodo",     "Misericordias", "Jubilate",
-        "Cantate",       "Vocem juc.",    "Chr.Himmelf.",  "Exaudi",        "Pfingsten",
-        "Dreifaltigk.",  "Fronleichn.",   "Herz Jesu",     "Christkönig"_cp, "x.So im Jahr.",
-        "x.nach Epiph.", "Letzt.n.Epi.",  "x.Fastenso.",   "x.Osterso.",    "x.nach Pfi.",
-        "x.nach Trin.",  "Drittletzter",  "Vorletzt. So.", "Buß-u.Bettag"_cp, "x.Advent"};
+    static const std::array<std::string, 35> namen = [] {
+        std::array<std::string, 35> n;
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = utf8ZuCp437(festregeln[i].name);
+        return n;
+    }();
     return namen;
 }
 

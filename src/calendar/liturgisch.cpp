@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calendar/festregeln.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/tagesfunktionen.h"
 #include "dos/codepage.h"
@@ -88,6 +89,23 @@ const std::array<const char*, 8> vorfastenUndFastenSonntage{
 // Older names of the Sundays of Eastertide, by week 2..7.
 const std::array<const char*, 6> osterSonntage{" Quasimodo", " Misericordias Dni.", " Jubilate",
                                                " Cantate", " Vocem Jucunditatis", " Exaudi"};
+
+int32_t bezugstag(ty_Bezugstag b, const ty_Kirchenjahr& a) {
+    switch (b) {
+        case bzTaufe: return a.taufe;
+        case bzOstern: return a.ostern;
+        case bzAdvent: return a.advent;
+    }
+    return 0;
+}
+
+// The rule's message with its number x in place of "{x}".
+std::string meldungVon(const ty_Festregel& f, int16_t x) {
+    std::string m(f.meldung);
+    std::size_t p = m.find("{x}");
+    if (p != std::string::npos) m.replace(p, 3, std::to_string(x));
+    return utf8ZuCp437(m);
+}
 
 std::string nachPfingsten(const ty_DatumJulianisch& d) {
     int16_t n = (d.tagImJahr - d.ostern) / 7 - 7;
@@ -227,74 +245,39 @@ std::string gibNameLiturgisch(const ty_DatumJulianisch& d) {
 int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
                    std::string& meldung) {
     meldung.clear();
-    ty_Kirchenjahr a = gibKirchenjahr(s, t0, ostern);
-    const int32_t T = a.taufe, E = a.ostern, A = a.advent;
+    if (regel < 1 || regel > anzahlFestregeln) return 0;
+    const ty_Festregel& f = festregeln[regel - 1];
+    const ty_Kirchenjahr a = gibKirchenjahr(s, t0, ostern);
     // In 32 bits: x may be as large as the day field allows, and the checks must see the real day.
-    int32_t r = 0;
-    switch (regel) {
-        case 1: r = T; break;
-        case 2: r = E - 63; break;
-        case 3: r = E - 56; break;
-        case 4: r = E - 49; break;
-        case 5: r = E - 46; break;
-        case 6: r = E - 42; break;
-        case 7: r = E - 35; break;
-        case 8: r = E - 28; break;
-        case 9: r = E - 21; break;
-        case 10: r = E - 14; break;
-        case 11: r = E - 7; break;
-        case 12: r = E; break;
-        case 13: r = E + 7; break;
-        case 14: r = E + 14; break;
-        case 15: r = E + 21; break;
-        case 16: r = E + 28; break;
-        case 17: r = E + 35; break;
-        case 18: r = E + 39; break;
-        case 19: r = E + 42; break;
-        case 20: r = E + 49; break;
-        case 21: r = E + 56; break;
-        case 22: r = E + 60; break;
-        case 23: r = E + 68; break;
-        case 24: r = A - 7; break;
-        case 25:
-        case 26:
-            r = T + 7 * (x - 1);
-            if (r > E - 46) {
-                if (regel == 26) {
-                    meldung = "Dieser Sonntag liegt bereits nach Aschermittwoch.";
-                } else if (x > 34) {
-                    meldung = "Es gibt nur 34 Sonntage im Jahreskreis.";
-                } else {
-                    r = A - 7 * (35 - x);
-                    if (r < E + 49) meldung = "Dieser Sonntag entfiel in diesem Jahr.";
+    int32_t r = bezugstag(f.bezug, a) + f.abstand;
+    if (f.art == faFest) return static_cast<int16_t>(r);
+    r += 7 * (x - 1);
+    const int32_t aschermittwoch = a.ostern + abstandAschermittwoch;
+    switch (f.art) {
+        case faGezaehlt:
+            if (x > f.grenze) meldung = meldungVon(f, x);
+            break;
+        case faBisAschermittwoch:
+            if (r > aschermittwoch) meldung = meldungVon(f, x);
+            break;
+        case faImJahreskreis:
+            if (r <= aschermittwoch) break;
+            if (x > f.grenze) {
+                meldung = meldungVon(f, x);
+            } else {
+                // Counted back from Christ the King, the last of them; none comes before Pentecost.
+                r = a.advent + abstandChristkoenig - 7 * (f.grenze - x);
+                if (r < a.ostern + abstandPfingsten) {
+                    meldung = "Dieser Sonntag entfiel in diesem Jahr.";
                 }
             }
             break;
-        case 27: r = E - 70; break;
-        case 28:
-            r = E - 7 * (7 - x);
-            if (x > 6) meldung = "Es gibt nur 6 Fastensonntage.";
+        case faVorAdvent:
+            if (r >= a.advent) meldung = meldungVon(f, x);
             break;
-        case 29:
-            r = E + 7 * (x - 1);
-            if (x > 8) meldung = "Es gibt nur 8 Ostersonntage.";
-            break;
-        case 30:
-        case 31:
-            r = regel == 30 ? E + 49 + 7 * x : E + 49 + 7 * (x + 1);
-            if (r >= A) meldung = "Dieser Sonntag kommt in diesem Jahr nicht vor.";
-            break;
-        case 32: r = A - 21; break;
-        case 33: r = A - 14; break;
-        case 34: r = A - 11; break;
-        case 35:
-            r = A + 7 * (x - 1);
-            if (x > 4) meldung = "Und wenn die " + std::to_string(x) + ". Kerze brennt ...";
-            break;
-        default: break;
+        case faFest: break;
     }
-    bool mitZahl = regel == 25 || regel == 26 || (regel >= 28 && regel <= 31) || regel == 35;
-    if (mitZahl && x < 1) {
+    if (x < 1) {
         meldung = "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp;
     }
     return static_cast<int16_t>(r);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/datum.h"
+#include "calendar/festregeln.h"
 #include "calendar/kirchenjahr.h"
 
 // Season codes 0..25 (names in kalendertexte.h).
@@ -20,8 +21,6 @@ inline constexpr int16_t kwWochentagUndZeit = 0;
 inline constexpr int16_t kwWochentagKommaFest = -1;
 inline constexpr int16_t kwNurZeit = -2;
 
-inline constexpr int16_t anzahlFestregeln = 35;
-
 int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj);
@@ -33,7 +32,8 @@ std::string gibNameEvangelisch(const ty_DatumJulianisch& datum);
 // At most 120 characters; may hold a line break (carriage return, line feed).
 std::string gibNameLiturgisch(const ty_DatumJulianisch& datum);
 
-// Day of the year of rule `regel` (1..35) with number x in a year of leap kind t0, Sunday letter
-// s and Easter day `ostern`; `meldung` receives the German error text or stays empty.
+// Day of the year of rule `regel` (1..35, see festregeln.h) with number x in a year of leap
+// kind t0, Sunday letter s and Easter day `ostern`; `meldung` receives the German error text or
+// stays empty.
 int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
                    std::string& meldung);

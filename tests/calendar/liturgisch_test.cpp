@@ -2,6 +2,7 @@
 // rules that give a day.
 #include <gtest/gtest.h>
 
+#include "calendar/kalendertexte.h"
 #include "calendar/liturgisch.h"
 #include "calendar/tagesfunktionen.h"
 #include "testhilfen.h"
@@ -195,4 +196,63 @@ TEST(Liturgisch, SonntagImJahreskreisEntfaellt) {
     }
     EXPECT_GT(entfallen9, 0);
     EXPECT_GT(entfallen5, 0);
+}
+
+// Every rule with its list name, checked against the church calendars of a leap year (2024,
+// Easter 31 March, Advent 1 December) and a common year (2025, Easter 20 April, Advent
+// 30 November).
+TEST(Liturgisch, JedeFestregelMitNamen) {
+    struct Tag { int16_t tag, monat; };
+    struct Fall { int16_t regel; const char* name; int16_t x; Tag in2024, in2025; };
+    const Fall faelle[] = {
+        {1, "Taufe Chr.", 0, {7, 1}, {12, 1}},
+        {2, "Circumd.", 0, {28, 1}, {16, 2}},
+        {3, "Exurge", 0, {4, 2}, {23, 2}},
+        {4, "Esto mihi", 0, {11, 2}, {2, 3}},
+        {5, "Aschermi.", 0, {14, 2}, {5, 3}},
+        {6, "Invocavit", 0, {18, 2}, {9, 3}},
+        {7, "Reminiscere", 0, {25, 2}, {16, 3}},
+        {8, "Oculi", 0, {3, 3}, {23, 3}},
+        {9, "Letare", 0, {10, 3}, {30, 3}},
+        {10, "Judica", 0, {17, 3}, {6, 4}},
+        {11, "Palmsonntag", 0, {24, 3}, {13, 4}},
+        {12, "Ostersonntag", 0, {31, 3}, {20, 4}},
+        {13, "Quasimodo", 0, {7, 4}, {27, 4}},
+        {14, "Misericordias", 0, {14, 4}, {4, 5}},
+        {15, "Jubilate", 0, {21, 4}, {11, 5}},
+        {16, "Cantate", 0, {28, 4}, {18, 5}},
+        {17, "Vocem juc.", 0, {5, 5}, {25, 5}},
+        {18, "Chr.Himmelf.", 0, {9, 5}, {29, 5}},
+        {19, "Exaudi", 0, {12, 5}, {1, 6}},
+        {20, "Pfingsten", 0, {19, 5}, {8, 6}},
+        {21, "Dreifaltigk.", 0, {26, 5}, {15, 6}},
+        {22, "Fronleichn.", 0, {30, 5}, {19, 6}},
+        {23, "Herz Jesu", 0, {7, 6}, {27, 6}},
+        {24, "Christkönig", 0, {24, 11}, {23, 11}},
+        {25, "x.So im Jahr.", 3, {21, 1}, {26, 1}},
+        {25, "x.So im Jahr.", 33, {17, 11}, {16, 11}},
+        {26, "x.nach Epiph.", 2, {14, 1}, {19, 1}},
+        {27, "Letzt.n.Epi.", 0, {21, 1}, {9, 2}},
+        {28, "x.Fastenso.", 3, {3, 3}, {23, 3}},
+        {29, "x.Osterso.", 3, {14, 4}, {4, 5}},
+        {30, "x.nach Pfi.", 2, {2, 6}, {22, 6}},
+        {31, "x.nach Trin.", 2, {9, 6}, {29, 6}},
+        {32, "Drittletzter", 0, {10, 11}, {9, 11}},
+        {33, "Vorletzt. So.", 0, {17, 11}, {16, 11}},
+        {34, "Buß-u.Bettag", 0, {20, 11}, {19, 11}},
+        {35, "x.Advent", 2, {8, 12}, {7, 12}},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(utf8(festregelNamen()[f.regel - 1]), f.name) << f.regel;
+        for (auto [jahr, erwartet] : {std::pair{2024, f.in2024}, std::pair{2025, f.in2025}}) {
+            auto d = am<ty_DatumGregorianisch>(1, 1, static_cast<int16_t>(jahr));
+            std::string meldung = "alt";
+            gibFesttag(f.regel, f.x, d->jahrestyp, d->sonntagsbuchstabe, d->ostern, meldung);
+            EXPECT_EQ(meldung, "") << f.regel << "/" << f.x << " " << jahr;
+            d->setzeSonntag(f.regel, f.x);
+            EXPECT_EQ(d->tag(), erwartet.tag) << f.regel << "/" << f.x << " " << jahr;
+            EXPECT_EQ(d->monat(), erwartet.monat) << f.regel << "/" << f.x << " " << jahr;
+            EXPECT_EQ(d->jahr(), jahr) << f.regel << "/" << f.x;
+        }
+    }
 }
