@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dos/codepage.h"
+#include "dos/datenverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/gedenkdatei.h"
 #include "shell/anwendung.h"
@@ -151,6 +152,8 @@ bool ty_Lernprogramm::oeffneLernsatz() {
     if (app_.gedenkdatei) app_.gedenkdatei->schliesse();
     app_.setzeGedenkdatei(nullptr);
     std::unique_ptr<ty_Gedenkdatei> lernsatz;
+    // The lesson works on the data directory's own copy of the set, never on a shipped one.
+    for (const std::string_view name : kLernsatz) stelleKopieBereit(name);
     try {
         ty_Dialogrueckfrage rueckfrage;
         lernsatz = ty_Gedenkdatei::oeffne(kLernsatz[0], kLernsatz[1], kLernsatz[2], false, rueckfrage);

@@ -1,5 +1,6 @@
 #include "lernen/lernspieler.h"
 
+#include "dos/datenverzeichnis.h"
 #include "dos/uhr.h"
 #include "lernen/meldungsrahmen.h"
 #include "shell/befehle.h"
@@ -31,7 +32,7 @@ ty_Lernspieler::~ty_Lernspieler() = default;
 
 void ty_Lernspieler::starteWiedergabe() {
     spielt = true;
-    spieler = std::make_unique<ty_Lektionsdatei>(lektionsName, false);
+    spieler = std::make_unique<ty_Lektionsdatei>(gibLesedatei(lektionsName), false);
     schrittBeginn = gibTicks();
     ereignis = TEvent{};
     warten = 0;

@@ -10,15 +10,6 @@
 #include "shell/grundanwendung.h"
 #include "shell/programmdaten.h"
 
-namespace {
-
-std::string mitTrenner(std::string verzeichnis) {
-    if (verzeichnis.empty() || (verzeichnis.back() != '/' && verzeichnis.back() != '\\')) verzeichnis += '/';
-    return verzeichnis;
-}
-
-}  // namespace
-
 bool istSchonerFaellig(int32_t jetzt, int32_t letzteAktivitaet, int32_t wartezeit) {
     if (jetzt - letzteAktivitaet > wartezeit) return true;
     return jetzt < letzteAktivitaet && jetzt > wartezeit;
@@ -38,7 +29,9 @@ bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAk
         // Without a driver file the saver is not tried again in this run.
         if (schonerZustand != szOhneTreiber) {
             if (!schoner_) {
-                erzeugeSchoner(name);
+                if (!sucheBild(name)) return false;
+                erzeugeSchoner(name, bildsuche_ ? bildsuche_->gibFundort() : std::string());
+                bildsuche_.reset();
             } else if (grafikDatei) {
                 schoner_->starteNeu(*grafikDatei);
             }
@@ -57,18 +50,27 @@ bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAk
     return true;
 }
 
-// The located picture is kept even when the graphics did not start, so that its search, which
-// may have walked the whole tree, runs once only.
-void ty_Schonersteuerung::erzeugeSchoner(std::string_view name) {
-    if (bildNichtGefunden_ && !bildWiederDa(name)) {
+constexpr std::size_t kVerzeichnisseJeRuhe = 8;
+
+bool ty_Schonersteuerung::sucheBild(std::string_view name) {
+    if (bildNichtGefunden_ && !bildWiederDa(name)) return true;
+    if (!bildsuche_) bildsuche_.emplace(name, umgebung_.suchwurzel);
+    return bildsuche_->weiter(kVerzeichnisseJeRuhe);
+}
+
+// The located picture is kept even when the graphics did not start, so that its search runs
+// once only.
+void ty_Schonersteuerung::erzeugeSchoner(std::string_view name, const std::string& bildort) {
+    if (!bildsuche_ || !bildsuche_->istGefunden()) {
         schonerZustand = szOhneBild;
+        if (bildsuche_) bildNichtGefunden_ = true;
         return;
     }
     ty_Grafik& bibliothek = umgebung_.bibliothek ? *umgebung_.bibliothek : grafik();
-    auto schoner = std::make_unique<ty_Schoner>(name, umgebung_.suchwurzel, bibliothek, *umgebung_.dienste);
+    // The search ends at once in the place just found.
+    auto schoner = std::make_unique<ty_Schoner>(name, bildort, bibliothek, *umgebung_.dienste);
     if (!schoner->istGefunden()) {
         schonerZustand = szOhneBild;
-        bildNichtGefunden_ = true;
         return;
     }
     if (!grafikDatei) {
@@ -86,8 +88,9 @@ void ty_Schonersteuerung::erzeugeSchoner(std::string_view name) {
 
 bool ty_Schonersteuerung::bildWiederDa(std::string_view name) const {
     const std::string datei(name);
-    return dateiExistiertOhneFall(datei) || dateiExistiertOhneFall(mitTrenner(gibProgrammverzeichnis()) + datei) ||
-           dateiExistiertOhneFall(mitTrenner(umgebung_.suchwurzel) + datei);
+    for (const std::string& ort : gibSuchorte(umgebung_.suchwurzel))
+        if (dateiExistiertOhneFall(ort + datei)) return true;
+    return false;
 }
 
 void verbindeSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung) {

@@ -4,10 +4,12 @@
 // the text screen comes back.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "screensaver/schonerdienste.h"
+#include "shell/dateisuche.h"
 
 class ty_Grafik;
 class ty_Grafiktreiber;
@@ -19,8 +21,8 @@ inline constexpr std::string_view kSchonertreiber = "egavga.bgi";
 
 // Where the saver looks for its files and what it draws with; the program uses the defaults.
 struct ty_Schonerumgebung {
-    // The directory that stands for the root in the search for the picture and the driver.
-    std::string suchwurzel = "/";
+    // A further place for the searches for the picture and the driver (tests); empty: none.
+    std::string suchwurzel;
     // The graphics library; none: the program's one.
     ty_Grafik* bibliothek = nullptr;
     // Random numbers, delay and input; none: the platform's.
@@ -40,22 +42,28 @@ public:
 
     // Runs the saver with the picture `name` when it is due (istSchonerFaellig with the time of
     // day of the clock in use); then `letzteAktivitaet` becomes the time of day and the result is
-    // true, also when the saver could not show anything. False when it was not due.
+    // true, also when the saver could not show anything. False when it was not due, or while
+    // the search for the picture is still under way (it goes on a few directories per call, so
+    // that a key typed meanwhile is handled at once).
     bool pruefeSchoner(std::string_view name, int32_t& letzteAktivitaet, int32_t wartezeit);
 
     // The saver once it was created.
     ty_Schoner* schoner() const { return schoner_.get(); }
 
 private:
-    void erzeugeSchoner(std::string_view name);
+    void erzeugeSchoner(std::string_view name, const std::string& bildort);
+    // Advances the search for the picture; true when it has ended.
+    bool sucheBild(std::string_view name);
     bool bildWiederDa(std::string_view name) const;
 
     ty_Schonerumgebung umgebung_;
     std::unique_ptr<ty_Schoner> schoner_;
     // The driver object the saver had to create itself because the program had none.
     std::unique_ptr<ty_Grafiktreiber> eigenerTreiber_;
-    // The search for the picture walked the whole tree and found nothing; later idle periods only
-    // look again in the places that cost nothing to check.
+    // The search for the picture under way, or ended and not yet used.
+    std::optional<ty_Schrittsuche> bildsuche_;
+    // The search for the picture walked all its directories and found nothing; later idle
+    // periods only look again in the places that cost nothing to check.
     bool bildNichtGefunden_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/datenverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
 #include "shell/befehlstabelle.h"
@@ -65,7 +66,7 @@ void registriereProgrammtypen() {
 void oeffneRessourcen() {
     registriereProgrammtypen();
     try {
-        ressourcen = TResourceFile::oeffne(ressourcendatei);
+        ressourcen = TResourceFile::oeffne(gibLesedatei(ressourcendatei));
     } catch (const ty_Streamfehler&) {
         throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
     }
@@ -89,10 +90,11 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     editorDialog = editorDialogDesProgramms;
     musterMaske = "*.ZKR";
     setzeProgrammdaten();
+    // The search for the driver looks in the data directory, so that directory is made current first.
+    wechsleInsProgrammverzeichnis(umgebung);
     grafiktreiber_ = std::make_unique<ty_Grafiktreiber>(grafiktreiberdatei, umgebung.suchwurzel);
     if (!grafiktreiber_->istGefunden()) throw ty_Startabbruch(gibFehlendeDateiMeldung(grafiktreiberdatei));
     grafikDatei = grafiktreiber_.get();
-    wechsleInsProgrammverzeichnis(umgebung);
     oeffneRessourcen();
     // A resource file without a usable menu bar or status line is refused like a missing one.
     if (!ladeLeisten()) throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));

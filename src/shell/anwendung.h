@@ -31,10 +31,10 @@ public:
 // Where the start looks for files. The program uses the defaults; tests run the start on a copy
 // of the data directory and point the search for the graphics driver at an empty tree.
 struct ty_Startumgebung {
-    // The directory the program works in; empty: the directory of the program file.
+    // The directory the program works in (the data directory); empty: the program file's.
     std::string programmverzeichnis;
-    // The root of the file system that the search for "EGAVGA.BGI" walks as its last resort.
-    std::string suchwurzel = "/";
+    // A further place that the searches for "EGAVGA.BGI" and "SCHONER.BMP" look in (tests).
+    std::string suchwurzel;
 };
 
 class ty_Anwendung : public ty_Grundanwendung {

@@ -2,6 +2,7 @@
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/datenverzeichnis.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/einlesen.h"
 #include "shell/anwendung.h"
@@ -44,7 +45,8 @@ void liesGedenktageEin(ty_Anwendung& app) {
     ty_Dialogrueckfrage rueckfrage;
     ty_Einlesewahl wahl;
     while (wahl.art == ty_Einleseart::keine) {
-        const std::string vorschlag = dateiExistiert("TAGMERK.DTN") ? "TAGMERK.DTN" : "*.INH";
+        const std::string beispiele = gibLesedatei("TAGMERK.DTN");
+        const std::string vorschlag = dateiExistiertOhneFall(beispiele) ? beispiele : "*.INH";
         const auto name = waehleDatei(app, vorschlag, "Einlesen");
         if (!name) return;
         wahl = pruefeEinlesedatei(*name, rueckfrage);

@@ -2,11 +2,11 @@
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/datenverzeichnis.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -60,40 +60,76 @@ std::string absolut(const std::string& verzeichnis) {
 
 }  // namespace
 
-ty_Dateisuche::ty_Dateisuche(std::string_view name, std::string wurzel)
-    : dateiName(name), wurzel_(mitTrenner(std::move(wurzel))) {
-    gefunden = true;
-    if (pruefeAktuell() || pruefeProgrammverzeichnis() || pruefeVerzeichnis(wurzel_) || sucheUnterhalb(wurzel_)) {
-        fundort = absolut(fundort);
-        return;
+ty_Verzeichnisgang::ty_Verzeichnisgang(const std::vector<std::string>& orte, std::size_t grenze) : uebrig_(grenze) {
+    for (auto ort = orte.rbegin(); ort != orte.rend(); ++ort) {
+        unsigned long geraet = 0;
+        if (geraetVon(*ort, geraet)) merkeUnterverzeichnisse(mitTrenner(*ort), geraet);
     }
-    gefunden = false;
-    fundort = "Datei " + dateiName + " habe ich nicht gefunden.";
+}
+
+void ty_Verzeichnisgang::merkeUnterverzeichnisse(const std::string& verzeichnis, unsigned long geraet) {
+    const auto namen = unterverzeichnisse(verzeichnis, geraet);
+    for (auto name = namen.rbegin(); name != namen.rend(); ++name) offen_.push_back({verzeichnis + *name + "/", geraet});
+}
+
+std::optional<std::string> ty_Verzeichnisgang::naechstes() {
+    if (offen_.empty() || uebrig_ == 0) return std::nullopt;
+    --uebrig_;
+    const ty_Offen naechster = std::move(offen_.back());
+    offen_.pop_back();
+    merkeUnterverzeichnisse(naechster.verzeichnis, naechster.geraet);
+    return naechster.verzeichnis;
+}
+
+std::vector<std::string> gibSuchorte(const std::string& zusatz) {
+    std::error_code fehler;
+    const fs::path aktuell = fs::current_path(fehler);
+    std::vector<std::string> orte;
+    for (const std::string& ort : {fehler ? std::string() : vonDateisystemname(aktuell), gibGemeinsamesVerzeichnis(), zusatz}) {
+        if (ort.empty()) continue;
+        const std::string voll = absolut(ort);
+        if (std::find(orte.begin(), orte.end(), voll) == orte.end()) orte.push_back(voll);
+    }
+    return orte;
+}
+
+ty_Schrittsuche::ty_Schrittsuche(std::string_view name, const std::string& zusatz)
+    : name_(name), orte_(gibSuchorte(zusatz)) {}
+
+bool ty_Schrittsuche::weiter(std::size_t anzahl) {
+    if (beendet_) return true;
+    if (!gang_) {
+        for (const std::string& ort : orte_) {
+            if (dateiExistiertOhneFall(ort + name_)) {
+                fundort_ = ort;
+                gefunden_ = beendet_ = true;
+                return true;
+            }
+        }
+        gang_.emplace(orte_);
+    }
+    for (; anzahl > 0; --anzahl) {
+        const auto verzeichnis = gang_->naechstes();
+        if (!verzeichnis) return beendet_ = true;
+        if (dateiExistiertOhneFall(*verzeichnis + name_)) {
+            fundort_ = *verzeichnis;
+            gefunden_ = beendet_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+ty_Dateisuche::ty_Dateisuche(std::string_view name, std::string zusatz) : dateiName(name) {
+    ty_Schrittsuche suche(name, zusatz);
+    while (!suche.weiter(kSuchgrenze)) {
+    }
+    gefunden = suche.istGefunden() && pruefeVerzeichnis(suche.gibFundort());
+    if (!gefunden) fundort = "Datei " + dateiName + " habe ich nicht gefunden.";
 }
 
 bool ty_Dateisuche::pruefeVerzeichnis(const std::string& verzeichnis) {
     if (!dateiExistiertOhneFall(verzeichnis + dateiName)) return false;
     fundort = verzeichnis;
     return true;
-}
-
-bool ty_Dateisuche::pruefeAktuell() {
-    std::error_code fehler;
-    const fs::path aktuell = fs::current_path(fehler);
-    return !fehler && pruefeVerzeichnis(mitTrenner(vonDateisystemname(aktuell)));
-}
-
-bool ty_Dateisuche::pruefeProgrammverzeichnis() { return pruefeVerzeichnis(mitTrenner(gibProgrammverzeichnis())); }
-
-bool ty_Dateisuche::sucheUnterhalb(const std::string& verzeichnis) {
-    unsigned long geraet = 0;
-    return geraetVon(verzeichnis, geraet) && sucheUnterhalb(mitTrenner(verzeichnis), geraet);
-}
-
-bool ty_Dateisuche::sucheUnterhalb(const std::string& verzeichnis, unsigned long geraet) {
-    for (const std::string& name : unterverzeichnisse(verzeichnis, geraet)) {
-        const std::string unter = verzeichnis + name + "/";
-        if (pruefeVerzeichnis(unter) || sucheUnterhalb(unter, geraet)) return true;
-    }
-    return false;
 }

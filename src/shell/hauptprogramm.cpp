@@ -1,6 +1,8 @@
 #include "shell/hauptprogramm.h"
 
 #include "dos/codepage.h"
+#include "dos/datenverzeichnis.h"
+#include "shell/befehlszeile.h"
 #include "shell/fehlerliste.h"
 #include "shell/laufzeitbericht.h"
 #include "shell/meldungen.h"
@@ -9,6 +11,8 @@
 
 #include <filesystem>
 #include <iostream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,7 +32,26 @@ std::vector<std::string> gibParameter(int argc, char** argv) {
     return parameter;
 }
 
-int starteTagmerk(std::span<const std::string> parameter, const ty_Startumgebung& umgebung) {
+int starteTagmerk(std::span<const std::string> parameter, const ty_Startumgebung& vorgabe) {
+    const ty_Befehlszeile zeile = pruefeBefehlszeile(parameter);
+    switch (zeile.wunsch) {
+    case ty_Startwunsch::hilfe:
+        std::cout << gibAufrufText() << std::flush;
+        return 0;
+    case ty_Startwunsch::version:
+        std::cout << gibVersionsText() << std::flush;
+        return 0;
+    case ty_Startwunsch::falscheOption:
+        std::cerr << "tagmerk: Unbekannte Option \"" << cp437ZuUtf8(zeile.falscheOption) << "\".\n" << gibAufrufText();
+        return 2;
+    case ty_Startwunsch::programm:
+        break;
+    }
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        std::cerr << gibTerminalMeldung();
+        return 1;
+    }
+
     englisch = istEnglischVerlangt(parameter);
     installiereMeldungen(englisch);
     fehler.setzeFehler(0, {}, {});
@@ -36,6 +59,15 @@ int starteTagmerk(std::span<const std::string> parameter, const ty_Startumgebung
     if (!istProgrammUnveraendert(gibProgrammdatei())) {
         std::cout << gibVeraendertMeldung() << std::flush;
         return 0;
+    }
+
+    ty_Startumgebung umgebung = vorgabe;
+    if (umgebung.programmverzeichnis.empty()) {
+        umgebung.programmverzeichnis = waehleDatenverzeichnis();
+        if (const auto meldung = richteDatenverzeichnisEin(umgebung.programmverzeichnis)) {
+            std::cerr << "tagmerk: " << *meldung << "\n";
+            return 1;
+        }
     }
 
     std::exception_ptr ausnahme;

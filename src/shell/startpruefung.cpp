@@ -16,7 +16,7 @@ bool beginntMitDaten(std::string_view p) { return klein(p.substr(0, 6)) == "date
 
 bool istEnglischVerlangt(std::span<const std::string> parameter) {
     for (const auto& p : parameter)
-        if (p == "/english" || p == "/ENGLISH") return true;
+        if (p == "/english" || p == "/ENGLISH" || p == "--english") return true;
     return false;
 }
 
@@ -48,10 +48,14 @@ std::string gibFehlendeDateiMeldung(std::string_view datei) {
 bool istProgrammUnveraendert(const std::filesystem::path& programm) {
     const auto wert = berechnePruefwert(programm);
     if (!wert) return false;
-    std::ifstream ein(programm.parent_path() / std::string(pruefdateiName));
-    std::string gespeichert;
-    if (!std::getline(ein, gespeichert)) return false;
-    return gespeichert + '\n' == gibPruefdateiText(*wert);
+    // Beside the program in a portable folder; in the shared folder of an installed program.
+    const std::filesystem::path orte[] = {programm.parent_path(), programm.parent_path() / "../share/tagmerk"};
+    for (const auto& ort : orte) {
+        std::ifstream ein(ort / std::string(pruefdateiName));
+        std::string gespeichert;
+        if (std::getline(ein, gespeichert)) return gespeichert + '\n' == gibPruefdateiText(*wert);
+    }
+    return false;
 }
 
 std::string gibVeraendertMeldung() {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-// True when a parameter is exactly "/english" or exactly "/ENGLISH".
+// True when a parameter is exactly "/english", "/ENGLISH" or "--english".
 bool istEnglischVerlangt(std::span<const std::string> parameter);
 
 // The base name of the memorial-day files from the first parameter (after the program name)
@@ -23,7 +23,8 @@ void setzeDatennamen(std::span<const std::string> parameter);
 // The three lines written to standard output when a file the program needs is missing (UTF-8).
 std::string gibFehlendeDateiMeldung(std::string_view datei);
 
-// True when the program file's check value matches its check file beside it.
+// True when the program file's check value matches its check file: beside the program, else in
+// the shared folder ../share/tagmerk of an installed one.
 bool istProgrammUnveraendert(const std::filesystem::path& programm);
 
 // The warning written when the program file has changed (UTF-8).

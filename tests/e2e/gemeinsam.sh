@@ -36,7 +36,7 @@ trap aufraeumen EXIT
 starte() {
     local parameter="$*"
     tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
-        "cd '$ARBEIT' && LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' ./$PROGRAMMNAME $parameter; echo ENDE:\$?; sleep 600"
+        "cd '$ARBEIT' && TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' ./$PROGRAMMNAME $parameter; echo ENDE:\$?; sleep 600"
 }
 
 bild() { tmux capture-pane -p -t "$SITZUNG"; }

@@ -2,6 +2,8 @@
 
 #include "shell/programmdaten.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -55,6 +57,36 @@ TEST(Startpruefung, PruefwertErkenntVeraenderung) {
     EXPECT_FALSE(istProgrammUnveraendert(programm));
     EXPECT_EQ(berechnePruefwert(ordner / "fehlt"), std::nullopt);
     std::filesystem::remove_all(ordner);
+}
+
+TEST(Startpruefung, PruefwertBleibtBeimStrippenUndGiltImGemeinsamenOrdner) {
+    namespace fs = std::filesystem;
+    const auto ordner = fs::temp_directory_path() / ("tagmerk_strip_" + std::to_string(::getpid()));
+    fs::create_directories(ordner / "bin");
+    fs::create_directories(ordner / "share/tagmerk");
+    const auto gebaut = ordner / "gebaut";
+    fs::copy_file(TAGMERK_KLEINES_PROGRAMM, gebaut);
+    const auto programm = ordner / "bin/tagmerk";
+    ASSERT_EQ(std::system(("strip -o '" + programm.string() + "' '" + gebaut.string() + "'").c_str()), 0);
+    ASSERT_NE(fs::file_size(programm), fs::file_size(gebaut)) << "strip removed something";
+    const auto wert = berechnePruefwert(gebaut);
+    ASSERT_TRUE(wert);
+    EXPECT_EQ(berechnePruefwert(programm), wert) << "the loaded bytes are the same";
+
+    EXPECT_FALSE(istProgrammUnveraendert(programm));
+    std::ofstream(ordner / "share/tagmerk" / std::string(pruefdateiName)) << gibPruefdateiText(*wert);
+    EXPECT_TRUE(istProgrammUnveraendert(programm)) << "the installed layout";
+
+    // A changed byte of the loaded code is noticed; so is a damaged program header table.
+    std::fstream datei(programm, std::ios::in | std::ios::out | std::ios::binary);
+    datei.seekp(std::streamoff(fs::file_size(programm) / 3));
+    datei.put('\x5A').put('\xA5');
+    datei.close();
+    EXPECT_NE(berechnePruefwert(programm), wert);
+    EXPECT_FALSE(istProgrammUnveraendert(programm));
+    fs::resize_file(programm, 100);
+    EXPECT_EQ(berechnePruefwert(programm), std::nullopt);
+    fs::remove_all(ordner);
 }
 
 }  // namespace
