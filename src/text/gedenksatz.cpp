@@ -7,12 +7,11 @@
 #include "dos/dateien.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/datenfehler.h"
+#include "text/dateiwahl.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kStandardsatz = "TAGMERK";
 
 // The size of a file found regardless of case; nullopt when there is none.
 std::optional<std::uintmax_t> gibGroesse(const std::string& name) {
@@ -57,8 +56,9 @@ std::string gibMeldungFehlenderIndex(const ty_Satznamen& namen) {
 }
 
 std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler) {
-    if (!basisUtf8 && !dateiExistiertOhneFall(std::string(kStandardsatz) + ".IDX")) return nullptr;
-    const ty_Satznamen namen = gibSatznamen(basisUtf8 ? utf8ZuCp437(*basisUtf8) : std::string(kStandardsatz));
+    const std::optional<std::string> basis = basisUtf8 ? utf8ZuCp437(*basisUtf8) : gibStandardsatz();
+    if (!basis) return nullptr;
+    const ty_Satznamen namen = gibSatznamen(*basis);
 
     // Opening would finish an interrupted closing, which writes the set.
     std::error_code f;

@@ -19,6 +19,8 @@
 #include "templates/musterdatei.h"
 #include "text/aufruf.h"
 #include "text/ausgabe.h"
+#include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 
@@ -30,17 +32,25 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS\n"
-    "DATUM     Tag.Monat.Jahr in Ziffern, z.B. 15.7.5750; ohne DATUM gilt heute.\n"
+    "  tagmerk-text --help | --version\n"
+    "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
+    "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
+    "          der Standardeingabe.\n"
+    "DATUM     Tag.Monat.Jahr in Ziffern, z.B. 15.7.5750, gregorianisch auch\n"
+    "          JJJJ-MM-TT (2026-12-25); ohne DATUM gilt heute.\n"
     "KALENDER  gregorianisch (Vorgabe), juedisch, islamisch, koptisch, julianisch\n"
     "BASIS     der Satz der Gedenktage BASIS.IDX, BASIS.INH und BASIS.VRS; ohne --daten\n"
-    "          der Satz TAGMERK im aktuellen Verzeichnis, wenn TAGMERK.IDX dort existiert.\n"
-    "          vorlage und uebersicht lesen den Satz nur; einlesen ändert ihn.\n"
+    "          der Satz TAGMERK im aktuellen Verzeichnis, wenn TAGMERK.IDX dort existiert,\n"
+    "          sonst der im Datenverzeichnis. vorlage und uebersicht lesen den Satz nur;\n"
+    "          einlesen ändert ihn.\n"
     "N         1 christliche, 2 jüdische, 4 islamische Daten, 8 ausführliche Form;\n"
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
-    "VON, BIS  Jahre von 1 bis 9999\n";
+    "VON, BIS  Jahre von 1 bis 9999\n"
+    "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
+    "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
 
 struct ty_Name {
     std::string_view name;
@@ -160,9 +170,10 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     if (!aufruf) return falscherAufruf(fehler, grund);
 
     std::optional<ty_Datumsfelder> von, bis;
-    if (aufruf->datum && !(von = zerlegeDatum(*aufruf->datum)))
+    const bool gregorianisch = aufruf->art == eaGregorianisch;
+    if (aufruf->datum && !(von = zerlegeDatum(gibPunktdatum(*aufruf->datum, gregorianisch))))
         return falscherAufruf(fehler, "Ungültiges Datum \"" + *aufruf->datum + "\".");
-    if (aufruf->bis && !(bis = zerlegeDatum(*aufruf->bis)))
+    if (aufruf->bis && !(bis = zerlegeDatum(gibPunktdatum(*aufruf->bis, gregorianisch))))
         return falscherAufruf(fehler, "Ungültiges Datum \"" + *aufruf->bis + "\".");
 
     // The tool only reads the clock; it never switches it to summer or winter time.
@@ -181,7 +192,8 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     std::optional<ty_Gedenkdateiquelle> quelle;
     if (gedenkdatei) quelle.emplace(*gedenkdatei);
 
-    const std::string dateiName = utf8ZuCp437(aufruf->datei);
+    const ty_Vorlagendatei vorlage(aufruf->datei);
+    const std::string& dateiName = vorlage.name();
     ty_Musterdatei muster;
     try {
         for (int32_t tageszahl = erster; tageszahl <= letzter; ++tageszahl) {
@@ -243,6 +255,7 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
 
 int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostream& aus,
                           std::ostream& fehler) {
+    if (const auto status = beantworteAllgemeineOption(argumente, kAufruf, aus, fehler)) return *status;
     if (argumente.empty()) return falscherAufruf(fehler, "");
     const std::string& befehl = argumente[0];
     try {

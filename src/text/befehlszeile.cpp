@@ -1,0 +1,43 @@
+#include "text/befehlszeile.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kFalscheOption = 2;
+
+bool sindZiffern(std::string_view text, std::size_t hoechstens) {
+    if (text.empty() || text.size() > hoechstens) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& argumente, std::string_view aufruf,
+                                              std::ostream& aus, std::ostream& fehler) {
+    for (const std::string& a : argumente) {
+        if (a == "--help") {
+            aus << aufruf;
+            return 0;
+        }
+        if (a == "--version") {
+            aus << "tagmerk-text " << TAGMERK_VERSION << "\n";
+            return 0;
+        }
+    }
+    if (argumente.empty() || argumente[0].size() < 2 || argumente[0][0] != '-') return std::nullopt;
+    fehler << "tagmerk-text: Unbekannte Option \"" << argumente[0] << "\".\n" << aufruf;
+    return kFalscheOption;
+}
+
+std::string gibPunktdatum(std::string_view text, bool gregorianisch) {
+    const std::size_t erster = text.find('-');
+    const std::size_t zweiter = erster == std::string_view::npos ? erster : text.find('-', erster + 1);
+    if (!gregorianisch || zweiter == std::string_view::npos) return std::string(text);
+    const std::array<std::string_view, 3> teile = {text.substr(0, erster), text.substr(erster + 1, zweiter - erster - 1),
+                                                  text.substr(zweiter + 1)};
+    if (!sindZiffern(teile[0], 9) || !sindZiffern(teile[1], 2) || !sindZiffern(teile[2], 2)) return std::string(text);
+    return std::string(teile[2]) + "." + std::string(teile[1]) + "." + std::string(teile[0]);
+}

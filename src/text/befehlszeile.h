@@ -1,0 +1,18 @@
+#pragma once
+// The command-line conventions of the tool: --help, --version and unknown options, and dates in
+// the ISO form of the Gregorian calendar.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Answers --help (the usage on aus) and --version anywhere on the command line, and an unknown
+// option in place of the command (the usage on fehler); returns the exit status then. None
+// when the command line is for a command.
+std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& argumente, std::string_view aufruf,
+                                              std::ostream& aus, std::ostream& fehler);
+
+// A Gregorian date written JJJJ-MM-TT ("2026-12-25") as T.M.J ("25.12.2026"); any other text,
+// and every date of another calendar, as it stands.
+std::string gibPunktdatum(std::string_view text, bool gregorianisch);

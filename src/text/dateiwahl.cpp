@@ -1,0 +1,70 @@
+#include "text/dateiwahl.h"
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/datenverzeichnis.h"
+#include "text/gedenksatz.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kStandardbasis = "TAGMERK";
+
+bool hatOrdner(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
+
+std::string findeVorlage(const std::string& name) {
+    if (hatOrdner(name) || dateiExistiertOhneFall(name)) return name;
+    for (const std::string& ort : {waehleDatenverzeichnis(), gibGemeinsamesVerzeichnis()})
+        if (dateiExistiertOhneFall(ort + name)) return ort + name;
+    return name;
+}
+
+// Standard input into a file of its own, so that it is read like every other template.
+fs::path kopiereEingabe() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/tagmerk-text.XXXXXX";
+    const int datei = ::mkstemp(muster.data());
+    if (datei < 0) throw ty_Werkzeugabbruch{1, "Für die Vorlage aus der Standardeingabe lässt sich keine Datei anlegen."};
+    ::close(datei);
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::ofstream aus(muster, std::ios::binary | std::ios::trunc);
+    if (!(aus << text) || !aus.flush()) {
+        std::error_code fehler;
+        fs::remove(muster, fehler);
+        throw ty_Werkzeugabbruch{1, "Die Vorlage aus der Standardeingabe lässt sich nicht zwischenspeichern."};
+    }
+    return muster;
+}
+
+}  // namespace
+
+ty_Vorlagendatei::ty_Vorlagendatei(std::string_view nameUtf8) {
+    if (nameUtf8 == "-") {
+        eingabekopie_ = kopiereEingabe();
+        name_ = vonDateisystemname(eingabekopie_);
+        return;
+    }
+    name_ = findeVorlage(utf8ZuCp437(nameUtf8));
+}
+
+ty_Vorlagendatei::~ty_Vorlagendatei() {
+    std::error_code fehler;
+    if (!eingabekopie_.empty()) fs::remove(eingabekopie_, fehler);
+}
+
+std::optional<std::string> gibStandardsatz() {
+    const std::string basis(kStandardbasis);
+    if (dateiExistiertOhneFall(basis + ".IDX")) return basis;
+    const std::string eigener = waehleDatenverzeichnis() + basis;
+    if (dateiExistiertOhneFall(eigener + ".IDX")) return eigener;
+    return std::nullopt;
+}
