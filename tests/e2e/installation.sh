@@ -1,0 +1,68 @@
+# The installed program: `cmake --install --strip` into a temporary prefix, HOME in a temporary
+# folder. The first start (from another directory) creates the data directory and shows
+# "Heute"; a memorial day entered there is listed by the installed tagmerk-text run from yet
+# another directory; nothing under the prefix changes.
+source "$(dirname "$0")/gemeinsam.sh"
+
+BAU="$(dirname "$DATEN")"
+P="$ARBEIT/prefix"
+HEIM="$ARBEIT/heim"
+mkdir -p "$HEIM" "$ARBEIT/woanders" "$ARBEIT/anderswo"
+cmake --install "$BAU" --prefix "$P" --strip >/dev/null || fehlschlag "cmake --install"
+liste() { find "$P" -printf '%p %s %T@ %m\n' | sort; }
+vorher="$(liste)"
+
+for datei in bin/tagmerk bin/tagmerk-text share/tagmerk/TAGMERK.TVR share/tagmerk/EGAVGA.BGI \
+             share/tagmerk/SCHONER.BMP share/tagmerk/TAGMERK.DTN share/tagmerk/TAGMERK.INI \
+             share/tagmerk/TAGMERK.PRF share/tagmerk/heute.zkr share/tagmerk/lektion1.txt \
+             share/tagmerk/lernen.idx share/man/man1/tagmerk.1 share/man/man1/tagmerk-text.1 \
+             share/bash-completion/completions/tagmerk-text share/doc/tagmerk/README.md; do
+    [ -f "$P/$datei" ] || fehlschlag "nicht installiert: $datei"
+done
+
+umgebung="HOME='$HEIM' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"
+tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
+    "cd '$ARBEIT/woanders' && $umgebung LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' '$P/bin/tagmerk'; echo ENDE:\$?; sleep 600"
+warte_auf "Heute ist Samstag, der 1.1.2000" || fehlschlag "der erste Start zeigt Heute nicht"
+DATENORDNER="$HEIM/.local/share/tagmerk"
+for datei in TAGMERK.INI heute.zkr anderer.zkr details.zkr lernen.idx; do
+    [ -f "$DATENORDNER/$datei" ] || fehlschlag "im Datenverzeichnis fehlt $datei"
+done
+
+tasten M-g
+warte_auf "Bearbeiten"
+tasten b
+warte_auf "Eintrag Nr. 1 von 0"
+tasten 3 0 Tab 1 1 Tab
+tasten "Tante Wilma"
+tasten Enter
+warte_auf "Eintrag Nr. 1 von 1"
+tasten Escape
+warte_bis_weg "Eintrag Nr."
+tasten M-x
+warte_auf "ENDE:0"
+[ -f "$DATENORDNER/TAGMERK.IDX" ] || fehlschlag "der Satz liegt nicht im Datenverzeichnis"
+
+ausgabe="$(cd "$ARBEIT/anderswo" && env HOME="$HEIM" TZ=UTC ASAN_OPTIONS=detect_leaks=0 \
+           "$P/bin/tagmerk-text" vorlage anderer.zkr 2000-11-30)" || fehlschlag "tagmerk-text vorlage"
+grep -qF "Tante Wilma" <<<"$ausgabe" || fehlschlag "tagmerk-text kennt den Gedenktag nicht: $ausgabe"
+
+[ "$(liste)" = "$vorher" ] || fehlschlag "unter dem Präfix hat sich etwas geändert: $(diff <(echo "$vorher") <(liste))"
+
+# The man pages are clean; the only remark left is each page's reference to the other one,
+# which mandoc finds only among installed pages.
+lint="$(mandoc -T lint "$P/share/man/man1/tagmerk.1" "$P/share/man/man1/tagmerk-text.1" 2>&1 |
+        grep -v -E 'STYLE: referenced manual not found: Xr tagmerk(-text)? 1' || true)"
+[ -z "$lint" ] || fehlschlag "mandoc -T lint: $lint"
+
+# The completion offers commands, calendars, conditions and templates.
+ergaenze() {
+    (cd "$DATENORDNER" && bash -c 'shopt -s extglob; source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1));
+                                   _tagmerk_text; printf "%s\n" "${COMPREPLY[@]}"' _ \
+        "$P/share/bash-completion/completions/tagmerk-text" "$@" | sort | tr '\n' ' ')
+}
+[ "$(ergaenze tagmerk-text u)" = "uebersicht " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text u)"
+[ "$(ergaenze tagmerk-text vorlage --kalender ju)" = "juedisch julianisch " ] || fehlschlag "Kalender"
+[ "$(ergaenze tagmerk-text jahre o)" = "ostern-gregorianisch ostern-julianisch " ] || fehlschlag "Bedingung"
+[ "$(ergaenze tagmerk-text vorlage h)" = "heute.zkr " ] || fehlschlag "Vorlage: $(ergaenze tagmerk-text vorlage h)"
+[ "$(ergaenze tagmerk-text uebersicht --daten T)" = "TAGMERK " ] || fehlschlag "Satz: $(ergaenze tagmerk-text uebersicht --daten T)"
