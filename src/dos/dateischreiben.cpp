@@ -213,7 +213,7 @@ void ty_Dateiwechsel::legeBereitAusDatei(const fs::path& ziel, const fs::path& q
     bereiteVorAusDatei(ziel, quelle);
 }
 
-void ty_Dateiwechsel::vollziehe() {
+bool ty_Dateiwechsel::vollziehe() {
     std::ostringstream text;
     text << markenKopf << '\n';
     for (const fs::path& ziel : ziele_) text << markenzeile(marke_, ziel) << '\n';
@@ -223,11 +223,25 @@ void ty_Dateiwechsel::vollziehe() {
     // the renames before the marker that would redo them goes; each directory is synced once.
     const std::vector<fs::path> verzeichnisse = verzeichnisseVon(ziele_);
     for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
-    ersetzeDatei(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    const fs::path neueMarke = gibNeuname(marke_);
+    try {
+        bereiteVorAusSpeicher(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+        benenneUm(neueMarke, marke_);
+    } catch (...) {
+        entferneStill(neueMarke);
+        throw;
+    }
     vollzogen_ = true;  // from here on the group is committed: what is left is finished on reopening
-    for (const fs::path& ziel : ziele_) benenneUm(gibNeuname(ziel), ziel);
-    for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
+    try {
+        // Unless the marker is known to be on disk, no file may be renamed.
+        synchronisiereVerzeichnis(marke_);
+        for (const fs::path& ziel : ziele_) benenneUm(gibNeuname(ziel), ziel);
+        for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
+    } catch (const ty_Laufzeitfehler&) {
+        return false;
+    }
     entferneStill(marke_);
+    return true;
 }
 
 void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele) {

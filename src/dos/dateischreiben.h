@@ -53,7 +53,10 @@ public:
 
     void legeBereit(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt);
     void legeBereitAusDatei(const std::filesystem::path& ziel, const std::filesystem::path& quelle);
-    void vollziehe();
+    // Commits the group. An error before the commit point (the marker in place and synced) is a
+    // run-time error with the old files kept; an error after it is none: the result is then
+    // False and the next vollendeDateiwechsel completes the group. True: all done.
+    bool vollziehe();
 
 private:
     std::filesystem::path marke_;

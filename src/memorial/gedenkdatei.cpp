@@ -8,10 +8,12 @@
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
 #include "memorial/kleinendian.h"
+#include "memorial/satzstand.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ctime>
 #include <vector>
 
 #include <fcntl.h>
@@ -108,32 +110,16 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
     d.vrsPfad_ = loeseDateiname(d.vrsName_);
     d.offen_ = true;
     try {
-        const std::array<fs::path, 3> ziele = {d.idxPfad_, d.inhPfad_, d.vrsPfad_};
         if (!direkt) {
+            const std::array<fs::path, 3> ziele = {d.idxPfad_, d.inhPfad_, d.vrsPfad_};
             d.sperre_ = std::make_unique<ty_Satzsperre>(d.idxPfad_, ohneErweiterung(d.idxName_));
             // A closing that was interrupted is finished (or dropped) before the set is read.
             vollendeDateiwechsel(gibWechselmarke(d.idxPfad_), ziele);
             d.entferneReste();
-        } else if (std::error_code f; fs::exists(gibWechselmarke(d.idxPfad_), f)) {
-            // Only the holder of the lock may finish it; while a writer commits, it is refused.
-            ty_Satzsperre sperre(d.idxPfad_, ohneErweiterung(d.idxName_));
-            vollendeDateiwechsel(gibWechselmarke(d.idxPfad_), ziele);
         }
-        const bool indexGelesen = d.liesIndex();
-        if (direkt) {
-            d.inhalte_ = std::make_unique<ty_Nexus>(d.inhName_, inhaltSatzLaenge, &d.index_.zelle[0].inhaltKopf,
-                                                    &d.index_.inhaltFrei, ty_Nexuszugang::lesend);
-            d.verweise_ = std::make_unique<ty_Nexus>(d.vrsName_, verweisSatzLaenge, &d.index_.zelle[0].verweisKopf,
-                                                     &d.index_.verweisFrei, ty_Nexuszugang::lesend);
-        } else {
-            // Without an index the set's files are not taken over: the set starts empty (or is
-            // rebuilt from the old ".INH" file below).
-            d.inhalte_ = d.oeffneArbeitskopie(d.inhPfad_, indexGelesen, inhaltSatzLaenge,
-                                              &d.index_.zelle[0].inhaltKopf, &d.index_.inhaltFrei, d.inhKopie_);
-            d.verweise_ = d.oeffneArbeitskopie(d.vrsPfad_, indexGelesen, verweisSatzLaenge,
-                                               &d.index_.zelle[0].verweisKopf, &d.index_.verweisFrei, d.vrsKopie_);
-        }
-        d.pruefeAufbau();
+        if (direkt) d.liesGruppeBestaendig();
+        else d.liesGruppe();
+        const bool indexGelesen = d.indexGelesen_;
         if (!direkt && !indexGelesen && !d.baueNeuAuf(ohneErweiterung(d.inhName_), rueckfrage)) {
             d.schliesseOhneAbschluss();
             return nullptr;
@@ -155,6 +141,7 @@ static bool istGewoehnlicheDatei(int fd) {
 }
 
 bool ty_Gedenkdatei::liesIndex() {
+    stand_.reset();
     const int fd = ::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && errno != ENOENT) {
         letzteDatei = idxName_;
@@ -168,7 +155,8 @@ bool ty_Gedenkdatei::liesIndex() {
         ::close(fd);
         leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     }
-    std::array<uint8_t, indexGroesse> bytes{};
+    // The index with its state, and one byte more to see a state that is too long.
+    std::array<uint8_t, indexGroesse + standGroesse + 1> bytes{};
     std::size_t gelesen = 0;
     while (gelesen < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
@@ -177,9 +165,116 @@ bool ty_Gedenkdatei::liesIndex() {
         gelesen += std::size_t(n);
     }
     ::close(fd);
-    if (gelesen < bytes.size()) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
-    index_.liesAus(bytes);
+    if (gelesen < indexGroesse) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
+    index_.liesAus(std::span(bytes).first<indexGroesse>());
+    ty_Satzstand stand;
+    switch (liesStand(std::span(bytes).subspan(indexGroesse, gelesen - indexGroesse), stand)) {
+        case ty_Standbefund::gelesen: stand_ = stand; break;
+        case ty_Standbefund::beschaedigt:
+            gestoert_ = true;
+            meldeBeschaedigt(idxName_, "der Stand am Ende der Datei ist unvollständig."_cp, "ty_Gedenkdatei.liesIndex");
+        case ty_Standbefund::keiner: break;
+    }
     return true;
+}
+
+void ty_Gedenkdatei::liesGruppe() {
+    inhalte_.reset();
+    verweise_.reset();
+    indexGelesen_ = liesIndex();
+    if (direkt_) {
+        inhalte_ = std::make_unique<ty_Nexus>(inhName_, inhaltSatzLaenge, &index_.zelle[0].inhaltKopf,
+                                              &index_.inhaltFrei, ty_Nexuszugang::lesend);
+        verweise_ = std::make_unique<ty_Nexus>(vrsName_, verweisSatzLaenge, &index_.zelle[0].verweisKopf,
+                                               &index_.verweisFrei, ty_Nexuszugang::lesend);
+    } else {
+        // Without an index the set's files are not taken over: the set starts empty (or is
+        // rebuilt from the old ".INH" file).
+        inhalte_ = oeffneArbeitskopie(inhPfad_, indexGelesen_, inhaltSatzLaenge, &index_.zelle[0].inhaltKopf,
+                                      &index_.inhaltFrei, inhKopie_);
+        verweise_ = oeffneArbeitskopie(vrsPfad_, indexGelesen_, verweisSatzLaenge, &index_.zelle[0].verweisKopf,
+                                       &index_.verweisFrei, vrsKopie_);
+    }
+    // The structure first: its reasons are the more precise; a record beyond the end of a file
+    // is explained by the state, where it shows files of two states.
+    try {
+        pruefeAufbau();
+    } catch (const ty_Datenfehler&) {
+        throw;
+    } catch (const ty_Laufzeitfehler&) {
+        pruefeStand();
+        throw;
+    }
+    pruefeStand();
+}
+
+namespace {
+
+struct ty_Dateikennung {
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+    off_t groesse = 0;
+    int64_t zeit = 0;
+    bool operator==(const ty_Dateikennung&) const = default;
+};
+
+ty_Dateikennung gibKennung(const fs::path& datei) {
+    struct stat info {};
+    if (::stat(datei.c_str(), &info) != 0) return {};
+    return {info.st_dev, info.st_ino, info.st_size, int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+constexpr int maxLeseversuche = 40;
+constexpr long lesepauseNs = 25'000'000;
+
+}  // namespace
+
+// A reader takes no lock: a commit that renames the group's files while they are read shows as
+// an index that changed meanwhile, a state that does not fit or a marker of a commit under way;
+// the group is then read again, a little later. What stays wrong is the set's own fault.
+void ty_Gedenkdatei::liesGruppeBestaendig() {
+    for (int versuch = 1;; ++versuch) {
+        std::error_code f;
+        try {
+            // A commit whose last steps failed is completed by whoever may: the holder of the lock.
+            if (fs::exists(gibWechselmarke(idxPfad_), f)) {
+                ty_Satzsperre sperre(idxPfad_, ohneErweiterung(idxName_));
+                const std::array<fs::path, 3> ziele = {idxPfad_, inhPfad_, vrsPfad_};
+                vollendeDateiwechsel(gibWechselmarke(idxPfad_), ziele);
+            }
+            const ty_Dateikennung vorher = gibKennung(idxPfad_);
+            liesGruppe();
+            if (gibKennung(idxPfad_) == vorher && !fs::exists(gibWechselmarke(idxPfad_), f)) return;
+            if (versuch == maxLeseversuche) return;
+        } catch (const ty_Laufzeitfehler&) {
+            if (versuch == maxLeseversuche) throw;
+            gestoert_ = false;
+        }
+        const timespec pause{0, lesepauseNs};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// The group's state, where it has one, must be that of the files read.
+void ty_Gedenkdatei::pruefeStand() {
+    if (!stand_) return;
+    const auto indexBytes = index_.gibBytes();
+    const ty_Satzstand gelesen = berechneStand(indexBytes, inhalte_->abbild(), verweise_->abbild());
+    if (gelesen.idxSumme != stand_->idxSumme) {
+        gestoert_ = true;
+        meldeBeschaedigt(idxName_, "ihre Prüfsumme stimmt nicht, ein Teil der Datei ist verändert."_cp,
+                         "ty_Gedenkdatei.pruefeStand");
+    }
+    auto pruefe = [&](uint32_t groesse, uint32_t summe, uint32_t sollGroesse, uint32_t sollSumme, const std::string& name) {
+        if (groesse == sollGroesse && summe == sollSumme) return;
+        gestoert_ = true;
+        letzteDatei = name;
+        throw ty_Datenfehler("Die Dateien "_cp + idxName_ + " und " + name + " passen nicht zusammen: " + name +
+                                 " ist verändert oder stammt aus einem anderen Stand des Satzes."_cp,
+                             "ty_Gedenkdatei.pruefeStand");
+    };
+    pruefe(gelesen.inhGroesse, gelesen.inhSumme, stand_->inhGroesse, stand_->inhSumme, inhName_);
+    pruefe(gelesen.vrsGroesse, gelesen.vrsSumme, stand_->vrsGroesse, stand_->vrsSumme, vrsName_);
 }
 
 // Every head and link must lie in its file, every record may be in one chain only, and the
@@ -268,10 +363,18 @@ void ty_Gedenkdatei::schliesseOhneAbschluss() {
     gibArbeitskopienFrei();
 }
 
-void ty_Gedenkdatei::schliesse() {
-    if (!offen_) return;
+ty_Abschluss ty_Gedenkdatei::schliesse() {
+    if (!offen_) return ty_Abschluss::nichts;
     const bool geaendert = inhalte_->geaendert() || verweise_->geaendert();
     const bool fehlerhaft = gestoert();
+    const bool mitIndex = geaendert || !indexGelesen_;
+    std::vector<uint8_t> indexBytes;
+    if (geaendert) {
+        const auto bild = index_.gibBytes();
+        const auto stand = gibStandBytes(berechneStand(bild, inhalte_->abbild(), verweise_->abbild()));
+        indexBytes.assign(bild.begin(), bild.end());
+        indexBytes.insert(indexBytes.end(), stand.begin(), stand.end());
+    }
     offen_ = false;
     inhalte_.reset();
     verweise_.reset();
@@ -279,12 +382,15 @@ void ty_Gedenkdatei::schliesse() {
         ty_Gedenkdatei& d;
         ~Freigabe() { d.gibArbeitskopienFrei(); }
     } freigabe{*this};
-    if (direkt_ || fehlerhaft || verwerfen) return;
+    // An unchanged set that was read is as it was: nothing to commit.
+    if (direkt_ || fehlerhaft || verwerfen || !mitIndex) return ty_Abschluss::nichts;
+    // A changed set is committed as a whole group; a new set that stayed empty gets its empty
+    // ".INH" and ".VRS" files and no index.
     ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_));
-    if (geaendert) wechsel.legeBereit(idxPfad_, index_.gibBytes());
+    if (geaendert) wechsel.legeBereit(idxPfad_, indexBytes);
     wechsel.legeBereitAusDatei(inhPfad_, inhKopie_);
     wechsel.legeBereitAusDatei(vrsPfad_, vrsKopie_);
-    wechsel.vollziehe();
+    return wechsel.vollziehe() ? ty_Abschluss::vollstaendig : ty_Abschluss::beimNaechstenOeffnen;
 }
 
 // Working copies whose names say they belong to this set's files are left by a process that

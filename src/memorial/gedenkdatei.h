@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,12 +26,21 @@
 #include "memorial/nexus.h"
 #include "memorial/rueckfrage.h"
 #include "memorial/satzsperre.h"
+#include "memorial/satzstand.h"
 
 // Names reserved for working copies: such a file can be neither read in nor opened as a set.
 inline constexpr std::string_view arbeitskopieInhalt = "ZKR_TMP.INH";
 inline constexpr std::string_view arbeitskopieVerweise = "ZKR_TMP.VRS";
 // The working copy of a set's file F is named F + this + six random characters.
 inline constexpr std::string_view arbeitskopieZusatz = ".zkr_tmp.";
+
+// What closing committed.
+enum class ty_Abschluss : uint8_t {
+    nichts,                // nothing written: read only, discarded, unchanged or faulted
+    vollstaendig,          // the new files are in place
+    beimNaechstenOeffnen,  // committed, but an error after the commit point left the last renames
+                           // to the next opening, which completes them
+};
 
 class ty_Gedenkdatei {
 public:
@@ -49,9 +59,10 @@ public:
     ty_Gedenkdatei(const ty_Gedenkdatei&) = delete;
     ty_Gedenkdatei& operator=(const ty_Gedenkdatei&) = delete;
 
-    // Commits (or discards, with `verwerfen`) and closes; a second call does nothing. A failed
-    // commit raises a run-time error and leaves the set's files old or new as a whole.
-    void schliesse();
+    // Commits (or discards, with `verwerfen`) and closes; a second call does nothing. A commit
+    // that fails before its commit point raises a run-time error and leaves the set's files as
+    // they were; once committed, an error is no failure (beimNaechstenOeffnen).
+    ty_Abschluss schliesse();
 
     // Moves; `zaehler` is the 1-based place of the current entry in calendar order (anzahl + 1:
     // the blank record after the last entry).
@@ -98,6 +109,9 @@ private:
     ty_Zelle& aktuelleZelle() { return zelleVon(aktuell_.tag, aktuell_.monat); }
     void setzeAktuell(int32_t tag, int32_t monat);
     bool liesIndex();
+    void liesGruppe();
+    void liesGruppeBestaendig();
+    void pruefeStand();
     void pruefeAufbau();
     void trageVerweiseEin(ty_Gedenktag& neu, int32_t r, uint8_t eigenerMonat);
     void entferneVerweise(ty_Gedenktag& alt, int32_t r, uint8_t eigenerMonat);
@@ -122,6 +136,8 @@ private:
     std::filesystem::path inhPfad_;
     std::filesystem::path vrsPfad_;
     ty_Index index_;
+    std::optional<ty_Satzstand> stand_;
+    bool indexGelesen_ = false;
     ty_Gedenktag aktuell_;
     ty_Eintragsdaten aktuellSatz_{};
     bool direkt_ = false;

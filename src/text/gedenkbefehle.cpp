@@ -104,7 +104,17 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     if (!liesEin(*datei, wahl, rueckfrage)) return kDateifehler;
     const int32_t eingelesen = datei->anzahl() - vorher;
     verwerfen.gibFrei();
-    datei->schliesse();
+    // From the commit on the entries are read in: what fails afterwards is said, but no failure.
+    const ty_Abschluss abschluss = datei->schliesse();
+    if (abschluss == ty_Abschluss::beimNaechstenOeffnen)
+        fehler << "Die Gedenktage sind gespeichert; der Satz " << cp437ZuUtf8(ziel.basis)
+               << " wird beim nächsten Öffnen vervollständigt.\n";
     aus << eingelesen << (eingelesen == 1 ? " Gedenktag" : " Gedenktage") << " eingelesen.\n";
+    if (!aus.flush()) {
+        aus.clear();
+        fehler << eingelesen << (eingelesen == 1 ? " Gedenktag" : " Gedenktage")
+               << " eingelesen; die Meldung konnte nicht ausgegeben werden: "
+               << cp437ZuUtf8(gibLaufzeitfehlertext(rfSchreibfehler)) << "\n";
+    }
     return kErfolg;
 }

@@ -60,13 +60,6 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
     if (!basis) return nullptr;
     const ty_Satznamen namen = gibSatznamen(*basis);
 
-    // Opening would finish an interrupted closing, which writes the set.
-    std::error_code f;
-    if (fs::exists(gibWechselmarke(loeseDateiname(namen.idx)), f))
-        throw ty_Werkzeugabbruch{1, "Das Schreiben des Satzes " + utf8(namen.basis) +
-                                        " wurde unterbrochen. Erst das Programm TAGMERK oder \"einlesen\" "
-                                        "bringt ihn in Ordnung; er bleibt unverändert."};
-
     if (!dateiExistiertOhneFall(namen.idx)) {
         const auto inhalt = gibGroesse(namen.inh);
         if (!inhalt) throw ty_Werkzeugabbruch{1, "Den Satz " + utf8(namen.basis) + " gibt es nicht: die Datei " +

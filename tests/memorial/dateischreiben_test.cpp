@@ -76,13 +76,13 @@ TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
         wechsel.legeBereit("S.IDX", bytes("neu S.IDX"));
         wechsel.legeBereitAusDatei("S.INH", "QUELLE");
         wechsel.legeBereit("S.VRS", bytes("neu S.VRS"));
-        wechsel.vollziehe();
+        return wechsel.vollziehe();
     };
     setzeAlt();
     ZaehlendeStoerung zaehler(0);
     {
         ty_SchreibstoerungEinsatz einsatz(zaehler);
-        wechsle();
+        EXPECT_TRUE(wechsle());
     }
     for (const auto& z : ziele) EXPECT_EQ(text(z), "neu " + z.string());
     EXPECT_FALSE(fs::exists("S.IDX.wechsel"));
@@ -90,10 +90,17 @@ TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
     int alteGesehen = 0, neueGesehen = 0;
     for (int fehl = 1; fehl <= zaehler.schritte; ++fehl) {
         setzeAlt();
+        // A failure is reported exactly when the group stays old; after the commit point the
+        // group is committed, and the rest is left to the next opening.
+        bool gescheitert = false;
         {
             ZaehlendeStoerung stoerung(fehl);
             ty_SchreibstoerungEinsatz einsatz(stoerung);
-            EXPECT_THROW(wechsle(), ty_Laufzeitfehler) << "Schritt " << fehl;
+            try {
+                EXPECT_FALSE(wechsle()) << "Schritt " << fehl;
+            } catch (const ty_Laufzeitfehler&) {
+                gescheitert = true;
+            }
         }
         vollendeDateiwechsel("S.IDX.wechsel", ziele);
         const bool alleAlt = text("S.IDX") == "alt S.IDX" && text("S.INH") == "alt S.INH" &&
@@ -101,6 +108,7 @@ TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
         const bool alleNeu = text("S.IDX") == "neu S.IDX" && text("S.INH") == "neu S.INH" &&
                              text("S.VRS") == "neu S.VRS";
         EXPECT_TRUE(alleAlt || alleNeu) << "Schritt " << fehl;
+        EXPECT_EQ(gescheitert, alleAlt) << "Schritt " << fehl;
         alteGesehen += alleAlt;
         neueGesehen += alleNeu;
         for (const auto& z : ziele) EXPECT_FALSE(fs::exists(gibNeuname(z)));

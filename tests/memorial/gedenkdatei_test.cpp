@@ -57,7 +57,8 @@ TEST_F(GedenkdateiTest, EintraegeKommenInKalenderordnungUndBleibenNachDemSchlies
                   (Liste{"1.1.#1 Neujahr", "31.1.#1 Ende Januar", "5.5.#1 Anna", "5.5.#2 Bernd", "1.13.#1 WeAdar"}));
         datei->schliesse();
     }
-    EXPECT_EQ(fs::file_size("TAGMERK.IDX"), 3236u);
+    // The index with the group's state behind it.
+    EXPECT_EQ(fs::file_size("TAGMERK.IDX"), 3236u + 28u);
     EXPECT_EQ(fs::file_size("TAGMERK.INH"), 5u * 287u);
     // The index cell of 5 May lies at ((5 - 1) * 13 + 4) * 8 and names record 0 (Anna).
     const auto idx = liesDateiBytes("TAGMERK.IDX");

@@ -14,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "dos/codepage.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/dateioperationen.h"
@@ -111,17 +112,25 @@ TEST_F(SicherheitTest, FehlerInJedemSchrittDesSchliessensLaesstAltOderNeu) {
     for (int fehl = 1; fehl <= schritte; ++fehl) {
         for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
         legeAltenSatzAn();
+        // Closing fails exactly when the set stays old; a commit whose last steps failed says so
+        // and is completed by the next opening.
+        bool gescheitert = false;
         {
             auto datei = oeffne();
             aendere(*datei);
             ZaehlendeStoerung stoerung(fehl);
             ty_SchreibstoerungEinsatz einsatz(stoerung);
-            EXPECT_THROW(datei->schliesse(), ty_Laufzeitfehler) << "Schritt " << fehl;
+            try {
+                EXPECT_EQ(datei->schliesse(), ty_Abschluss::beimNaechstenOeffnen) << "Schritt " << fehl;
+            } catch (const ty_Laufzeitfehler&) {
+                gescheitert = true;
+            }
         }
         const Liste jetzt = zustand();
         const bool istAlt = jetzt == mitAnkuendigungen(alt, false);
         const bool istNeu = jetzt == mitAnkuendigungen(neu, true);
         EXPECT_TRUE(istAlt || istNeu) << "Schritt " << fehl;
+        EXPECT_EQ(gescheitert, istAlt) << "Schritt " << fehl;
         alte += istAlt;
         neue += istNeu;
     }
@@ -334,6 +343,78 @@ TEST_F(SicherheitTest, SchaedenWerdenAufDeutschBenannt) {
             EXPECT_NE(fehler.meldung().find("Die Datei TAGMERK.INH ist besch"), std::string::npos);
         }
     }
+}
+
+// The group's state behind the index: a set written before it existed still opens and gets it
+// with its next change; files of two states, or a changed description, are refused and named.
+TEST_F(SicherheitTest, GemischteGruppeWirdErkannt) {
+    legeAltenSatzAn();
+    const auto idx = liesDateiBytes("TAGMERK.IDX");
+    ASSERT_EQ(idx.size(), 3236u + 28u);
+    schreibeDateiBytes("TAGMERK.IDX", std::vector<uint8_t>(idx.begin(), idx.begin() + 3236));
+    EXPECT_EQ(zustand(), mitAnkuendigungen(alt, false));
+    {
+        auto datei = oeffne();
+        aendere(*datei);
+        datei->schliesse();
+    }
+    EXPECT_EQ(liesDateiBytes("TAGMERK.IDX").size(), 3236u + 28u);
+    EXPECT_EQ(zustand(), mitAnkuendigungen(neu, true));
+
+    const auto heil = liesDateiBytes("TAGMERK.INH");
+    legeAltenSatzAn();  // over the new one: the old entries are added
+    const auto spaeter = liesDateiBytes("TAGMERK.INH");
+    struct Fall { std::vector<uint8_t> inh; std::string text; };
+    auto veraendert = spaeter;
+    veraendert[20] ^= 1;  // a letter of the first description: the structure is sound
+    for (const Fall& f : {Fall{heil, "TAGMERK.INH"}, Fall{veraendert, "TAGMERK.INH"}}) {
+        const auto idxVorher = liesDateiBytes("TAGMERK.IDX");
+        schreibeDateiBytes("TAGMERK.INH", f.inh);
+        for (bool direkt : {false, true}) {
+            try {
+                ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", direkt, antwort);
+                ADD_FAILURE() << direkt;
+            } catch (const ty_Datenfehler& fehler) {
+                EXPECT_EQ(fehler.meldung(), "Die Dateien TAGMERK.IDX und TAGMERK.INH passen nicht zusammen: "
+                                            "TAGMERK.INH ist verändert oder stammt aus einem anderen Stand des Satzes."_cp);
+            }
+        }
+        EXPECT_EQ(liesDateiBytes("TAGMERK.INH"), f.inh);
+        EXPECT_EQ(liesDateiBytes("TAGMERK.IDX"), idxVorher);
+    }
+}
+
+// A reader takes no lock and never sees half a commit: while another process commits change
+// after change, every reading gives one whole state.
+TEST_F(SicherheitTest, LeserSiehtNurGanzeStaende) {
+    legeAltenSatzAn();
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        for (int runde = 0; runde < 60; ++runde) {
+            auto datei = oeffne();
+            if (runde % 2 == 0) {
+                fuegeEin(*datei, 20, 4, "dazu", 5);
+            } else {
+                datei->geheZumAnfang();
+                while (datei->aktuell().tag != 20) datei->naechster();
+                datei->loescheAktuellen();
+            }
+            datei->schliesse();
+        }
+        ::_exit(0);
+    }
+    const Liste mitDazu = {"10.4.#1 alt eins", "11.4.#1 alt zwei", "20.4.#1 dazu"};
+    int lesungen = 0;
+    for (int status = 0; ::waitpid(kind, &status, WNOHANG) == 0; ++lesungen) {
+        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", true, antwort);
+        const Liste eintraege = alleEintraege(*datei);
+        EXPECT_TRUE(eintraege == alt || eintraege == mitDazu) << ::testing::PrintToString(eintraege);
+        const Liste angekuendigt15 = angekuendigt(*datei, 15, 4);
+        EXPECT_EQ(angekuendigt15, eintraege == alt ? Liste{} : Liste{"dazu"});
+    }
+    EXPECT_GT(lesungen, 0);
+    EXPECT_EQ(zustand(), mitAnkuendigungen(alt, false));
 }
 
 }  // namespace

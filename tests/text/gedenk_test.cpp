@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,9 @@
 
 #include "gedenksaetze.h"
 #include "lauf.h"
+#include "dos/dateischreiben.h"
 #include "memorial/einlesen.h"
+#include "text/werkzeug.h"
 
 namespace fs = std::filesystem;
 
@@ -401,6 +405,96 @@ TEST_F(Gedenktage, ZweiSchreiberZugleich) {
     EXPECT_EQ(std::count(uebersicht.aus.begin(), uebersicht.aus.end(), '\n'), 1 + 7 * eingelesen);
     // Nothing but the sets' files is left.
     EXPECT_EQ(gibStand(verzeichnis_).size(), 6u);
+}
+
+// A report line that cannot be written after the commit is no failure: status 0, the message on
+// standard error, the entries in the set.
+TEST_F(Gedenktage, BerichtAufVolleAusgabe) {
+    baueSatz(verzeichnis_, "QUELLE", kMaerz);
+    const std::string fehlerDatei = verzeichnis_.string() + ".stderr";
+    const std::string befehl = "cd " + inAnfuehrung(verzeichnis_.string()) + " && " + inAnfuehrung(TAGMERK_TEXT) +
+                               " einlesen QUELLE.INH --daten ZIEL > /dev/full 2> " + inAnfuehrung(fehlerDatei);
+    const int roh = std::system(befehl.c_str());
+    EXPECT_EQ(WEXITSTATUS(roh), 0);
+    std::ifstream ein(fehlerDatei);
+    const std::string fehler((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    fs::remove(fehlerDatei);
+    EXPECT_EQ(fehler, "7 Gedenktage eingelesen; die Meldung konnte nicht ausgegeben werden: Diskette / Festplatte voll.\n");
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus, " 1. 9. Beginn des Fastenmonats\n");
+}
+
+class Schrittfehler : public ty_Schreibstoerung {
+public:
+    explicit Schrittfehler(int fehlschritt) : fehlschritt_(fehlschritt) {}
+    bool scheitert(ty_Schreibschritt, const fs::path&) override { return ++schritte == fehlschritt_; }
+    int schritte = 0;
+
+private:
+    int fehlschritt_;
+};
+
+// Every write, sync and rename of reading in fails once in turn: the exit status says what is in
+// the set afterwards (0: read in, 1: as before), and the message says which.
+TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
+    const fs::path verzeichnis = fs::temp_directory_path() / ("tagmerk_schritte_" + std::to_string(::getpid()));
+    fs::create_directories(verzeichnis);
+    baueSatz(verzeichnis, "QUELLE", {{1, 3, "Anna", 2}, {14, 6, "Purim", 14, brJuedisch, bdFest}});
+    baueSatz(verzeichnis, "ZIEL", {{2, 3, "Otto", 5}});
+    const fs::path vorher = fs::current_path();
+    fs::current_path(verzeichnis);
+    auto fuehre = [](const std::vector<std::string>& argumente, std::string& aus, std::string& fehler) {
+        std::ostringstream a, f;
+        const int status = fuehreTextwerkzeugAus(argumente, a, f);
+        aus = a.str();
+        fehler = f.str();
+        return status;
+    };
+    auto eintraege = [&] {
+        std::string aus, fehler;
+        EXPECT_EQ(fuehre({"uebersicht", "--daten", "ZIEL"}, aus, fehler), 0) << fehler;
+        return std::count(aus.begin(), aus.end(), '\n');
+    };
+    const std::vector<std::string> einlesen = {"einlesen", "QUELLE.INH", "--daten", "ZIEL"};
+    int schritte = 0;
+    {
+        Schrittfehler zaehler(0);
+        ty_SchreibstoerungEinsatz einsatz(zaehler);
+        std::string aus, fehler;
+        EXPECT_EQ(fuehre(einlesen, aus, fehler), 0);
+        schritte = zaehler.schritte;
+    }
+    ASSERT_GT(schritte, 8);
+    long erwartet = 3;
+    int gescheitert = 0, vervollstaendigt = 0;
+    for (int fehl = 1; fehl <= schritte; ++fehl) {
+        std::string aus, fehler;
+        int status = 0;
+        {
+            Schrittfehler stoerung(fehl);
+            ty_SchreibstoerungEinsatz einsatz(stoerung);
+            status = fuehre(einlesen, aus, fehler);
+        }
+        const long jetzt = eintraege();
+        if (status == 0) {
+            erwartet += 2;
+            EXPECT_EQ(aus, "2 Gedenktage eingelesen.\n") << "Schritt " << fehl;
+            if (!fehler.empty()) {
+                ++vervollstaendigt;
+                EXPECT_EQ(fehler, "Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
+                                  "vervollständigt.\n");
+            }
+        } else {
+            ++gescheitert;
+            EXPECT_EQ(status, 1) << "Schritt " << fehl;
+            EXPECT_EQ(aus, "");
+            EXPECT_NE(fehler.find("Diskette / Festplatte voll."), std::string::npos) << fehler;
+        }
+        EXPECT_EQ(jetzt, erwartet) << "Schritt " << fehl << ": " << fehler;
+    }
+    EXPECT_GT(gescheitert, 0);
+    EXPECT_GT(vervollstaendigt, 0);
+    fs::current_path(vorher);
+    fs::remove_all(verzeichnis);
 }
 
 }  // namespace
