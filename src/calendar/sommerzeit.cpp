@@ -35,17 +35,20 @@ void schreibeUhrzustand(uint8_t uhrSommer) {
     if (!datei) loeseLaufzeitfehlerAus(rfSchreibfehler, "pruefeSommerzeit");
 }
 
-// After the clock moved, the date object follows it. The year data are recomputed in full, so
-// that a step back from 1 January also gets the data of the previous year.
+// After the clock moved, the date object follows it and "MESZ.DTN" records the change. A clock
+// that is not set (the machine's own, which its time zone keeps right) changes nothing: the
+// day stays as read and the file is not written. The year data are recomputed in full, so that
+// a step back from 1 January also gets the data of the previous year.
 void stelleUhrUm(ty_DatumGregorianisch& d, int16_t tag, int16_t monat, int16_t jahr,
                  int16_t stunde, int16_t hundertstel, uint8_t zustand) {
+    ty_Uhr& uhr = aktuelleUhr();
+    if (!uhr.setzeDatum(jahr, monat, tag)) return;
+    if (!uhr.setzeZeit({stunde, d.minute, d.sekunde, hundertstel})) return;
     d.eintrag->tag = tag;
     d.eintrag->monat = monat;
     d.eintrag->jahr = jahr;
     d.stunde = stunde;
-    aktuelleUhr().setzeDatum(jahr, monat, tag);
     d.berechneTageszahl();
-    aktuelleUhr().setzeZeit({d.stunde, d.minute, d.sekunde, hundertstel});
     schreibeUhrzustand(zustand);
 }
 

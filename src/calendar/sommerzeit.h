@@ -14,7 +14,8 @@ inline constexpr const char* sommerzeitDatei = "MESZ.DTN";
 // of October, before hour 3.
 bool istSommerzeit(int16_t tagImJahr, int16_t jahr, int16_t stunde);
 // Reads the time into `datum`, sets its `sommerzeit` and, when switching is on and the clock
-// shows the other time, moves the clock one hour and rewrites "MESZ.DTN".
+// shows the other time, moves the clock one hour and rewrites "MESZ.DTN", both only when the
+// clock in use can be set (the machine's clock never is).
 void pruefeSommerzeit(ty_DatumGregorianisch& datum);
 void stundeVor(int16_t& tag, int16_t& monat, int16_t& stunde);
 void stundeZurueck(int16_t& tag, int16_t& monat, int16_t& jahr, int16_t& stunde);

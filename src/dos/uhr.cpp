@@ -18,15 +18,6 @@ std::tm lokaleZeit(timeval& jetzt) {
     return t;
 }
 
-// Sets the local clock to the broken-down time; a refusal (no privilege) is ignored.
-void setzeLokaleZeit(std::tm t, long mikrosekunden) {
-    t.tm_isdst = -1;
-    const std::time_t sekunden = std::mktime(&t);
-    if (sekunden == std::time_t(-1)) return;
-    const timeval neu{sekunden, mikrosekunden};
-    settimeofday(&neu, nullptr);
-}
-
 int16_t wochentagVon(int16_t jahr, int16_t monat, int16_t tag) {
     std::tm t{};
     t.tm_year = jahr - 1900;
@@ -69,28 +60,11 @@ ty_Systemzeit ty_Systemuhr::gibZeit() {
     return {int16_t(t.tm_hour), int16_t(t.tm_min), int16_t(t.tm_sec), int16_t(jetzt.tv_usec / 10000)};
 }
 
-void ty_Systemuhr::setzeDatum(int16_t jahr, int16_t monat, int16_t tag) {
-    timeval jetzt{};
-    std::tm t = lokaleZeit(jetzt);
-    t.tm_year = jahr - 1900;
-    t.tm_mon = monat - 1;
-    t.tm_mday = tag;
-    setzeLokaleZeit(t, jetzt.tv_usec);
-}
-
-void ty_Systemuhr::setzeZeit(const ty_Systemzeit& zeit) {
-    timeval jetzt{};
-    std::tm t = lokaleZeit(jetzt);
-    t.tm_hour = zeit.stunde;
-    t.tm_min = zeit.minute;
-    t.tm_sec = zeit.sekunde;
-    setzeLokaleZeit(t, zeit.hundertstel * 10000L);
-}
-
 ty_Testuhr::ty_Testuhr(const ty_Systemdatum& datum, const ty_Systemzeit& zeit) { stelle(datum, zeit); }
 
-void ty_Testuhr::setzeDatum(int16_t jahr, int16_t monat, int16_t tag) {
+bool ty_Testuhr::setzeDatum(int16_t jahr, int16_t monat, int16_t tag) {
     datum_ = {jahr, monat, tag, wochentagVon(jahr, monat, tag)};
+    return true;
 }
 
 void ty_Testuhr::stelle(const ty_Systemdatum& datum, const ty_Systemzeit& zeit) {

@@ -22,20 +22,22 @@ public:
     virtual ~ty_Uhr() = default;
     virtual ty_Systemdatum gibDatum() = 0;
     virtual ty_Systemzeit gibZeit() = 0;
-    virtual void setzeDatum(int16_t jahr, int16_t monat, int16_t tag) = 0;
-    virtual void setzeZeit(const ty_Systemzeit& zeit) = 0;
+    // Set the clock; false when the clock was not changed.
+    virtual bool setzeDatum(int16_t jahr, int16_t monat, int16_t tag) = 0;
+    virtual bool setzeZeit(const ty_Systemzeit& zeit) = 0;
     // The PC timer's ticks since midnight (18.2065 per second).
     virtual uint32_t gibTicks();
     virtual int32_t gibSekundenSeitMitternacht();
 };
 
-// The machine's clock; setting it asks the operating system and does nothing when refused.
+// The machine's clock in local time. It is never set: the system's time zone already keeps it
+// in summer or winter time, so a correction by the program would always be wrong.
 class ty_Systemuhr : public ty_Uhr {
 public:
     ty_Systemdatum gibDatum() override;
     ty_Systemzeit gibZeit() override;
-    void setzeDatum(int16_t jahr, int16_t monat, int16_t tag) override;
-    void setzeZeit(const ty_Systemzeit& zeit) override;
+    bool setzeDatum(int16_t, int16_t, int16_t) override { return false; }
+    bool setzeZeit(const ty_Systemzeit&) override { return false; }
 };
 
 // A clock that stands still unless set or advanced; setting it changes only this object.
@@ -45,8 +47,11 @@ public:
     ty_Testuhr(const ty_Systemdatum& datum, const ty_Systemzeit& zeit);
     ty_Systemdatum gibDatum() override { return datum_; }
     ty_Systemzeit gibZeit() override { return zeit_; }
-    void setzeDatum(int16_t jahr, int16_t monat, int16_t tag) override;
-    void setzeZeit(const ty_Systemzeit& zeit) override { zeit_ = zeit; }
+    bool setzeDatum(int16_t jahr, int16_t monat, int16_t tag) override;
+    bool setzeZeit(const ty_Systemzeit& zeit) override {
+        zeit_ = zeit;
+        return true;
+    }
     void stelle(const ty_Systemdatum& datum, const ty_Systemzeit& zeit);
     // Advances the time of day; the date rolls over at midnight.
     void laufe(int32_t sekunden);

@@ -187,3 +187,30 @@ TEST_F(Sommerzeit, SchreibfehlerIstEinLaufzeitfehler) {
         EXPECT_EQ(fehler.nummer(), rfSchreibfehler);
     }
 }
+
+// A clock that cannot be set, like the machine's own: the check changes neither the day it
+// read nor "MESZ.DTN", in either direction.
+TEST_F(Sommerzeit, UhrDieNichtGestelltWirdBleibtUnveraendert) {
+    struct ty_FesteUhr : ty_Testuhr {
+        using ty_Testuhr::ty_Testuhr;
+        bool setzeDatum(int16_t, int16_t, int16_t) override { return false; }
+        bool setzeZeit(const ty_Systemzeit&) override { return false; }
+    };
+    struct Fall { ty_Systemdatum datum; ty_Systemzeit zeit; char zustand; bool sommer; } faelle[] = {
+        {{2000, 3, 31, 5}, {23, 30, 0, 0}, 0, true},
+        {{2000, 11, 1, 3}, {0, 15, 0, 0}, 1, false},
+    };
+    for (const auto& fall : faelle) {
+        ty_FesteUhr feste(fall.datum, fall.zeit);
+        ty_UhrEinsatz einsatz(feste);
+        schreibeZustand(fall.zustand);
+        const auto vorher = fs::last_write_time("MESZ.DTN");
+        auto d = ty_DatumGregorianisch::InitHeute();
+        EXPECT_EQ(d->sommerzeit, fall.sommer);
+        EXPECT_EQ(d->tag(), fall.datum.tag);
+        EXPECT_EQ(d->monat(), fall.datum.monat);
+        EXPECT_EQ(d->stunde, fall.zeit.stunde);
+        EXPECT_EQ(liesZustand(), fall.zustand);
+        EXPECT_EQ(fs::last_write_time("MESZ.DTN"), vorher) << "the record is not rewritten";
+    }
+}
