@@ -106,6 +106,23 @@ TEST_F(Steuerung, OhneBildWirdDerBaumNurEinmalDurchsucht) {
     EXPECT_GT(dienste->abfragen, 0);
 }
 
+// A picture far down the tree is searched for a few directories per idle call; until it is
+// found the idle loop goes on, so events typed meanwhile are handled at once.
+TEST_F(Steuerung, DieSucheNachDemBildLaeuftInSchrittenZwischenDenEreignissen) {
+    for (int i = 0; i < 20; ++i) fs::create_directories(ordner / "wurzel" / ("a" + std::to_string(10 + i)));
+    legeBildAn(ordner / "wurzel" / "z" / "SCHONER.BMP");
+    dienste->eingabeNach = 1;
+    EXPECT_FALSE(nachRuhe()) << "the search is under way";
+    EXPECT_EQ(dienste->abfragen, 0);
+    EXPECT_FALSE(ausgabe->aktiv);
+    int weitere = 0;
+    while (!steuerung->pruefeSchoner("SCHONER.BMP", letzte, 300)) ASSERT_LT(++weitere, 10);
+    EXPECT_GE(weitere, 1);
+    ASSERT_NE(steuerung->schoner(), nullptr);
+    EXPECT_EQ(steuerung->schoner()->gibFundort(), (ordner / "wurzel" / "z").string() + "/");
+    EXPECT_GT(dienste->abfragen, 0) << "the saver ran once the picture was found";
+}
+
 TEST_F(Steuerung, OhneTreiberdateiWirdEsNichtWiederVersucht) {
     legeBildAn("SCHONER.BMP");
     grafikDatei = nullptr;

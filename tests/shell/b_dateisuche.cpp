@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,6 +47,29 @@ TEST_F(Dateisuche, NichtGefunden) {
     ty_Dateisuche suche("FEHLT.BMP", w());
     EXPECT_FALSE(suche.istGefunden());
     EXPECT_EQ(suche.gibFundort(), "Datei FEHLT.BMP habe ich nicht gefunden.");
+}
+
+// The search stays in its places (no walk from "/") and visits a bounded number of directories.
+TEST_F(Dateisuche, BleibtInSeinenOrtenUndIstBegrenzt) {
+    arbeit.schreibe("../b_suche_nachbar/EGAVGA.BGI", "x");
+    EXPECT_FALSE(ty_Dateisuche("EGAVGA.BGI").istGefunden()) << "a folder beside the data directory";
+    fs::remove_all(arbeit.pfad() / "../b_suche_nachbar");
+
+    for (std::size_t i = 0; i <= kSuchgrenze; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%03zu", i);
+        fs::create_directories(wurzel.pfad() / name);
+    }
+    wurzel.schreibe("d010/EGAVGA.BGI", "x");
+    wurzel.schreibe("d256/TIEF.BGI", "x");
+    EXPECT_TRUE(ty_Dateisuche("EGAVGA.BGI", w()).istGefunden());
+    EXPECT_FALSE(ty_Dateisuche("TIEF.BGI", w()).istGefunden()) << "beyond the bound";
+
+    ty_Schrittsuche schritte("EGAVGA.BGI", w());
+    int aufrufe = 1;
+    while (!schritte.weiter(2)) ++aufrufe;
+    EXPECT_GE(aufrufe, 6) << "two directories per step, the eleventh of the tree holds the file";
+    EXPECT_EQ(schritte.gibFundort(), (wurzel.pfad() / "d010/").string());
 }
 
 TEST_F(Dateisuche, GrafiktreiberSchaltetDieGrafikEinUndAus) {
