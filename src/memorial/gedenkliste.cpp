@@ -84,13 +84,19 @@ void ersetzeInListe(std::string& liste, std::string_view name, std::string_view 
     liste.swap(neu);
 }
 
-void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-                std::size_t kapazitaet) {
-    liste.clear();
+void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
+                              const std::function<void(int32_t, const ty_Gedenktag&)>& tue) {
     ty_Gedenktag e;
     datei.inhalte().fuerJedenSatz([&](int32_t n) {
         liesEintrag(datei, n, e);
-        if (!qualifiziert(e, jahr, art)) return;
+        if (qualifiziert(e, jahr, art)) tue(n, e);
+    });
+}
+
+void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
+                std::size_t kapazitaet) {
+    liste.clear();
+    fuerJedenHeutigenEintrag(datei, jahr, art, [&](int32_t, const ty_Gedenktag& e) {
         haengeAn(liste, muster, kapazitaet);
         ersetzeEintragsfelder(liste, e, kapazitaet);
     });
@@ -127,19 +133,25 @@ void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdate
     if (gefunden) haengeAn(liste, muster, kapazitaet);
 }
 
+const ty_Datum* waehleTagDerGruppe(ty_Gedenkdatei& datei, const ty_Datumsgruppe& gruppe, int16_t art) {
+    if (art < 0 || art > 2) return nullptr;
+    const ty_Datum& d = gruppe.datum(ty_Kalenderart(art));
+    if (!d.istGueltig()) return nullptr;
+    datei.waehleTag(d.tag(), d.monat());
+    return &d;
+}
+
 void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
                          const ty_Datumsgruppe& gruppe, int16_t art, ty_Listenvariable variable,
                          std::size_t kapazitaet) {
     liste.clear();
-    if (art < 0 || art > 2) return;
-    const ty_Datum& d = gruppe.datum(ty_Kalenderart(art));
-    if (!d.istGueltig()) return;
-    datei.waehleTag(d.tag(), d.monat());
+    const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
+    if (!d) return;
     switch (variable) {
-        case ty_Listenvariable::heute: listeHeute(liste, muster, datei, d.jahr(), art, kapazitaet); break;
-        case ty_Listenvariable::bald: listeBald(liste, muster, datei, d.jahr(), art, kapazitaet); break;
+        case ty_Listenvariable::heute: listeHeute(liste, muster, datei, d->jahr(), art, kapazitaet); break;
+        case ty_Listenvariable::bald: listeBald(liste, muster, datei, d->jahr(), art, kapazitaet); break;
         case ty_Listenvariable::ueberschriftBald:
-            ueberschriftBald(liste, muster, datei, d.jahr(), art, kapazitaet);
+            ueberschriftBald(liste, muster, datei, d->jahr(), art, kapazitaet);
             break;
     }
     datei.stelleEin(false);

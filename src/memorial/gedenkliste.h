@@ -8,12 +8,14 @@
 // positions, and the caller puts the set back on its current entry with stelleEin(false).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "calendar/gedenktag.h"
 
 class ty_Gedenkdatei;
+class ty_Datum;
 class ty_Datumsgruppe;
 
 // The capacity of a list: the interpreter's text areas hold 16,382 characters.
@@ -32,12 +34,22 @@ bool passtZuKalender(int16_t art, int32_t bereich);
 // Shown in the year (vonJahr <= jahr <= bisJahr) and in the calendar.
 bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
 
+// Calls tue(r, e) for every entry of the selected day chain that qualifies for (jahr, art), in
+// chain order: the entries a template lists on the day itself. r is the entry's ".INH" record.
+void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
+                              const std::function<void(int32_t, const ty_Gedenktag&)>& tue);
+
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
                 std::size_t kapazitaet = listenKapazitaet);
 void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
                std::size_t kapazitaet = listenKapazitaet);
 void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr,
                       int16_t art, std::size_t kapazitaet = listenKapazitaet);
+
+// The day of the group in calendar kind `art` with its two chains selected in the set; nullptr,
+// with nothing selected, for a kind other than 0, 1 or 2 and for a day that is not valid in that
+// calendar.
+const ty_Datum* waehleTagDerGruppe(ty_Gedenkdatei& datei, const ty_Datumsgruppe& gruppe, int16_t art);
 
 // The whole step for one list variable of calendar kind `art` (0, 1 or 2) on the day of the
 // group: selects the day's chains, produces the list and puts the set back on its current

@@ -40,8 +40,8 @@ bool hatDaten(const std::string& name) {
            !fehler;
 }
 
-// Opens the set BASIS for changes. A set whose index is missing beside data would need the
-// rebuild question, which the tool cannot ask: it is refused before anything is touched.
+}  // namespace
+
 std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_Rueckfrage& rueckfrage) {
     if (!dateiExistiertOhneFall(namen.idx) && hatDaten(namen.inh))
         throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};
@@ -49,24 +49,6 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_R
     if (!datei) throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};
     return datei;
 }
-
-// Until it is released, closing the set discards every change.
-class ty_Verwerfen {
-public:
-    explicit ty_Verwerfen(ty_Gedenkdatei& datei) : datei_(datei) {}
-    ~ty_Verwerfen() {
-        if (aktiv_) datei_.verwerfen = true;
-    }
-    ty_Verwerfen(const ty_Verwerfen&) = delete;
-    ty_Verwerfen& operator=(const ty_Verwerfen&) = delete;
-    void gibFrei() { aktiv_ = false; }
-
-private:
-    ty_Gedenkdatei& datei_;
-    bool aktiv_ = true;
-};
-
-}  // namespace
 
 int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (!aufruf.positionen.empty()) falscherAufruf("Zu viele Angaben.");

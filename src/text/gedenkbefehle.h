@@ -6,9 +6,13 @@
 //
 // Both take the command line split by zerlegeAufruf; wrong usage and refusals are thrown as
 // ty_Werkzeugabbruch, errors of the database's files as its run-time errors.
+#include <memory>
 #include <ostream>
 
+#include "memorial/gedenkdatei.h"
+#include "memorial/rueckfrage.h"
 #include "text/aufruf.h"
+#include "text/gedenksatz.h"
 
 // Writes the overview of the set (options word N, default 7) in UTF-8; the set is only read.
 int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler);
@@ -17,3 +21,24 @@ int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 // working copies that replace the set's files only when everything was read in; prints how many
 // entries were read in.
 int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler);
+
+// Opens the set for changes, through working copies. A set whose index is missing beside data
+// would need the rebuild question, which the tool cannot ask: it is refused (ty_Werkzeugabbruch)
+// before anything is touched.
+std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_Rueckfrage& rueckfrage);
+
+// Until it is released, closing the set discards every change.
+class ty_Verwerfen {
+public:
+    explicit ty_Verwerfen(ty_Gedenkdatei& datei) : datei_(datei) {}
+    ~ty_Verwerfen() {
+        if (aktiv_) datei_.verwerfen = true;
+    }
+    ty_Verwerfen(const ty_Verwerfen&) = delete;
+    ty_Verwerfen& operator=(const ty_Verwerfen&) = delete;
+    void gibFrei() { aktiv_ = false; }
+
+private:
+    ty_Gedenkdatei& datei_;
+    bool aktiv_ = true;
+};

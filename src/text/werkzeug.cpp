@@ -23,6 +23,7 @@
 #include "text/dateiwahl.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
+#include "text/icalbefehle.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS\n"
+    "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
+    "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
@@ -41,11 +44,12 @@ constexpr std::string_view kAufruf =
     "KALENDER  gregorianisch (Vorgabe), juedisch, islamisch, koptisch, julianisch\n"
     "BASIS     der Satz der Gedenktage BASIS.IDX, BASIS.INH und BASIS.VRS; ohne --daten\n"
     "          der Satz TAGMERK im aktuellen Verzeichnis, wenn TAGMERK.IDX dort existiert,\n"
-    "          sonst der im Datenverzeichnis. vorlage und uebersicht lesen den Satz nur;\n"
-    "          einlesen ändert ihn.\n"
+    "          sonst der im Datenverzeichnis. vorlage, uebersicht und ical lesen den Satz\n"
+    "          nur; einlesen und ical-einlesen ändern ihn.\n"
     "N         1 christliche, 2 jüdische, 4 islamische Daten, 8 ausführliche Form;\n"
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei\n"
+    "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n"
@@ -268,6 +272,14 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
             if (befehl == "uebersicht") return zeigeUebersicht(*aufruf, aus, fehler);
             if (aufruf->option("--optionen")) return falscherAufruf(fehler, "Unbekannte Option \"--optionen\".");
             return liesGedenktageEin(*aufruf, aus, fehler);
+        }
+        if (befehl == "ical" || befehl == "ical-einlesen") {
+            const bool ausfuhr = befehl == "ical";
+            std::string grund;
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund)
+                                        : zerlegeAufruf(argumente, {"--daten"}, grund);
+            if (!aufruf) return falscherAufruf(fehler, grund);
+            return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);
         }
     } catch (const ty_Werkzeugabbruch& abbruch) {
         if (abbruch.mitAufruf) return falscherAufruf(fehler, abbruch.meldung);

@@ -7,6 +7,8 @@
 //   tagmerk-text jahre BEDINGUNG NR VON BIS
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
 //   tagmerk-text einlesen QUELLE --daten BASIS
+//   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]
+//   tagmerk-text ical-einlesen DATEI.ics --daten BASIS
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,0 +1,178 @@
+#include "ical/icalexport.h"
+
+#include <libical/ical.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/kalendertexte.h"
+#include "dos/codepage.h"
+#include "ical/icaldatum.h"
+#include "ical/vorkommen.h"
+#include "memorial/eintrag.h"
+
+namespace {
+
+struct ty_Freigabe {
+    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
+};
+using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
+
+constexpr std::string_view kProdid = "-//TAGMERK//Gedenktage//DE";
+constexpr std::string_view kUidDomaene = "@tagmerk";
+
+// Writes what libical made of a component and releases its text.
+void schreibeKomponente(std::ostream& aus, icalcomponent* k) {
+    char* text = icalcomponent_as_ical_string_r(k);
+    aus << text;
+    icalmemory_free_buffer(text);
+}
+
+// A text of the set as UTF-8; control characters, which iCalendar texts must not hold, become
+// blanks.
+std::string alsText(std::string_view cp437) {
+    std::string ohneSteuerzeichen(cp437);
+    for (char& c : ohneSteuerzeichen)
+        if (uint8_t(c) < 0x20 || c == 0x7F) c = ' ';
+    return cp437ZuUtf8(ohneSteuerzeichen);
+}
+
+// FNV-1a over the fields that make an entry what it is; the advance notice and the display years
+// are left out, so that changing them replaces the events rather than adding new ones.
+uint64_t gibKennung(const ty_Gedenktag& e, int32_t gleiche) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    auto nimm = [&h](uint8_t b) {
+        h ^= b;
+        h *= 0x100000001b3ULL;
+    };
+    for (int32_t wert : {e.tag, e.monat, int32_t(e.bereich), int32_t(e.bedeutung), gleiche})
+        for (int i = 0; i < 4; ++i) nimm(uint8_t(uint32_t(wert) >> (8 * i)));
+    for (char c : e.beschreibung) nimm(uint8_t(c));
+    return h;
+}
+
+std::string gibUid(uint64_t kennung, const std::string& zusatz) {
+    std::array<char, 17> hex{};
+    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(kennung));
+    return std::string(hex.data()) + "-" + zusatz + std::string(kUidDomaene);
+}
+
+icaltimetype alsIcalTag(int32_t tageszahl) {
+    const ty_Icaldatum d = gibIcaldatum(tageszahl);
+    icaltimetype t = icaltime_null_date();
+    t.year = d.jahr;
+    t.month = d.monat;
+    t.day = d.tag;
+    return t;
+}
+
+// "15. Nisan 5787" (without the year for a yearly rule), then the kind and the area.
+std::string gibBeschreibung(const ty_Gedenktag& e, const ty_Vorkommen& v, bool serie) {
+    std::string tag = std::to_string(v.tag) + ". " + gibMonatsname(gibMonatsnamenZeile(e.bereich), v.monat);
+    if (!serie) tag += " " + std::to_string(v.jahr);
+    return alsText(tag) + "\n" + alsText(gibBedeutungsName(e.bedeutung) + " (" + gibBereichsName(e.bereich) + ")");
+}
+
+void fuegeAlarmHinzu(icalcomponent* ereignis, int32_t tage, const std::string& text) {
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icaltriggertype ausloeser{};
+    ausloeser.time = icaltime_null_time();
+    ausloeser.duration = icaldurationtype_null_duration();
+    ausloeser.duration.is_neg = 1;
+    ausloeser.duration.days = unsigned(tage);
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(ausloeser));
+    icalcomponent_add_property(alarm, icalproperty_new_description(text.c_str()));
+    icalcomponent_add_component(ereignis, alarm);
+}
+
+// A Gregorian entry whose days, in the calendar of the file, share day and month and follow
+// year after year becomes one yearly rule.
+bool istSerie(const ty_Gedenktag& e, const std::vector<const ty_Vorkommen*>& tage) {
+    if (e.bereich == brJuedisch || e.bereich == brIslamisch || tage.size() < 2) return false;
+    const ty_Icaldatum erster = gibIcaldatum(tage.front()->tageszahl);
+    for (std::size_t i = 1; i < tage.size(); ++i) {
+        const ty_Icaldatum d = gibIcaldatum(tage[i]->tageszahl);
+        if (d.monat != erster.monat || d.tag != erster.tag || d.jahr != erster.jahr + int32_t(i)) return false;
+    }
+    return true;
+}
+
+ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
+                           const icaltimetype& stempel, const ty_Vorkommen* letztes) {
+    ty_Komponente ereignis(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalcomponent* k = ereignis.get();
+    const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
+    icalcomponent_add_property(k, icalproperty_new_uid(uid.c_str()));
+    icalcomponent_add_property(k, icalproperty_new_dtstamp(stempel));
+    icalcomponent_add_property(k, icalproperty_new_dtstart(alsIcalTag(v.tageszahl)));
+    icalcomponent_add_property(k, icalproperty_new_dtend(alsIcalTag(v.tageszahl + 1)));
+    if (letztes) {
+        icalrecurrencetype regel;
+        icalrecurrencetype_clear(&regel);
+        regel.freq = ICAL_YEARLY_RECURRENCE;
+        regel.until = alsIcalTag(letztes->tageszahl);
+        icalcomponent_add_property(k, icalproperty_new_rrule(regel));
+    }
+    icalcomponent_add_property(k, icalproperty_new_summary(titel.c_str()));
+    icalcomponent_add_property(k, icalproperty_new_description(gibBeschreibung(e, v, letztes != nullptr).c_str()));
+    icalcomponent_add_property(k, icalproperty_new_categories(alsText(gibBedeutungsName(e.bedeutung)).c_str()));
+    icalcomponent_add_property(k, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    const int32_t voraus = int32_t(uint16_t(e.vorausTage));
+    if (voraus > 0) fuegeAlarmHinzu(k, voraus, titel);
+    return ereignis;
+}
+
+}  // namespace
+
+ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t vonJahr, int16_t bisJahr,
+                           std::time_t zeit) {
+    icalerror_set_errors_are_fatal(0);
+    const ty_Gedenkvorkommen gesammelt = datei ? sammleVorkommen(*datei, vonJahr, bisJahr) : ty_Gedenkvorkommen{};
+
+    // Each entry's days, and its key; entries alike in every key field are told apart by their
+    // order in the set.
+    std::map<int32_t, std::vector<const ty_Vorkommen*>> tageJeEintrag;
+    std::map<int32_t, uint64_t> kennungen;
+    std::map<uint64_t, int32_t> gleiche;
+    for (const ty_Vorkommen& v : gesammelt.vorkommen) {
+        auto& tage = tageJeEintrag[v.satz];
+        if (tage.empty()) {
+            const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
+            kennungen[v.satz] = gibKennung(e, gleiche[gibKennung(e, 0)]++);
+        }
+        tage.push_back(&v);
+    }
+    std::map<int32_t, bool> serien;
+    for (const auto& [satz, tage] : tageJeEintrag) serien[satz] = istSerie(gesammelt.eintraege.at(satz), tage);
+
+    ty_Komponente kalender(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_prodid(kProdid.data()),
+                                               icalproperty_new_version("2.0"),
+                                               icalproperty_new_calscale("GREGORIAN"), nullptr));
+    char* huelle = icalcomponent_as_ical_string_r(kalender.get());
+    const std::string_view text(huelle);
+    const std::size_t ende = text.rfind("END:VCALENDAR");
+    aus << text.substr(0, ende);
+
+    const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
+    ty_Icalexport zahlen;
+    for (const ty_Vorkommen& v : gesammelt.vorkommen) {
+        const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
+        const auto& tage = tageJeEintrag.at(v.satz);
+        const bool serie = serien.at(v.satz);
+        if (serie && tage.front() != &v) continue;
+        const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : std::to_string(v.jahr));
+        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? tage.back() : nullptr);
+        schreibeKomponente(aus, ereignis.get());
+        ++zahlen.ereignisse;
+        if (serie) ++zahlen.serien;
+    }
+    aus << text.substr(ende);
+    icalmemory_free_buffer(huelle);
+    return zahlen;
+}

@@ -1,0 +1,35 @@
+#include "ical/vorkommen.h"
+
+#include "calendar/datumsgruppe.h"
+#include "memorial/gedenkdatei.h"
+#include "memorial/gedenkliste.h"
+
+namespace {
+
+// 15 October 1582, a day every calendar of the group knows.
+constexpr int32_t kTageszahlReform = 2299161;
+
+}  // namespace
+
+ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16_t bisJahr) {
+    ty_Gedenkvorkommen ergebnis;
+    if (datei.anzahl() <= 0 || vonJahr > bisJahr) return ergebnis;
+    ty_Datumsgruppe gruppe(kTageszahlReform);
+    gruppe.setzeDatum(kaGregorianisch, 31, 12, bisJahr);
+    const int32_t letzter = gruppe.gregorianisch().julianischerTag;
+    gruppe.setzeDatum(kaGregorianisch, 1, 1, vonJahr);
+    const int32_t erster = gruppe.gregorianisch().julianischerTag;
+    for (int32_t tageszahl = erster; tageszahl <= letzter; ++tageszahl) {
+        if (tageszahl != erster) gruppe.setzeTageszahl(tageszahl);
+        for (int16_t art : {int16_t(kaGregorianisch), int16_t(kaJuedisch), int16_t(kaIslamisch)}) {
+            const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
+            if (!d) continue;
+            fuerJedenHeutigenEintrag(datei, d->jahr(), art, [&](int32_t satz, const ty_Gedenktag& e) {
+                ergebnis.eintraege.try_emplace(satz, e);
+                ergebnis.vorkommen.push_back({satz, tageszahl, d->tag(), d->monat(), d->jahr()});
+            });
+        }
+    }
+    datei.stelleEin(false);
+    return ergebnis;
+}

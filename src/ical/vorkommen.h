@@ -1,0 +1,30 @@
+#pragma once
+// The days on which the open set lists each of its memorial days on the day itself, found by
+// walking the days as the templates' lists do: with the same chains and the same test of area
+// and display years, so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of
+// 29 February or of 30 "Du'l-hiddscha" falls exactly where a template shows it.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "calendar/gedenktag.h"
+
+class ty_Gedenkdatei;
+
+struct ty_Vorkommen {
+    int32_t satz = 0;       // the entry's ".INH" record
+    int32_t tageszahl = 0;  // the day, as a Julian Day Number
+    int16_t tag = 0;        // the day in the entry's own calendar
+    int16_t monat = 0;
+    int16_t jahr = 0;
+};
+
+struct ty_Gedenkvorkommen {
+    std::map<int32_t, ty_Gedenktag> eintraege;  // the listed entries by record
+    std::vector<ty_Vorkommen> vorkommen;        // in the order of the days
+};
+
+// Every day from 1 January vonJahr to 31 December bisJahr (years of the system's Gregorian
+// calendar, 3 to 9999) with the entries the Gregorian, Jewish and Islamic lists of "heute" show.
+// The set is put back on its current entry afterwards.
+ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16_t bisJahr);

@@ -1,0 +1,89 @@
+#include "text/icalbefehle.h"
+
+#include <algorithm>
+#include <ctime>
+#include <sstream>
+#include <string>
+
+#include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/dateischreiben.h"
+#include "dos/uhr.h"
+#include "ical/icalexport.h"
+#include "ical/icalimport.h"
+#include "memorial/einlesen.h"
+#include "text/gedenkbefehle.h"
+#include "text/gedenksatz.h"
+#include "text/werkzeug.h"
+
+namespace {
+
+// The years of an export when none are given: this year and the ten after it.
+constexpr int16_t kJahreVoraus = 10;
+
+[[noreturn]] void falscherAufruf(std::string grund) {
+    throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(grund), true};
+}
+
+int16_t liesJahr(const std::string& text) {
+    int32_t jahr = 0;
+    bool gueltig = !text.empty() && text.size() <= 4;
+    for (char c : text) {
+        if (c < '0' || c > '9') gueltig = false;
+        else jahr = jahr * 10 + (c - '0');
+    }
+    if (!gueltig || jahr < 3) falscherAufruf("Ungültiges Jahr \"" + text + "\": erlaubt ist 3 bis 9999.");
+    return int16_t(jahr);
+}
+
+}  // namespace
+
+int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
+    if (!aufruf.positionen.empty()) falscherAufruf("Zu viele Angaben.");
+    const auto basis = aufruf.option("--daten");
+    if (!basis) falscherAufruf("ical braucht --daten BASIS.");
+    const auto von = aufruf.option("--von");
+    const auto bis = aufruf.option("--bis");
+    const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
+    const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
+    if (vonJahr > bisJahr) falscherAufruf("Das Jahr nach --von liegt nach dem nach --bis.");
+
+    const auto datei = oeffneZumLesen(basis, fehler);
+    std::ostringstream kalender;
+    const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
+    if (datei) datei->schliesse();
+    const auto ausgabe = aufruf.option("--ausgabe");
+    if (!ausgabe) {
+        aus << kalender.view();
+        return kErfolg;
+    }
+    const std::string text = kalender.str();
+    ersetzeDatei(loeseDateiname(utf8ZuCp437(*ausgabe)),
+                 std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    aus << zahlen.ereignisse << (zahlen.ereignisse == 1 ? " Termin" : " Termine") << " nach " << *ausgabe
+        << " geschrieben, " << zahlen.serien << " davon jährlich.\n";
+    return kErfolg;
+}
+
+int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
+    if (aufruf.positionen.size() != 1)
+        falscherAufruf(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
+    const auto basis = aufruf.option("--daten");
+    if (!basis) falscherAufruf("ical-einlesen braucht --daten BASIS.");
+    const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
+
+    ty_Werkzeugrueckfrage rueckfrage(fehler);
+    // The working copies and the tutorial set cannot take the entries either.
+    if (!pruefeEinlesbar(ziel.inh, rueckfrage)) return kFalscherAufruf;
+    std::string meldung;
+    const auto gelesen = liesIcalDatei(utf8ZuCp437(aufruf.positionen[0]), meldung);
+    if (!gelesen) throw ty_Werkzeugabbruch{kDateifehler, cp437ZuUtf8(meldung)};
+
+    const auto datei = oeffneZumAendern(ziel, rueckfrage);
+    ty_Verwerfen verwerfen(*datei);
+    fuegeIcalEin(*datei, *gelesen);
+    verwerfen.gibFrei();
+    datei->schliesse();
+    aus << cp437ZuUtf8(gibEinlesebericht(*gelesen)) << "\n";
+    return kErfolg;
+}

@@ -1,0 +1,316 @@
+// The tool between memorial-day sets and iCalendar files: the exported days are those the
+// templates list, the file is valid for libical, UIDs stay, a round trip keeps the days, and
+// damaged or hostile files give a message or the counts without touching the set.
+#include <gtest/gtest.h>
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dos/uhr.h"
+#include "gedenksaetze.h"
+#include "text/werkzeug.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ergebnis {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+Ergebnis fuehreAus(const std::vector<std::string>& argumente) {
+    std::ostringstream aus, fehler;
+    const int status = fuehreTextwerkzeugAus(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+// A day as "2027-3-1" and the text shown on it.
+using Termine = std::multiset<std::pair<std::string, std::string>>;
+
+std::string alsTag(const icaltimetype& t) {
+    return std::to_string(t.year) + "-" + std::to_string(t.month) + "-" + std::to_string(t.day);
+}
+
+// Every day of every event of the calendar up to the end of bisJahr, yearly rules expanded by
+// libical itself.
+Termine gibTermine(const std::string& text, int bisJahr) {
+    Termine termine;
+    icalcomponent* kalender = icalparser_parse_string(text.c_str());
+    if (!kalender) return termine;
+    for (icalcomponent* e = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT)) {
+        const icaltimetype start = icalcomponent_get_dtstart(e);
+        const std::string titel = icalcomponent_get_summary(e);
+        icalproperty* regel = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY);
+        if (!regel) {
+            termine.emplace(alsTag(start), titel);
+            continue;
+        }
+        icalrecur_iterator* lauf = icalrecur_iterator_new(icalproperty_get_rrule(regel), start);
+        for (icaltimetype t = icalrecur_iterator_next(lauf); !icaltime_is_null_time(t) && t.year <= bisJahr;
+             t = icalrecur_iterator_next(lauf))
+            termine.emplace(alsTag(t), titel);
+        icalrecur_iterator_free(lauf);
+    }
+    icalcomponent_free(kalender);
+    return termine;
+}
+
+// The template that lists each day's own memorial days of the three calendars.
+constexpr const char* kHeutevorlage =
+    "=$Jahr$-$Monat$-$Tag$\n"
+    "$Gedenktag.heute$+$Beschreibung$\n"
+    "$Gedenktag.heute.jüdisch$+$Beschreibung$\n"
+    "$Gedenktag.heute.islamisch$+$Beschreibung$\n";
+
+Termine gibListung(const std::string& ausgabe) {
+    Termine termine;
+    std::istringstream zeilen(ausgabe);
+    std::string tag;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        if (zeile.starts_with("=")) tag = zeile.substr(1);
+        else if (zeile.starts_with("+")) termine.emplace(tag, zeile.substr(1));
+    }
+    return termine;
+}
+
+std::vector<std::string> gibUids(const std::string& text) {
+    std::vector<std::string> uids;
+    std::istringstream zeilen(text);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        if (zeile.starts_with("UID:")) uids.push_back(zeile);
+    return uids;
+}
+
+// Entries of the three calendars with the days that only some years have.
+const std::vector<Eintrag> kGemischt = {
+    {24, 12, "Anna", 3},
+    {29, 2, "Schalttag", 0, brAllgemein, bdPersoenlich},
+    {1, 3, "Konzil", 0, brKatholisch, bdHistorisch, 3, 2027},
+    {30, 2, "Dreißig Marcheschwan", 0, brJuedisch, bdGedenktag},
+    {12, 6, "Zwölf Adar", 2, brJuedisch, bdGedenktag},
+    {14, 13, "Purim im WeAdar", 0, brJuedisch, bdFest},
+    {30, 3, "Dreißig Kislev", 0, brJuedisch, bdFest},
+    {15, 7, "Pessach", 7, brJuedisch, bdHochfest},
+    {30, 12, "Dreißig Du'l-hiddscha", 0, brIslamisch, bdGedenktag},
+    {1, 9, "Ramadan", 1, brIslamisch, bdGedenktag},
+};
+
+// Monday 1 June 2026 on a fixed clock, in a directory of its own that is the current one.
+class Ical : public ::testing::Test {
+protected:
+    Ical() : uhr_({2026, 6, 1, 1}, {10, 0, 0, 0}), einsatz_(uhr_) {}
+
+    void SetUp() override {
+        std::string muster = (fs::temp_directory_path() / "tagmerk_ical_XXXXXX").string();
+        verzeichnis_ = ::mkdtemp(muster.data());
+        vorher_ = fs::current_path();
+        fs::current_path(verzeichnis_);
+    }
+    void TearDown() override {
+        fs::current_path(vorher_);
+        fs::remove_all(verzeichnis_);
+    }
+
+    void schreibe(const std::string& name, const std::string& inhalt) {
+        std::ofstream(verzeichnis_ / name, std::ios::binary) << inhalt;
+    }
+    std::string lies(const std::string& name) {
+        std::ifstream ein(verzeichnis_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    }
+    Termine exportiere(const std::string& basis, const std::string& datei) {
+        const Ergebnis e = fuehreAus({"ical", "--daten", basis, "--von", "2026", "--bis", "2030", "--ausgabe", datei});
+        EXPECT_EQ(e.status, kErfolg) << e.fehler;
+        return gibTermine(lies(datei), 2030);
+    }
+
+    ty_Testuhr uhr_;
+    ty_UhrEinsatz einsatz_;
+    fs::path verzeichnis_;
+    fs::path vorher_;
+};
+
+TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
+    baueSatz(verzeichnis_, "S", kGemischt);
+    const Termine exportiert = exportiere("S", "S.ics");
+    schreibe("heute.zkr", kHeutevorlage);
+    const Ergebnis vorlage = fuehreAus({"vorlage", "heute.zkr", "--daten", "S", "1.1.2026", "--bis", "31.12.2030"});
+    ASSERT_EQ(vorlage.status, kErfolg) << vorlage.fehler;
+    const Termine gelistet = gibListung(vorlage.aus);
+    EXPECT_EQ(exportiert, gelistet);
+    // Days only some years have: 29 February once, 30 Marcheschwan not every year.
+    EXPECT_EQ(exportiert.count({"2028-2-29", "Schalttag"}), 1u);
+    EXPECT_EQ(gelistet.count({"2028-2-29", "Schalttag"}), 1u);
+    std::size_t marcheschwan = 0;
+    for (const auto& [tag, titel] : gelistet) marcheschwan += titel == "Dreißig Marcheschwan";
+    EXPECT_GT(marcheschwan, 0u);
+    EXPECT_LT(marcheschwan, 5u);
+
+    // Read back into a new set, the days come out the same.
+    const Ergebnis ein = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"});
+    ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
+    EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')), " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
+    EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
+}
+
+TEST_F(Ical, GueltigFuerLibicalMitFesterUidUndBeschreibung) {
+    baueSatz(verzeichnis_, "S", kGemischt);
+    exportiere("S", "a.ics");
+    uhr_.stelle({2026, 6, 2, 2}, {11, 0, 0, 0});
+    exportiere("S", "b.ics");
+    const std::string text = lies("a.ics");
+
+    icalcomponent* kalender = icalparser_parse_string(text.c_str());
+    ASSERT_NE(kalender, nullptr);
+    icalrestriction_check(kalender);
+    EXPECT_EQ(icalcomponent_count_errors(kalender), 0);
+    icalcomponent_free(kalender);
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2) {
+        EXPECT_LE(ende - anfang, 75u) << text.substr(anfang, ende - anfang);
+        EXPECT_EQ(text.substr(anfang, ende - anfang).find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(anfang, text.size());
+
+    const std::vector<std::string> uids = gibUids(text);
+    EXPECT_EQ(gibUids(lies("b.ics")), uids);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
+
+    // A Jewish entry: its day in its own calendar, kind and area, the advance notice as alarm.
+    EXPECT_NE(text.find("DESCRIPTION:15. Nisan 5787\\nHochfest (jüdisch)\r\n"), std::string::npos);
+    const std::size_t pessach = text.find("SUMMARY:Pessach\r\n");
+    ASSERT_NE(pessach, std::string::npos);
+    const std::string ereignis = text.substr(pessach, text.find("END:VEVENT", pessach) - pessach);
+    EXPECT_NE(ereignis.find("CATEGORIES:Hochfest\r\n"), std::string::npos);
+    EXPECT_NE(ereignis.find("ACTION:DISPLAY\r\nTRIGGER:-P7D\r\n"), std::string::npos);
+    // A Gregorian entry is one yearly rule up to its last display year.
+    EXPECT_NE(text.find("DTSTART;VALUE=DATE:20260301\r\nDTEND;VALUE=DATE:20260302\r\n"
+                        "RRULE:FREQ=YEARLY;UNTIL=20270301\r\nSUMMARY:Konzil\r\n"),
+              std::string::npos);
+}
+
+TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
+    baueSatz(verzeichnis_, "S", {{24, 12, "Anna"}, {29, 2, "Schalttag"}});
+    const Ergebnis e = fuehreAus({"ical", "--daten", "S"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    const Termine termine = gibTermine(e.aus, 9999);
+    ASSERT_FALSE(termine.empty());
+    EXPECT_EQ(termine.begin()->first, "2026-12-24");
+    EXPECT_EQ(termine.count({"2036-12-24", "Anna"}), 1u);
+    EXPECT_EQ(termine.count({"2037-12-24", "Anna"}), 0u);
+    EXPECT_EQ(termine.count({"2036-2-29", "Schalttag"}), 1u);
+
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {{"ical"}, kFalscherAufruf, "ical braucht --daten BASIS."},
+        {{"ical", "--daten", "S", "--von", "2030", "--bis", "2026"}, kFalscherAufruf, "liegt nach"},
+        {{"ical", "--daten", "S", "--von", "20x6"}, kFalscherAufruf, "Ungültiges Jahr"},
+        {{"ical", "--daten", "S", "--ausgabe", "fehlt/x.ics"}, kDateifehler, "x.ics"},
+        {{"ical-einlesen", "--daten", "S"}, kFalscherAufruf, "Die Datei zum Einlesen fehlt."},
+        {{"ical-einlesen", "x.ics"}, kFalscherAufruf, "ical-einlesen braucht --daten BASIS."},
+        {{"ical-einlesen", "x.ics", "--daten", "LERNEN"}, kFalscherAufruf, "ist nur für das Lernprogramm."},
+    };
+    for (const Fall& f : faelle) {
+        const Ergebnis r = fuehreAus(f.argumente);
+        EXPECT_EQ(r.status, f.status) << f.argumente.back();
+        EXPECT_NE(r.fehler.find(f.meldung), std::string::npos) << r.fehler;
+    }
+}
+
+std::string kalender(const std::string& inhalt) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n" + inhalt + "END:VCALENDAR\r\n";
+}
+std::string ereignis(const std::string& inhalt) { return "BEGIN:VEVENT\r\n" + inhalt + "END:VEVENT\r\n"; }
+
+// Many events, one in fifty of them an all-day one.
+std::string vieleEreignisse(int anzahl) {
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) {
+        const std::string tag = std::to_string(20270100 + i % 28 + 1);
+        text += ereignis("UID:" + std::to_string(i) + "@x\r\nSUMMARY:E" + std::to_string(i) + "\r\n" +
+                         (i % 50 == 0 ? "DTSTART;VALUE=DATE:" + tag + "\r\n" : "DTSTART:" + tag + "T100000Z\r\n"));
+    }
+    return kalender(text);
+}
+
+TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
+    struct Fall {
+        std::string name;
+        std::string inhalt;
+        int status;
+        std::string meldung;  // the report (status 0) or part of the message (status 1)
+    };
+    const std::string langerTitel(20 << 20, 'x');
+    std::string tief;
+    for (int i = 0; i < 1000; ++i) tief += "BEGIN:X\r\n";
+    std::string binaer = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i < 4096; ++i) binaer += char(i * 37 % 256);
+    const std::vector<Fall> faelle = {
+        {"kein Kalender", "Hallo Welt\n", 1, "ist keine iCalendar-Datei"},
+        {"leer", "", 1, "ist keine iCalendar-Datei"},
+        {"vCard", "BEGIN:VCARD\r\nFN:Anna\r\nEND:VCARD\r\n", 1, "ist keine iCalendar-Datei"},
+        {"nicht abgeschlossen", "BEGIN:VCALENDAR\r\n" + std::string("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270301\r\n"),
+         1, "ist unvollständig: END:VEVENT fehlt."},
+        {"falsches Ende", kalender("BEGIN:VEVENT\r\nBEGIN:VALARM\r\nEND:VEVENT\r\nEND:VEVENT\r\n"), 1,
+         "END:VEVENT in Zeile 6 schließt nicht BEGIN:VALARM."},
+        {"zu tief", kalender(tief), 1, "zu tief geschachtelt"},
+        {"binär", binaer, 1, "Die Datei"},
+        {"riesige Zeile", kalender(ereignis("DTSTART;VALUE=DATE:20270301\r\nSUMMARY:" + langerTitel + "\r\n")), 0,
+         "1 Gedenktag eingelesen (1 Beschreibung gekürzt), 0 Einträge übersprungen."},
+        {"falsche Daten",
+         kalender(ereignis("DTSTART;VALUE=DATE:20270230\r\n") + ereignis("DTSTART;VALUE=DATE:2027xx30\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:00010101\r\n") + ereignis("SUMMARY:ohne Anfang\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY;UNTIL=20200101\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nRRULE:Unsinn\r\n")),
+         0, "0 Gedenktage eingelesen, 6 Einträge übersprungen (6 fehlerhaft)."},
+        {"was kein Gedenktag ist",
+         kalender(ereignis("DTSTART:20270301T100000\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=WEEKLY\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY;BYDAY=1SU\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nRECURRENCE-ID;VALUE=DATE:20270301\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nDTEND;VALUE=DATE:20270305\r\n") +
+                  "BEGIN:VTODO\r\nSUMMARY:Aufgabe\r\nEND:VTODO\r\n" +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY;BYMONTH=3;COUNT=3\r\n"
+                           "SUMMARY:Serie\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15H\r\nEND:VALARM\r\n")),
+         0,
+         "1 Gedenktag eingelesen, 7 Einträge übersprungen (1 mit Uhrzeit, 4 mit anderer Regel, 1 mehrtägig, "
+         "1 keine Termine)."},
+        {"100000 Ereignisse", vieleEreignisse(100000), 0,
+         "2000 Gedenktage eingelesen, 98000 Einträge übersprungen (98000 mit Uhrzeit)."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& datei : fs::directory_iterator(verzeichnis_)) fs::remove_all(datei.path());
+        baueSatz(verzeichnis_, "S", {{24, 12, "Anna"}});
+        schreibe("x.ics", f.inhalt);
+        const Verzeichnisstand vorher = gibStand(verzeichnis_);
+        const Ergebnis e = fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"});
+        EXPECT_EQ(e.status, f.status) << e.fehler;
+        if (f.status == kErfolg) {
+            EXPECT_EQ(e.aus, f.meldung + "\n");
+            continue;
+        }
+        EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
+        EXPECT_EQ(e.aus, "");
+        EXPECT_TRUE(gibStand(verzeichnis_) == vorher);
+    }
+}
+
+}  // namespace
