@@ -24,6 +24,7 @@
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/icalbefehle.h"
+#include "text/monatsbefehle.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text einlesen QUELLE --daten BASIS\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS\n"
+    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
+    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
@@ -53,6 +56,9 @@ constexpr std::string_view kAufruf =
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n"
+    "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
+    "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
+    "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
     "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
 
@@ -265,6 +271,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
     try {
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
+        if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
             const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund);

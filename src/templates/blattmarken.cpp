@@ -1,0 +1,146 @@
+#include "templates/blattmarken.h"
+
+#include <algorithm>
+
+#include "calendar/datumsgruppe.h"
+#include "calendar/kirchenjahr.h"
+#include "calendar/liturgisch.h"
+#include "calendar/tagesfunktionen.h"
+#include "dos/uhr.h"
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+#include "memorial/gedenkliste.h"
+
+namespace {
+
+// Season codes that name a feast: in the Catholic names from 1970, in the older Catholic names
+// before, and the Protestant names that differ (Whit Monday and Trinity Sunday before 1970).
+constexpr std::array<bool, 26> feste(std::initializer_list<int> codes) {
+    std::array<bool, 26> a{};
+    for (int c : codes) a[std::size_t(c)] = true;
+    return a;
+}
+constexpr auto katholischeFeste = feste({0, 2, 3, 4, 6, 9, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 24});
+constexpr auto aeltereKatholischeFeste = feste({0, 2, 3, 6, 9, 11, 12, 13, 14, 17, 18, 21, 22});
+constexpr auto evangelischeFeste = feste({19, 20});
+
+constexpr int16_t ersterJahrNeuerNamen = 1970;
+constexpr int16_t ersterJahrEvangelischerNamen = 1521;
+// Buß- und Bettag: the Wednesday eleven days before the First Sunday of Advent.
+constexpr int16_t bussUndBettagVorAdvent = 11;
+
+constexpr std::array<ty_Kalenderart, 3> gedenkkalender{kaGregorianisch, kaJuedisch, kaIslamisch};
+
+const ty_Kalender& gibRechnung(ty_Kalenderart rechnung) {
+    return rechnung == kaJulianisch ? static_cast<const ty_Kalender&>(kalJulianisch) : kalGregorianisch;
+}
+
+// The church year of the year last asked for, kept because a sheet stays within two years.
+class ty_Festrechner {
+public:
+    explicit ty_Festrechner(ty_Kalenderart rechnung) : kal_(gibRechnung(rechnung)) {}
+
+    bool istFest(int32_t tageszahl) {
+        const int16_t y = kal_.gibJahr(tageszahl);
+        if (y != jahr_) {
+            jahr_ = y;
+            kirchenjahr_ = gibKirchenjahr(kal_.gibSonntagsbuchstabe(y), kal_.gibJahrestyp(y), kal_.gibOstersonntag(y));
+        }
+        const int16_t t = kal_.gibTagImJahr(tageszahl);
+        const std::size_t c = std::size_t(gibKirchenzeit(t, kirchenjahr_));
+        if (y >= ersterJahrNeuerNamen ? katholischeFeste[c] : aeltereKatholischeFeste[c]) return true;
+        if (y < ersterJahrEvangelischerNamen) return false;
+        return evangelischeFeste[c] || t == kirchenjahr_.advent - bussUndBettagVorAdvent;
+    }
+
+private:
+    const ty_Kalender& kal_;
+    int16_t jahr_ = 0;
+    ty_Kirchenjahr kirchenjahr_;
+};
+
+// Walks the entry chain of one day; `tue` gets each entry that the templates would list on a
+// day of that year in that calendar and returns false to stop.
+template <typename F>
+void fuerGedenktage(ty_Gedenkdatei& datei, int16_t tag, int16_t monat, int16_t jahr, ty_Kalenderart art, F&& tue) {
+    datei.waehleTag(tag, monat);
+    ty_Nexus& inhalte = datei.inhalte();
+    ty_Gedenktag e;
+    bool weiter = true;
+    inhalte.fuerJedenSatz([&](int32_t n) {
+        // The walk follows the link of the record read, so every record is read.
+        inhalte.lies(n);
+        if (!weiter) return;
+        liesFelder(e, inhalte.inhalt().first<datensatzLaenge>());
+        if (qualifiziert(e, jahr, art)) weiter = tue(e);
+    });
+}
+
+}  // namespace
+
+ty_Kalenderart gibFestrechnung(ty_Kalenderart blatt) { return blatt == kaJulianisch ? kaJulianisch : kaGregorianisch; }
+
+bool istFesttag(int32_t tageszahl, ty_Kalenderart rechnung) { return ty_Festrechner(rechnung).istFest(tageszahl); }
+
+std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung) {
+    std::string name = rechnung == kaJulianisch ? gibNameLiturgisch(ty_DatumJulianisch(tageszahl))
+                                                : gibNameLiturgisch(ty_DatumGregorianisch(tageszahl));
+    name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }), name.end());
+    return name;
+}
+
+std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
+    std::vector<std::string> texte;
+    const ty_Datumsgruppe gruppe(tageszahl);
+    for (ty_Kalenderart art : gedenkkalender) {
+        const ty_Datum& d = gruppe.datum(art);
+        if (!d.istGueltig()) continue;
+        fuerGedenktage(datei, d.tag(), d.monat(), d.jahr(), art, [&](const ty_Gedenktag& e) {
+            texte.push_back(e.beschreibung);
+            return true;
+        });
+    }
+    datei.stelleEin(false);
+    return texte;
+}
+
+ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* datei, int32_t heute) {
+    ty_Festrechner fest(gibFestrechnung(blatt.monat().kalender));
+    const bool juedisch = blatt.monat().kalender == kaJuedisch;
+    for (int16_t i = 0; i < blatt.anzahl(); ++i) {
+        const ty_Blatttag& t = blatt[i];
+        ty_Tagesmarken& m = marken_[std::size_t(i)];
+        m.heute = t.tageszahl == heute;
+        m.sonntag = t.wochentag == wtSonntag || (juedisch && t.wochentag == wtSamstag);
+        m.fest = fest.istFest(t.tageszahl);
+    }
+    if (datei) markiereGedenktage(blatt, *datei);
+}
+
+void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkdatei& datei) {
+    for (ty_Kalenderart art : gedenkkalender) {
+        const int32_t von = std::max(blatt.ersterTag(), gibErstenBlatttag(art));
+        const int32_t bis = std::min(blatt.letzterTag(), gibLetztenBlatttag(art));
+        if (von > bis) continue;
+        // The same days in the entry's calendar, month by month.
+        ty_Monatsblatt anderes(gibMonatZuTag(art, von));
+        for (int32_t j = von; j <= bis; ++j) {
+            while (!anderes.enthaelt(j)) anderes = ty_Monatsblatt(gibMonatVersetzt(anderes.monat(), 1));
+            ty_Tagesmarken& m = marken_[std::size_t(blatt.indexVon(j))];
+            if (m.gedenktag) continue;
+            const ty_Monat& monat = anderes.monat();
+            fuerGedenktage(datei, anderes[anderes.indexVon(j)].tag, monat.monat, monat.jahr, art,
+                           [&](const ty_Gedenktag&) {
+                               m.gedenktag = true;
+                               return false;
+                           });
+        }
+    }
+    datei.stelleEin(false);
+}
+
+int32_t gibHeutigenTag() {
+    const ty_Systemdatum d = aktuelleUhr().gibDatum();
+    const uint8_t t = kalGregorianisch.gibJahrestyp(d.jahr);
+    return kalGregorianisch.gibTageszahl(gibTagImJahrVon(d.tag, d.monat, t), d.jahr);
+}

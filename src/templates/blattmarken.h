@@ -1,0 +1,50 @@
+#pragma once
+// The marks of the days of a month sheet: today, Sundays (and the Sabbath on the Jewish sheet),
+// days with a liturgical feast, and days with a memorial day of the open set (in the calendar
+// the entry is dated in, as the templates list them). The texts are code page 437.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/monatsblatt.h"
+
+class ty_Gedenkdatei;
+
+struct ty_Tagesmarken {
+    bool heute = false;
+    bool sonntag = false;
+    bool fest = false;
+    bool gedenktag = false;
+};
+
+// The reckoning whose feasts a sheet marks: the Julian one on the Julian sheet, the Gregorian
+// one (Julian up to the reform) on every other.
+ty_Kalenderart gibFestrechnung(ty_Kalenderart blatt);
+
+// True when the day has a feast among its liturgical names in that reckoning: the feasts fixed
+// to Easter and the fixed feasts of the Catholic names of its time, and, from 1521, the
+// Protestant Whit Monday, Trinity Sunday and Buß- und Bettag.
+bool istFesttag(int32_t tageszahl, ty_Kalenderart rechnung);
+// The combined liturgical name of the day, its line break turned into a blank.
+std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung);
+
+// The descriptions of the memorial days that fall on the day, in the order of the set: the
+// Gregorian, then the Jewish, then the Islamic entries. The set is put back on its current entry.
+std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl);
+
+// The marks of every day of a sheet; `datei` may be none (no memorial days).
+class ty_Blattmarken {
+public:
+    ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* datei, int32_t heute);
+
+    const ty_Tagesmarken& operator[](int16_t index) const { return marken_[std::size_t(index)]; }
+
+private:
+    void markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkdatei& datei);
+
+    std::array<ty_Tagesmarken, 31> marken_{};
+};
+
+// Today's day count from the clock in use, without the summer-time check.
+int32_t gibHeutigenTag();

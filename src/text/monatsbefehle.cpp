@@ -1,0 +1,318 @@
+#include "text/monatsbefehle.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <unistd.h>
+
+#include "calendar/eingabe.h"
+#include "calendar/kalendertexte.h"
+#include "dos/codepage.h"
+#include "templates/blattmarken.h"
+#include "text/aufruf.h"
+#include "text/gedenksatz.h"
+#include "text/werkzeug.h"
+
+namespace {
+
+constexpr std::string_view kMarkiert = "--markiert";
+constexpr std::string_view kGrossesJahr = "9999";
+constexpr std::array<std::string_view, 7> wochentagsKuerzel{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+constexpr std::string_view kWoche = "Wo  ";
+constexpr std::string_view kUmkehrAn = "\x1b[7m";
+constexpr std::string_view kUmkehrAus = "\x1b[27m";
+constexpr int kZellenbreite = 3;
+constexpr int kWochenbreite = 4;
+constexpr int kBlattabstand = 3;
+constexpr int kBlaetterNebeneinander = 3;
+
+struct ty_Name {
+    std::string_view name;
+    ty_Kalenderart art;
+};
+
+constexpr std::array<ty_Name, 6> kalenderNamen{{
+    {"gregorianisch", kaGregorianisch},
+    {"juedisch", kaJuedisch},
+    {"jüdisch", kaJuedisch},
+    {"islamisch", kaIslamisch},
+    {"koptisch", kaKoptisch},
+    {"julianisch", kaJulianisch},
+}};
+
+// The row of the month-name table and the input kind of the date dialog for a calendar.
+int gibNamenszeile(ty_Kalenderart k) { return k == kaJulianisch ? 0 : int(k); }
+
+// A line of UTF-8 text with the number of columns it takes (escape sequences take none).
+struct ty_Zeile {
+    std::string text;
+    int breite = 0;
+
+    void schreibe(std::string_view s, int spalten) {
+        text += s;
+        breite += spalten;
+    }
+    void schreibe(std::string_view ascii) { schreibe(ascii, int(ascii.size())); }
+    void fuelleBis(int spalten) {
+        if (breite < spalten) schreibe(std::string(std::size_t(spalten - breite), ' '));
+    }
+};
+
+int spaltenVon(std::string_view utf8) {
+    return int(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+ty_Zeile zentriert(std::string_view utf8, int breite) {
+    ty_Zeile z;
+    const int spalten = spaltenVon(utf8);
+    z.fuelleBis((breite - spalten) / 2);
+    z.schreibe(utf8, spalten);
+    return z;
+}
+
+std::string ohneEndleerzeichen(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonatsname(gibNamenszeile(m.kalender), m.monat)); }
+
+std::string gibTagUndMonat(const ty_GregTag& t) { return std::to_string(t.tag) + "." + std::to_string(t.monat) + "."; }
+
+// "27.3.–25.4.1990", or with both years when the span crosses a new year.
+std::string gibSpanne(int32_t von, int32_t bis) {
+    const ty_GregTag a = gibGregTag(von);
+    const ty_GregTag b = gibGregTag(bis);
+    std::string s = gibTagUndMonat(a);
+    if (a.jahr != b.jahr) s += std::to_string(a.jahr);
+    return s + "–" + gibTagUndMonat(b) + std::to_string(b.jahr);
+}
+
+class ty_Blattsatz {
+public:
+    ty_Blattsatz(const ty_Monat& monat, const ty_Blattausgabe& ausgabe)
+        : blatt_(monat), ausgabe_(ausgabe), marken_(blatt_, ausgabe.markiert ? ausgabe.datei : nullptr, ausgabe.heute),
+          erster_(gibErstenBlatttag(monat.kalender)), letzter_(gibLetztenBlatttag(monat.kalender)) {}
+
+    bool mitWochen() const { return blatt_.monat().kalender == kaGregorianisch; }
+    int breite() const { return (mitWochen() ? kWochenbreite : 0) + 7 * kZellenbreite; }
+    const ty_Monatsblatt& blatt() const { return blatt_; }
+
+    // Title, the Gregorian span of another calendar's month, weekdays and the week rows.
+    std::vector<ty_Zeile> gibZeilen(bool mitJahr, int zeilen) const {
+        std::vector<ty_Zeile> z;
+        const ty_Monat& m = blatt_.monat();
+        std::string titel = gibMonatsnameUtf8(m);
+        if (mitJahr) titel += " " + std::to_string(m.jahr);
+        z.push_back(zentriert(titel, breite()));
+        if (m.kalender != kaGregorianisch) z.push_back(zentriert(gibSpanne(ersterGezeigter(), letzterGezeigter()), breite()));
+        ty_Zeile kopf;
+        if (mitWochen()) kopf.schreibe(kWoche);
+        for (std::size_t s = 0; s < wochentagsKuerzel.size(); ++s) {
+            if (s > 0) kopf.schreibe(" ");
+            kopf.schreibe(wochentagsKuerzel[s]);
+        }
+        z.push_back(kopf);
+        for (int r = 0; r < std::max<int>(zeilen, blatt_.zeilen()); ++r) z.push_back(gibWochenzeile(r));
+        return z;
+    }
+
+    // "15.7.  Fest: Ostersonntag", "15.7.  Gedenktag: …" for every marked day.
+    void schreibeListe(std::vector<std::string>& liste) const {
+        ty_Kalenderart rechnung = gibFestrechnung(blatt_.monat().kalender);
+        for (int16_t i = 0; i < blatt_.anzahl(); ++i) {
+            const ty_Blatttag& t = blatt_[i];
+            if (!istGezeigt(t.tageszahl)) continue;
+            const std::string datum = std::to_string(t.tag) + "." + std::to_string(blatt_.monat().monat) + ".";
+            const std::string einzug(std::size_t(std::max(1, 7 - int(datum.size()))), ' ');
+            if (marken_[i].fest)
+                liste.push_back(datum + einzug + "Fest: " + cp437ZuUtf8(gibLiturgischenNamen(t.tageszahl, rechnung)));
+            if (!ausgabe_.datei) continue;
+            for (const std::string& text : gibGedenktage(*ausgabe_.datei, t.tageszahl))
+                liste.push_back(datum + einzug + "Gedenktag: " + cp437ZuUtf8(text));
+        }
+    }
+
+private:
+    bool istGezeigt(int32_t tageszahl) const { return tageszahl >= erster_ && tageszahl <= letzter_; }
+    int32_t ersterGezeigter() const { return std::max(blatt_.ersterTag(), erster_); }
+    int32_t letzterGezeigter() const { return std::min(blatt_.letzterTag(), letzter_); }
+
+    ty_Zeile gibWochenzeile(int r) const {
+        ty_Zeile z;
+        if (r >= blatt_.zeilen()) return z;
+        if (mitWochen()) {
+            const std::string woche = std::to_string(blatt_.wocheDerZeile(int16_t(r)));
+            z.schreibe(std::string(std::size_t(2 - int(woche.size())), ' ') + woche + "  ");
+        }
+        for (int s = 0; s < 7; ++s) {
+            const int i = r * 7 + s - blatt_.spalteDesErsten();
+            if (i < 0 || i >= blatt_.anzahl() || !istGezeigt(blatt_[int16_t(i)].tageszahl)) {
+                z.schreibe("   ");
+                continue;
+            }
+            const ty_Tagesmarken& m = marken_[int16_t(i)];
+            std::string zahl = std::to_string(blatt_[int16_t(i)].tag);
+            if (zahl.size() < 2) zahl.insert(0, " ");
+            const bool umkehren = m.heute && ausgabe_.hervorheben;
+            if (umkehren) z.schreibe(kUmkehrAn, 0);
+            z.schreibe(zahl);
+            if (umkehren) z.schreibe(kUmkehrAus, 0);
+            // The marker takes the blank behind the day.
+            z.schreibe(ausgabe_.markiert && (m.fest || m.gedenktag) ? "*" : " ");
+        }
+        return z;
+    }
+
+    ty_Monatsblatt blatt_;
+    const ty_Blattausgabe& ausgabe_;
+    ty_Blattmarken marken_;
+    int32_t erster_;
+    int32_t letzter_;
+};
+
+}  // namespace
+
+namespace {
+
+void schreibeZeilen(std::string& aus, const std::vector<ty_Zeile>& zeilen) {
+    for (const ty_Zeile& z : zeilen) aus += ohneEndleerzeichen(z.text) + "\n";
+}
+
+void schreibeListe(std::string& aus, const std::vector<std::string>& liste) {
+    if (liste.empty()) return;
+    aus += "\n";
+    for (const std::string& zeile : liste) aus += zeile + "\n";
+}
+
+std::optional<ty_Kalenderart> sucheKalender(std::string_view name) {
+    for (const auto& k : kalenderNamen)
+        if (k.name == name) return k.art;
+    return std::nullopt;
+}
+
+// One to nine digits.
+bool istZahl(std::string_view text) {
+    return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool istTerminal(const std::ostream& aus) { return &aus == &std::cout && ::isatty(STDOUT_FILENO) == 1; }
+
+[[noreturn]] void brichAufrufAb(std::string meldung) { throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(meldung), true}; }
+
+// The message of a failed check (code page 437) on standard error.
+int meldeUngueltig(std::ostream& fehler, const ty_Pruefung& p) {
+    fehler << cp437ZuUtf8(p.meldung) << "\n";
+    return kFalscherAufruf;
+}
+
+// True when some day of the days from `von` to `bis` lies within what a sheet may show.
+bool liegtImBereich(ty_Kalenderart k, int32_t von, int32_t bis) {
+    return bis >= gibErstenBlatttag(k) && von <= gibLetztenBlatttag(k);
+}
+
+constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
+
+}  // namespace
+
+std::string schreibeMonatsblatt(const ty_Monat& monat, const ty_Blattausgabe& ausgabe) {
+    const ty_Blattsatz satz(monat, ausgabe);
+    std::string aus;
+    schreibeZeilen(aus, satz.gibZeilen(true, 0));
+    if (ausgabe.markiert) {
+        std::vector<std::string> liste;
+        satz.schreibeListe(liste);
+        schreibeListe(aus, liste);
+    }
+    return aus;
+}
+
+std::string schreibeJahresblatt(ty_Kalenderart kalender, int16_t jahr, const ty_Blattausgabe& ausgabe) {
+    std::vector<ty_Blattsatz> saetze;
+    for (int16_t m : gibMonatsfolge(kalender, jahr)) saetze.emplace_back(ty_Monat{kalender, m, jahr}, ausgabe);
+    const int breite = saetze.front().breite();
+    const int gesamt = kBlaetterNebeneinander * breite + (kBlaetterNebeneinander - 1) * kBlattabstand;
+
+    std::string aus;
+    schreibeZeilen(aus, {zentriert(std::to_string(jahr), gesamt)});
+    if (kalender != kaGregorianisch) {
+        const int32_t von = std::max(saetze.front().blatt().ersterTag(), gibErstenBlatttag(kalender));
+        const int32_t bis = std::min(saetze.back().blatt().letzterTag(), gibLetztenBlatttag(kalender));
+        schreibeZeilen(aus, {zentriert(gibSpanne(von, bis), gesamt)});
+    }
+    for (std::size_t erster = 0; erster < saetze.size(); erster += kBlaetterNebeneinander) {
+        const std::size_t ende = std::min(saetze.size(), erster + kBlaetterNebeneinander);
+        int zeilen = 0;
+        for (std::size_t i = erster; i < ende; ++i) zeilen = std::max<int>(zeilen, saetze[i].blatt().zeilen());
+        std::vector<std::vector<ty_Zeile>> spalten;
+        for (std::size_t i = erster; i < ende; ++i) spalten.push_back(saetze[i].gibZeilen(false, zeilen));
+        aus += "\n";
+        for (std::size_t z = 0; z < spalten.front().size(); ++z) {
+            ty_Zeile zeile;
+            for (std::size_t s = 0; s < spalten.size(); ++s) {
+                if (s > 0) zeile.fuelleBis(int(s) * (breite + kBlattabstand));
+                zeile.schreibe(spalten[s][z].text, spalten[s][z].breite);
+            }
+            schreibeZeilen(aus, {zeile});
+        }
+    }
+    if (ausgabe.markiert) {
+        std::vector<std::string> liste;
+        for (const ty_Blattsatz& satz : saetze) satz.schreibeListe(liste);
+        schreibeListe(aus, liste);
+    }
+    return aus;
+}
+
+int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+    const bool jahresblatt = argumente[0] == "jahr";
+    std::vector<std::string> ohneSchalter;
+    ty_Blattausgabe ausgabe;
+    for (const std::string& a : argumente) {
+        if (a == kMarkiert) ausgabe.markiert = true;
+        else ohneSchalter.push_back(a);
+    }
+    std::string grund;
+    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten"}, grund);
+    if (!aufruf) brichAufrufAb(grund);
+    ty_Kalenderart kalender = kaGregorianisch;
+    if (const auto name = aufruf->option("--kalender")) {
+        const auto k = sucheKalender(*name);
+        if (!k) brichAufrufAb("Unbekannter Kalender \"" + *name + "\".");
+        kalender = *k;
+    }
+    if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
+
+    ausgabe.heute = gibHeutigenTag();
+    ty_Monat monat = gibMonatZuTag(kalender, begrenzeAufBlatt(kalender, ausgabe.heute));
+    if (!aufruf->positionen.empty()) {
+        const std::string& angabe = aufruf->positionen[0];
+        const std::size_t punkt = angabe.find('.');
+        const std::string jahrText = jahresblatt ? angabe : angabe.substr(punkt == std::string::npos ? 0 : punkt + 1);
+        const std::string monatText = jahresblatt ? "1" : angabe.substr(0, punkt);
+        if ((!jahresblatt && punkt == std::string::npos) || !istZahl(jahrText) || !istZahl(monatText))
+            brichAufrufAb(std::string(jahresblatt ? "Ungültiges Jahr" : "Ungültiger Monat") + " \"" + angabe + "\".");
+        const int16_t art = static_cast<int16_t>(kalender);
+        const int32_t jahr = jahrText.size() > kGrossesJahr.size() ? 0 : liesZahl(jahrText);
+        if (const ty_Pruefung p = pruefeJahr(art, jahr); !p.gueltig)
+            return meldeUngueltig(fehler, p);
+        if (const ty_Pruefung p = pruefeMonat(art, liesZahl(monatText), jahr, gibListenlaenge(art)); !p.gueltig)
+            return meldeUngueltig(fehler, p);
+        monat = {kalender, static_cast<int16_t>(liesZahl(monatText)), static_cast<int16_t>(jahr)};
+    }
+
+    const ty_Monatsblatt erster(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).front(), monat.jahr} : monat);
+    const ty_Monatsblatt letzter(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).back(), monat.jahr} : monat);
+    if (!liegtImBereich(kalender, erster.ersterTag(), letzter.letzterTag())) {
+        fehler << kAusserhalb << "\n";
+        return kFalscherAufruf;
+    }
+
+    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler) : nullptr;
+    ausgabe.datei = gedenkdatei.get();
+    ausgabe.hervorheben = istTerminal(aus);
+    aus << (jahresblatt ? schreibeJahresblatt(kalender, monat.jahr, ausgabe) : schreibeMonatsblatt(monat, ausgabe));
+    return kErfolg;
+}

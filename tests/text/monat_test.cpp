@@ -1,0 +1,165 @@
+// The month and year sheets of the tool: the grid, today, markers and their list, refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "dos/uhr.h"
+#include "gedenksaetze.h"
+#include "text/monatsbefehle.h"
+#include "text/werkzeug.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ergebnis {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+// Tuesday 10 April 1990 = 15 Nisan 5750 on a fixed clock.
+class Monatsblatt : public ::testing::Test {
+protected:
+    Monatsblatt() : uhr_({1990, 4, 10, 2}, {9, 0, 0, 0}), einsatz_(uhr_) {}
+
+    void TearDown() override {
+        if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
+    }
+
+    static Ergebnis fuehreAus(const std::vector<std::string>& argumente) {
+        std::ostringstream aus, fehler;
+        const int status = fuehreTextwerkzeugAus(argumente, aus, fehler);
+        return {status, aus.str(), fehler.str()};
+    }
+
+    std::string satz(const std::vector<Eintrag>& eintraege) {
+        verzeichnis_ = fs::temp_directory_path() / ("tagmerk_monat_" + std::to_string(::getpid()));
+        fs::create_directories(verzeichnis_);
+        baueSatz(verzeichnis_, "GT", eintraege);
+        return (verzeichnis_ / "GT").string();
+    }
+
+    ty_Testuhr uhr_;
+    ty_UhrEinsatz einsatz_;
+    fs::path verzeichnis_;
+};
+
+}  // namespace
+
+TEST_F(Monatsblatt, MonateWieCalMitMontagZuerst) {
+    EXPECT_EQ(fuehreAus({"monat", "10.1582"}).aus,
+              "      Oktober 1582\n"
+              "Wo  Mo Di Mi Do Fr Sa So\n"
+              "40   1  2  3  4 15 16 17\n"
+              "41  18 19 20 21 22 23 24\n"
+              "42  25 26 27 28 29 30 31\n");
+    // Without a month: this month; in a pipe today is not marked.
+    const Ergebnis nisan = fuehreAus({"monat", "--kalender", "juedisch"});
+    EXPECT_EQ(nisan.status, kErfolg);
+    EXPECT_EQ(nisan.aus,
+              "     Nisan 5750\n"
+              "   27.3.–25.4.1990\n"
+              "Mo Di Mi Do Fr Sa So\n"
+              "    1  2  3  4  5  6\n"
+              " 7  8  9 10 11 12 13\n"
+              "14 15 16 17 18 19 20\n"
+              "21 22 23 24 25 26 27\n"
+              "28 29 30\n");
+    EXPECT_EQ(fuehreAus({"monat", "--kalender", "juedisch", "7.5750"}).aus, nisan.aus);
+    // A span across the new year, the last month the engine knows.
+    EXPECT_EQ(fuehreAus({"monat", "--kalender", "julianisch", "12.1582"}).aus.substr(0, 50),
+              "    Dezember 1582\n"
+              "11.12.1582–10.1.1583\n"
+              "Mo Di Mi ");
+    EXPECT_EQ(fuehreAus({"monat", "12.9999"}).aus.substr(0, 21), "      Dezember 9999\nW");
+}
+
+TEST_F(Monatsblatt, HeuteUmgekehrtNurFuerDasTerminal) {
+    ty_Blattausgabe ausgabe;
+    ausgabe.heute = 2447992;  // 10 April 1990
+    ausgabe.hervorheben = true;
+    const std::string text = schreibeMonatsblatt({kaJuedisch, 7, 5750}, ausgabe);
+    EXPECT_NE(text.find("14 \x1b[7m15\x1b[27m 16"), std::string::npos) << text;
+    EXPECT_EQ(fuehreAus({"monat", "--kalender", "juedisch"}).aus.find('\x1b'), std::string::npos);
+}
+
+TEST_F(Monatsblatt, MarkiertMitFestenUndGedenktagenJeKalender) {
+    const std::string basis = satz({
+        {15, 4, "Anna"},
+        {15, 7, "Pessach", 0, brJuedisch, bdFest},
+        {1, 9, "Ramadan", 0, brIslamisch, bdGedenktag},
+        {3, 4, "Vergangen", 0, brAllgemein, bdGeburtstag, 3, 1980},
+    });
+    const Ergebnis e = fuehreAus({"monat", "--kalender", "juedisch", "--markiert", "--daten", basis});
+    EXPECT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "     Nisan 5750\n"
+              "   27.3.–25.4.1990\n"
+              "Mo Di Mi Do Fr Sa So\n"
+              "    1  2* 3  4  5  6\n"
+              " 7  8  9 10 11 12 13*\n"
+              "14 15*16 17*18*19*20*\n"
+              "21 22 23 24 25 26 27\n"
+              "28 29 30\n"
+              "\n"
+              "2.7.   Gedenktag: Ramadan\n"
+              "13.7.  Fest: Palmsonntag\n"
+              "15.7.  Gedenktag: Pessach\n"
+              "17.7.  Fest: Gründonnerstag\n"
+              "18.7.  Fest: Karfreitag\n"
+              "19.7.  Fest: Karsamstag\n"
+              "20.7.  Fest: Ostersonntag\n"
+              "20.7.  Gedenktag: Anna\n");
+}
+
+TEST_F(Monatsblatt, JahrDreiMonateNebeneinander) {
+    const Ergebnis e = fuehreAus({"jahr", "2000"});
+    EXPECT_EQ(e.status, kErfolg);
+    std::istringstream zeilen(e.aus);
+    std::vector<std::string> z;
+    for (std::string zeile; std::getline(zeilen, zeile);) z.push_back(zeile);
+    ASSERT_GE(z.size(), 9u);
+    EXPECT_EQ(z[0], std::string(38, ' ') + "2000");
+    EXPECT_EQ(z[2], "         Januar                      Februar                      März");
+    EXPECT_EQ(z[4], "52                  1  2     5      1  2  3  4  5  6     9         1  2  3  4  5");
+    EXPECT_EQ(z[9], " 5  31");
+    // Thirteen Coptic months: the Epagomen stands alone in the fifth row of sheets.
+    const Ergebnis koptisch = fuehreAus({"jahr", "--kalender", "koptisch", "1716"});
+    EXPECT_NE(koptisch.aus.find("      Epagomen\n   6.9.–10.9.2000\nMo Di Mi Do Fr Sa So\n       1  2  3  4  5\n"),
+              std::string::npos);
+    EXPECT_EQ(koptisch.aus.substr(0, 66), std::string(32, ' ') + "1716\n" + std::string(25, ' ') + "12.9.1999–10.9.2000\n");
+}
+
+TEST_F(Monatsblatt, UngueltigeMonateUndAufrufe) {
+    struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } const faelle[] = {
+        {{"monat", "--kalender", "juedisch", "13.5750"}, "Der Monat weAdar kommt nur in Schaltjahren vor.\n"},
+        {{"monat", "13.2000"}, "Der Wert liegt nicht zwischen 1 und 12.\n"},
+        {{"monat", "1.2"}, "Da der Julianische Kalender erst ab 3 n.Chr. regulär gehandhabt wurde, ist eine "
+                           "Berechnung vorher unmöglich.\n"},
+        {{"jahr", "--kalender", "juedisch", "3700"}, "Der Julianische Kalender wurde erst ab 3 n.Chr. (3763 der "
+                                                     "Jüd.Weltära) regulär gehandhabt.\n"},
+        {{"monat", "--kalender", "islamisch", "1.9999"}, "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.\n"},
+        {{"jahr", "12345"}, "Nur Jahreszahlen zwischen 1 und 9999 können verarbeitet werden.\n"},
+    };
+    for (const auto& f : faelle) {
+        const Ergebnis e = fuehreAus(f.argumente);
+        EXPECT_EQ(e.status, kFalscherAufruf) << f.argumente.back();
+        EXPECT_EQ(e.fehler, f.meldung);
+        EXPECT_EQ(e.aus, "");
+    }
+    for (const std::vector<std::string>& falsch : std::vector<std::vector<std::string>>{
+             {"monat", "10"}, {"monat", "x.1990"}, {"jahr", "--kalender", "maya"}, {"monat", "1.1", "2.2"},
+             {"jahr", "--daten"}}) {
+        const Ergebnis e = fuehreAus(falsch);
+        EXPECT_EQ(e.status, kFalscherAufruf);
+        EXPECT_NE(e.fehler.find("Aufruf:"), std::string::npos) << falsch.back();
+    }
+}
