@@ -132,7 +132,7 @@ TEST_F(Monatsblatt, JahrDreiMonateNebeneinander) {
     const Ergebnis koptisch = fuehreAus({"jahr", "--kalender", "koptisch", "1716"});
     EXPECT_NE(koptisch.aus.find("      Epagomen\n   6.9.–10.9.2000\nMo Di Mi Do Fr Sa So\n       1  2  3  4  5\n"),
               std::string::npos);
-    EXPECT_EQ(koptisch.aus.substr(0, 66), std::string(32, ' ') + "1716\n" + std::string(25, ' ') + "12.9.1999–10.9.2000\n");
+    EXPECT_EQ(koptisch.aus.substr(0, 84), std::string(32, ' ') + "1716\n" + std::string(25, ' ') + "12.9.1999–10.9.2000\n");
 }
 
 TEST_F(Monatsblatt, UngueltigeMonateUndAufrufe) {
