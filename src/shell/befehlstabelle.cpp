@@ -122,11 +122,6 @@ void oeffneMuster(ty_Anwendung& app) {
     dialog.reset();
     auto fenster = app.validView(std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), name, wnNoNumber));
     if (!fenster) return;
-    // A template written with today's editors in UTF-8 is edited, and saved, in code page 437.
-    if (TFileEditor* editor = fenster->editor) {
-        const std::string text = editor->puffer().dateiText();
-        if (istUtf8MitUmlauten(text)) editor->setzeText(utf8ZuCp437(text));
-    }
     fenster->helpCtx = hcMustertext;
     TProgram::deskTop->insert(std::move(fenster));
 }

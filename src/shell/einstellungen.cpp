@@ -36,10 +36,12 @@ std::vector<std::string> zerlegeZeilen(std::string_view inhalt) {
     return zeilen;
 }
 
+// The file is written in UTF-8, so that it reads right under cat and today's editors.
 std::vector<uint8_t> verbindeZeilen(const std::vector<std::string>& zeilen) {
     std::vector<uint8_t> inhalt;
     for (const std::string& zeile : zeilen) {
-        inhalt.insert(inhalt.end(), zeile.begin(), zeile.end());
+        const std::string utf8 = cp437ZuUtf8(zeile);
+        inhalt.insert(inhalt.end(), utf8.begin(), utf8.end());
         inhalt.push_back('\r');
         inhalt.push_back('\n');
     }

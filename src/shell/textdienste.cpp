@@ -1,5 +1,6 @@
 #include "shell/textdienste.h"
 
+#include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/laufzeitfehler.h"
 #include "shell/programmdaten.h"
@@ -58,8 +59,9 @@ private:
 uint16_t speichereText(std::string_view dateiname, const TTerminal& anzeige) {
     ty_Ausgabedatei datei(loeseDateiname(dateiname).string());
     if (!datei.offen()) return laufzeitfehlerVonErrno(errno, rfZugriffVerweigert);
-    datei.schreibe(anzeige.puffer().ersterTeil());
-    datei.schreibe(anzeige.puffer().zweiterTeil());
+    // A saved text is written in UTF-8, so that it reads right under cat and today's editors.
+    datei.schreibe(cp437ZuUtf8(anzeige.puffer().ersterTeil()));
+    datei.schreibe(cp437ZuUtf8(anzeige.puffer().zweiterTeil()));
     datei.schliesse();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "tv/statictext.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -99,7 +100,10 @@ void speichereUebersicht(ty_Anwendung& app) {
         fehler.setzeFehler(121, {}, {});
         return;
     }
-    schreibeUebersicht(datei, optionen, *app.gedenkdatei, fehler);
+    // The overview is made in code page 437 and written in UTF-8.
+    std::ostringstream text;
+    schreibeUebersicht(text, optionen, *app.gedenkdatei, fehler);
+    datei << cp437ZuUtf8(text.view());
 }
 
 void speichereFenstertext(ty_Anwendung& app) {

@@ -713,7 +713,10 @@ bool TFileEditor::loadFile() {
         editorDialog(edReadError, &fileName);
         return false;
     }
-    setzeText(inhalt);
+    // The text is edited in code page 437 and written back in the encoding it was read in: a
+    // file with other non-ASCII bytes is a code page 437 file, every other one is UTF-8.
+    inUtf8 = istUtf8MitUmlauten(inhalt) || std::all_of(inhalt.begin(), inhalt.end(), [](char c) { return uint8_t(c) < 0x80; });
+    setzeText(inUtf8 ? utf8ZuCp437(inhalt) : inhalt);
     return true;
 }
 
@@ -726,7 +729,7 @@ bool TFileEditor::saveFile() {
         std::filesystem::copy_file(pfad, sicherung, std::filesystem::copy_options::overwrite_existing, fehler);
     }
     // The file is replaced as a whole: a failed save leaves the old file as it was.
-    std::string inhalt = text.dateiText();
+    const std::string inhalt = inUtf8 ? cp437ZuUtf8(text.dateiText()) : text.dateiText();
     try {
         ersetzeDatei(pfad, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
     } catch (const ty_Laufzeitfehler& f) {

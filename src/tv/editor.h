@@ -164,6 +164,8 @@ public:
     bool saveFile();
 
     std::string fileName;
+    // The file on disk is in UTF-8 (a new file is too); else in code page 437.
+    bool inUtf8 = true;
 };
 
 class TEditWindow : public TWindow {

@@ -253,21 +253,29 @@ TEST_F(Anwendung, VorlageLadenBearbeitenUndSpeichern) {
 }
 
 // A template written in UTF-8 shows its umlauts in the editor, and is saved in code page 437.
-TEST_F(Anwendung, VorlageInUtf8ZeigtUmlauteImEditor) {
-    std::ofstream(ordner_ / "details.zkr", std::ios::binary) << "Gr\xC3\xBC\xC3\x9F""e $Tag$\r\n";
-    starte();
-    anzeige_.taste(kbDown);
-    anzeige_.befehl(cmOpen);
-    anzeige_.text("details.zkr");
-    anzeige_.taste(kbEnter);
-    bool umlaute = false;
-    anzeige_.aktion([&] { umlaute = zeigt("Grüße $Tag$"); });
-    anzeige_.text("X");
-    anzeige_.befehl(cmSave);
-    laufe();
-    EXPECT_TRUE(umlaute) << anzeige_.bildUtf8();
-    std::ifstream ein(ordner_ / "details.zkr", std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(ein)), {}), "XGr\x81\xE1""e $Tag$\r\n");
+// A template is edited in code page 437 and written back in the encoding it was read in.
+TEST_F(Anwendung, VorlageWirdInIhrerKodierungZurueckgeschrieben) {
+    struct Fall { const char* inhalt; const char* gespeichert; } faelle[] = {
+        {"Gr\xC3\xBC\xC3\x9F""e $Tag$\r\n", "XGr\xC3\xBC\xC3\x9F""e $Tag$\r\n"},  // UTF-8
+        {"Gr\x81\xE1""e $Tag$\r\n", "XGr\x81\xE1""e $Tag$\r\n"},                      // code page 437
+    };
+    for (const Fall& fall : faelle) {
+        std::ofstream(ordner_ / "details.zkr", std::ios::binary) << fall.inhalt;
+        starte();
+        anzeige_.taste(kbDown);
+        anzeige_.befehl(cmOpen);
+        anzeige_.text("details.zkr");
+        anzeige_.taste(kbEnter);
+        bool umlaute = false;
+        anzeige_.aktion([&] { umlaute = zeigt("Grüße $Tag$"); });
+        anzeige_.text("X");
+        anzeige_.befehl(cmSave);
+        laufe();
+        EXPECT_TRUE(umlaute) << anzeige_.bildUtf8();
+        std::ifstream ein(ordner_ / "details.zkr", std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(ein)), {}), fall.gespeichert);
+        app_.reset();
+    }
 }
 
 // Saving a window's text writes the file; a file that cannot be created is reported like the
@@ -291,6 +299,7 @@ TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
             std::ifstream ein(ordner_ / fall.name, std::ios::binary);
             const std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
             EXPECT_NE(inhalt.find("Heute ist Samstag"), std::string::npos) << inhalt;
+            EXPECT_NE(inhalt.find("jüdisch"), std::string::npos) << "written in UTF-8: " << inhalt;
         }
         app_.reset();
     }

@@ -180,6 +180,10 @@ TEST_F(ZeileErsetzen, Modi) {
     verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n");
     ersetzeZeile("Einstellungen:S-", 1, "TAGMERK.INI", 1);
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:S-"}));
+    // A settings file in code page 437 is read as before and written in UTF-8.
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\nanderer  ~T~ag w\x84hlen\r\n");
+    ersetzeZeile("Einstellungen:F-", 1, "TAGMERK.INI", 1);
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), "Einstellungen:F-\r\nanderer  ~T~ag wählen\r\n");
 }
 
 class ScheiterndesUmbenennen : public ty_Schreibstoerung {
