@@ -3,6 +3,7 @@
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
+#include <langinfo.h>
 #include <ncursesw/curses.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "dos/codepage.h"
+#include "tv/display/ascii_zeile.h"
 
 namespace {
 
@@ -92,6 +94,34 @@ void verwerfeSteuerfolge() {
     }
 }
 
+chtype gibLinienzeichen(ty_Liniensymbol symbol) {
+    switch (symbol) {
+    case ty_Liniensymbol::waagrecht: return ACS_HLINE;
+    case ty_Liniensymbol::senkrecht: return ACS_VLINE;
+    case ty_Liniensymbol::obenLinks: return ACS_ULCORNER;
+    case ty_Liniensymbol::obenRechts: return ACS_URCORNER;
+    case ty_Liniensymbol::untenLinks: return ACS_LLCORNER;
+    case ty_Liniensymbol::untenRechts: return ACS_LRCORNER;
+    case ty_Liniensymbol::teeLinks: return ACS_LTEE;
+    case ty_Liniensymbol::teeRechts: return ACS_RTEE;
+    case ty_Liniensymbol::teeOben: return ACS_TTEE;
+    case ty_Liniensymbol::teeUnten: return ACS_BTEE;
+    case ty_Liniensymbol::kreuz: return ACS_PLUS;
+    case ty_Liniensymbol::raster: return ACS_CKBOARD;
+    case ty_Liniensymbol::block: return ACS_BLOCK;
+    case ty_Liniensymbol::pfeilHoch: return ACS_UARROW;
+    case ty_Liniensymbol::pfeilRunter: return ACS_DARROW;
+    case ty_Liniensymbol::pfeilLinks: return ACS_LARROW;
+    case ty_Liniensymbol::pfeilRechts: return ACS_RARROW;
+    case ty_Liniensymbol::punkt: return ACS_BULLET;
+    case ty_Liniensymbol::grad: return ACS_DEGREE;
+    case ty_Liniensymbol::plusMinus: return ACS_PLMINUS;
+    case ty_Liniensymbol::raute: return ACS_DIAMOND;
+    case ty_Liniensymbol::keins: break;
+    }
+    return ' ';
+}
+
 }  // namespace
 
 struct TNcursesAnzeige::Zustand {
@@ -99,6 +129,9 @@ struct TNcursesAnzeige::Zustand {
     bool groesseNeu = false;
     bool farbe = false;
     bool sechzehn = false;
+    // The terminal's character set is not UTF-8 (LANG=C): frames with its line-drawing
+    // characters, umlauts written out.
+    bool ohneUtf8 = false;
     std::vector<bool> paare;
     std::vector<TCell> letzte;
     int breite = 0;
@@ -187,6 +220,7 @@ void TNcursesAnzeige::starte() {
     if (!ort || std::strcmp(ort, "C") == 0 || std::strcmp(ort, "POSIX") == 0) {
         if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
     }
+    z_->ohneUtf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0;
     // The size comes from the terminal itself, also after a resize: LINES and COLUMNS left in
     // the environment by a parent would hold the screen at their size (curses prefers them).
     unsetenv("LINES");
@@ -279,6 +313,10 @@ void TNcursesAnzeige::zeige(const TScreenBuffer& puffer) {
     }
     bool geaendert = false;
     for (int y = 0; y < h; ++y) {
+        if (z_->ohneUtf8) {
+            geaendert = zeigeAsciiZeile(puffer, y, w) || geaendert;
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             const TCell& zelle = puffer.at(x, y);
             TCell& alt = z_->letzte[static_cast<std::size_t>(y) * z_->breite + x];
@@ -296,6 +334,30 @@ void TNcursesAnzeige::zeige(const TScreenBuffer& puffer) {
         if (z_->cursor.x >= 0) move(z_->cursor.y, z_->cursor.x);
         refresh();
     }
+}
+
+// A row whose cells changed is written again as a whole: written-out umlauts move the
+// characters beside them.
+bool TNcursesAnzeige::zeigeAsciiZeile(const TScreenBuffer& puffer, int y, int w) {
+    bool geaendert = false;
+    std::vector<uint8_t> zeichen(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const TCell& zelle = puffer.at(x, y);
+        TCell& alt = z_->letzte[static_cast<std::size_t>(y) * z_->breite + x];
+        if (!(alt == zelle)) geaendert = true;
+        alt = zelle;
+        zeichen[static_cast<std::size_t>(x)] = zelle.ch;
+    }
+    if (!geaendert) return false;
+    const auto zeile = gibAsciiZeile(zeichen);
+    for (std::size_t x = 0; x < zeile.size(); ++x) {
+        const ty_Ausgabezeichen& a = zeile[x];
+        const TCell& zelle = puffer.at(static_cast<int>(a.quelle), y);
+        const chtype grund = a.symbol == ty_Liniensymbol::keins ? chtype(uint8_t(a.zeichen)) : gibLinienzeichen(a.symbol);
+        const short p = z_->farbe ? z_->paar(zelle.attr) : 0;
+        mvaddch(y, static_cast<int>(x), grund | z_->attribute(zelle.attr) | COLOR_PAIR(p));
+    }
+    return true;
 }
 
 void TNcursesAnzeige::setzeCursor(TPoint wo, bool sichtbar, bool block) {

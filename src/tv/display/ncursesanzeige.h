@@ -2,7 +2,8 @@
 // The terminal driver on wide-character ncurses: code page 437 cells shown as Unicode, UTF-8
 // input turned into code page 437 key codes, 16 colours (8 with bold on smaller terminals, the
 // monochrome attributes without colours), mouse reporting and resizing. A terminal that curses
-// cannot drive makes starte() throw std::runtime_error with a German reason.
+// cannot drive makes starte() throw std::runtime_error with a German reason. A terminal whose
+// character set is not UTF-8 gets its own line-drawing characters and written-out umlauts.
 #include <memory>
 
 #include "tv/display/anzeige.h"
@@ -24,6 +25,7 @@ public:
     bool holeEreignis(TEvent& event, int wartezeitMs) override;
 
 private:
+    bool zeigeAsciiZeile(const TScreenBuffer& puffer, int y, int w);
     struct Zustand;
     std::unique_ptr<Zustand> z_;
 };
