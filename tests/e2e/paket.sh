@@ -22,9 +22,11 @@ grep -q -- '^\./usr/share/tagmerk/TAGMERK\.IDX' <<<"$inhalt" && fehlschlag "ein 
 
 abhaengig="$(dpkg-deb -f "$PAKET" Depends)"
 for bibliothek in libc6 libstdc++6 libncursesw6; do
-    tr ',' '\n' <<<"$abhaengig" | awk '{print $1}' | grep -qxF "$bibliothek" || fehlschlag "Depends ohne $bibliothek: $abhaengig"
+    namen="$(tr ',' '\n' <<<"$abhaengig" | awk '{print $1}')"
+    grep -qxF "$bibliothek" <<<"$namen" || fehlschlag "Depends ohne $bibliothek: $abhaengig"
 done
-dpkg-deb -f "$PAKET" Description | grep -qF "Kalender-Werkbank für das Terminal" || fehlschlag "Beschreibung"
+beschreibung="$(dpkg-deb -f "$PAKET" Description)"
+grep -qF "Kalender-Werkbank für das Terminal" <<<"$beschreibung" || fehlschlag "Beschreibung: $beschreibung"
 
 dpkg-deb -x "$PAKET" "$ARBEIT/wurzel"
 U="$ARBEIT/wurzel/usr"
