@@ -43,7 +43,7 @@ _tagmerk_text() {
             COMPREPLY=($(compgen -W "--daten --optionen" -- "$cur")) ;;
         einlesen)
             if [[ "$cur" == -* ]]; then
-                COMPREPLY=($(compgen -W "--daten" -- "$cur"))
+                COMPREPLY=($(compgen -W "--daten --ohne-doppelte" -- "$cur"))
             else
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -X '!*.@([Ii][Nn][Hh]|[Dd][Tt][Nn])' -- "$cur") $(compgen -d -- "$cur"))

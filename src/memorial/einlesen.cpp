@@ -10,6 +10,7 @@
 
 #include <array>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,7 +41,69 @@ bool istArbeitskopie(std::string_view name) {
     return gross.find(zusatz) != std::string::npos;
 }
 
+constexpr std::array<const char*, anzahlMaengel> mangelTexte = {
+    "mit ungültiger Bedeutung oder ungültigem Bereich",
+    "mit ungültigem Tag oder Monat",
+    "mit mehr als 99 Tagen Ankündigung",
+    "mit Jahren außerhalb von 3 bis 9999",
+};
+
+using ty_Eintragsschluessel = std::tuple<int32_t, int32_t, int16_t, std::string>;
+
+ty_Eintragsschluessel schluesselVon(const ty_Gedenktag& e) { return {e.tag, e.monat, e.bereich, e.beschreibung}; }
+
+// Inserts the entries that pass the checks and counts what it leaves out; knows the entries the
+// set held before, and those it inserted, to count (or skip) repeated ones.
+class ty_Einfuegung {
+public:
+    ty_Einfuegung(ty_Gedenkdatei& ziel, ty_Einlesebericht& bericht) : ziel_(ziel), bericht_(bericht) {
+        ziel_.geheZumAnfang();
+        for (int32_t i = 0; i < ziel_.anzahl(); ++i) {
+            vorhanden_.insert(schluesselVon(ziel_.aktuell()));
+            ziel_.naechster();
+        }
+    }
+    void fuegeEin(std::array<uint8_t, inhaltSatzLaenge>& satz) {
+        const auto eintrag = erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>());
+        const ty_Eintragsmangel mangel = pruefeEintrag(*eintrag);
+        if (mangel != ty_Eintragsmangel::keiner) {
+            ++bericht_.uebersprungen[std::size_t(mangel) - 1];
+            return;
+        }
+        if (!vorhanden_.insert(schluesselVon(*eintrag)).second) {
+            ++bericht_.vorhanden;
+            if (bericht_.ohneDoppelte) return;
+        }
+        ziel_.fuegeEin(satz);
+        ++bericht_.eingelesen;
+    }
+
+private:
+    ty_Gedenkdatei& ziel_;
+    ty_Einlesebericht& bericht_;
+    std::set<ty_Eintragsschluessel> vorhanden_;
+};
+
 }  // namespace
+
+int32_t ty_Einlesebericht::gesamtUebersprungen() const {
+    int32_t summe = 0;
+    for (int32_t n : uebersprungen) summe += n;
+    return summe;
+}
+
+std::string ty_Einlesebericht::gibUebersprungText() const {
+    const int32_t summe = gesamtUebersprungen();
+    if (summe == 0) return {};
+    std::string text = std::to_string(summe) + (summe == 1 ? " Eintrag" : " Einträge"_cp) + " übersprungen:"_cp;
+    const char* trenner = " ";
+    for (std::size_t i = 0; i < anzahlMaengel; ++i) {
+        if (uebersprungen[i] == 0) continue;
+        text += trenner + std::to_string(uebersprungen[i]) + " " + utf8ZuCp437(mangelTexte[i]);
+        trenner = ", ";
+    }
+    return text + ".";
+}
 
 bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage) {
     std::string grund;
@@ -73,21 +136,27 @@ ty_Einlesewahl pruefeEinlesedatei(std::string_view gewaehlt, ty_Rueckfrage& ruec
     return {istSatz ? ty_Einleseart::satz : ty_Einleseart::dtn, name};
 }
 
-void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage) {
+void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage,
+                 ty_Einlesebericht& bericht) {
     const std::string basis = ohneErweiterung(inhName);
     auto quelle = ty_Gedenkdatei::oeffne(basis + ".IDX", basis + ".INH", basis + ".VRS", true, rueckfrage);
     if (!quelle) return;
-    std::array<uint8_t, inhaltSatzLaenge> satz{};
+    std::vector<std::array<uint8_t, inhaltSatzLaenge>> saetze;
     for (int32_t i = 1; i <= quelle->anzahl(); ++i) {
         const ty_Eintragsdaten daten = quelle->gibAktuellenSatz();
+        std::array<uint8_t, inhaltSatzLaenge> satz{};
         std::copy(daten.begin(), daten.end(), satz.begin());
-        ziel.fuegeEin(satz);
+        saetze.push_back(satz);
         quelle->naechster();
     }
     quelle->schliesse();
+    // A set read into itself: the entries it held before count as present.
+    ty_Einfuegung einfuegung(ziel, bericht);
+    for (auto& satz : saetze) einfuegung.fuegeEin(satz);
 }
 
-bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage) {
+bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
+                ty_Einlesebericht& bericht) {
     registriereGedenktypen();
     std::unique_ptr<TResourceFile> datei;
     try {
@@ -115,12 +184,6 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
             return false;
         }
         ty_Gedenktag e(alsZahl(eintrag->tag), alsZahl(eintrag->monat), 0);
-        if (!ty_Index::istZelle(e.tag, e.monat) || eintrag->bedeutung < 0 || eintrag->bedeutung >= anzahlBedeutungen ||
-            eintrag->bereich < 0 || eintrag->bereich >= anzahlBereiche) {
-            rueckfrage.hinweis(dieDatei(dtnName) + " ist beschädigt: der Gedenktag "_cp + tagMonat +
-                               " hat kein gültiges Datum oder keine gültige Art."_cp);
-            return false;
-        }
         e.nummer = eintrag->nummer;
         e.beschreibung = eintrag->beschreibung;
         e.vorausTage = alsZahl(eintrag->vorausTage);
@@ -133,18 +196,20 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
         schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
         saetze.push_back(satz);
     }
-    for (auto& satz : saetze) ziel.fuegeEin(satz);
+    ty_Einfuegung einfuegung(ziel, bericht);
+    for (auto& satz : saetze) einfuegung.fuegeEin(satz);
     return true;
 }
 
-bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage) {
+bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage,
+             ty_Einlesebericht& bericht) {
     if (wahl.art == ty_Einleseart::keine) return false;
     rueckfrage.zeigeArbeit();
     if (wahl.art == ty_Einleseart::satz) {
-        liesSatzEin(ziel, wahl.name, rueckfrage);
+        liesSatzEin(ziel, wahl.name, rueckfrage, bericht);
         return true;
     }
-    return liesDtnEin(ziel, wahl.name, rueckfrage);
+    return liesDtnEin(ziel, wahl.name, rueckfrage, bericht);
 }
 
 void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege) {

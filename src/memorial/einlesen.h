@@ -2,6 +2,7 @@
 // Reading the memorial days of another set (".INH" with its ".IDX" and ".VRS") or of a ".DTN"
 // resource file into the open set, the checks of the chosen file, writing a ".DTN" file, and
 // switching the open set.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,15 +27,34 @@ struct ty_Einlesewahl {
 // or a No; the caller then offers the file dialog again.
 ty_Einlesewahl pruefeEinlesedatei(std::string_view name, ty_Rueckfrage& rueckfrage);
 
+// What one reading in did, and whether entries already in the set are to be skipped.
+struct ty_Einlesebericht {
+    bool ohneDoppelte = false;
+    int32_t eingelesen = 0;
+    // Entries of the file that the set already held (same day, month, area and description).
+    int32_t vorhanden = 0;
+    // The entries left out, by ty_Eintragsmangel (art first).
+    std::array<int32_t, anzahlMaengel> uebersprungen{};
+
+    int32_t gesamtUebersprungen() const;
+    // "2 Einträge übersprungen: 1 mit ungültigem Tag oder Monat, 1 mit ..." in code page 437;
+    // empty when none was left out.
+    std::string gibUebersprungText() const;
+};
+
 // Inserts every entry of the set with this ".INH" name (opened directly, so nothing of it is
-// written). Damage of the source is a run-time error, raised before anything is inserted.
-void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage);
-// Inserts every entry of the ".DTN" file, with the years 3 to 9999 and "nicht löschen". A file
-// that is not a resource file, lacks "Liste" or one of its entries, or holds an entry without
-// a valid day gives a German message and inserts nothing (result False).
-bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage);
+// written) that passes the checks. Damage of the source is a run-time error, raised before
+// anything is inserted.
+void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage,
+                 ty_Einlesebericht& bericht);
+// Inserts every entry of the ".DTN" file that passes the checks, with the years 3 to 9999 and
+// "nicht löschen". A file that is not a resource file, or lacks "Liste" or one of its entries,
+// gives a German message and inserts nothing (result False).
+bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
+                ty_Einlesebericht& bericht);
 // Reads in what pruefeEinlesedatei accepted; shows the busy status first.
-bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage);
+bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage,
+             ty_Einlesebericht& bericht);
 
 // One entry of a ".DTN" file to be written.
 struct ty_Dtneintrag {

@@ -192,3 +192,22 @@ void schreibeEintrag(std::ostream& aus, const ty_Gedenktag& e, bool ausfuehrlich
         << " vorher ankündigen."_cp << "\r\n\r\n";
     if (!aus) fehler.setzeFehler(feSchreibfehler, "", "");
 }
+
+namespace {
+
+constexpr int32_t maxVorausTage = 99;
+constexpr int32_t ersterJahr = 3;
+constexpr int32_t letzterJahr = 9999;
+
+}  // namespace
+
+ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& e) {
+    if (e.bedeutung < 0 || e.bedeutung >= anzahlBedeutungen || e.bereich < 0 || e.bereich >= anzahlBereiche)
+        return ty_Eintragsmangel::art;
+    const int32_t monate = gibMonatsnamenZeile(e.bereich) == 1 ? 13 : 12;
+    if (e.tag < 1 || e.tag > 31 || e.monat < 1 || e.monat > monate) return ty_Eintragsmangel::datum;
+    if (e.vorausTage < 0 || e.vorausTage > maxVorausTage) return ty_Eintragsmangel::voraus;
+    if (e.vonJahr < ersterJahr || e.vonJahr > letzterJahr || e.bisJahr < ersterJahr || e.bisJahr > letzterJahr)
+        return ty_Eintragsmangel::jahre;
+    return ty_Eintragsmangel::keiner;
+}

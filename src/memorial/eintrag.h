@@ -51,6 +51,13 @@ const std::string& gibLoeschText(uint16_t danachLoeschen);
 // The calendar row of the month names of an area's entries: 0 Gregorian, 1 Jewish, 2 Islamic.
 int gibMonatsnamenZeile(int32_t bereich);
 
+// Why a record cannot be an entry: it fails a check of the memorial-day window.
+enum class ty_Eintragsmangel : uint8_t { keiner, art, datum, voraus, jahre };
+inline constexpr std::size_t anzahlMaengel = 4;
+// The checks of the memorial-day window: kind and area of the tables, day 1 to 31 and a month of
+// the area's calendar, 0 to 99 days of advance notice, the years 3 to 9999.
+ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& eintrag);
+
 // --- the data record
 
 inline constexpr std::size_t datensatzLaenge = 283;

@@ -26,8 +26,6 @@ namespace {
 
 constexpr std::size_t maxNamenslaenge = 79;
 constexpr std::size_t verweisSatzLaenge = 8;
-constexpr uint16_t maxVorausTage = 99;
-constexpr std::size_t stelleVorausTage = 265;  // in the data record
 
 std::string gekuerzt(std::string_view name) { return std::string(name.substr(0, maxNamenslaenge)); }
 
@@ -689,9 +687,9 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
         }
         if (n == 0 || (n > 0 && std::size_t(n) < satz.size())) break;
         if (n < 0) continue;  // a record that cannot be read is left out
-        // A record that is no day of the index, or whose advance notice is beyond the 99 days an
-        // entry can have, cannot be an entry (and would give tens of thousands of references).
-        if (!ty_Index::istZelle(lies32(satz, 0), lies32(satz, 4)) || uint16_t(lies32(satz, stelleVorausTage)) > maxVorausTage)
+        // A record that the memorial-day window would refuse cannot be an entry (an advance
+        // notice of 65535 days would give tens of thousands of references).
+        if (pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>())) != ty_Eintragsmangel::keiner)
             continue;
         fuegeEin(satz);
     }

@@ -51,7 +51,10 @@ void liesGedenktageEin(ty_Anwendung& app) {
         if (!name) return;
         wahl = pruefeEinlesedatei(*name, rueckfrage);
     }
-    liesEin(*app.gedenkdatei, wahl, rueckfrage);
+    ty_Einlesebericht bericht;
+    liesEin(*app.gedenkdatei, wahl, rueckfrage, bericht);
+    if (const std::string text = bericht.gibUebersprungText(); !text.empty())
+        zeigeMeldung(std::string(1, zentriermarke) + text, {}, mfInformation | mfOKButton);
 }
 
 void wechsleGedenkdateien(ty_Anwendung& app) {

@@ -16,6 +16,8 @@ struct ty_Aufruf {
 };
 
 // Splits argumente[1..] (argumente[0] is the command word); only the named options are allowed,
-// each with a value. nullopt with the reason in grund for an unknown option or a missing value.
+// each with a value, and the named switches, without one (their value is empty). nullopt with
+// the reason in grund for an unknown option or a missing value.
 std::optional<ty_Aufruf> zerlegeAufruf(const std::vector<std::string>& argumente,
-                                       std::initializer_list<std::string_view> erlaubt, std::string& grund);
+                                       std::initializer_list<std::string_view> erlaubt, std::string& grund,
+                                       std::initializer_list<std::string_view> schalter = {});

@@ -81,10 +81,11 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     if (wahl.art == ty_Einleseart::keine) return kFalscherAufruf;
 
     const auto datei = oeffneZumAendern(ziel, rueckfrage);
-    const int32_t vorher = datei->anzahl();
     ty_Verwerfen verwerfen(*datei);
-    if (!liesEin(*datei, wahl, rueckfrage)) return kDateifehler;
-    const int32_t eingelesen = datei->anzahl() - vorher;
+    ty_Einlesebericht bericht;
+    bericht.ohneDoppelte = aufruf.option("--ohne-doppelte").has_value();
+    if (!liesEin(*datei, wahl, rueckfrage, bericht)) return kDateifehler;
+    const int32_t eingelesen = bericht.eingelesen;
     verwerfen.gibFrei();
     // From the commit on the entries are read in: what fails afterwards is said, but no failure.
     const ty_Abschluss abschluss = datei->schliesse();
@@ -92,6 +93,13 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
         fehler << "Die Gedenktage sind gespeichert; der Satz " << cp437ZuUtf8(ziel.basis)
                << " wird beim nächsten Öffnen vervollständigt.\n";
     aus << eingelesen << (eingelesen == 1 ? " Gedenktag" : " Gedenktage") << " eingelesen.\n";
+    if (const std::string text = bericht.gibUebersprungText(); !text.empty()) aus << cp437ZuUtf8(text) << "\n";
+    if (bericht.vorhanden > 0) {
+        const bool einer = bericht.vorhanden == 1;
+        aus << bericht.vorhanden << (einer ? " Eintrag war" : " Einträge waren") << " schon im Satz";
+        if (bericht.ohneDoppelte) aus << (einer ? " und wurde" : " und wurden") << " nicht noch einmal eingelesen";
+        aus << ".\n";
+    }
     if (!aus.flush()) {
         aus.clear();
         fehler << eingelesen << (eingelesen == 1 ? " Gedenktag" : " Gedenktage")

@@ -2,7 +2,7 @@
 // The tool's commands on the memorial-day database:
 //
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
-//   tagmerk-text einlesen QUELLE --daten BASIS
+//   tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]
 //
 // Both take the command line split by zerlegeAufruf; wrong usage and refusals are thrown as
 // ty_Werkzeugabbruch, errors of the database's files as its run-time errors.
@@ -19,7 +19,8 @@ int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 
 // Reads the set QUELLE (an ".INH" file) or the ".DTN" file QUELLE into the set BASIS through
 // working copies that replace the set's files only when everything was read in; prints how many
-// entries were read in.
+// entries were read in, how many were left out and why, and how many the set already held
+// (which --ohne-doppelte leaves out).
 int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler);
 
 // Opens the set for changes, through working copies. A set whose index is missing beside data

@@ -33,7 +33,7 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
-    "  tagmerk-text einlesen QUELLE --daten BASIS\n"
+    "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS\n"
     "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
@@ -51,7 +51,8 @@ constexpr std::string_view kAufruf =
     "          nur; einlesen und ical-einlesen ändern ihn.\n"
     "N         1 christliche, 2 jüdische, 4 islamische Daten, 8 ausführliche Form;\n"
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
-    "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei\n"
+    "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
+    "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
@@ -274,8 +275,10 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
-            const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund);
+            const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
+            if (befehl == "uebersicht" && aufruf->option("--ohne-doppelte"))
+                return falscherAufruf(fehler, "Unbekannte Option \"--ohne-doppelte\".");
             if (befehl == "uebersicht") return zeigeUebersicht(*aufruf, aus, fehler);
             if (aufruf->option("--optionen")) return falscherAufruf(fehler, "Unbekannte Option \"--optionen\".");
             return liesGedenktageEin(*aufruf, aus, fehler);

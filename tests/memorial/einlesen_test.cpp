@@ -74,8 +74,11 @@ TEST_F(EinlesenTest, EinSatzInSichSelbstEingelesenVerdoppeltSich) {
     datei->schliesse();
     datei = oeffne("TAGMERK");
     const auto inh = liesDateiBytes("TAGMERK.INH");
-    liesSatzEin(*datei, "TAGMERK.INH", antwort);
+    ty_Einlesebericht bericht;
+    liesSatzEin(*datei, "TAGMERK.INH", antwort, bericht);
     EXPECT_EQ(alleEintraege(*datei), (Liste{"1.2.#1 eins", "1.2.#2 zwei", "1.2.#3 eins", "1.2.#4 zwei"}));
+    EXPECT_EQ(bericht.eingelesen, 2);
+    EXPECT_EQ(bericht.vorhanden, 2);
     EXPECT_EQ(angekuendigt(*datei, 31, 1), (Liste{"eins", "eins"}));
     EXPECT_EQ(liesDateiBytes("TAGMERK.INH"), inh);  // the source is only read
     EXPECT_TRUE(antwort.fragen.empty());
@@ -89,7 +92,9 @@ TEST_F(EinlesenTest, DtnDateiWirdGeschriebenUndEingelesen) {
         {15, 7, "Pessach", 1, bdFest, brJuedisch},
     };
     schreibeDtn("TAGE.DTN", eintraege);
-    ASSERT_TRUE(liesEin(*datei, {ty_Einleseart::dtn, "TAGE.DTN"}, antwort));
+    ty_Einlesebericht bericht;
+    ASSERT_TRUE(liesEin(*datei, {ty_Einleseart::dtn, "TAGE.DTN"}, antwort, bericht));
+    EXPECT_EQ(bericht.eingelesen, 4);
     EXPECT_EQ(antwort.arbeit, 1);
     EXPECT_EQ(alleEintraege(*datei),
               (Liste{"11.1.#1 Elf eins", "15.7.#1 Pessach", "1.11.#1 Allerheiligen", "1.11.#2 Zweiter am 1.11."}));
@@ -123,12 +128,12 @@ TEST_F(EinlesenTest, BeschaedigteDtnDateienGebenEineMeldungUndAendernNichts) {
     schreibeDateiBytes("KEINE.DTN", {'M', 'Z', 0, 1, 2, 3});
     schreibeRoh("OHNELISTE.DTN", false, true);
     schreibeRoh("OHNEEINTRAG.DTN", true, false);
-    schreibeRoh("TAGNULL.DTN", true, true, "x");
     struct Fall { const char* name; const char* meldung; };
     for (Fall f : {Fall{"KEINE.DTN", "Die Datei KEINE.DTN ist beschädigt oder keine Datei mit Gedenktagen."}, Fall{"OHNELISTE.DTN", "keine Liste"},
-                   Fall{"OHNEEINTRAG.DTN", "der Gedenktag 3.5. fehlt"}, Fall{"TAGNULL.DTN", "kein gültiges Datum"}}) {
+                   Fall{"OHNEEINTRAG.DTN", "der Gedenktag 3.5. fehlt"}}) {
         antwort.hinweise.clear();
-        EXPECT_FALSE(liesDtnEin(*datei, f.name, antwort)) << f.name;
+        ty_Einlesebericht bericht;
+        EXPECT_FALSE(liesDtnEin(*datei, f.name, antwort, bericht)) << f.name;
         ASSERT_EQ(antwort.hinweise.size(), 1u) << f.name;
         EXPECT_NE(antwort.hinweise[0].find(utf8ZuCp437(f.meldung)), std::string::npos) << antwort.hinweise[0];
         EXPECT_EQ(datei->anzahl(), 0);
@@ -151,10 +156,85 @@ TEST_F(EinlesenTest, BeschaedigteDtnDateienGebenEineMeldungUndAendernNichts) {
         schreibeDateiBytes("KAPUTT.DTN", kaputt);
         const int32_t vorher = datei->anzahl();
         antwort.hinweise.clear();
-        const bool gelesen = liesDtnEin(*datei, "KAPUTT.DTN", antwort);
+        ty_Einlesebericht bericht;
+        const bool gelesen = liesDtnEin(*datei, "KAPUTT.DTN", antwort, bericht);
         EXPECT_EQ(gelesen, antwort.hinweise.empty());
         EXPECT_TRUE(datei->anzahl() == vorher || (gelesen && datei->anzahl() > vorher)) << fall;
     }
+}
+
+// Every entry read in passes the checks of the memorial-day window; what fails is counted by its
+// reason, the rest read in. Entries the set holds already are counted and, on request, left out.
+TEST_F(EinlesenTest, EintraegeWerdenGeprueftUndDoppelteGezaehlt) {
+    struct Fall { int32_t tag, monat; int16_t bereich; int32_t voraus, von, bis; int16_t bedeutung; ty_Eintragsmangel mangel; };
+    const Fall faelle[] = {
+        {1, 1, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::keiner},
+        {31, 12, brIslamisch, 99, 3, 9999, bdFest, ty_Eintragsmangel::keiner},
+        {30, 13, brJuedisch, 5, 5000, 9999, bdFest, ty_Eintragsmangel::keiner},
+        {1, 13, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::datum},
+        {0, 5, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::datum},
+        {32, 5, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::datum},
+        {1, 5, brAllgemein, 100, 3, 9999, bdGeburtstag, ty_Eintragsmangel::voraus},
+        {1, 5, brAllgemein, -1, 3, 9999, bdGeburtstag, ty_Eintragsmangel::voraus},
+        {1, 5, brAllgemein, 0, 2, 9999, bdGeburtstag, ty_Eintragsmangel::jahre},
+        {1, 5, brAllgemein, 0, 3, 10000, bdGeburtstag, ty_Eintragsmangel::jahre},
+        {1, 5, 9, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::art},
+        {1, 5, brAllgemein, 0, 3, 9999, -1, ty_Eintragsmangel::art},
+    };
+    for (const Fall& f : faelle) {
+        ty_Gedenktag e(f.tag, f.monat, 0);
+        e.bereich = f.bereich;
+        e.vorausTage = f.voraus;
+        e.vonJahr = f.von;
+        e.bisJahr = f.bis;
+        e.bedeutung = f.bedeutung;
+        EXPECT_EQ(pruefeEintrag(e), f.mangel) << f.tag << "." << f.monat << " " << f.voraus << " " << f.von << "-" << f.bis;
+    }
+
+    // An older set whose records the window would refuse (changed in the file itself).
+    datei.reset();
+    {
+        auto quelle = oeffne("QUELLE");
+        for (const char* text : {"gut", "laut", "alt", "fremd"}) fuegeEin(*quelle, 1, 3, text);
+        quelle->schliesse();
+    }
+    auto inh = liesDateiBytes("QUELLE.INH");
+    auto setze = [&](std::size_t satz, std::size_t stelle, uint32_t wert, int laenge) {
+        for (int k = 0; k < laenge; ++k) inh[satz * 287 + stelle + std::size_t(k)] = uint8_t(wert >> (8 * k));
+    };
+    setze(1, 265, 0xFFFF, 4);  // the advance notice that would give 65535 references
+    setze(2, 269, 2, 4);       // from the year 2
+    setze(3, 281, 9, 2);       // an area beyond the table
+    schreibeDateiBytes("QUELLE.INH", inh);
+    auto idx = liesDateiBytes("QUELLE.IDX");
+    idx.resize(3236);  // as written before the group's state was kept
+    schreibeDateiBytes("QUELLE.IDX", idx);
+
+    datei = oeffne("TAGMERK");
+    fuegeEin(*datei, 1, 3, "gut");
+    ty_Einlesebericht bericht;
+    liesSatzEin(*datei, "QUELLE.INH", antwort, bericht);
+    EXPECT_EQ(bericht.eingelesen, 1);
+    EXPECT_EQ(bericht.vorhanden, 1);
+    EXPECT_EQ(bericht.uebersprungen, (std::array<int32_t, anzahlMaengel>{1, 0, 1, 1}));
+    EXPECT_EQ(bericht.gibUebersprungText(),
+              "3 Einträge übersprungen: 1 mit ungültiger Bedeutung oder ungültigem Bereich, "
+              "1 mit mehr als 99 Tagen Ankündigung, 1 mit Jahren außerhalb von 3 bis 9999."_cp);
+    EXPECT_EQ(alleEintraege(*datei), (Liste{"1.3.#1 gut", "1.3.#2 gut"}));
+
+    ty_Einlesebericht ohne;
+    ohne.ohneDoppelte = true;
+    liesSatzEin(*datei, "QUELLE.INH", antwort, ohne);
+    EXPECT_EQ(ohne.eingelesen, 0);
+    EXPECT_EQ(ohne.vorhanden, 1);
+    EXPECT_EQ(datei->anzahl(), 2);
+
+    // A ".DTN" entry without a valid day is left out; the file is no failure.
+    schreibeRoh("TAGNULL.DTN", true, true, "x");
+    ty_Einlesebericht dtn;
+    EXPECT_TRUE(liesDtnEin(*datei, "TAGNULL.DTN", antwort, dtn));
+    EXPECT_EQ(dtn.gibUebersprungText(), "1 Eintrag übersprungen: 1 mit ungültigem Tag oder Monat."_cp);
+    EXPECT_EQ(datei->anzahl(), 2);
 }
 
 TEST_F(EinlesenTest, WechselOeffnetDenNeuenSatzOderBehaeltDenAlten) {

@@ -201,9 +201,16 @@ TEST_F(Gedenktage, EinlesenEinesSatzesAuchInSichSelbst) {
               tool({"vorlage", "t.zkr", "--daten", "QUELLE", "28.2.2025", "--bis", "4.3.2025"}).aus);
 
     const Lauf doppelt = tool({"einlesen", "ZIEL.INH", "--daten", "ZIEL"});
-    EXPECT_EQ(doppelt.aus, "7 Gedenktage eingelesen.\n");
+    EXPECT_EQ(doppelt.aus, "7 Gedenktage eingelesen.\n7 Einträge waren schon im Satz.\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus,
               " 1. 9. Beginn des Fastenmonats\n 1. 9. Beginn des Fastenmonats\n");
+    // A retrying script no longer doubles every entry.
+    const Lauf ohne = tool({"einlesen", "QUELLE.INH", "--daten", "ZIEL", "--ohne-doppelte"});
+    EXPECT_EQ(ohne.status, 0) << ohne.fehler;
+    EXPECT_EQ(ohne.aus, "0 Gedenktage eingelesen.\n7 Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus,
+              " 1. 9. Beginn des Fastenmonats\n 1. 9. Beginn des Fastenmonats\n");
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--ohne-doppelte"}).status, 2);
 }
 
 TEST_F(Gedenktage, EinlesenEinerDtnDatei) {
@@ -390,7 +397,7 @@ TEST_F(Gedenktage, ZweiSchreiberZugleich) {
             for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;) text.append(puffer.data(), n);
             const int status = WEXITSTATUS(::pclose(rohr));
             if (status == 0) {
-                EXPECT_EQ(text, "7 Gedenktage eingelesen.\n");
+                EXPECT_TRUE(text.starts_with("7 Gedenktage eingelesen.\n")) << text;
                 ++eingelesen;
             } else {
                 EXPECT_EQ(status, 1) << text;
