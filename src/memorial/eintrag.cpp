@@ -206,7 +206,8 @@ ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& e) {
         return ty_Eintragsmangel::art;
     const int32_t monate = gibMonatsnamenZeile(e.bereich) == 1 ? 13 : 12;
     if (e.tag < 1 || e.tag > 31 || e.monat < 1 || e.monat > monate) return ty_Eintragsmangel::datum;
-    if (e.vorausTage < 0 || e.vorausTage > maxVorausTage) return ty_Eintragsmangel::voraus;
+    // The set announces as many days as the low 16 bits of the field say.
+    if (uint16_t(e.vorausTage) > maxVorausTage) return ty_Eintragsmangel::voraus;
     if (e.vonJahr < ersterJahr || e.vonJahr > letzterJahr || e.bisJahr < ersterJahr || e.bisJahr > letzterJahr)
         return ty_Eintragsmangel::jahre;
     return ty_Eintragsmangel::keiner;

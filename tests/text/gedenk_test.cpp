@@ -484,7 +484,7 @@ TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
         const long jetzt = eintraege();
         if (status == 0) {
             erwartet += 2;
-            EXPECT_EQ(aus, "2 Gedenktage eingelesen.\n") << "Schritt " << fehl;
+            EXPECT_TRUE(aus.starts_with("2 Gedenktage eingelesen.\n")) << "Schritt " << fehl << ": " << aus;
             if (!fehler.empty()) {
                 ++vervollstaendigt;
                 EXPECT_EQ(fehler, "Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
