@@ -6,7 +6,7 @@ _tagmerk_text() {
     befehl="${COMP_WORDS[1]}"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr ical ical-einlesen --help --version" -- "$cur"))
         return
     fi
     case "$prev" in
@@ -24,7 +24,11 @@ _tagmerk_text() {
         --optionen)
             COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15" -- "$cur"))
             return ;;
-        --bis)
+        --bis|--von)
+            return ;;
+        --ausgabe)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -X '!*.[Ii][Cc][Ss]' -- "$cur") $(compgen -d -- "$cur"))
             return ;;
     esac
     case "$befehl" in
@@ -41,6 +45,17 @@ _tagmerk_text() {
             fi ;;
         uebersicht)
             COMPREPLY=($(compgen -W "--daten --optionen" -- "$cur")) ;;
+        monat|jahr)
+            COMPREPLY=($(compgen -W "--kalender --markiert --daten" -- "$cur")) ;;
+        ical)
+            COMPREPLY=($(compgen -W "--daten --von --bis --ausgabe" -- "$cur")) ;;
+        ical-einlesen)
+            if [[ "$cur" == -* ]]; then
+                COMPREPLY=($(compgen -W "--daten" -- "$cur"))
+            else
+                compopt -o filenames 2>/dev/null
+                COMPREPLY=($(compgen -f -X '!*.[Ii][Cc][Ss]' -- "$cur") $(compgen -d -- "$cur"))
+            fi ;;
         einlesen)
             if [[ "$cur" == -* ]]; then
                 COMPREPLY=($(compgen -W "--daten --ohne-doppelte" -- "$cur"))
