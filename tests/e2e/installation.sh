@@ -47,6 +47,14 @@ ausgabe="$(cd "$ARBEIT/anderswo" && env HOME="$HEIM" TZ=UTC ASAN_OPTIONS=detect_
            "$P/bin/tagmerk-text" vorlage anderer.zkr 2000-11-30)" || fehlschlag "tagmerk-text vorlage"
 grep -qF "Tante Wilma" <<<"$ausgabe" || fehlschlag "tagmerk-text kennt den Gedenktag nicht: $ausgabe"
 
+# A data directory that cannot be made: one message naming it, status 1, before the screen changes.
+tmux kill-session -t "$SITZUNG"
+tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
+    "cd '$ARBEIT/woanders' && $umgebung TAGMERK_DATEN=/dev/null/tagmerk '$P/bin/tagmerk'; echo ENDE:\$?; sleep 600"
+warte_auf "ENDE:1"
+schirm_zeigt -xF -- "tagmerk: Das Datenverzeichnis /dev/null/tagmerk kann nicht angelegt werden." ||
+    fehlschlag "Meldung für ein Datenverzeichnis, das sich nicht anlegen lässt"
+
 [ "$(liste)" = "$vorher" ] || fehlschlag "unter dem Präfix hat sich etwas geändert: $(diff <(echo "$vorher") <(liste))"
 
 # The man pages are clean; the only remark left is each page's reference to the other one,
