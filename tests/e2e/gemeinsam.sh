@@ -4,7 +4,6 @@ set -euo pipefail
 
 DATEN="$1"
 PROGRAMM="${2:-$DATEN/tagmerk}"
-OHNE_SUCHE="${3:-}"
 ARBEIT="$(mktemp -d /tmp/tagmerk_e2e.XXXXXX)"
 SITZUNG="tagmerk_e2e_$$_$RANDOM"
 DATUM="${TAGMERK_E2E_DATUM:-2000-01-01 12:00:00}"

@@ -1,9 +1,7 @@
-# Without "EGAVGA.BGI" the three-line German message is written and the exit status is 0.
+# Without "EGAVGA.BGI" the three-line German message is written and the exit status is 0. The
+# search stays in the data directory and the shared folder, so the message comes at once.
 source "$(dirname "$0")/gemeinsam.sh"
 
-cp "$OHNE_SUCHE" "$ARBEIT/"
-cp "$(dirname "$OHNE_SUCHE")/TAGMERK.PRF" "$ARBEIT/"
-PROGRAMMNAME="$(basename "$OHNE_SUCHE")"
 rm -f "$ARBEIT/EGAVGA.BGI"
 starte
 warte_auf "ENDE:0"
