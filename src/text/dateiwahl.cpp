@@ -21,7 +21,7 @@ constexpr std::string_view kStandardbasis = "TAGMERK";
 
 bool hatOrdner(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
 
-std::string findeVorlage(const std::string& name) {
+std::string findeDatei(const std::string& name) {
     if (hatOrdner(name) || dateiExistiertOhneFall(name)) return name;
     for (const std::string& ort : {waehleDatenverzeichnis(), gibGemeinsamesVerzeichnis()})
         if (dateiExistiertOhneFall(ort + name)) return ort + name;
@@ -53,13 +53,15 @@ ty_Vorlagendatei::ty_Vorlagendatei(std::string_view nameUtf8) {
         name_ = vonDateisystemname(eingabekopie_);
         return;
     }
-    name_ = findeVorlage(utf8ZuCp437(nameUtf8));
+    name_ = findeDatei(utf8ZuCp437(nameUtf8));
 }
 
 ty_Vorlagendatei::~ty_Vorlagendatei() {
     std::error_code fehler;
     if (!eingabekopie_.empty()) fs::remove(eingabekopie_, fehler);
 }
+
+std::string gibEingabedatei(std::string_view nameUtf8) { return findeDatei(utf8ZuCp437(nameUtf8)); }
 
 std::optional<std::string> gibStandardsatz() {
     const std::string basis(kStandardbasis);

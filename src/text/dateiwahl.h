@@ -1,7 +1,7 @@
 #pragma once
-// Which files the tool reads when the command line names them without a folder: a template in
-// the current directory, else in the user's data directory, else in the shared folder of the
-// installation; "-" is the template from standard input. Without --daten the set TAGMERK of the
+// Which files the tool reads when the command line names them without a folder: a template or
+// a file to read in (TAGMERK.DTN) in the current directory, else in the user's data directory,
+// else in the shared folder of the installation; "-" is the template from standard input. Without --daten the set TAGMERK of the
 // current directory, else the user's one in the data directory.
 #include <filesystem>
 #include <optional>
@@ -24,6 +24,9 @@ private:
     // The copy of standard input, removed again at the end.
     std::filesystem::path eingabekopie_;
 };
+
+// A file to read in (UTF-8) as the name to open (code page 437), looked up like a template.
+std::string gibEingabedatei(std::string_view nameUtf8);
 
 // The base name of the set to read (code page 437) when --daten is not given; none when there
 // is no set in either place.

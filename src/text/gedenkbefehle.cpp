@@ -9,6 +9,7 @@
 #include "dos/dateien.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/einlesen.h"
+#include "text/dateiwahl.h"
 #include "memorial/fehlermelder.h"
 #include "memorial/uebersicht.h"
 #include "text/ausgabe.h"
@@ -76,7 +77,7 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     if (!pruefeEinlesbar(ziel.inh, rueckfrage)) return kFalscherAufruf;
     // The command line already answered the confirmation question.
     rueckfrage.antwort = true;
-    const ty_Einlesewahl wahl = pruefeEinlesedatei(utf8ZuCp437(aufruf.positionen[0]), rueckfrage);
+    const ty_Einlesewahl wahl = pruefeEinlesedatei(gibEingabedatei(aufruf.positionen[0]), rueckfrage);
     rueckfrage.antwort = false;
     if (wahl.art == ty_Einleseart::keine) return kFalscherAufruf;
 

@@ -36,6 +36,10 @@ mkdir -p "$HEIM"
 ausgabe="$(cd "$ARBEIT" && env HOME="$HEIM" TZ=UTC ASAN_OPTIONS=detect_leaks=0 "$U/bin/tagmerk-text" vorlage heute.zkr 2026-12-25)" ||
     fehlschlag "tagmerk-text aus dem Paket"
 grep -qF "Heute ist Freitag, der 25.12.2026" <<<"$ausgabe" || fehlschlag "tagmerk-text: $ausgabe"
+# The shipped memorial days are read in from the shared folder into a set of the current directory.
+ausgabe="$(cd "$HEIM" && env HOME="$HEIM" ASAN_OPTIONS=detect_leaks=0 "$U/bin/tagmerk-text" einlesen TAGMERK.DTN --daten PROBE)" ||
+    fehlschlag "einlesen TAGMERK.DTN aus dem Paket"
+grep -qE "^[1-9][0-9]* Gedenktage eingelesen\.$" <<<"$ausgabe" || fehlschlag "einlesen: $ausgabe"
 
 tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
     "cd '$ARBEIT' && HOME='$HEIM' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' '$U/bin/tagmerk'; echo ENDE:\$?; sleep 600"
