@@ -17,7 +17,8 @@ using Parameter = std::vector<std::string>;
 TEST(Startpruefung, EnglischNurBeiGenauemSchalter) {
     EXPECT_TRUE(istEnglischVerlangt(Parameter{"tagmerk", "x", "/english"}));
     EXPECT_TRUE(istEnglischVerlangt(Parameter{"tagmerk", "/ENGLISH"}));
-    EXPECT_FALSE(istEnglischVerlangt(Parameter{"tagmerk", "/English", "english", "/english "}));
+    EXPECT_TRUE(istEnglischVerlangt(Parameter{"tagmerk", "daten:X", "--english"}));
+    EXPECT_FALSE(istEnglischVerlangt(Parameter{"tagmerk", "/English", "english", "/english ", "--English"}));
 }
 
 TEST(Startpruefung, DatenbasisAusDemErstenDatenParameter) {
