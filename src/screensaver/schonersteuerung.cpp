@@ -10,6 +10,13 @@
 #include "shell/grundanwendung.h"
 #include "shell/programmdaten.h"
 
+namespace {
+
+// Directories the search for the picture looks into per idle call.
+constexpr std::size_t kVerzeichnisseJeRuhe = 8;
+
+}  // namespace
+
 bool istSchonerFaellig(int32_t jetzt, int32_t letzteAktivitaet, int32_t wartezeit) {
     if (jetzt - letzteAktivitaet > wartezeit) return true;
     return jetzt < letzteAktivitaet && jetzt > wartezeit;
@@ -49,8 +56,6 @@ bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAk
     letzteAktivitaet = aktuelleUhr().gibSekundenSeitMitternacht();
     return true;
 }
-
-constexpr std::size_t kVerzeichnisseJeRuhe = 8;
 
 bool ty_Schonersteuerung::sucheBild(std::string_view name) {
     if (bildNichtGefunden_ && !bildWiederDa(name)) return true;

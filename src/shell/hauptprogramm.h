@@ -1,6 +1,8 @@
 #pragma once
 // The main program: the start in its fixed order, the event loop, the shutdown and the report of
-// a run-time error. The exit code is always 0.
+// a run-time error. The exit code is 0 once the program has started (also after a reported
+// run-time error); 1 without a terminal or without a usable data directory, 2 for an unknown
+// option.
 #include <span>
 #include <string>
 #include <vector>
