@@ -34,18 +34,26 @@ warte_auf "Bearbeiten"
 tasten b
 warte_auf "Eintrag Nr. 1 von 0"
 tasten 3 0 Tab 1 1 Tab
-tasten "Tante Wilma"
+tasten "Tante Wilma Müller"
 tasten Enter
 warte_auf "Eintrag Nr. 1 von 1"
 tasten Escape
 warte_bis_weg "Eintrag Nr."
+# The overview is saved in the data directory, in UTF-8.
+tasten M-g
+warte_auf "Bearbeiten"
+tasten s
+warte_auf "Datei zum Speichern der Übersicht"
+tasten C-y "liste.txt" Enter
+warte_bis_weg "Datei zum Speichern der Übersicht"
 tasten M-x
 warte_auf "ENDE:0"
 [ -f "$DATENORDNER/TAGMERK.IDX" ] || fehlschlag "der Satz liegt nicht im Datenverzeichnis"
+grep -qF "Tante Wilma Müller" "$DATENORDNER/liste.txt" || fehlschlag "Übersicht nicht in UTF-8: $(cat -v "$DATENORDNER/liste.txt")"
 
 ausgabe="$(cd "$ARBEIT/anderswo" && env HOME="$HEIM" TZ=UTC ASAN_OPTIONS=detect_leaks=0 \
            "$P/bin/tagmerk-text" vorlage anderer.zkr 2000-11-30)" || fehlschlag "tagmerk-text vorlage"
-grep -qF "Tante Wilma" <<<"$ausgabe" || fehlschlag "tagmerk-text kennt den Gedenktag nicht: $ausgabe"
+grep -qF "Tante Wilma Müller" <<<"$ausgabe" || fehlschlag "tagmerk-text kennt den Gedenktag nicht: $ausgabe"
 
 # A data directory that cannot be made: one message naming it, status 1, before the screen changes.
 tmux kill-session -t "$SITZUNG"
