@@ -18,17 +18,19 @@ int16_t letzterSonntagBis(int16_t tagImJahr, char s) {
 
 // The recorded state of the clock; none when the file is missing or unreadable.
 bool liesUhrzustand(uint8_t& uhrSommer) {
-    std::ifstream datei(loeseDateiname(sommerzeitDatei), std::ios::binary);
-    if (!datei) return false;
-    char byte = 0;
-    if (!datei.get(byte)) return false;
-    uhrSommer = static_cast<uint8_t>(byte);
+    // One byte; a pipe or a device in its place is no record.
+    uint16_t fehler = 0;
+    const auto inhalt = liesGanzeDatei(loeseDateiname(sommerzeitDatei), 1, fehler);
+    if (!inhalt || inhalt->empty()) return false;
+    uhrSommer = static_cast<uint8_t>((*inhalt)[0]);
     return true;
 }
 
 void schreibeUhrzustand(uint8_t uhrSommer) {
     letzteDatei = sommerzeitDatei;
-    std::ofstream datei(loeseDateiname(sommerzeitDatei), std::ios::binary | std::ios::trunc);
+    const auto pfad = loeseDateiname(sommerzeitDatei);
+    if (istToterVerweis(pfad)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "pruefeSommerzeit");
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
     if (!datei) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "pruefeSommerzeit");
     datei.put(static_cast<char>(uhrSommer));
     datei.close();

@@ -2,10 +2,15 @@
 
 #include "dos/codepage.h"
 
+#include "dos/laufzeitfehler.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -91,6 +96,11 @@ bool dateiExistiertOhneFall(std::string_view name) {
     return !name.empty() && fs::is_regular_file(loeseDateiname(name), fehler);
 }
 
+bool eintragExistiertOhneFall(std::string_view name) {
+    std::error_code fehler;
+    return !name.empty() && fs::exists(fs::status(loeseDateiname(name), fehler));
+}
+
 bool passtMuster(std::string_view name, std::string_view muster) {
     if (muster == "*.*") return true;
     // DOS: "NAME.*" also matches a name without extension.
@@ -122,6 +132,69 @@ std::vector<ty_Fundeintrag> sucheDateien(std::string_view verzeichnis, std::stri
                                             });
     });
     return funde;
+}
+
+namespace {
+
+// The open file (closed with the object) or the DOS error number of opening it as a file to read.
+class ty_Lesezugang {
+public:
+    ty_Lesezugang(const fs::path& pfad, std::uintmax_t grenze) {
+        fd_ = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) {
+            fehler_ = laufzeitfehlerVonErrno(errno, rfZugriffVerweigert);
+            return;
+        }
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) fehler_ = rfLesefehler;
+        else if (S_ISDIR(info.st_mode)) fehler_ = rfZugriffVerweigert;
+        else if (!S_ISREG(info.st_mode)) fehler_ = rfLesefehler;
+        else if (std::uintmax_t(info.st_size) > grenze) fehler_ = rfLesefehler;
+        else groesse_ = std::size_t(info.st_size);
+    }
+    ~ty_Lesezugang() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ty_Lesezugang(const ty_Lesezugang&) = delete;
+    ty_Lesezugang& operator=(const ty_Lesezugang&) = delete;
+    uint16_t fehler() const { return fehler_; }
+    int fd() const { return fd_; }
+    std::size_t groesse() const { return groesse_; }
+
+private:
+    int fd_ = -1;
+    uint16_t fehler_ = 0;
+    std::size_t groesse_ = 0;
+};
+
+}  // namespace
+
+bool istToterVerweis(const fs::path& pfad) {
+    struct stat info {};
+    return ::lstat(pfad.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::stat(pfad.c_str(), &info) != 0;
+}
+
+uint16_t pruefeLesedatei(const fs::path& pfad, std::uintmax_t grenze) { return ty_Lesezugang(pfad, grenze).fehler(); }
+
+std::optional<std::string> liesGanzeDatei(const fs::path& pfad, std::uintmax_t grenze, uint16_t& fehler) {
+    const ty_Lesezugang zugang(pfad, grenze);
+    fehler = zugang.fehler();
+    if (fehler != 0) return std::nullopt;
+    // The file may grow while it is read; no more than the bound is taken.
+    std::string inhalt(std::min<std::uintmax_t>(grenze, zugang.groesse() + 1), '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(zugang.fd(), inhalt.data() + gelesen, inhalt.size() - gelesen);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fehler = rfLesefehler;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        gelesen += std::size_t(n);
+    }
+    inhalt.resize(gelesen);
+    return inhalt;
 }
 
 std::string gibProgrammverzeichnis() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 std::filesystem::path loeseDateiname(std::string_view name);
 
 bool dateiExistiertOhneFall(std::string_view name);
+// True when there is anything under the name, found regardless of case: a file, a directory, a
+// pipe, a device (a link to nothing counts as nothing).
+bool eintragExistiertOhneFall(std::string_view name);
 
 // A DOS wildcard ("*.zkr", "LEKTION?.TXT", "*.*") matched regardless of case.
 bool passtMuster(std::string_view name, std::string_view muster);
@@ -27,6 +31,21 @@ struct ty_Fundeintrag {
 // The entries of a directory whose names match the pattern, sorted regardless of case.
 // Directories are included only when they match; "." and ".." never are.
 std::vector<ty_Fundeintrag> sucheDateien(std::string_view verzeichnis, std::string_view muster);
+
+// Whether the file can be read as a file of its kind, checked without ever waiting (a pipe in
+// its place does not block): 0 for an ordinary file of at most `grenze` bytes, else the DOS
+// error number: 2 missing (3 its directory), 5 a directory or no access, 100 a pipe or a device
+// or longer than the bound.
+uint16_t pruefeLesedatei(const std::filesystem::path& pfad, std::uintmax_t grenze = UINTMAX_MAX);
+
+// The whole content of an ordinary file of at most `grenze` bytes, read without waiting;
+// nullopt with the DOS error number of pruefeLesedatei (or 100 for a failed read) in `fehler`.
+std::optional<std::string> liesGanzeDatei(const std::filesystem::path& pfad, std::uintmax_t grenze,
+                                          uint16_t& fehler);
+
+// True when the name is a link whose target does not exist: a file created under it would be
+// made wherever the link points, so it is never created through it.
+bool istToterVerweis(const std::filesystem::path& pfad);
 
 // The directory of the running program.
 std::string gibProgrammverzeichnis();

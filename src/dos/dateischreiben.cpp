@@ -156,8 +156,12 @@ std::string markenzeile(const fs::path& marke, const fs::path& ziel) {
 
 // The targets of a committed group; empty when the marker is missing or not one of ours.
 std::vector<fs::path> leseMarke(const fs::path& marke) {
-    std::ifstream ein(marke, std::ios::binary);
-    if (!ein) return {};
+    // A few lines of names: anything longer, or no ordinary file, is not one of ours.
+    constexpr std::uintmax_t markenGrenze = 64 * 1024;
+    uint16_t fehler = 0;
+    const auto text = liesGanzeDatei(marke, markenGrenze, fehler);
+    if (!text) return {};
+    std::istringstream ein(*text);
     std::string zeile;
     if (!std::getline(ein, zeile) || zeile != markenKopf) return {};
     std::vector<fs::path> ziele;

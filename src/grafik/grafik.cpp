@@ -13,8 +13,10 @@ std::string liesTreiberdatei(std::string_view verzeichnis, bool& gefunden) {
     std::string name(verzeichnis);
     if (!name.empty() && name.back() != '/' && name.back() != '\\') name += '/';
     name += kTreiberdateiName;
-    std::ifstream datei(loeseDateiname(name), std::ios::binary);
-    gefunden = bool(datei);
+    const auto pfad = loeseDateiname(name);
+    std::ifstream datei;
+    if (pruefeLesedatei(pfad) == 0) datei.open(pfad, std::ios::binary);
+    gefunden = datei.is_open();
     std::string inhalt;
     if (!datei) return inhalt;
     inhalt.resize(kTreiberHoechstgroesse + 1);

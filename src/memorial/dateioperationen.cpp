@@ -50,6 +50,7 @@ uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhae
     struct stat zielInfo {};
     if (::stat(zielpfad.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
         return anhaengen ? uint16_t(rfZugriffVerweigert) : uint16_t(0);
+    if (istToterVerweis(zielpfad)) return rfZugriffVerweigert;
     int fd = -1;
     if (anhaengen) fd = ::open(zielpfad.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {

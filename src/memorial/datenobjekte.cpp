@@ -74,7 +74,9 @@ void ty_Wortliste::haengeAn(std::string_view wort) { setzeText(gibText() + std::
 
 bool ty_Datensatzliste::liesTextdatei(std::string_view name, std::unique_ptr<ty_Zeilenverarbeiter> verarbeiter,
                                       bool leeren) {
-    std::ifstream ein(loeseDateiname(name), std::ios::binary);
+    const std::filesystem::path pfad = loeseDateiname(name);
+    if (pruefeLesedatei(pfad) != 0) return false;  // never waits on a pipe or reads a device
+    std::ifstream ein(pfad, std::ios::binary);
     if (!ein) return false;
     if (leeren) removeAll();
     std::string zeile;

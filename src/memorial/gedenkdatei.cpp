@@ -263,16 +263,20 @@ void ty_Gedenkdatei::pruefeStand() {
         meldeBeschaedigt(idxName_, "ihre Prüfsumme stimmt nicht, ein Teil der Datei ist verändert."_cp,
                          "ty_Gedenkdatei.pruefeStand");
     }
-    auto pruefe = [&](uint32_t groesse, uint32_t summe, uint32_t sollGroesse, uint32_t sollSumme, const std::string& name) {
+    auto pruefe = [&](uint32_t groesse, uint32_t summe, uint32_t sollGroesse, uint32_t sollSumme, const std::string& name,
+                      const fs::path& pfad) {
         if (groesse == sollGroesse && summe == sollSumme) return;
         gestoert_ = true;
         letzteDatei = name;
+        std::error_code f;
+        if (!fs::exists(pfad, f))
+            throw ty_Datenfehler("Die Datei " + name + " fehlt.", "ty_Gedenkdatei.pruefeStand", rfDateiNichtGefunden);
         throw ty_Datenfehler("Die Dateien "_cp + idxName_ + " und " + name + " passen nicht zusammen: " + name +
                                  " ist verändert oder stammt aus einem anderen Stand des Satzes."_cp,
                              "ty_Gedenkdatei.pruefeStand");
     };
-    pruefe(gelesen.inhGroesse, gelesen.inhSumme, stand_->inhGroesse, stand_->inhSumme, inhName_);
-    pruefe(gelesen.vrsGroesse, gelesen.vrsSumme, stand_->vrsGroesse, stand_->vrsSumme, vrsName_);
+    pruefe(gelesen.inhGroesse, gelesen.inhSumme, stand_->inhGroesse, stand_->inhSumme, inhName_, inhPfad_);
+    pruefe(gelesen.vrsGroesse, gelesen.vrsSumme, stand_->vrsGroesse, stand_->vrsSumme, vrsName_, vrsPfad_);
 }
 
 // Every head and link must lie in its file, every record may be in one chain only, and the

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Lines of up to 255 characters with CR LF: the settings line and 256 templates, and room for
+// blank lines and comments; a longer file is no configuration.
+constexpr std::uintmax_t kTextdateiGrenze = 1024 * 1024;
+
 // Characters `von` to `bis` (1-based, inclusive) of a line, as far as it has them.
 std::string spalten(std::string_view zeile, std::size_t von, std::size_t bis) {
     if (zeile.size() < von) return {};
@@ -60,17 +64,13 @@ std::string_view gibMenuetitel(char buchstabe) {
 }
 
 bool liesTextzeilenFallsVorhanden(std::string_view dateiname, std::vector<std::string>& zeilen) {
-    std::ifstream datei(loeseDateiname(dateiname), std::ios::binary);
-    if (!datei) return false;
+    uint16_t fehler = 0;
+    const auto gelesen = liesGanzeDatei(loeseDateiname(dateiname), kTextdateiGrenze, fehler);
+    if (fehler == rfDateiNichtGefunden) return false;
     letzteDatei = std::string(dateiname);
-    std::string inhalt;
-    try {
-        inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        // The stream buffer throws on a failed read, for instance of a directory.
-        loeseLaufzeitfehlerAus(rfLesefehler, "einstellungen.lies");
-    }
-    if (datei.bad()) loeseLaufzeitfehlerAus(rfLesefehler, "einstellungen.lies");
+    // A pipe, a device or a directory in its place is refused without waiting or reading on.
+    if (!gelesen) loeseLaufzeitfehlerAus(fehler == rfZugriffVerweigert && std::filesystem::is_directory(loeseDateiname(dateiname)) ? uint16_t(rfLesefehler) : fehler, "einstellungen.lies");
+    const std::string& inhalt = *gelesen;
     // A file written with today's editors in UTF-8 is taken in code page 437, like a template.
     zeilen = zerlegeZeilen(istUtf8MitUmlauten(inhalt) ? utf8ZuCp437(inhalt) : inhalt);
     return true;

@@ -44,7 +44,13 @@ void installiereMeldungen(bool englisch) {
 uint16_t oeffneDatei(std::ifstream& datei, std::string_view name, bool pruefe) {
     letzteDatei = std::string(name.substr(0, 80));
     errno = 0;
-    datei.open(loeseDateiname(name), std::ios::binary);
+    const auto pfad = loeseDateiname(name);
+    // A pipe or a device in place of the file is refused before it could block.
+    if (const uint16_t fehler = pruefeLesedatei(pfad); fehler != 0 && fehler != rfDateiNichtGefunden) {
+        if (pruefe) loeseLaufzeitfehlerAus(fehler, "oeffneDatei");
+        return fehler;
+    }
+    datei.open(pfad, std::ios::binary);
     if (datei.is_open()) return 0;
     const uint16_t ergebnis = laufzeitfehlerVonErrno(errno, rfDateiNichtGefunden);
     if (pruefe) loeseLaufzeitfehlerAus(ergebnis, "oeffneDatei");

@@ -23,7 +23,8 @@ namespace {
 class ty_Ausgabedatei {
 public:
     explicit ty_Ausgabedatei(const std::string& pfad)
-        : fd_(::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)), pfad_(pfad) {}
+        : fd_(istToterVerweis(pfad) ? -1 : ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
+          pfad_(pfad) {}
     ~ty_Ausgabedatei() {
         if (fd_ >= 0) ::close(fd_);
     }

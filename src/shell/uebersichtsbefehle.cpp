@@ -95,7 +95,8 @@ void speichereUebersicht(ty_Anwendung& app) {
     auto dialog = app.validView(std::make_unique<ty_Uebersichtsdialog>(optionen));
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
     zeigeStatusKontext(hcArbeit);
-    std::ofstream datei(loeseDateiname(name), std::ios::binary | std::ios::trunc);
+    std::ofstream datei;
+    if (!istToterVerweis(loeseDateiname(name))) datei.open(loeseDateiname(name), std::ios::binary | std::ios::trunc);
     if (!datei) {
         fehler.setzeFehler(121, {}, {});
         return;

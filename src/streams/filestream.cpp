@@ -24,6 +24,18 @@ TFileStream::TFileStream(std::string_view name, ty_Oeffnungsart art, std::size_t
     : TStream(registry), name_(name) {
     letzteDatei = name_;  // named by the run-time error report
     const std::filesystem::path pfad = loeseDateiname(name);
+    // A pipe, a directory or a device in place of an existing file is refused before it could
+    // block or run without end.
+    if (art == ty_Oeffnungsart::neu && istToterVerweis(pfad)) {
+        setzeFehler(ty_Streamstatus::oeffnungsfehler, "Die Datei "_cp + name_ + " kann nicht angelegt werden."_cp);
+        return;
+    }
+    if (art != ty_Oeffnungsart::neu) {
+        if (const uint16_t fehler = pruefeLesedatei(pfad); fehler != 0 && fehler != rfDateiNichtGefunden) {
+            setzeFehler(ty_Streamstatus::oeffnungsfehler, "Die Datei "_cp + name_ + " kann nicht geöffnet werden."_cp);
+            return;
+        }
+    }
     datei_.reset(std::fopen(pfad.c_str(), modus(art)));
     if (!datei_) {
         setzeFehler(ty_Streamstatus::oeffnungsfehler,

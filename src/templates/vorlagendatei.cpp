@@ -58,6 +58,10 @@ std::string liesVorlage(std::string_view dateiName) {
     const std::filesystem::path pfad = loeseDateiname(dateiName);
     std::error_code fehler;
     if (std::filesystem::is_directory(pfad, fehler)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "liesVorlage");
+    // A pipe or a device in its place is refused without waiting; no more than the bound is
+    // ever read.
+    if (const uint16_t fehler = pruefeLesedatei(pfad); fehler != 0 && fehler != rfDateiNichtGefunden)
+        loeseLaufzeitfehlerAus(fehler, "liesVorlage");
     errno = 0;
     std::unique_ptr<std::FILE, ty_DateiSchliesser> datei(std::fopen(pfad.c_str(), "rb"));
     if (!datei) loeseLaufzeitfehlerAus(fehlerBeimOeffnen(pfad, errno), "liesVorlage");

@@ -44,7 +44,7 @@ bool hatDaten(const std::string& name) {
 }  // namespace
 
 std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_Rueckfrage& rueckfrage) {
-    if (!dateiExistiertOhneFall(namen.idx) && hatDaten(namen.inh))
+    if (!eintragExistiertOhneFall(namen.idx) && hatDaten(namen.inh))
         throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};
     auto datei = ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, false, rueckfrage);
     if (!datei) throw ty_Werkzeugabbruch{kDateifehler, gibMeldungFehlenderIndex(namen)};

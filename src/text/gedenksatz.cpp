@@ -60,7 +60,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
     if (!basis) return nullptr;
     const ty_Satznamen namen = gibSatznamen(*basis);
 
-    if (!dateiExistiertOhneFall(namen.idx)) {
+    // Something that is no ordinary file under a name of the set is not missing: opening names it.
+    if (!eintragExistiertOhneFall(namen.idx)) {
         const auto inhalt = gibGroesse(namen.inh);
         if (!inhalt) throw ty_Werkzeugabbruch{1, "Den Satz " + utf8(namen.basis) + " gibt es nicht: die Datei " +
                                                      utf8(namen.idx) + " fehlt."};
@@ -70,7 +71,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
     }
     // Opening would create a missing file of the set.
     for (const std::string* name : {&namen.inh, &namen.vrs})
-        if (!dateiExistiertOhneFall(*name)) throw ty_Werkzeugabbruch{1, "Die Datei " + utf8(*name) + " fehlt."};
+        if (!eintragExistiertOhneFall(*name)) throw ty_Werkzeugabbruch{1, "Die Datei " + utf8(*name) + " fehlt."};
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);
     return ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, true, rueckfrage);

@@ -703,7 +703,9 @@ bool TFileEditor::loadFile() {
         setzeText({});
         return true;
     }
-    std::ifstream ein(pfad, std::ios::binary);
+    std::ifstream ein;
+    // A pipe or a device chosen in the file dialog is refused before it could block.
+    if (pruefeLesedatei(pfad) == 0) ein.open(pfad, std::ios::binary);
     if (!ein) {
         editorDialog(edReadError, &fileName);
         return false;

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "calendar/datumsgruppe.h"
@@ -177,15 +180,24 @@ TEST_F(Sommerzeit, DateinameOhneGrossKlein) {
 }
 
 TEST_F(Sommerzeit, SchreibfehlerIstEinLaufzeitfehler) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    fs::create_symlink("/dev/full", "MESZ.DTN");  // reads zeros, refuses every write
+    std::ofstream("MESZ.DTN", std::ios::binary).put(0);
     uhr_.stelle({2000, 7, 1, 6}, {12, 0, 0, 0});
+    // No byte may be written (as on a full disk).
+    struct rlimit vorher {};
+    ::getrlimit(RLIMIT_FSIZE, &vorher);
+    auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit grenze = vorher;
+    grenze.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    uint16_t nummer = 0;
     try {
         ty_DatumGregorianisch::InitHeute();
-        ADD_FAILURE() << "no run-time error";
     } catch (const ty_Laufzeitfehler& fehler) {
-        EXPECT_EQ(fehler.nummer(), rfSchreibfehler);
+        nummer = fehler.nummer();
     }
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+    EXPECT_EQ(nummer, rfSchreibfehler);
 }
 
 // A clock that cannot be set, like the machine's own: the check changes neither the day it

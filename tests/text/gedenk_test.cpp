@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -502,6 +504,73 @@ TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
     EXPECT_GT(vervollstaendigt, 0);
     fs::current_path(vorher);
     fs::remove_all(verzeichnis);
+}
+
+// A pipe, a directory, a link to an endless device or a link to nothing in place of each file
+// the tool reads: every run ends within seconds with its message; nothing is created through a
+// dangling link and the set's other files stay as they were.
+TEST_F(Gedenktage, BesondereDateienHaltenNichtAuf) {
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    enum class Art { rohr, ordner, endlos, tot };
+    struct Fall { const char* datei; std::vector<std::string> aufruf; };
+    const std::vector<std::string> einlesen = {"einlesen", "QUELLE.INH", "--daten", "ZIEL"};
+    const Fall faelle[] = {
+        {"t.zkr", {"vorlage", "t.zkr", "--daten", "ZIEL"}},
+        {"ZIEL.IDX", {"uebersicht", "--daten", "ZIEL"}},
+        {"ZIEL.INH", {"uebersicht", "--daten", "ZIEL"}},
+        {"ZIEL.VRS", {"vorlage", "t.zkr", "--daten", "ZIEL"}},
+        {"ZIEL.IDX", einlesen},
+        {"ZIEL.INH", einlesen},
+        {"ZIEL.IDX.wechsel", einlesen},
+        {"ZIEL.IDX.wechsel", {"uebersicht", "--daten", "ZIEL"}},
+        {"ZIEL.IDX.sperre", einlesen},
+        {"QUELLE.INH", einlesen},
+        {"QUELLE.IDX", einlesen},
+        {"TAGE.DTN", {"einlesen", "TAGE.DTN", "--daten", "ZIEL"}},
+    };
+    for (const Fall& f : faelle) {
+        for (Art art : {Art::rohr, Art::ordner, Art::endlos, Art::tot}) {
+            fs::remove_all(verzeichnis_);
+            fs::create_directories(verzeichnis_);
+            baueSatz(verzeichnis_, "QUELLE", {{1, 3, "Anna"}});
+            baueSatz(verzeichnis_, "ZIEL", {{2, 3, "Otto"}});
+            schreibe("t.zkr", "$Gedenktag.heute$$Beschreibung$\n.");
+            schreibe("TAGE.DTN", "");
+            const fs::path ort = verzeichnis_ / f.datei;
+            fs::remove(ort);
+            const fs::path ziel = verzeichnis_ / "nirgends";
+            switch (art) {
+                case Art::rohr: ASSERT_EQ(::mkfifo(ort.c_str(), 0600), 0); break;
+                case Art::ordner: fs::create_directory(ort); break;
+                case Art::endlos: fs::create_symlink("/dev/zero", ort); break;
+                case Art::tot: fs::create_symlink(ziel, ort); break;
+            }
+            const std::vector<std::string>& aufruf = f.aufruf;
+            const std::string fall = std::string(f.datei) + " " + std::to_string(int(art)) + " " + aufruf[0];
+            std::string befehl = "cd " + inAnfuehrung(verzeichnis_.string()) + " && timeout 30 " +
+                                 inAnfuehrung(TAGMERK_TEXT);
+            for (const auto& a : aufruf) befehl += " " + inAnfuehrung(a);
+            befehl += " 2>&1";
+            FILE* rohr = ::popen(befehl.c_str(), "r");
+            ASSERT_NE(rohr, nullptr);
+            std::string text;
+            std::array<char, 512> puffer;
+            for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;) text.append(puffer.data(), n);
+            const int status = WEXITSTATUS(::pclose(rohr));
+            EXPECT_NE(status, 124) << fall << " hangs";
+            EXPECT_FALSE(fs::exists(ziel)) << fall << ": created through the link";
+            // A marker that is none is no commit; a source whose index is missing is empty.
+            const bool harmlos = std::string_view(f.datei).ends_with(".wechsel") ||
+                                 (std::string_view(f.datei) == "QUELLE.IDX" && art == Art::tot);
+            if (harmlos) {
+                EXPECT_EQ(status, 0) << fall << ": " << text;
+            } else {
+                EXPECT_EQ(status, 1) << fall << ": " << text;
+                EXPECT_NE(text.find(f.datei), std::string::npos) << fall << ": " << text;
+                EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << fall << ": " << text;
+            }
+        }
+    }
 }
 
 }  // namespace
