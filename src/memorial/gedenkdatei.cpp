@@ -301,6 +301,11 @@ void ty_Gedenkdatei::pruefeAufbau() {
         for (int32_t k = kopf; k != -1; k = nexus.verweisVon(k)) {
             if (k < 0 || k >= nexus.satzAnzahl()) {
                 gestoert_ = true;
+                // A head beyond the file is the index's fault, unless the group's state can tell
+                // that the file is of another state.
+                if (k == kopf && !stand_)
+                    meldeBeschaedigt(idxName_, "ein Verweis zeigt hinter das Ende von "_cp + name + ".",
+                                     "ty_Gedenkdatei.pruefe");
                 leseFehler(name, "ty_Gedenkdatei.pruefe");
             }
             if (besucht[std::size_t(k)]) schaden("eine Kette von Sätzen läuft im Kreis oder zwei Ketten teilen sich einen Satz."_cp);

@@ -24,6 +24,17 @@ constexpr int maxVersuche = 100;
     loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert), "ty_Satzsperre");
 }
 
+// A directory in which nothing may be written: the set can be read, but not changed.
+[[noreturn]] void verzeichnisFehler(const fs::path& datei, std::string_view satzname, int fehlernummer) {
+    const fs::path verzeichnis = datei.parent_path().empty() ? fs::current_path() : datei.parent_path();
+    letzteDatei = vonDateisystemname(datei);
+    const std::string grund = fehlernummer == EROFS ? " ist schreibgeschützt."_cp : " darf nicht geschrieben werden."_cp;
+    throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " kann nicht geändert werden: " +
+                             (fehlernummer == EROFS ? "das Verzeichnis " : "in das Verzeichnis ") +
+                             vonDateisystemname(verzeichnis) + grund,
+                         "ty_Satzsperre", laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert));
+}
+
 bool sperre(int fd) {
     struct flock bereich {};
     bereich.l_type = F_WRLCK;
@@ -72,6 +83,7 @@ ty_Satzsperre::ty_Satzsperre(const fs::path& idxPfad, std::string_view satzname)
     for (int versuch = 0; versuch < maxVersuche; ++versuch) {
         // Never through a link, never waiting on a pipe.
         const int fd = ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) verzeichnisFehler(datei_, satzname, errno);
         if (fd < 0) sperrdateiFehler(datei_, errno);
         struct stat info {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -52,7 +52,15 @@ void liesGedenktageEin(ty_Anwendung& app) {
         wahl = pruefeEinlesedatei(*name, rueckfrage);
     }
     ty_Einlesebericht bericht;
-    liesEin(*app.gedenkdatei, wahl, rueckfrage, bericht);
+    try {
+        liesEin(*app.gedenkdatei, wahl, rueckfrage, bericht);
+    } catch (const ty_Laufzeitfehler& f) {
+        // A source that cannot be read leaves the open set as it was: its reason is shown. A
+        // fault of the open set itself ends the program as before.
+        if (app.gedenkdatei->gestoert()) throw;
+        zeigeMeldung(std::string(1, zentriermarke) + gibFehlergrund(f), {}, mfError | mfOKButton);
+        return;
+    }
     if (const std::string text = bericht.gibUebersprungText(); !text.empty())
         zeigeMeldung(std::string(1, zentriermarke) + text, {}, mfInformation | mfOKButton);
 }

@@ -19,15 +19,6 @@ namespace {
 
 std::string zentriert(std::string_view text) { return std::string(1, zentriermarke) + std::string(text); }
 
-// The German reason of a run-time error of the database, with the file where it is not part of it.
-std::string gibGrund(const ty_Laufzeitfehler& f) {
-    if (const auto* daten = dynamic_cast<const ty_Datenfehler*>(&f)) return daten->meldung();
-    std::string text = gibLaufzeitfehlertext(f.nummer());
-    if (text.empty()) text = "Fehler Nr. " + std::to_string(f.nummer()) + ".";
-    if (!letzteDatei.empty()) text = "Die Datei " + letzteDatei + ": " + text;
-    return text;
-}
-
 std::string grossSchreibung(std::string_view text) {
     std::string gross(text);
     for (char& c : gross) c = char(grossbuchstabe(uint8_t(c)));
@@ -52,6 +43,14 @@ std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, const std::strin
 
 }  // namespace
 
+std::string gibFehlergrund(const ty_Laufzeitfehler& f) {
+    if (const auto* daten = dynamic_cast<const ty_Datenfehler*>(&f)) return daten->meldung();
+    std::string text = gibLaufzeitfehlertext(f.nummer());
+    if (text.empty()) text = "Fehler Nr. " + std::to_string(f.nummer()) + ".";
+    if (!letzteDatei.empty()) text = "Die Datei " + letzteDatei + ": " + text;
+    return text;
+}
+
 bool ty_Dialogrueckfrage::frage(std::string_view text) {
     return zeigeMeldung(text, {}, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
 }
@@ -75,7 +74,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
             if (antwort != cmNo) return nullptr;
             if (const auto name = waehleAnderenSatz(app, inh)) inh = *name;
         } catch (const ty_Laufzeitfehler& f) {
-            const std::string grund = zentriert(gibGrund(f));
+            const std::string grund = zentriert(gibFehlergrund(f));
             if (!beimStart) {
                 zeigeMeldungIn(meldungsgrenzen(60, 11, 0), grund, {}, mfError | mfOKButton);
                 return nullptr;

@@ -21,6 +21,9 @@ public:
     void zeigeArbeit() override;
 };
 
+// The German reason of a run-time error of the database, naming its file.
+std::string gibFehlergrund(const ty_Laufzeitfehler& fehler);
+
 // Opens the set of the ".INH" name `inh` (its ".IDX" and ".VRS" beside it) for changes. A set
 // that another program is changing is named in a box that offers to try again, to choose another
 // set or to end. At start (`beimStart`) a set that cannot be opened at all is named with its

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "dos/codepage.h"
+#include "dos/dateien.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/dateioperationen.h"
@@ -415,6 +416,36 @@ TEST_F(SicherheitTest, LeserSiehtNurGanzeStaende) {
     }
     EXPECT_GT(lesungen, 0);
     EXPECT_EQ(zustand(), mitAnkuendigungen(alt, false));
+}
+
+// The messages name the real cause: a directory that may not be written refuses changes (and
+// still lets the set be read); a head of an older index beyond its ".INH" blames the index.
+TEST_F(SicherheitTest, MeldungenNennenDieEchteUrsache) {
+    legeAltenSatzAn();
+    if (::geteuid() != 0) {
+        fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+        try {
+            oeffne();
+            ADD_FAILURE() << "opened for changes";
+        } catch (const ty_Datenfehler& f) {
+            EXPECT_EQ(f.nummer(), rfZugriffVerweigert);
+            EXPECT_EQ(f.meldung(), "Der Satz TAGMERK kann nicht geändert werden: in das Verzeichnis "_cp +
+                                       vonDateisystemname(fs::current_path()) + " darf nicht geschrieben werden.");
+        }
+        EXPECT_EQ(alleEintraege(*ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", true, antwort)),
+                  alt);
+        fs::permissions(".", fs::perms::owner_all);
+    }
+    auto idx = liesDateiBytes("TAGMERK.IDX");
+    idx.resize(3236);
+    idx[((10 - 1) * 13 + 3) * 8] = 9;  // the head of 10 April: record 9 of two
+    schreibeDateiBytes("TAGMERK.IDX", idx);
+    try {
+        oeffne();
+        ADD_FAILURE() << "opened";
+    } catch (const ty_Datenfehler& f) {
+        EXPECT_EQ(f.meldung(), "Die Datei TAGMERK.IDX ist beschädigt: ein Verweis zeigt hinter das Ende von TAGMERK.INH."_cp);
+    }
 }
 
 }  // namespace

@@ -197,4 +197,42 @@ TEST_F(Gedenkanwendung, SatzDenDasProgrammNichtHabenKann) {
         EXPECT_EQ(e.path().filename().string().find("zkr_tmp"), std::string::npos) << e.path();
 }
 
+// Reading in a damaged set: the box gives the precise reason and names the file; the program's
+// set stays as it was and the program goes on.
+TEST_F(Gedenkanwendung, BeschaedigterSatzBeimEinlesenNenntDenGrund) {
+    legeAn(2, 1, "Bleibt", 0, 9999);
+    std::filesystem::remove(ordner_ / "TAGMERK.DTN");
+    {
+        auto quelle = ty_Gedenkdatei::oeffne("KAPUTT.IDX", "KAPUTT.INH", "KAPUTT.VRS", false, antwort_);
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 3;
+        e.monat = 3;
+        e.beschreibung = "Quelle";
+        const auto satz = gibDatensatz(e);
+        std::array<uint8_t, inhaltSatzLaenge> puffer{};
+        std::copy(satz.begin(), satz.end(), puffer.begin());
+        quelle->fuegeEin(puffer);
+        quelle->schliesse();
+    }
+    std::fstream idx(ordner_ / "KAPUTT.IDX", std::ios::in | std::ios::out | std::ios::binary);
+    idx.seekp(3232);
+    idx.put(char(5));  // the number of entries
+    idx.close();
+    starte();
+    std::string kasten;
+    anzeige_.taste(kbDown);  // leaves the start mode
+    anzeige_.befehl(cmEinlesen);
+    anzeige_.text("KAPUTT.INH");
+    anzeige_.taste(kbEnter);
+    anzeige_.taste(kbEnter);  // Yes, read it in
+    anzeige_.aktion([&] { kasten = kastentext("Fehler"); });
+    anzeige_.taste(kbEnter);
+    laufe();
+    EXPECT_TRUE(kasten.starts_with(utf8ZuCp437("Die Datei KAPUTT.IDX ist beschädigt: die Zahl der Einträge stimmt nicht "
+                                               "mit den Ketten überein.")))
+        << kasten << anzeige_.bildUtf8();
+    app_.reset();
+    EXPECT_EQ(gespeichert(), std::vector<std::string>{"Bleibt"});
+}
+
 }  // namespace
