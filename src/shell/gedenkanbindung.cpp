@@ -4,6 +4,7 @@
 #include "dos/laufzeitfehler.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
+#include "memorial/einlesen.h"
 #include "memorial/satzsperre.h"
 #include "tv/commands.h"
 #include "tv/msgbox.h"
@@ -35,10 +36,14 @@ std::string gibFreienNamen(const std::string& inh) {
     return "NEU.INH";
 }
 
-std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, const std::string& vorschlag) {
-    const auto name = waehleDatei(app, "*.INH", "Gedenktage", vorschlag);
+// A set chosen instead; the working copies and the tutorial set are refused with their message.
+std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, const std::string& vorschlag,
+                                             ty_Rueckfrage& rueckfrage) {
+    const auto name = waehleDatei(app, "*.INH", "Öffnen"_cp, vorschlag);
     if (!name) return std::nullopt;
-    return grossSchreibung(*name);
+    const std::string gross = grossSchreibung(*name);
+    if (!pruefeEinlesbar(gross, rueckfrage)) return std::nullopt;
+    return gross;
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
                                 "~N~ochmal", "~A~nderer", {}, mfError | mfYesButton | mfNoButton | mfCancelButton);
             if (antwort == cmYes) continue;
             if (antwort != cmNo) return nullptr;
-            if (const auto name = waehleAnderenSatz(app, inh)) inh = *name;
+            if (const auto name = waehleAnderenSatz(app, inh, rueckfrage)) inh = *name;
         } catch (const ty_Laufzeitfehler& f) {
             const std::string grund = zentriert(gibFehlergrund(f));
             if (!beimStart) {
@@ -84,7 +89,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
                 grund + "\n" + zentriert("Mit einem neuen, leeren Satz unter anderem Namen beginnen oder beenden?"),
                 "~N~euer", "~E~nde", {}, mfError | mfYesButton | mfNoButton);
             if (antwort != cmYes) return nullptr;
-            if (const auto name = waehleAnderenSatz(app, gibFreienNamen(inh))) inh = *name;
+            if (const auto name = waehleAnderenSatz(app, gibFreienNamen(inh), rueckfrage)) inh = *name;
         }
     }
 }
