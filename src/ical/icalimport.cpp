@@ -371,6 +371,11 @@ std::optional<ty_Icalimport> liesIcalDatei(std::string_view name, std::string& m
         meldung = dieDatei(name) + " ist zu groß für einen Kalender mit Gedenktagen (mehr als 64 MB)."_cp;
         return std::nullopt;
     }
+    // A pipe or a device in its place is refused before opening could wait.
+    if (pruefeLesedatei(pfad, kIcalHoechstgroesse) != 0) {
+        meldung = dieDatei(name) + " kann nicht gelesen werden.";
+        return std::nullopt;
+    }
     std::ifstream ein(pfad, std::ios::binary);
     std::string text;
     if (ein && !fehler) text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());

@@ -527,6 +527,7 @@ TEST_F(Gedenktage, BesondereDateienHaltenNichtAuf) {
         {"QUELLE.INH", einlesen},
         {"QUELLE.IDX", einlesen},
         {"TAGE.DTN", {"einlesen", "TAGE.DTN", "--daten", "ZIEL"}},
+        {"K.ics", {"ical-einlesen", "K.ics", "--daten", "ZIEL"}},
     };
     for (const Fall& f : faelle) {
         for (Art art : {Art::rohr, Art::ordner, Art::endlos, Art::tot}) {
