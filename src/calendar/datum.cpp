@@ -12,6 +12,7 @@ void ty_Datum::loeseEintrag() {
 
 bool ty_Datum::geheTagZurueck(int16_t& jahr) {
     bool monatsende = false;
+    schrittgrenze_ = 0;
     eintrag->tag -= 1;
     if (eintrag->tag <= 0) {
         eintrag->monat -= 1;
@@ -29,6 +30,7 @@ bool ty_Datum::geheTagZurueck(int16_t& jahr) {
 }
 
 void ty_Datum::setzeDatum(int16_t tag, int16_t monat, int16_t jahr) {
+    schrittgrenze_ = 0;
     eintrag->tag = tag;
     eintrag->monat = monat;
     eintrag->jahr = jahr;
@@ -38,6 +40,24 @@ void ty_Datum::setzeDatum(int16_t tag, int16_t monat, int16_t jahr) {
 void ty_Datum::setzeTageszahl(int32_t tageszahl) {
     julianischerTag = tageszahl;
     berechneDatum();
+}
+
+void ty_Datum::geheTagVor() {
+    const bool imJahr = julianischerTag == schrittVon_ && julianischerTag + 1 < schrittgrenze_ &&
+                        eigenerEintrag_ != nullptr && eintrag == eigenerEintrag_.get();
+    if (!imJahr) {
+        setzeTageszahl(julianischerTag + 1);
+        return;
+    }
+    ++julianischerTag;
+    ++tagImJahr;
+    schreiteFort();
+    schrittVon_ = julianischerTag;
+}
+
+void ty_Datum::setzeSchrittgrenze(int32_t grenze) {
+    schrittgrenze_ = grenze;
+    schrittVon_ = julianischerTag;
 }
 
 bool ty_Datum::istGueltig() const {

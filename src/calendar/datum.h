@@ -38,6 +38,10 @@ public:
 
     void setzeDatum(int16_t tag, int16_t monat, int16_t jahr);
     void setzeTageszahl(int32_t tageszahl);
+    // The next day: within the year of the last computed day only day, month and the values of
+    // the day are carried on; at a change of year everything is computed anew, so the result is
+    // always that of setzeTageszahl(julianischerTag + 1).
+    void geheTagVor();
     bool istGueltig() const;
 
     int16_t tag() const { return static_cast<int16_t>(eintrag->tag); }
@@ -55,9 +59,18 @@ protected:
     void initialisiereMitEintrag(ty_Gedenktag& fremderEintrag);
     // Replaces the record by a fresh one owned by this object.
     void uebernimmEintrag(int16_t tag, int16_t monat, int16_t jahr, int16_t bereich);
+    // Set by berechneDatum: the first day count of the next year (or of anything else that ends
+    // the stepping within the year); 0 when every step must compute anew.
+    void setzeSchrittgrenze(int32_t grenze);
+    // One day on within the year: julianischerTag and tagImJahr are already counted on; day,
+    // month and the values of the day are to follow.
+    virtual void schreiteFort() = 0;
 
 private:
     std::unique_ptr<ty_Gedenktag> eigenerEintrag_;
+    int32_t schrittgrenze_ = 0;
+    // The day count for which schrittgrenze_ was set; any other change of the date ends it.
+    int32_t schrittVon_ = 0;
 };
 
 class ty_DatumJulianisch : public ty_Datum {
@@ -70,6 +83,7 @@ public:
     void berechneTageszahl() override;
     void berechneJahresdaten() override;
     void berechneDatum() override;
+    void schreiteFort() override;
 
     // The day of a feast-relative rule in the year the object holds.
     void setzeSonntag(int16_t regel, int16_t x);

@@ -35,6 +35,10 @@ void ty_Datumsgruppe::setzeTageszahl(int32_t tageszahl) {
     for (auto& datum : daten) datum->setzeTageszahl(tageszahl);
 }
 
+void ty_Datumsgruppe::geheTagVor() {
+    for (auto& datum : daten) datum->geheTagVor();
+}
+
 void ty_Datumsgruppe::gleicheAn(ty_Kalenderart quelle) {
     int32_t tageszahl = daten[quelle]->julianischerTag;
     for (int i = 0; i < anzahlKalenderarten; ++i) {

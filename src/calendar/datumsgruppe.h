@@ -23,6 +23,9 @@ public:
     void setzeDatum(ty_Kalenderart art, int16_t tag, int16_t monat, int16_t jahr);
     void setzeHeute();
     void setzeTageszahl(int32_t tageszahl);
+    // The following day in every calendar, carried on from the day held (year data are computed
+    // only when a year changes); the same as setzeTageszahl with the next day count.
+    void geheTagVor();
 
     ty_DatumGregorianisch& gregorianisch() const;
     ty_DatumJuedisch& juedisch() const;

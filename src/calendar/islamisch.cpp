@@ -51,4 +51,12 @@ void ty_DatumIslamisch::berechneDatum() {
     tagImJahr = zyklusIslamisch.gibTagImJahr(julianischerTag, y);
     int16_t m = gibIslamMonat(tagImJahr);
     uebernimmEintrag(gibIslamTagImMonat(tagImJahr, m), m, y, bereichIslamisch);
+    // Days before the era are counted anew each time.
+    setzeSchrittgrenze(istGueltig() ? zyklusIslamisch.gibTageszahl(1, static_cast<int16_t>(y + 1)) : 0);
+}
+
+void ty_DatumIslamisch::schreiteFort() {
+    int16_t m = gibIslamMonat(tagImJahr);
+    eintrag->tag = gibIslamTagImMonat(tagImJahr, m);
+    eintrag->monat = m;
 }

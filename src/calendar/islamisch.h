@@ -19,4 +19,5 @@ public:
     void berechneTageszahl() override;
     void berechneJahresdaten() override;
     void berechneDatum() override;
+    void schreiteFort() override;
 };

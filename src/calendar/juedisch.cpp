@@ -1,5 +1,6 @@
 #include "calendar/juedisch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -230,7 +231,8 @@ void ty_DatumJuedisch::berechneJahresdaten() {
 // The search from the year current on 1 January always ends in the one year that holds the
 // day, so the year last found serves whenever it holds the day.
 void ty_DatumJuedisch::berechneDatum() {
-    jahrAm1Januar = gibJuedJahr(kalGregorianisch.gibJahr(julianischerTag));
+    const int16_t gregJahr = kalGregorianisch.gibJahr(julianischerTag);
+    jahrAm1Januar = gibJuedJahr(gregJahr);
     bool imJahr = jahr_.jahr >= jahrAm1Januar && julianischerTag >= jahr_.neujahr &&
                   julianischerTag < jahr_.neujahr + jahr_.laenge;
     if (!imJahr) {
@@ -242,4 +244,13 @@ void ty_DatumJuedisch::berechneDatum() {
     int16_t m = monatImJahr(tagImJahr, jahr_.laenge);
     uebernimmEintrag(tagImMonat(tagImJahr, m, jahr_.laenge), m, juedJahr, bereichJuedisch);
     berechneJahresdaten();
+    // The year current on 1 January changes with the Gregorian year as well.
+    const int32_t gregNeujahr = kalGregorianisch.gibTageszahl(1, static_cast<int16_t>(gregJahr + 1));
+    setzeSchrittgrenze(std::min(jahr_.neujahr + jahr_.laenge, gregNeujahr));
+}
+
+void ty_DatumJuedisch::schreiteFort() {
+    int16_t m = monatImJahr(tagImJahr, jahr_.laenge);
+    eintrag->tag = tagImMonat(tagImJahr, m, jahr_.laenge);
+    eintrag->monat = m;
 }

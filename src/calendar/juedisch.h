@@ -53,6 +53,7 @@ public:
     void berechneTageszahl() override;
     void berechneJahresdaten() override;
     void berechneDatum() override;
+    void schreiteFort() override;
 
     int16_t jahrAm1Januar = 0;
     int16_t juedJahr = 0;

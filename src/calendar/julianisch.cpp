@@ -50,12 +50,21 @@ void ty_DatumJulianisch::berechneDatum() {
     jahrestyp = kalender->gibJahrestyp(y);
     uebernimmEintrag(gibTagImMonat(tagImJahr, jahrestyp), gibMonat(tagImJahr, jahrestyp), y, 0);
     berechneJahresdaten();
+    setzeSchrittgrenze(julianischerTag - tagImJahr + 1 + jahreslaenge[jahrestyp]);
+}
+
+void ty_DatumJulianisch::schreiteFort() {
+    eintrag->tag = gibTagImMonat(tagImJahr, jahrestyp);
+    eintrag->monat = gibMonat(tagImJahr, jahrestyp);
+    kirchenjahrWoche = gibKirchenjahrWoche(tagImJahr, jahresdaten_.kirchenjahr);
+    wochentag = gibWochentag(tagImJahr, sonntagsbuchstabe);
 }
 
 // A day of the year outside the year (only for inputs the checks reject) is carried into the
 // neighbouring year through the day count instead of becoming a month 0 or 13.
 void ty_DatumJulianisch::setzeSonntag(int16_t regel, int16_t x) {
     std::string meldung;
+    setzeSchrittgrenze(0);
     int16_t n = gibFesttag(regel, x, jahrestyp, sonntagsbuchstabe, ostern, meldung);
     if (n < 1 || n > jahreslaenge[jahrestyp]) {
         setzeTageszahl(kalender->gibTageszahl(n, jahr()));

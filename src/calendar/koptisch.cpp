@@ -39,4 +39,12 @@ void ty_DatumKoptisch::berechneDatum() {
     tagImJahr = zyklusKoptisch.gibTagImJahr(julianischerTag, y);
     int16_t m = gibKoptMonat(tagImJahr);
     uebernimmEintrag(gibKoptTagImMonat(tagImJahr, m), m, y, 0);
+    // Days before the era are counted anew each time.
+    setzeSchrittgrenze(istGueltig() ? zyklusKoptisch.gibTageszahl(1, static_cast<int16_t>(y + 1)) : 0);
+}
+
+void ty_DatumKoptisch::schreiteFort() {
+    int16_t m = gibKoptMonat(tagImJahr);
+    eintrag->tag = gibKoptTagImMonat(tagImJahr, m);
+    eintrag->monat = m;
 }
