@@ -9,15 +9,13 @@
 #include "calendar/datumsgruppe.h"
 #include "templates/gedenkquelle.h"
 #include "templates/textbereich.h"
+#include "templates/variablen.h"
 
 // The line end written behind a rendering (the text views ignore the CR).
 inline constexpr std::string_view kZeilenende = "\r\n";
 
 // The pattern of a list variable holds at most this many characters.
 inline constexpr std::size_t kMusterHoechstlaenge = 255;
-
-// Which producer a list variable calls.
-enum class ty_Listenart { heute, bald, ueberschriftBald };
 
 class ty_Musterdatei {
 public:
@@ -46,21 +44,16 @@ public:
 
 private:
     void ladeText(std::string_view vorlage);
-    void ersetzeKalender(ty_Kalenderart art, const ty_Datumsgruppe& gruppe, ty_Gedenkquelle* speicher);
-    void ersetzeGrunddaten(ty_Kalenderart art, const ty_Datum& d);
-    void ersetzeGedenklisten(ty_Kalenderart art, const ty_Datum& d, ty_Gedenkquelle* speicher);
-    void ersetzeKirchenjahr(ty_Kalenderart art, const ty_DatumJulianisch& d);
-    void ersetzeTagesdaten(const ty_DatumGregorianisch& d);
-    void ersetzeJuedischeJahresdaten(const ty_DatumJuedisch& d);
-    void ersetzeIslamischeJahresdaten(const ty_Datum& d);
-    void ersetzeKoptischeJahresdaten(const ty_Datum& d);
-
-    // Replaces name by the value that wert() computes, computing it only when name occurs.
-    template <class F>
-    void ersetzeMit(std::string_view name, F&& wert);
+    // Replaces a value variable, computing its value only when its name occurs.
+    void ersetzeVariable(const ty_Variable& variable, const ty_Datumsgruppe& gruppe);
+    // A list variable; the day's chains are selected before the first list of a calendar and
+    // the set is put back on its current entry after the last.
+    void ersetzeGedenkliste(const ty_Variable& variable, const ty_Datumsgruppe& gruppe,
+                            ty_Gedenkquelle* speicher);
 
     ty_Textbereich text_;
     ty_Textbereich arbeit_;
     ty_Textbereich liste_;
+    std::string wert_;
     int16_t laenge_ = 0;
 };
