@@ -52,8 +52,8 @@ uint16_t fehlerBeimOeffnen(const std::filesystem::path& pfad, int fehlernummer) 
 
 }  // namespace
 
-std::string liesVorlage(std::string_view dateiName) {
-    dateiName = dateiName.substr(0, kNamenslaenge);
+std::string liesVorlage(std::string_view dateiName, bool ganzerName) {
+    if (!ganzerName) dateiName = dateiName.substr(0, kNamenslaenge);
     letzteDatei = std::string(dateiName);
     const std::filesystem::path pfad = loeseDateiname(dateiName);
     std::error_code fehler;

@@ -1,13 +1,74 @@
 #include "text/ausgabe.h"
 
-#include <string>
+#include <array>
+#include <cstdint>
 
 #include "dos/codepage.h"
 
-void schreibeUtf8(std::ostream& aus, std::string_view cp437) {
-    std::string ohneCr;
-    ohneCr.reserve(cp437.size());
-    for (char c : cp437)
-        if (c != '\r') ohneCr += c;
-    aus << cp437ZuUtf8(ohneCr);
+namespace {
+
+// The UTF-8 form of each byte, at most three bytes long.
+struct ty_Zeichenform {
+    uint8_t laenge = 0;
+    std::array<char, 3> bytes{};
+};
+using ty_Umsetzung = std::array<ty_Zeichenform, 256>;
+
+std::string utf8Von(char32_t z) {
+    std::string s;
+    if (z < 0x80) {
+        s += char(z);
+    } else if (z < 0x800) {
+        s += char(0xC0 | (z >> 6));
+        s += char(0x80 | (z & 0x3F));
+    } else {
+        s += char(0xE0 | (z >> 12));
+        s += char(0x80 | ((z >> 6) & 0x3F));
+        s += char(0x80 | (z & 0x3F));
+    }
+    return s;
+}
+
+ty_Umsetzung baueUmsetzung(ty_Steuerzeichen art) {
+    ty_Umsetzung tabelle;
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<char>(b);
+        const bool steuerzeichen = (b < 0x20 && c != '\n') || b == 0x7F;
+        std::string form;
+        if (c == '\r') form.clear();
+        else if (steuerzeichen && art == ty_Steuerzeichen::alsSymbole) form = utf8Von(cp437Glyphe(uint8_t(b)));
+        else form = cp437ZuUtf8(std::string_view(&c, 1));
+        tabelle[std::size_t(b)].laenge = uint8_t(form.size());
+        for (std::size_t i = 0; i < form.size(); ++i) tabelle[std::size_t(b)].bytes[i] = form[i];
+    }
+    return tabelle;
+}
+
+const ty_Umsetzung& umsetzung(ty_Steuerzeichen art) {
+    static const ty_Umsetzung symbole = baueUmsetzung(ty_Steuerzeichen::alsSymbole);
+    static const ty_Umsetzung roh = baueUmsetzung(ty_Steuerzeichen::roh);
+    return art == ty_Steuerzeichen::roh ? roh : symbole;
+}
+
+}  // namespace
+
+void haengeUtf8An(std::string& ziel, std::string_view cp437, ty_Steuerzeichen art) {
+    const ty_Umsetzung& tabelle = umsetzung(art);
+    const std::size_t anfang = ziel.size();
+    ziel.resize(anfang + 3 * cp437.size());
+    char* p = ziel.data() + anfang;
+    for (char c : cp437) {
+        const ty_Zeichenform& f = tabelle[uint8_t(c)];
+        p[0] = f.bytes[0];
+        p[1] = f.bytes[1];
+        p[2] = f.bytes[2];
+        p += f.laenge;
+    }
+    ziel.resize(std::size_t(p - ziel.data()));
+}
+
+void schreibeUtf8(std::ostream& aus, std::string_view cp437, ty_Steuerzeichen art) {
+    std::string text;
+    haengeUtf8An(text, cp437, art);
+    aus << text;
 }

@@ -8,10 +8,13 @@
 #include "dos/laufzeitfehler.h"
 #include "memorial/datenfehler.h"
 #include "text/dateiwahl.h"
+#include "text/werkzeug.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kNamenHoechstlaenge = 79;
 
 // The size of a file found regardless of case; nullopt when there is none.
 std::optional<std::uintmax_t> gibGroesse(const std::string& name) {
@@ -29,6 +32,11 @@ std::string utf8(std::string_view cp437) { return cp437ZuUtf8(cp437); }
 
 ty_Satznamen gibSatznamen(std::string_view basisCp437) {
     const std::string basis(basisCp437);
+    // The set's files keep names of at most 79 characters; a longer one would name another file.
+    if (basis.size() + 4 > kNamenHoechstlaenge)
+        throw ty_Werkzeugabbruch{kFalscherAufruf, "Der Name des Satzes " + utf8(basis) + " ist zu lang: " +
+                                                      "BASIS.IDX darf höchstens " +
+                                                      std::to_string(kNamenHoechstlaenge) + " Zeichen haben."};
     return {basis, basis + ".IDX", basis + ".INH", basis + ".VRS"};
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
 #include "text/werkzeug.h"
@@ -11,7 +13,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> argumente(argv + 1, argv + argc);
     int status = kDateifehler;
     try {
-        status = fuehreTextwerkzeugAus(argumente, std::cout, std::cerr);
+        status = fuehreTextwerkzeugAus(argumente, std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1);
     } catch (const std::exception& f) {
         std::cerr << "tagmerk-text: " << f.what() << "\n";
         return kDateifehler;

@@ -14,9 +14,10 @@
 #include "dos/uhr.h"
 #include "memorial/datenfehler.h"
 #include "streams/streamfehler.h"
-#include "templates/gedenkdateiquelle.h"
+#include "templates/gedenkbestand.h"
 #include "templates/jahresliste.h"
 #include "templates/musterdatei.h"
+#include "templates/vorlagendatei.h"
 #include "text/aufruf.h"
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
@@ -25,12 +26,13 @@
 #include "text/gedenksatz.h"
 #include "text/icalbefehle.h"
 #include "text/monatsbefehle.h"
+#include "text/tagesfolge.h"
 
 namespace {
 
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
-    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [DATUM]\n"
+    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
@@ -51,7 +53,9 @@ constexpr std::string_view kAufruf =
     "          nur; einlesen und ical-einlesen ändern ihn.\n"
     "N         1 christliche, 2 jüdische, 4 islamische Daten, 8 ausführliche Form;\n"
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
-    "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
+    "--roh     Steuerzeichen aus Vorlage und Gedenktagen unverändert in eine Datei oder\n"
+    "          Pipe schreiben; sonst (und immer am Terminal) als Symbole wie im Programm\n"
+        "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
@@ -147,14 +151,16 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> datum;
     std::optional<std::string> bis;
     std::optional<std::string> daten;
+    bool roh = false;
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund);
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund, {"--roh"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
+    aufruf.roh = zerlegt->option("--roh").has_value();
     if (const auto kalender = zerlegt->option("--kalender")) {
         const auto art = suche(kalenderNamen, *kalender);
         if (!art) {
@@ -175,7 +181,8 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     return aufruf;
 }
 
-int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                   bool terminal) {
     std::string grund;
     const auto aufruf = liesVorlagenaufruf(argumente, grund);
     if (!aufruf) return falscherAufruf(fehler, grund);
@@ -197,25 +204,25 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
         ty_Datumsgruppe ende(erster);
         if (!setzeGeprueftesDatum(ende, aufruf->art, *bis, fehler)) return kFalscherAufruf;
         letzter = ende.gregorianisch().julianischerTag;
+        if (letzter < erster) {
+            fehler << "tagmerk-text: Das Datum bei --bis liegt vor dem ersten Tag.\n";
+            return kFalscherAufruf;
+        }
     }
 
-    const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler);
-    std::optional<ty_Gedenkdateiquelle> quelle;
-    if (gedenkdatei) quelle.emplace(*gedenkdatei);
+    // Every page of one run shows the same time of day.
+    const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
+    gruppe.gregorianisch().stunde = zeit.stunde;
+    gruppe.gregorianisch().minute = zeit.minute;
 
-    const ty_Vorlagendatei vorlage(aufruf->datei);
-    const std::string& dateiName = vorlage.name();
-    ty_Musterdatei muster;
+    std::unique_ptr<ty_Gedenkbestand> bestand;
+    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler))
+        bestand = std::make_unique<ty_Gedenkbestand>(*gedenkdatei);
+
+    const ty_Vorlagendatei datei(aufruf->datei);
+    std::string vorlage;
     try {
-        for (int32_t tageszahl = erster; tageszahl <= letzter; ++tageszahl) {
-            if (tageszahl != erster) gruppe.setzeTageszahl(tageszahl);
-            const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
-            gruppe.gregorianisch().stunde = zeit.stunde;
-            gruppe.gregorianisch().minute = zeit.minute;
-            std::ostringstream text;
-            muster.verarbeite(dateiName, text, gruppe, quelle ? &*quelle : nullptr);
-            schreibeUtf8(aus, text.view());
-        }
+        vorlage = liesVorlage(datei.name(), true);
     } catch (const ty_Datenfehler&) {
         throw;
     } catch (const ty_Laufzeitfehler& f) {
@@ -224,6 +231,9 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
         fehler << aufruf->datei << ": " << cp437ZuUtf8(meldung) << "\n";
         return kDateifehler;
     }
+    // Control characters reach a terminal only as symbols.
+    const auto art = aufruf->roh && !terminal ? ty_Steuerzeichen::roh : ty_Steuerzeichen::alsSymbole;
+    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus)) return kDateifehler;
     return kErfolg;
 }
 
@@ -251,12 +261,17 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
         return kFalscherAufruf;
     }
     if (!pruefeJahr(von, fehler)) return kFalscherAufruf;
+    const auto erstes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(von)));
+    const auto letztes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis)));
+    if (erstes > letztes) {
+        fehler << "tagmerk-text: Das Jahr VON liegt nach dem Jahr BIS.\n";
+        return kFalscherAufruf;
+    }
 
     const auto n = static_cast<int16_t>(liesZahl(entferneLeerzeichen(nr)));
     std::ostringstream text;
     text << gibJahreslistenTitel(bedingung, n) << kZeilenende;
-    schreibeJahresliste(text, bedingung, n, static_cast<int16_t>(liesZahl(entferneLeerzeichen(von))),
-                        static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis))));
+    schreibeJahresliste(text, bedingung, n, erstes, letztes);
     text << kZeilenende;
     schreibeUtf8(aus, text.view());
     return kErfolg;
@@ -264,13 +279,13 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
 
 }  // namespace
 
-int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostream& aus,
-                          std::ostream& fehler) {
+int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                          bool terminal) {
     if (const auto status = beantworteAllgemeineOption(argumente, kAufruf, aus, fehler)) return *status;
     if (argumente.empty()) return falscherAufruf(fehler, "");
     const std::string& befehl = argumente[0];
     try {
-        if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler);
+        if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {

@@ -3,7 +3,7 @@
 // the memorial days of a set, lists the years that meet a condition, writes the overview of a
 // set and reads memorial days into a set, writing UTF-8.
 //
-//   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [DATUM]
+//   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]
 //   tagmerk-text jahre BEDINGUNG NR VON BIS
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
 //   tagmerk-text einlesen QUELLE --daten BASIS
@@ -19,6 +19,7 @@ inline constexpr int kDateifehler = 1;
 inline constexpr int kFalscherAufruf = 2;
 
 // Runs the tool with its arguments (without the program name, UTF-8) and returns the exit
-// status. Results go to aus, messages to fehler, both in UTF-8.
-int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostream& aus,
-                          std::ostream& fehler);
+// status. Results go to aus, messages to fehler, both in UTF-8; `terminal` tells that aus is a
+// terminal, which gets control characters only as symbols.
+int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                          bool terminal = false);

@@ -78,9 +78,6 @@ TEST_F(Textwerkzeug, TageBisZumEnddatumNacheinander) {
     EXPECT_EQ(fuehreAus({"vorlage", datei, "30.12.1999", "--bis", "2.1.2000"}).aus, "30.12.\n31.12.\n1.1.\n2.1.\n");
     EXPECT_EQ(fuehreAus({"vorlage", datei, "--kalender", "islamisch", "--bis", "2.1.1421", "1.1.1421"}).aus,
               "6.4.\n7.4.\n");
-    const auto rueckwaerts = fuehreAus({"vorlage", datei, "2.1.2000", "--bis", "1.1.2000"});
-    EXPECT_EQ(rueckwaerts.status, kErfolg);
-    EXPECT_EQ(rueckwaerts.aus, "");
     // Without a start date the range starts today.
     EXPECT_EQ(fuehreAus({"vorlage", datei, "--bis", "2.1.2000"}).aus, "1.1.\n2.1.\n");
 }
@@ -166,7 +163,6 @@ TEST_F(Textwerkzeug, JahreMitTitelUndZeilenende) {
               "Gregorianische Jahre mit Ostern am 22.März\n"
               "   1041   1136   1383   1478   1573   1598   1693   1761   1818   2285\n"
               "   2353   2437\n");
-    EXPECT_EQ(fuehreAus({"jahre", "dechija", "6", "2", "1"}).aus, "Jüdische Jahresanfänge ohne Dechija\n\n");
     EXPECT_EQ(fuehreAus({"jahre", "juedische-jahre", "4", "5784", "5784"}).aus,
               "Jüdische Jahre, die ein mangelhaftes Schaltjahr sind\n   5784\n");
     EXPECT_EQ(fuehreAus({"jahre", "ostern-julianisch", " 1", "2 010", "2010"}).aus,

@@ -1,0 +1,121 @@
+#include "templates/gedenkbestand.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "calendar/kalendertexte.h"
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+#include "memorial/gedenkliste.h"
+#include "memorial/kleinendian.h"
+#include "templates/textbereich.h"
+#include "templates/variablen.h"
+
+namespace {
+
+std::string alsWert(std::string_view text) {
+    return std::string(text.substr(0, std::min({text.size(), kWertHoechstlaenge, text.find('\0')})));
+}
+
+ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
+    ty_Bestandseintrag b;
+    b.tag = e.tag;
+    b.monat = e.monat;
+    b.vonJahr = e.vonJahr;
+    b.bisJahr = e.bisJahr;
+    b.bereich = e.bereich;
+    b.bedeutung = e.bedeutung;
+    b.beschreibung = e.beschreibung;
+    b.bedeutungText = alsWert(gibBedeutungsKurzform(e.bedeutung));
+    b.bereichText = alsWert(gibBereichsKurzform(e.bereich));
+    b.beschreibungText = alsWert(e.beschreibung);
+    b.tagText = std::to_string(e.tag);
+    b.monatText = {alsWert(std::to_string(e.monat)), alsWert(gibMonatsname(1, e.monat)),
+                   alsWert(gibMonatsname(2, e.monat))};
+    for (const std::string* wert : {&b.bedeutungText, &b.bereichText, &b.beschreibungText})
+        if (wert->find('$') != std::string::npos) b.mitDollar = true;
+    return b;
+}
+
+void haengeAn(std::string& liste, std::string_view muster) {
+    if (liste.size() < kTextHoechstlaenge) liste.append(muster.substr(0, kTextHoechstlaenge - liste.size()));
+}
+
+void ersetzeEintragsfelder(std::string& liste, const ty_Bestandseintrag& e) {
+    ersetzeInListe(liste, kNameBedeutung, gibBedeutungsKurzform(e.bedeutung), kTextHoechstlaenge);
+    ersetzeInListe(liste, kNameBereich, gibBereichsKurzform(e.bereich), kTextHoechstlaenge);
+    ersetzeInListe(liste, kNameBeschreibung, e.beschreibung, kTextHoechstlaenge);
+}
+
+}  // namespace
+
+bool ty_Bestandseintrag::qualifiziert(int16_t jahr, int16_t art) const {
+    return vonJahr <= int32_t(jahr) && int32_t(jahr) <= bisJahr && passtZuKalender(art, bereich);
+}
+
+ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
+    std::unordered_map<int32_t, int32_t> nachSatz;
+    ty_Gedenktag e;
+    const auto eintragVon = [&](int32_t r) {
+        const auto [platz, neu] = nachSatz.try_emplace(r, int32_t(eintraege_.size()));
+        if (neu) {
+            datei.inhalte().lies(r);
+            liesFelder(e, datei.inhalte().inhalt().first<datensatzLaenge>());
+            eintraege_.push_back(baueEintrag(e));
+        }
+        return platz->second;
+    };
+    for (int monat = 1; monat <= kMonate; ++monat) {
+        for (int tag = 1; tag <= kTage; ++tag) {
+            ty_Tageszelle& zelle = zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
+            datei.waehleTag(tag, monat);
+            datei.inhalte().fuerJedenSatz([&](int32_t n) { zelle.heute.push_back(eintragVon(n)); });
+            ty_Nexus& verweise = datei.verweise();
+            verweise.fuerJedenSatz([&](int32_t v) {
+                verweise.lies(v);
+                zelle.bald.push_back(eintragVon(lies32(verweise.inhalt(), 0)));
+            });
+        }
+    }
+    datei.stelleEin(false);
+}
+
+const ty_Gedenkbestand::ty_Tageszelle& ty_Gedenkbestand::zelle(int32_t tag, int32_t monat) const {
+    if (tag < 1 || tag > kTage || monat < 1 || monat > kMonate) return leer_;
+    return zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
+}
+
+void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) { gewaehlt_ = &zelle(tag, monat); }
+
+void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
+    liste_.clear();
+    for (int32_t i : gewaehlt_->heute) {
+        const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
+        if (!e.qualifiziert(jahr, art)) continue;
+        haengeAn(liste_, muster);
+        ersetzeEintragsfelder(liste_, e);
+    }
+    liste.setze(liste_);
+}
+
+void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
+    liste_.clear();
+    for (int32_t i : gewaehlt_->bald) {
+        const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
+        if (!e.qualifiziert(jahr, art)) continue;
+        haengeAn(liste_, muster);
+        ersetzeInListe(liste_, kNameGedenktagTag, std::to_string(e.tag), kTextHoechstlaenge);
+        ersetzeInListe(liste_, kNameGedenktagMonat,
+                       art == 0 ? std::to_string(e.monat) : gibMonatsname(art, e.monat), kTextHoechstlaenge);
+        ersetzeEintragsfelder(liste_, e);
+    }
+    liste.setze(liste_);
+}
+
+void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
+                                        int16_t art) {
+    const bool gefunden = std::any_of(gewaehlt_->bald.begin(), gewaehlt_->bald.end(), [&](int32_t i) {
+        return eintraege_[std::size_t(i)].qualifiziert(jahr, art);
+    });
+    liste.setze(gefunden ? muster : std::string_view());
+}

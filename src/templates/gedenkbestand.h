@@ -1,0 +1,57 @@
+#pragma once
+// The memorial days of a set read once into memory, for renderings of many days: every day
+// cell's entries and announcements in chain order, looked up directly by day and month. As a
+// ty_Gedenkquelle it produces the lists exactly as the open set does.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "templates/gedenkquelle.h"
+
+class ty_Gedenkdatei;
+
+struct ty_Bestandseintrag {
+    int32_t tag = 0;
+    int32_t monat = 0;
+    int32_t vonJahr = 0;
+    int32_t bisJahr = 0;
+    int32_t bereich = 0;
+    int32_t bedeutung = 0;
+    std::string beschreibung;  // as stored
+    // The values of the entry variables as a list inserts them (cut to 120 characters).
+    std::string bedeutungText, bereichText, beschreibungText, tagText;
+    std::array<std::string, 3> monatText;  // "$Gedenktag.Monat$" by calendar kind 0..2
+    // True when a value holds a "$", which a later replacement could take for a name.
+    bool mitDollar = false;
+
+    bool qualifiziert(int16_t jahr, int16_t art) const;
+};
+
+class ty_Gedenkbestand : public ty_Gedenkquelle {
+public:
+    // Reads every day cell of the open set; the set is left on its current entry.
+    explicit ty_Gedenkbestand(ty_Gedenkdatei& datei);
+
+    // The day's entries (heute) and announcements (bald), as indices into eintraege().
+    struct ty_Tageszelle {
+        std::vector<int32_t> heute, bald;
+    };
+    const ty_Tageszelle& zelle(int32_t tag, int32_t monat) const;
+    const std::vector<ty_Bestandseintrag>& eintraege() const { return eintraege_; }
+
+    void waehleTag(int16_t tag, int16_t monat) override;
+    void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
+    void listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
+    void ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
+    void stelleEin() override {}
+
+private:
+    static constexpr int kMonate = 13, kTage = 31;
+    std::vector<ty_Bestandseintrag> eintraege_;
+    std::array<ty_Tageszelle, kMonate * kTage> zellen_;
+    ty_Tageszelle leer_;
+    const ty_Tageszelle* gewaehlt_ = &leer_;
+    std::string liste_;
+};

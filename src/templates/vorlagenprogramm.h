@@ -1,0 +1,57 @@
+#pragma once
+// A template compiled once for the rendering of many days: its text split into literal pieces,
+// value variables and memorial-day lists, so that a day is rendered by appending pieces instead
+// of searching the text once per variable. The result is byte for byte the interpreter's
+// (ty_Musterdatei): a template in which a value could join the text around it into another
+// variable name is not compiled, and a day whose values or lists could do so, or whose text
+// would reach the limits of the interpreter's areas, is left to the interpreter.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/datumsgruppe.h"
+#include "templates/gedenkbestand.h"
+#include "templates/variablen.h"
+
+class ty_Vorlagenprogramm {
+public:
+    // The template text in code page 437 (cut as the interpreter cuts it); nullopt when only
+    // the interpreter can render it.
+    static std::optional<ty_Vorlagenprogramm> uebersetze(std::string_view vorlage);
+
+    // Appends the day's rendering with its line end to ausgabe (code page 437). False, with
+    // nothing appended, when this day must be rendered by the interpreter.
+    bool rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand, std::string& ausgabe);
+
+private:
+    enum class ty_Art : uint8_t { text, wert, eintrag, liste };
+    enum class ty_Eintragswert : uint8_t { tag, monat, bedeutung, bereich, beschreibung };
+    struct ty_Stueck {
+        ty_Art art;
+        uint32_t anfang = 0, laenge = 0;  // the piece's place in text_ (for a variable: its name)
+        int32_t nummer = 0;               // table index, entry value or list number
+    };
+    struct ty_Liste {
+        ty_Kalenderart art;
+        ty_Listenart erzeuger;
+        uint32_t namenslaenge = 0;
+        std::vector<ty_Stueck> muster;  // the rest of the line behind the variable
+    };
+
+    ty_Vorlagenprogramm() = default;
+    bool pruefeWerte(const ty_Datumsgruppe& gruppe);
+    std::string_view stueckText(const ty_Stueck& s) const { return std::string_view(text_).substr(s.anfang, s.laenge); }
+    // Appends one copy of a list's pattern for entry e (nullptr: the pattern as it stands).
+    void haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, std::string& ziel) const;
+    std::size_t musterlaenge(const ty_Liste& liste) const;
+    bool rendereListe(const ty_Liste& liste, const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
+                      std::string& ziel) const;
+
+    std::string text_;
+    std::vector<ty_Stueck> stuecke_;
+    std::vector<ty_Liste> listen_;
+    std::vector<int32_t> benutzt_;      // table indices of the values used
+    std::vector<std::string> werte_;    // their values for the day, by table index
+};
