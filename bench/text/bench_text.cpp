@@ -1,6 +1,8 @@
 // tagmerk-text with a set of 10,000 memorial days: a template with the three Gregorian list
 // variables rendered for every day of a year, once through the whole command (opening the set
-// included) and once through the interpreter and the set's adapter alone.
+// included) and once through the interpreter and the set's adapter alone. Then the range
+// rendering of the tool over a thousand years, per day: the one-line Jewish template, the
+// shipped details.zkr, and the three Gregorian lists with the 10,000 entries.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -19,7 +21,10 @@
 #include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
 #include "templates/gedenkdateiquelle.h"
+#include "templates/gedenkbestand.h"
 #include "templates/musterdatei.h"
+#include "templates/vorlagendatei.h"
+#include "text/tagesfolge.h"
 #include "text/werkzeug.h"
 
 namespace {
@@ -133,5 +138,45 @@ void BM_ListenEinesJahresImInterpreter(benchmark::State& state) {
     state.counters["Zeichen"] = double(puffer.zeichen) / double(state.iterations());
 }
 BENCHMARK(BM_ListenEinesJahresImInterpreter)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int32_t neujahr2000 = 2451545;
+constexpr int32_t silvester2999 = 2816787;
+
+// The days from 1 January 2000 on, rendered into a counting sink; the figure "ns_pro_Tag" is
+// the time per day.
+void rendereTage(benchmark::State& state, const std::string& vorlage, ty_Gedenkbestand* bestand, int32_t tage) {
+    sommerzeitAutomatisch = false;
+    Nullpuffer puffer;
+    std::ostream aus(&puffer);
+    for (auto _ : state) {
+        ty_Datumsgruppe gruppe(neujahr2000);
+        if (!schreibeTagesfolge(gruppe, neujahr2000 + tage - 1, vorlage, bestand, ty_Steuerzeichen::alsSymbole, aus))
+            state.SkipWithError("Schreiben misslungen");
+    }
+    state.SetItemsProcessed(state.iterations() * tage);
+    state.counters["ns_pro_Tag"] = benchmark::Counter(double(state.iterations()) * tage * 1e-9,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["Bytes_pro_Tag"] = double(puffer.zeichen) / double(state.iterations()) / tage;
+}
+
+void BM_TagesfolgeJuedischEinzeilig(benchmark::State& state) {
+    rendereTage(state, utf8ZuCp437("$Monat$/$Tag$/$Jahr$ $Tag.jüdisch$. $Monat.jüdisch$ $Jahr.jüdisch$"), nullptr,
+                silvester2999 - neujahr2000 + 1);
+}
+BENCHMARK(BM_TagesfolgeJuedischEinzeilig)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TagesfolgeDetails(benchmark::State& state) {
+    rendereTage(state, liesVorlage(TAGMERK_DATENQUELLE "/details.zkr", true), nullptr, 36524);
+}
+BENCHMARK(BM_TagesfolgeDetails)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TagesfolgeListenMitDemSatz(benchmark::State& state) {
+    arbeitsverzeichnis();
+    Nein nein;
+    auto datei = ty_Gedenkdatei::oeffne("TAGE.IDX", "TAGE.INH", "TAGE.VRS", true, nein);
+    ty_Gedenkbestand bestand(*datei);
+    rendereTage(state, utf8ZuCp437(vorlage), &bestand, silvester2999 - neujahr2000 + 1);
+}
+BENCHMARK(BM_TagesfolgeListenMitDemSatz)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
