@@ -55,7 +55,7 @@ constexpr std::string_view kAufruf =
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
     "--roh     Steuerzeichen aus Vorlage und Gedenktagen unverändert in eine Datei oder\n"
     "          Pipe schreiben; sonst (und immer am Terminal) als Symbole wie im Programm\n"
-        "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
+    "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
