@@ -97,6 +97,7 @@ const std::map<std::string, uint16_t, std::less<>>& befehlsnamen() {
         {"cmUebersichtSpeichern", cmUebersichtSpeichern}, {"cmTextSpeichern", cmTextSpeichern},
         {"cmJahreBedingung", cmJahreBedingung}, {"cmSommerzeit", cmSommerzeit},
         {"cmEinlesen", cmEinlesen}, {"cmDatenWechseln", cmDatenWechseln},
+        {"cmIcalExportieren", cmIcalExportieren}, {"cmIcalEinlesen", cmIcalEinlesen},
         {"cmBildschirm", cmBildschirm}, {"cmInfo", cmInfo}, {"cmHilfeVerweis", 243},
         {"cmHilfeIndex", cmHilfeIndex}, {"cmHilfeHilfe", cmHilfeHilfe}, {"cmHilfeZurueck", 246},
         {"cmKurzanleitung", cmKurzanleitung}, {"cmMusterTabelle", cmMusterTabelle},
@@ -133,7 +134,7 @@ const std::map<std::string, uint16_t, std::less<>>& kontextnamen() {
         {"hcHilfe", hcHilfe}, {"hcInfo", hcInfo}, {"hcArbeit", hcArbeit}, {"hcTabelle", hcTabelle},
         {"hcGedenkfenster", hcGedenkfenster}, {"hcDatumsfenster", hcDatumsfenster},
         {"hcUebersicht", hcUebersicht}, {"hcJahreBedingung", hcJahreBedingung},
-        {"hcSuchkasten", hcSuchkasten},
+        {"hcSuchkasten", hcSuchkasten}, {"hcIcal", hcIcal},
     };
     return tabelle;
 }

@@ -189,6 +189,7 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcUebersicht: return "Übersicht"_cp;
         case hcJahreBedingung: return "JahreBedingung";
         case hcSuchkasten: return "Suchkasten";
+        case hcIcal: return "iCalendar";
         default: return "Kapitel";
     }
 }

@@ -18,6 +18,8 @@ enum : uint16_t {
     cmSommerzeit = 215,
     cmEinlesen = 216,
     cmDatenWechseln = 217,
+    cmIcalExportieren = 218,
+    cmIcalEinlesen = 219,
     cmBildschirm = 240,
     cmInfo = 242,
     cmHilfeIndex = 244,
@@ -48,6 +50,7 @@ enum : uint16_t {
     hcUebersicht = 0xFEE3,
     hcJahreBedingung = 0xFEE4,
     hcSuchkasten = 0xFEE5,
+    hcIcal = 0xFEE6,
 };
 
 inline constexpr int anzahlMusterBefehle = cmMusterLetzter - cmMusterErster + 1;

@@ -9,6 +9,7 @@
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
 #include "shell/gedenkfenster.h"
+#include "shell/icalbefehle.h"
 #include "shell/mustermenue.h"
 #include "shell/jahresliste_fenster.h"
 #include "shell/sommerzeit_dialog.h"
@@ -82,6 +83,8 @@ void jahreBedingung(ty_Anwendung& app) {
 void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
 void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
+void icalExportieren(ty_Anwendung& app) { exportiereIcal(app); }
+void icalEinlesen(ty_Anwendung& app) { liesIcalEin(app); }
 void bildschirm(ty_Anwendung& app) {
     stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); });
 }
@@ -126,7 +129,7 @@ void oeffneMuster(ty_Anwendung& app) {
     TProgram::deskTop->insert(std::move(fenster));
 }
 
-constexpr std::array<ty_Befehlseintrag, 20> befehle = {{
+constexpr std::array<ty_Befehlseintrag, 22> befehle = {{
     {cmHelp, hilfe},
     {cmOpen, oeffneMuster},
     {cmMusterPruefen, musterPruefen},
@@ -139,6 +142,8 @@ constexpr std::array<ty_Befehlseintrag, 20> befehle = {{
     {cmSommerzeit, sommerzeitDialog},
     {cmEinlesen, einlesen},
     {cmDatenWechseln, datenWechseln},
+    {cmIcalExportieren, icalExportieren},
+    {cmIcalEinlesen, icalEinlesen},
     {cmBildschirm, bildschirm},
     {cmInfo, info},
     {cmHilfeIndex, hilfeIndex},

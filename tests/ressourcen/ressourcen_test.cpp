@@ -108,7 +108,7 @@ TEST_F(Ressourcendatei, MenueleisteErreichtJedenBefehl) {
     sammleBefehle(*leiste->menu, befehle, tastencodes);
     const uint16_t gebraucht[] = {cmQuit, cmTile, cmCascade, 31, cmDosShell, cmMusterPruefen, cmGedenktage, cmMusterLoeschen,
                             cmUebersichtAnzeigen, cmUebersichtSpeichern, cmTextSpeichern, cmJahreBedingung,
-                            cmSommerzeit, cmEinlesen, cmDatenWechseln, cmBildschirm, cmInfo, cmHilfeIndex,
+                            cmSommerzeit, cmEinlesen, cmDatenWechseln, cmIcalExportieren, cmIcalEinlesen, cmBildschirm, cmInfo, cmHilfeIndex,
                             cmHilfeHilfe, cmKurzanleitung, cmMusterTabelle, cmHilfeKapitel, cmLernprogramm};
     for (uint16_t befehl : gebraucht)
         EXPECT_TRUE(befehle.count(befehl)) << "command " << befehl << " is in no menu";
@@ -123,7 +123,7 @@ TEST_F(Ressourcendatei, StatuszeileHatJedenHilfekontext) {
     EXPECT_NE(zeile->defs.front()->items.front().text.find("~~ ."), std::string::npos);
     for (const auto& definition : zeile->defs) EXPECT_FALSE(definition->items.empty());
     const uint16_t kontexte[] = {hcStart, hcMustertext, hcSommerzeit, hcHilfe, hcInfo, hcArbeit, hcTabelle,
-                                 hcGedenkfenster, hcDatumsfenster, hcUebersicht, hcJahreBedingung, hcSuchkasten};
+                                 hcGedenkfenster, hcDatumsfenster, hcUebersicht, hcJahreBedingung, hcSuchkasten, hcIcal};
     for (uint16_t kontext : kontexte) {
         const TStatusDef* definition = zeile->findeDefinition(kontext);
         ASSERT_TRUE(definition) << kontext;

@@ -316,7 +316,8 @@ TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
     for (const Kontext& k : {Kontext{hcStart, "Kapitel"}, Kontext{hcSommerzeit, "MESZ"},
                              Kontext{hcGedenkfenster, "Gedenkfenster"}, Kontext{hcDatumsfenster, "Datumsfenster"},
                              Kontext{hcUebersicht, "Übersicht"_cp}, Kontext{hcJahreBedingung, "JahreBedingung"},
-                             Kontext{hcSuchkasten, "Suchkasten"}, Kontext{hcArbeit, "Kapitel"}, Kontext{4711, "Kapitel"}})
+                             Kontext{hcSuchkasten, "Suchkasten"}, Kontext{hcIcal, "iCalendar"},
+                             Kontext{hcArbeit, "Kapitel"}, Kontext{4711, "Kapitel"}})
         EXPECT_EQ(app.gibThemaZuKontext(k.kontext), k.thema) << k.kontext;
 
     // While a template is edited, the help key names the list of template variables.

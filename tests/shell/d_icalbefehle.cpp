@@ -1,0 +1,135 @@
+// The iCalendar commands in the running program: the export proposes TAGMERK.ics and confirms
+// what it wrote, a file it cannot write records error 121, and reading in puts the events into
+// the set or names a file that is not iCalendar without changing anything.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dos/codepage.h"
+#include "dos/dateischreiben.h"
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+#include "shell/befehle.h"
+#include "shell/fehlerliste.h"
+#include "tv/events.h"
+
+#include "programmumgebung.h"
+
+namespace {
+
+constexpr uint16_t kbStrgY = 0x1519;  // empties an input line
+
+class ty_Jaantwort : public ty_Rueckfrage {
+public:
+    bool frage(std::string_view) override { return true; }
+    void hinweis(std::string_view) override {}
+};
+
+// Every creation of a file fails, as on a full or read-only disk.
+class ty_KeinAnlegen : public ty_Schreibstoerung {
+public:
+    bool scheitert(ty_Schreibschritt schritt, const std::filesystem::path&) override {
+        return schritt == ty_Schreibschritt::anlegen;
+    }
+};
+
+class Icalbefehle : public ty_Programmumgebung {
+protected:
+    Icalbefehle() : ty_Programmumgebung("icalbefehle") {}
+
+    void legeAn(int32_t tag, int32_t monat, const std::string& text, int16_t bereich, int32_t voraus) {
+        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort_);
+        ASSERT_NE(datei, nullptr);
+        ty_Gedenktag e = leerEintrag();
+        e.tag = tag;
+        e.monat = monat;
+        e.beschreibung = utf8ZuCp437(text);
+        e.bereich = bereich;
+        e.bedeutung = bdFest;
+        e.vorausTage = voraus;
+        const auto satz = gibDatensatz(e);
+        std::array<uint8_t, inhaltSatzLaenge> puffer{};
+        std::copy(satz.begin(), satz.end(), puffer.begin());
+        datei->fuegeEin(puffer);
+        datei->schliesse();
+    }
+
+    int32_t anzahlImSatz() {
+        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", true, antwort_);
+        return datei ? datei->anzahl() : -1;
+    }
+
+    std::string lies(const std::string& name) {
+        std::ifstream ein(ordner_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    }
+
+    // The file dialog's name line emptied and given a name, then OK.
+    void waehle(const std::string& name) {
+        anzeige_.taste(kbStrgY);
+        anzeige_.text(name);
+        anzeige_.taste(kbEnter);
+    }
+
+    ty_Jaantwort antwort_;
+};
+
+TEST_F(Icalbefehle, ExportiertUndLiestDieTermineWiederEin) {
+    legeAn(15, 7, "Pessach", brJuedisch, 7);
+    legeAn(24, 12, "Heiligabend", brAllgemein, 0);
+    starte();
+    bool exportiert = false, eingelesen = false;
+    anzeige_.taste(kbDown);  // leaves the start mode
+    anzeige_.befehl(cmIcalExportieren);
+    anzeige_.aktion([&] { exportiert = zeigt("Als iCalendar exportieren") && zeigt("TAGMERK.ics"); });
+    anzeige_.taste(kbEnter);
+    anzeige_.aktion([&] { exportiert = exportiert && zeigt("12 Termine der Jahre 2000 bis 2010"); });
+    anzeige_.taste(kbEnter);
+    anzeige_.befehl(cmIcalEinlesen);
+    waehle("TAGMERK.ics");
+    anzeige_.taste(kbEnter);  // Yes, read it in
+    anzeige_.aktion([&] { eingelesen = zeigt("12 Gedenktage eingelesen, 0") && zeigt("Einträge übersprungen."); });
+    anzeige_.taste(kbEnter);
+    laufe();
+    EXPECT_TRUE(exportiert) << anzeige_.bildUtf8();
+    EXPECT_TRUE(eingelesen) << anzeige_.bildUtf8();
+    app_.reset();
+    // Eleven Pessach days and one yearly rule for the Gregorian entry.
+    const std::string kalender = lies("TAGMERK.ics");
+    EXPECT_TRUE(kalender.starts_with("BEGIN:VCALENDAR\r\n"));
+    EXPECT_NE(kalender.find("DESCRIPTION:15. Nisan 5760\\nFest (jüdisch)\r\n"), std::string::npos);
+    EXPECT_NE(kalender.find("RRULE:FREQ=YEARLY;UNTIL=20101224\r\n"), std::string::npos);
+    EXPECT_EQ(anzahlImSatz(), 14);
+}
+
+TEST_F(Icalbefehle, FehlerBeimSchreibenUndKeinKalender) {
+    legeAn(24, 12, "Heiligabend", brAllgemein, 0);
+    std::ofstream(ordner_ / "kaputt.ics", std::ios::binary) << "Hallo Welt\n";
+    ty_KeinAnlegen stoerung;
+    ty_SchreibstoerungEinsatz einsatz(stoerung);
+    starte();
+    bool fehlerGezeigt = false, meldungGezeigt = false;
+    anzeige_.taste(kbDown);
+    anzeige_.befehl(cmIcalExportieren);
+    anzeige_.taste(kbEnter);
+    anzeige_.aktion([&] { fehlerGezeigt = zeigt("Die Textdatei kann nicht angelegt werden."); });
+    anzeige_.taste(kbEnter);
+    anzeige_.befehl(cmIcalEinlesen);
+    waehle("kaputt.ics");
+    anzeige_.taste(kbEnter);  // Yes, read it in
+    anzeige_.aktion([&] { meldungGezeigt = zeigt("ist keine") && zeigt("iCalendar-Datei"); });
+    anzeige_.taste(kbEnter);  // the message
+    anzeige_.taste(kbEsc);    // the file dialog again
+    laufe();
+    EXPECT_TRUE(fehlerGezeigt) << anzeige_.bildUtf8();
+    EXPECT_TRUE(meldungGezeigt) << anzeige_.bildUtf8();
+    app_.reset();
+    EXPECT_FALSE(std::filesystem::exists(ordner_ / "TAGMERK.ics"));
+    EXPECT_EQ(anzahlImSatz(), 1);
+}
+
+}  // namespace
