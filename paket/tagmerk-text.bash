@@ -51,7 +51,7 @@ _tagmerk_text() {
             COMPREPLY=($(compgen -W "--daten --von --bis --ausgabe" -- "$cur")) ;;
         ical-einlesen)
             if [[ "$cur" == -* ]]; then
-                COMPREPLY=($(compgen -W "--daten" -- "$cur"))
+                COMPREPLY=($(compgen -W "--daten --ohne-doppelte" -- "$cur"))
             else
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -X '!*.[Ii][Cc][Ss]' -- "$cur") $(compgen -d -- "$cur"))

@@ -386,16 +386,12 @@ std::optional<ty_Icalimport> liesIcalDatei(std::string_view name, std::string& m
     return liesIcal(text, name, meldung);
 }
 
-void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis) {
-    std::array<uint8_t, inhaltSatzLaenge> satz{};
-    for (const ty_Eintragsdaten& daten : ergebnis.eintraege) {
-        std::copy(daten.begin(), daten.end(), satz.begin());
-        datei.fuegeEin(satz);
-    }
+void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis, ty_Einlesebericht& bericht) {
+    fuegeGeprueftEin(datei, ergebnis.eintraege, bericht);
 }
 
-std::string gibEinlesebericht(const ty_Icalimport& e) {
-    std::string bericht = mitZahl(int32_t(e.eintraege.size()), "Gedenktag", "Gedenktage") + " eingelesen";
+std::string gibEinlesebericht(const ty_Icalimport& e, int32_t eingelesen) {
+    std::string bericht = mitZahl(eingelesen, "Gedenktag", "Gedenktage") + " eingelesen";
     if (e.gekuerzt > 0) bericht += " (" + mitZahl(e.gekuerzt, "Beschreibung", "Beschreibungen") + " gekürzt)"_cp;
     bericht += ", " + mitZahl(e.uebersprungen(), "Eintrag", "Einträge"_cp) + " übersprungen"_cp;
     const std::array<std::pair<int32_t, std::string>, 5> gruende{{
@@ -411,5 +407,5 @@ std::string gibEinlesebericht(const ty_Icalimport& e) {
         liste += (liste.empty() ? "" : ", ") + std::to_string(n) + " " + grund;
     }
     if (!liste.empty()) bericht += " (" + liste + ")";
-    return bericht + ".";
+    return bericht;
 }

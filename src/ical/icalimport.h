@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "memorial/einlesen.h"
 #include "memorial/eintrag.h"
 
 class ty_Gedenkdatei;
@@ -38,9 +39,10 @@ std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view na
 // unreadable or larger than kIcalHoechstgroesse.
 std::optional<ty_Icalimport> liesIcalDatei(std::string_view name, std::string& meldung);
 
-// Inserts the entries into the set.
-void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis);
+// Inserts the entries into the set through the checks of reading in (fuegeGeprueftEin).
+void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis, ty_Einlesebericht& bericht);
 
-// "3 Gedenktage eingelesen, 2 Einträge übersprungen (1 mit Uhrzeit, 1 mehrtägig)." in code page
-// 437, with the cut summaries when there are any.
-std::string gibEinlesebericht(const ty_Icalimport& ergebnis);
+// "3 Gedenktage eingelesen, 2 Einträge übersprungen (1 mit Uhrzeit, 1 mehrtägig)" in code page
+// 437 for `eingelesen` entries read in, with the cut summaries when there are any; the sentence
+// without its full stop.
+std::string gibEinlesebericht(const ty_Icalimport& ergebnis, int32_t eingelesen);

@@ -253,3 +253,12 @@ std::unique_ptr<ty_Gedenkdatei> wechsleSatz(std::unique_ptr<ty_Gedenkdatei> offe
     if (!neu && !bisher.empty()) neu = oeffneSatz(bisher);
     return neu;
 }
+
+void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht) {
+    ty_Einfuegung einfuegung(ziel, bericht);
+    std::array<uint8_t, inhaltSatzLaenge> satz{};
+    for (const ty_Eintragsdaten& daten : saetze) {
+        std::copy(daten.begin(), daten.end(), satz.begin());
+        einfuegung.fuegeEin(satz);
+    }
+}

@@ -52,6 +52,9 @@ void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& 
 // gives a German message and inserts nothing (result False).
 bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
                 ty_Einlesebericht& bericht);
+// Inserts the data records that pass the checks, counting in `bericht` what is left out and what
+// the set already held (skipped with ohneDoppelte), as reading in a file does.
+void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht);
 // Reads in what pruefeEinlesedatei accepted; shows the busy status first.
 bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage,
              ty_Einlesebericht& bericht);

@@ -90,6 +90,12 @@ void liesIcalEin(ty_Anwendung& app) {
         gelesen = liesIcalDatei(*name, meldung);
         if (!gelesen) rueckfrage.hinweis(meldung);
     }
-    fuegeIcalEin(*app.gedenkdatei, *gelesen);
-    rueckfrage.hinweis(gibEinlesebericht(*gelesen));
+    ty_Einlesebericht bericht;
+    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht);
+    std::string text = gibEinlesebericht(*gelesen, bericht.eingelesen) + ".";
+    if (const std::string mangel = bericht.gibUebersprungText(); !mangel.empty()) text += " " + mangel;
+    if (bericht.vorhanden > 0)
+        text += " " + std::to_string(bericht.vorhanden) +
+                (bericht.vorhanden == 1 ? " Eintrag war schon im Satz." : " Einträge waren schon im Satz."_cp);
+    rueckfrage.hinweis(text);
 }

@@ -88,12 +88,20 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     if (!liesEin(*datei, wahl, rueckfrage, bericht)) return kDateifehler;
     const int32_t eingelesen = bericht.eingelesen;
     verwerfen.gibFrei();
+    return schliesseNachEinlesen(*datei, ziel, bericht,
+                                 std::to_string(eingelesen) + (eingelesen == 1 ? " Gedenktag" : " Gedenktage") +
+                                     " eingelesen",
+                                 aus, fehler);
+}
+
+int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const ty_Einlesebericht& bericht,
+                          const std::string& ergebnis, std::ostream& aus, std::ostream& fehler) {
     // From the commit on the entries are read in: what fails afterwards is said, but no failure.
-    const ty_Abschluss abschluss = datei->schliesse();
+    const ty_Abschluss abschluss = datei.schliesse();
     if (abschluss == ty_Abschluss::beimNaechstenOeffnen)
         fehler << "Die Gedenktage sind gespeichert; der Satz " << cp437ZuUtf8(ziel.basis)
                << " wird beim nächsten Öffnen vervollständigt.\n";
-    aus << eingelesen << (eingelesen == 1 ? " Gedenktag" : " Gedenktage") << " eingelesen.\n";
+    aus << ergebnis << ".\n";
     if (const std::string text = bericht.gibUebersprungText(); !text.empty()) aus << cp437ZuUtf8(text) << "\n";
     if (bericht.vorhanden > 0) {
         const bool einer = bericht.vorhanden == 1;
@@ -103,8 +111,7 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     }
     if (!aus.flush()) {
         aus.clear();
-        fehler << eingelesen << (eingelesen == 1 ? " Gedenktag" : " Gedenktage")
-               << " eingelesen; die Meldung konnte nicht ausgegeben werden: "
+        fehler << ergebnis << "; die Meldung konnte nicht ausgegeben werden: "
                << cp437ZuUtf8(gibLaufzeitfehlertext(rfSchreibfehler)) << "\n";
     }
     return kErfolg;

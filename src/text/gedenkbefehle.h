@@ -8,7 +8,9 @@
 // ty_Werkzeugabbruch, errors of the database's files as its run-time errors.
 #include <memory>
 #include <ostream>
+#include <string>
 
+#include "memorial/einlesen.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
 #include "text/aufruf.h"
@@ -27,6 +29,19 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
 // would need the rebuild question, which the tool cannot ask: it is refused (ty_Werkzeugabbruch)
 // before anything is touched.
 std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_Rueckfrage& rueckfrage);
+
+// Commits the set after reading in, then reports: `ergebnis` (UTF-8, without its full stop),
+// the entries the checks left out and those the set already held. From the commit on the entries
+// are read in, so a commit that the next opening completes and a report that cannot be written
+// are said on `fehler` but are no failure. Result: kErfolg.
+int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const ty_Einlesebericht& bericht,
+                          const std::string& ergebnis, std::ostream& aus, std::ostream& fehler);
+
+// Commits the set after reading in and writes `bericht` (UTF-8, without its full stop): from the
+// commit on the entries are read in, so a commit that the next opening completes and a report
+// that cannot be written are said on `fehler` but are no failure. Result: kErfolg.
+int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const std::string& bericht,
+                          std::ostream& aus, std::ostream& fehler);
 
 // Until it is released, closing the set discards every change.
 class ty_Verwerfen {

@@ -81,9 +81,10 @@ int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler
 
     const auto datei = oeffneZumAendern(ziel, rueckfrage);
     ty_Verwerfen verwerfen(*datei);
-    fuegeIcalEin(*datei, *gelesen);
+    ty_Einlesebericht bericht;
+    bericht.ohneDoppelte = aufruf.option("--ohne-doppelte").has_value();
+    fuegeIcalEin(*datei, *gelesen, bericht);
     verwerfen.gibFrei();
-    datei->schliesse();
-    aus << cp437ZuUtf8(gibEinlesebericht(*gelesen)) << "\n";
-    return kErfolg;
+    return schliesseNachEinlesen(*datei, ziel, bericht, cp437ZuUtf8(gibEinlesebericht(*gelesen, bericht.eingelesen)),
+                                 aus, fehler);
 }

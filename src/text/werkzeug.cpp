@@ -37,7 +37,7 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
-    "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS\n"
+    "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
     "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
     "  tagmerk-text --help | --version\n"
@@ -302,7 +302,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
             const bool ausfuhr = befehl == "ical";
             std::string grund;
             const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund)
-                                        : zerlegeAufruf(argumente, {"--daten"}, grund);
+                                        : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
             return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);
         }

@@ -8,7 +8,7 @@
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
 //   tagmerk-text einlesen QUELLE --daten BASIS
 //   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]
-//   tagmerk-text ical-einlesen DATEI.ics --daten BASIS
+//   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
 #include <ostream>
 #include <string>
 #include <vector>
