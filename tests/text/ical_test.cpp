@@ -163,6 +163,12 @@ TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
     ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
     EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')), " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
     EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
+    // Read in once more, the entries the set already holds can be left out.
+    const std::string anzahl = ein.aus.substr(0, ein.aus.find(' '));
+    const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R", "--ohne-doppelte"});
+    EXPECT_EQ(nochmal.aus, "0 Gedenktage eingelesen, 0 Einträge übersprungen.\n" + anzahl +
+                               " Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+    EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
 }
 
 TEST_F(Ical, GueltigFuerLibicalMitFesterUidUndBeschreibung) {
