@@ -6,8 +6,6 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -362,28 +360,20 @@ std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view na
 std::optional<ty_Icalimport> liesIcalDatei(std::string_view name, std::string& meldung) {
     const std::filesystem::path pfad = loeseDateiname(name);
     std::error_code fehler;
-    if (!std::filesystem::exists(pfad, fehler)) {
-        meldung = dieDatei(name) + " existiert nicht.";
-        return std::nullopt;
-    }
-    const std::uintmax_t groesse = std::filesystem::file_size(pfad, fehler);
-    if (!fehler && groesse > kIcalHoechstgroesse) {
+    if (std::filesystem::is_regular_file(pfad, fehler) && std::filesystem::file_size(pfad, fehler) > kIcalHoechstgroesse &&
+        !fehler) {
         meldung = dieDatei(name) + " ist zu groß für einen Kalender mit Gedenktagen (mehr als 64 MB)."_cp;
         return std::nullopt;
     }
-    // A pipe or a device in its place is refused before opening could wait.
-    if (pruefeLesedatei(pfad, kIcalHoechstgroesse) != 0) {
-        meldung = dieDatei(name) + " kann nicht gelesen werden.";
+    // A pipe or a device in the file's place is refused rather than waited for.
+    uint16_t lesefehler = 0;
+    const std::optional<std::string> text = liesGanzeDatei(pfad, kIcalHoechstgroesse, lesefehler);
+    if (!text) {
+        const bool fehlt = lesefehler == 2 || lesefehler == 3;
+        meldung = dieDatei(name) + (fehlt ? " existiert nicht." : " kann nicht gelesen werden.");
         return std::nullopt;
     }
-    std::ifstream ein(pfad, std::ios::binary);
-    std::string text;
-    if (ein && !fehler) text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    if (!ein || fehler || ein.bad()) {
-        meldung = dieDatei(name) + " kann nicht gelesen werden.";
-        return std::nullopt;
-    }
-    return liesIcal(text, name, meldung);
+    return liesIcal(*text, name, meldung);
 }
 
 void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis, ty_Einlesebericht& bericht) {

@@ -6,6 +6,7 @@
 #include <libical/ical.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -317,6 +318,17 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
         EXPECT_EQ(e.aus, "");
         EXPECT_TRUE(gibStand(verzeichnis_) == vorher);
     }
+
+    // No file, and a pipe in the file's place, which is not waited for.
+    fs::remove(verzeichnis_ / "x.ics");
+    const Verzeichnisstand ohne = gibStand(verzeichnis_);
+    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "Die Datei x.ics existiert nicht.\n");
+    ASSERT_EQ(::mkfifo((verzeichnis_ / "x.ics").c_str(), 0600), 0);
+    const Ergebnis rohr = fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"});
+    EXPECT_EQ(rohr.status, kDateifehler);
+    EXPECT_EQ(rohr.fehler, "Die Datei x.ics kann nicht gelesen werden.\n");
+    fs::remove(verzeichnis_ / "x.ics");
+    EXPECT_TRUE(gibStand(verzeichnis_) == ohne);
 }
 
 }  // namespace
