@@ -226,9 +226,18 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         std::string& wert = werte_[std::size_t(nummer)];
         wert.clear();
         variable.wert(gruppe, variable.art, wert);
-        wert.resize(std::min({wert.size(), kWertHoechstlaenge, wert.find('\0')}));
-        // Such a value could make a name or move a line end; the interpreter decides then.
-        if (wert.find_first_of("$\n") != std::string::npos) return false;
+        // Cut as a replacement cuts it; a "$" could make a name and a line end move a list's
+        // pattern, so such a day is left to the interpreter.
+        const std::size_t ende = std::min(wert.size(), kWertHoechstlaenge);
+        for (std::size_t k = 0; k < ende; ++k) {
+            const char c = wert[k];
+            if (c == '\0') {
+                wert.resize(k);
+                break;
+            }
+            if (c == '$' || c == '\n') return false;
+        }
+        if (wert.size() > ende) wert.resize(ende);
     }
     return true;
 }

@@ -1,0 +1,97 @@
+// The edges of the tool's command line, as one table: full paths however long, control
+// characters from templates and descriptions, ranges that are empty or reversed.
+#include "text/werkzeug.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "dos/uhr.h"
+#include "gedenksaetze.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Werkzeugkanten : public ::testing::Test {
+protected:
+    Werkzeugkanten() : uhr_({2000, 1, 1, 6}, {9, 5, 30, 0}), einsatz_(uhr_) {}
+
+    void SetUp() override {
+        verzeichnis_ = fs::temp_directory_path() / ("tpl_kanten_" + std::to_string(::getpid()));
+        fs::create_directories(verzeichnis_);
+        baueSatz(verzeichnis_, "S", {{1, 1, "Alarm\x07 und \x1B[2J", 0}});
+    }
+    void TearDown() override { fs::remove_all(verzeichnis_); }
+
+    std::string schreibe(const fs::path& pfad, const std::string& inhalt) {
+        fs::create_directories(pfad.parent_path());
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+        return pfad.string();
+    }
+
+    ty_Testuhr uhr_;
+    ty_UhrEinsatz einsatz_;
+    fs::path verzeichnis_;
+};
+
+TEST_F(Werkzeugkanten, Tabelle) {
+    // A template deeper than the program's 79 characters, and a file where the cut name points.
+    const fs::path tief = verzeichnis_ / std::string(80, 'a') / "t.zkr";
+    const std::string langerName = schreibe(tief, "LANG $Tag$");
+    schreibe(langerName.substr(0, 79), "SECRET");
+    const std::string steuer = schreibe(verzeichnis_ / "steuer.zkr", "\x1B]0;Titel\x07|\t|\x7F|\x01 $Tag$");
+    const std::string liste = schreibe(verzeichnis_ / "liste.zkr", "$Gedenktag.heute$$Beschreibung$");
+    const std::string satz = (verzeichnis_ / "S").string();
+    const std::string langeBasis = (verzeichnis_ / std::string(80, 'b')).string();
+    const std::string symbole = "\u2190]0;Titel\u2022|\u25CB|\u2302|\u263A 1\n";
+
+    struct ty_Fall {
+        const char* was;
+        std::vector<std::string> argumente;
+        bool terminal;
+        int status;
+        std::string aus;
+        std::string fehlerEnthaelt;
+    };
+    const ty_Fall faelle[] = {
+        {"langer Pfad ganz benutzt", {"vorlage", langerName, "1.1.2000"}, false, kErfolg, "LANG 1\n", ""},
+        {"lange Basis verweigert", {"vorlage", steuer, "--daten", langeBasis}, false, kFalscherAufruf, "", "zu lang"},
+        {"lange Basis in der Übersicht", {"uebersicht", "--daten", langeBasis}, false, kFalscherAufruf, "", "zu lang"},
+        {"Steuerzeichen als Symbole", {"vorlage", steuer, "1.1.2000"}, false, kErfolg, symbole, ""},
+        {"roh in eine Pipe", {"vorlage", steuer, "1.1.2000", "--roh"}, false, kErfolg,
+         "\x1B]0;Titel\x07|\t|\x7F|\x01 1\n", ""},
+        {"roh, aber ein Terminal", {"vorlage", steuer, "--roh", "1.1.2000"}, true, kErfolg, symbole, ""},
+        {"Beschreibung als Symbole", {"vorlage", liste, "--daten", satz, "1.1.2000"}, false, kErfolg,
+         "Alarm\u2022 und \u2190[2J\n", ""},
+        {"Beschreibung roh", {"vorlage", liste, "--daten", satz, "--roh", "1.1.2000"}, false, kErfolg,
+         "Alarm\x07 und \x1B[2J\n", ""},
+        {"Bereich rückwärts", {"vorlage", steuer, "10.1.2000", "--bis", "1.1.2000"}, false, kFalscherAufruf, "",
+         "--bis liegt vor dem ersten Tag"},
+        {"leerer Jahresbereich", {"jahre", "dechija", "1", "9999", "1"}, false, kFalscherAufruf, "",
+         "Das Jahr VON liegt nach dem Jahr BIS"},
+    };
+    for (const ty_Fall& f : faelle) {
+        std::ostringstream aus, fehler;
+        const int status = fuehreTextwerkzeugAus(f.argumente, aus, fehler, f.terminal);
+        EXPECT_EQ(status, f.status) << f.was << ": " << fehler.str();
+        EXPECT_EQ(aus.str(), f.aus) << f.was;
+        EXPECT_NE(fehler.str().find(f.fehlerEnthaelt), std::string::npos) << f.was << ": " << fehler.str();
+    }
+}
+
+// The overview shows a description's control characters as the program does.
+TEST_F(Werkzeugkanten, UebersichtMitSteuerzeichen) {
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(fuehreTextwerkzeugAus({"uebersicht", "--daten", (verzeichnis_ / "S").string()}, aus, fehler), kErfolg)
+        << fehler.str();
+    EXPECT_NE(aus.str().find("Alarm\u2022 und \u2190[2J"), std::string::npos) << aus.str();
+    EXPECT_EQ(aus.str().find('\x1B'), std::string::npos);
+}
+
+}  // namespace
