@@ -193,6 +193,7 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
                 return std::nullopt;
             } else {
                 programm.benutzt_.push_back(m.name->nummer);
+                programm.imMuster_.push_back(m.name->nummer);
             }
             if (m.anfang > q) liste.muster.push_back({ty_Art::text, uint32_t(q), uint32_t(m.anfang - q), 0});
             liste.muster.push_back(stueckVon(m));
@@ -216,6 +217,8 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
     std::sort(programm.benutzt_.begin(), programm.benutzt_.end());
     programm.benutzt_.erase(std::unique(programm.benutzt_.begin(), programm.benutzt_.end()), programm.benutzt_.end());
     programm.werte_.resize(tabelle.size());
+    programm.zeilenendeStoert_.assign(tabelle.size(), false);
+    for (int32_t nummer : programm.imMuster_) programm.zeilenendeStoert_[std::size_t(nummer)] = true;
     return programm;
 }
 
@@ -226,8 +229,9 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         std::string& wert = werte_[std::size_t(nummer)];
         wert.clear();
         variable.wert(gruppe, variable.art, wert);
-        // Cut as a replacement cuts it; a "$" could make a name and a line end move a list's
-        // pattern, so such a day is left to the interpreter.
+        // Cut as a replacement cuts it; a "$" could make a name and a line end in a list's
+        // pattern would end the pattern there, so such a day is left to the interpreter.
+        const bool zeilenendeStoert = zeilenendeStoert_[std::size_t(nummer)];
         const std::size_t ende = std::min(wert.size(), kWertHoechstlaenge);
         for (std::size_t k = 0; k < ende; ++k) {
             const char c = wert[k];
@@ -235,7 +239,7 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
                 wert.resize(k);
                 break;
             }
-            if (c == '$' || c == '\n') return false;
+            if (c == '$' || (c == '\n' && zeilenendeStoert)) return false;
         }
         if (wert.size() > ende) wert.resize(ende);
     }

@@ -145,6 +145,7 @@ TEST_F(Tagesfolge, UebersetzteVorlagenWieDerInterpreter) {
         {"alle Variablen", alleVariablen()},
         {"Liste am Ende ohne Zeilenende", "$Tag$.$Monat$.\n$Gedenktag.bald$ $Gedenktag.Tag$.$Gedenktag.Monat$ $Beschreibung$"},
         {"Listen mit Text davor", "A $Gedenktag.heute$$Beschreibung$\nB $Gedenktag.heute.j\x81" "disch$[$Beschreibung$]\n"},
+        {"Wert mit Zeilenende im Muster", "$Gedenktag.heute.j\x81" "disch$ $Beschreibung$ ($Tag.liturgisch$)\n$Tag.liturgisch$\n"},
         {"Dollar zwischen Leerzeichen", "Preis $ 5, $Tag$.$Monat$ $ \n"},
         {"Steuerzeichen", "\x1B]0;Titel\x07 $Tag$\t$Monat$\x7F\x01\r\n"},
     };
