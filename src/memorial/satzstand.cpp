@@ -7,24 +7,28 @@
 
 namespace {
 
-constexpr std::string_view standMarke = "TMSTAND1";
-
-constexpr std::array<uint32_t, 256> crcTabelle = [] {
-    std::array<uint32_t, 256> tabelle{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        tabelle[i] = c;
-    }
-    return tabelle;
-}();
+constexpr std::string_view standMarke = "TMSTAND2";
 
 }  // namespace
 
+// FNV-1a over little-endian 64-bit words (the last, short one filled with zeros) and the length,
+// folded to 32 bits: fast enough to check a whole set at every opening. Each step is a bijection
+// of the state, so a changed word always changes the state; the 32 bits kept then differ but
+// for a chance of one in four billion.
 uint32_t gibPruefsumme(std::span<const uint8_t> bytes) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (uint8_t b : bytes) c = crcTabelle[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    constexpr uint64_t primzahl = 0x100000001b3u;
+    uint64_t h = 0xcbf29ce484222325u;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t wort = 0;
+        for (std::size_t k = 0; k < 8; ++k) wort |= uint64_t(bytes[i + k]) << (8 * k);
+        h = (h ^ wort) * primzahl;
+    }
+    uint64_t rest = 0;
+    for (std::size_t k = 0; i + k < bytes.size(); ++k) rest |= uint64_t(bytes[i + k]) << (8 * k);
+    h = (h ^ rest) * primzahl;
+    h = (h ^ uint64_t(bytes.size())) * primzahl;
+    return uint32_t(h ^ (h >> 32));
 }
 
 ty_Satzstand berechneStand(std::span<const uint8_t> index, std::span<const uint8_t> inhalte,

@@ -23,7 +23,7 @@ struct ty_Satzstand {
     bool operator==(const ty_Satzstand&) const = default;
 };
 
-// CRC-32 (the polynomial of zip and PNG).
+// The checksum of the group's files (see satzstand.cpp).
 uint32_t gibPruefsumme(std::span<const uint8_t> bytes);
 
 ty_Satzstand berechneStand(std::span<const uint8_t> index, std::span<const uint8_t> inhalte,
