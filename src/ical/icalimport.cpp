@@ -176,21 +176,24 @@ std::string_view ohneRand(std::string_view text) {
     return text;
 }
 
+// The kind named by the first of the comma-separated categories that names one, or -1.
+int16_t suchBedeutung(std::string_view kategorien) {
+    while (true) {
+        const std::size_t komma = kategorien.find(',');
+        const std::string_view kategorie = ohneRand(kategorien.substr(0, komma));
+        for (int16_t b = 0; b < anzahlBedeutungen; ++b)
+            if (kategorie == cp437ZuUtf8(gibBedeutungsName(b))) return b;
+        if (komma == std::string_view::npos) return -1;
+        kategorien.remove_prefix(komma + 1);
+    }
+}
+
 // The kind whose name is one of the categories (as an export writes it), else a personal day.
 int16_t gibBedeutung(icalcomponent* ereignis) {
     for (icalproperty* p = icalcomponent_get_first_property(ereignis, ICAL_CATEGORIES_PROPERTY); p;
          p = icalcomponent_get_next_property(ereignis, ICAL_CATEGORIES_PROPERTY)) {
         const char* wert = icalproperty_get_categories(p);
-        std::string_view rest = wert ? wert : "";
-        while (!rest.empty() || wert) {
-            wert = nullptr;
-            const std::size_t komma = rest.find(',');
-            const std::string_view kategorie = ohneRand(rest.substr(0, komma));
-            for (int16_t b = 0; b < anzahlBedeutungen; ++b)
-                if (kategorie == cp437ZuUtf8(gibBedeutungsName(b))) return b;
-            if (komma == std::string_view::npos) break;
-            rest.remove_prefix(komma + 1);
-        }
+        if (const int16_t b = suchBedeutung(wert ? wert : ""); b >= 0) return b;
     }
     return bdPersoenlich;
 }

@@ -164,6 +164,12 @@ TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
     ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
     EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')), " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
     EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
+    // The kind comes back from the categories, the advance notice from the alarm.
+    const Ergebnis uebersicht = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "9"});
+    EXPECT_NE(uebersicht.aus.find(" Pessach\n  Hochfest (allgemein)\n  Anzeigen von 2027 bis 2027, nicht löschen, "
+                                  "7 Tage vorher ankündigen."),
+              std::string::npos)
+        << uebersicht.aus;
     // Read in once more, the entries the set already holds can be left out.
     const std::string anzahl = ein.aus.substr(0, ein.aus.find(' '));
     const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R", "--ohne-doppelte"});
