@@ -79,13 +79,14 @@ int32_t inTicks(int32_t hundertstel) {
 ty_Lektionsdatei::ty_Lektionsdatei(std::string_view name, bool schreibenAuf) : schreiben(schreibenAuf), name_(name) {
     const auto pfad = loeseDateiname(name);
     if (schreiben) {
-        schreiben_.open(pfad, std::ios::binary | std::ios::trunc);
+        if (!istToterVerweis(pfad)) schreiben_.open(pfad, std::ios::binary | std::ios::trunc);
         ende = true;
         if (!schreiben_) melde("Die Lektionsdatei %s kann nicht angelegt werden.");
         return;
     }
-    lesen_.open(pfad, std::ios::binary);
-    if (!lesen_) {
+    // A pipe or a device in place of the script is refused before opening could wait.
+    if (pruefeLesedatei(pfad) == 0) lesen_.open(pfad, std::ios::binary);
+    if (!lesen_.is_open()) {
         ende = true;
         melde("Die Lektionsdatei %s kann nicht geöffnet werden.");
     }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dos/codepage.h"
@@ -136,6 +137,17 @@ TEST_F(Lektionsdatei, FehlendeOderLeereDatei) {
     EXPECT_EQ(cp437ZuUtf8(fehlt.fehler()),
               "Die Lektionsdatei " + (ordner_ / "keine.txt").string() + " kann nicht geöffnet werden.");
     EXPECT_TRUE(lies(fehlt).ende);
+
+    // A pipe, a directory or an endless device in its place: the same message at once.
+    const fs::path rohr = ordner_ / "rohr.txt", ordner = ordner_ / "ordner.txt", endlos = ordner_ / "null.txt";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    fs::create_directory(ordner);
+    fs::create_symlink("/dev/zero", endlos);
+    for (const fs::path& p : {rohr, ordner, endlos}) {
+        ty_Lektionsdatei besonders(p.string(), false);
+        EXPECT_TRUE(besonders.ende) << p;
+        EXPECT_EQ(cp437ZuUtf8(besonders.fehler()), "Die Lektionsdatei " + p.string() + " kann nicht geöffnet werden.");
+    }
 
     ty_Lektionsdatei leer(schreibe("\n  \n"), false);
     EXPECT_FALSE(leer.ende);
