@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "dos/codepage.h"
 
@@ -57,12 +58,21 @@ void haengeUtf8An(std::string& ziel, std::string_view cp437, ty_Steuerzeichen ar
     const std::size_t anfang = ziel.size();
     ziel.resize(anfang + 3 * cp437.size());
     char* p = ziel.data() + anfang;
-    for (char c : cp437) {
-        const ty_Zeichenform& f = tabelle[uint8_t(c)];
+    const char* q = cp437.data();
+    const char* const ende = q + cp437.size();
+    while (q < ende) {
+        // Printable ASCII, most of any text, is copied a run at a time.
+        const char* lauf = q;
+        while (lauf < ende && uint8_t(*lauf) - 0x20u < 0x5Fu) ++lauf;
+        std::memcpy(p, q, std::size_t(lauf - q));
+        p += lauf - q;
+        if (lauf == ende) break;
+        const ty_Zeichenform& f = tabelle[uint8_t(*lauf)];
         p[0] = f.bytes[0];
         p[1] = f.bytes[1];
         p[2] = f.bytes[2];
         p += f.laenge;
+        q = lauf + 1;
     }
     ziel.resize(std::size_t(p - ziel.data()));
 }
