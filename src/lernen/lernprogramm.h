@@ -12,7 +12,6 @@
 class ty_Anwendung;
 
 inline constexpr std::array<std::string_view, 3> kLektionsdateien = {"lektion1.txt", "lektion2.txt", "lektion3.txt"};
-inline constexpr std::array<std::string_view, 3> kLernsatz = {"lernen.idx", "lernen.inh", "lernen.vrs"};
 
 class ty_Lernprogramm {
 public:

@@ -17,16 +17,63 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// A file of the current directory by its name alone, as the questions and messages show it.
+namespace fs = std::filesystem;
+
+// A file of the current directory by its name alone, as the questions and messages show it;
+// the file dialog names its directory as it is on disk, which may differ from the way the
+// current directory is written.
 std::string imArbeitsverzeichnis(const std::string& pfad) {
     std::error_code fehler;
-    const auto hier = std::filesystem::current_path(fehler);
-    const std::filesystem::path datei(zuDateisystemname(pfad));
-    if (!fehler && datei.parent_path() == hier) return vonDateisystemname(datei.filename());
+    const auto hier = fs::current_path(fehler);
+    const fs::path datei(zuDateisystemname(pfad));
+    if (!fehler && fs::equivalent(datei.parent_path(), hier, fehler) && !fehler)
+        return vonDateisystemname(datei.filename());
     return pfad;
+}
+
+// Also for a file not yet on disk, whatever case the name is written in.
+bool istDieselbeDatei(const fs::path& datei, std::string_view name) {
+    std::error_code fehler;
+    const fs::path andere = loeseDateiname(name);
+    if (fs::equivalent(datei, andere, fehler) && !fehler) return true;
+    const auto vergleichbar = [](const fs::path& pfad) {
+        std::error_code f;
+        std::string s = vonDateisystemname(fs::weakly_canonical(fs::absolute(pfad, f), f));
+        for (char& c : s) c = char(grossbuchstabe(uint8_t(c)));
+        return s;
+    };
+    return vergleichbar(datei) == vergleichbar(andere);
+}
+
+bool istArbeitskopie(const fs::path& datei) {
+    std::string name = vonDateisystemname(datei.filename());
+    for (char& c : name) c = char(grossbuchstabe(uint8_t(c)));
+    std::string zusatz(arbeitskopieZusatz);
+    for (char& c : zusatz) c = char(grossbuchstabe(uint8_t(c)));
+    return name == arbeitskopieInhalt || name == arbeitskopieVerweise || name.find(zusatz) != std::string::npos;
+}
+
+// Why the file must not be deleted while the program runs: the files of the memorial days in
+// use, their working copies and the tutorial's set are needed when the program ends. Empty:
+// it may be deleted.
+std::string gibLoeschsperre(const ty_Anwendung& app, const std::string& name) {
+    const fs::path datei = loeseDateiname(name);
+    if (istArbeitskopie(datei))
+        return "\x03" "Die Datei %s ist eine Arbeitskopie der Gedenktage und kann nicht gelöscht werden."_cp;
+    std::vector<std::string> offen = {dateiIDX, dateiINH, dateiVRS};
+    if (app.gedenkdatei)
+        offen.insert(offen.end(), {app.gedenkdatei->idxName(), app.gedenkdatei->inhName(), app.gedenkdatei->vrsName()});
+    for (const std::string& satzdatei : offen)
+        if (istDieselbeDatei(datei, satzdatei))
+            return "\x03" "Die Datei %s gehört zu den geöffneten Gedenktagen und kann nicht gelöscht werden."_cp;
+    for (std::string_view lerndatei : kLernsatz)
+        if (istDieselbeDatei(datei, lerndatei))
+            return "\x03" "Die Datei %s gehört zum Lernprogramm und kann nicht gelöscht werden."_cp;
+    return {};
 }
 
 }  // namespace
@@ -85,6 +132,10 @@ void wechsleGedenkdateien(ty_Anwendung& app) {
 void loescheMusterdatei(ty_Anwendung& app) {
     const auto name = waehleDatei(app, "*.zkr", "Löschen"_cp);
     if (!name) return;
+    if (const std::string sperre = gibLoeschsperre(app, *name); !sperre.empty()) {
+        zeigeMeldung(sperre, {*name}, mfError | mfOKButton);
+        return;
+    }
     const std::string frage = std::string(1, zentriermarke) + "Soll die Datei %s gelöscht werden?"_cp;
     if (zeigeMeldung(frage, {*name}, mfConfirmation | mfYesButton | mfNoButton) != cmYes) return;
     loescheDatei(*name);

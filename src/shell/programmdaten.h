@@ -1,8 +1,10 @@
 #pragma once
 // The program-wide values that the start-up sets and several parts of the program read.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TResourceFile;
 class ty_Grafiktreiber;
@@ -17,6 +19,9 @@ extern std::unique_ptr<TResourceFile> ressourcen;
 extern std::string dateiIDX;
 extern std::string dateiINH;
 extern std::string dateiVRS;
+
+// The tutorial's own memorial-day set, in the program's directory.
+inline constexpr std::array<std::string_view, 3> kLernsatz = {"lernen.idx", "lernen.inh", "lernen.vrs"};
 
 extern std::string programmName;     // "TAGMERK"
 extern std::string versionsText;     // version and build date, joined by a comma
