@@ -132,6 +132,7 @@ const std::map<std::string, uint16_t, std::less<>>& kontextnamen() {
     static const std::map<std::string, uint16_t, std::less<>> tabelle{
         {"hcStart", hcStart}, {"hcMustertext", hcMustertext}, {"hcSommerzeit", hcSommerzeit},
         {"hcHilfe", hcHilfe}, {"hcInfo", hcInfo}, {"hcArbeit", hcArbeit}, {"hcTabelle", hcTabelle},
+        {"hcDateidialog", hcDateidialog}, {"hcBildschirm", hcBildschirm}, {"hcLernprogramm", hcLernprogramm},
         {"hcGedenkfenster", hcGedenkfenster}, {"hcDatumsfenster", hcDatumsfenster},
         {"hcUebersicht", hcUebersicht}, {"hcJahreBedingung", hcJahreBedingung},
         {"hcSuchkasten", hcSuchkasten}, {"hcIcal", hcIcal},

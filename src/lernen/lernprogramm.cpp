@@ -83,7 +83,7 @@ void setzeText(TGroup& dialog, int x, int y, std::string_view text) {
 std::unique_ptr<ty_Dialog> erzeugeDialog(int breite, int hoehe, std::string_view titel) {
     auto dialog = std::make_unique<ty_Dialog>(TRect(0, 0, breite, hoehe), std::string(titel));
     dialog->options |= ofCentered;
-    dialog->helpCtx = hcInfo;
+    dialog->helpCtx = hcLernprogramm;
     return dialog;
 }
 

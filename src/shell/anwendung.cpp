@@ -169,6 +169,12 @@ void ty_Anwendung::handleEvent(TEvent& event) {
     if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) clearEvent(event);
 }
 
+void ty_Anwendung::eventError(TEvent& event) {
+    if (event.what != evCommand || event.command != cmHelp) return ty_Grundanwendung::eventError(event);
+    clearEvent(event);
+    oeffneHilfe(*this, gibThemaZuKontext(getHelpCtx()));
+}
+
 std::string ty_Anwendung::gibThemaZuBefehl(uint16_t befehl) {
     if (befehl == cmHelp && getHelpCtx() == hcMustertext) return "Variable";
     switch (befehl) {
@@ -190,6 +196,11 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcJahreBedingung: return "JahreBedingung";
         case hcSuchkasten: return "Suchkasten";
         case hcIcal: return "iCalendar";
+        case hcInfo: return "Copyright";
+        case hcTabelle: return "Vorlagentabelle";
+        case hcDateidialog: return "Dateiauswahl";
+        case hcBildschirm: return "Bildschirm";
+        case hcLernprogramm: return "Lernprogramm";
         default: return "Kapitel";
     }
 }

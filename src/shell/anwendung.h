@@ -46,6 +46,9 @@ public:
     // Closes the memorial-day set, then the base level's Done.
     void done() override;
     void handleEvent(TEvent& event) override;
+    // A help request that the modal dialog running did not take opens the help topic of the
+    // help context in focus, so that F1 works in the framework's dialogs too.
+    void eventError(TEvent& event) override;
 
     std::string gibThemaZuBefehl(uint16_t befehl) override;
     std::string gibThemaZuKontext(uint16_t kontext) override;

@@ -51,6 +51,9 @@ enum : uint16_t {
     hcJahreBedingung = 0xFEE4,
     hcSuchkasten = 0xFEE5,
     hcIcal = 0xFEE6,
+    hcDateidialog = 0xFEF0,
+    hcBildschirm = 0xFEF1,
+    hcLernprogramm = 0xFEF2,
 };
 
 inline constexpr int anzahlMusterBefehle = cmMusterLetzter - cmMusterErster + 1;

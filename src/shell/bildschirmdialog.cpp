@@ -18,7 +18,7 @@
 std::unique_ptr<TDialog> erzeugeBildschirmdialog() {
     auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 9), "Einstellung des Bildschirms");
     dialog->options |= ofCentered;
-    dialog->helpCtx = hcInfo;
+    dialog->helpCtx = hcBildschirm;
     auto* wahl = dialog->insert(std::make_unique<TRadioButtons>(
         TRect(10, 2, 30, 5), std::vector<std::string>{"~F~arbig", "~S~chwarzweiß"_cp, "~M~onochrom"}));
     dialog->insert(std::make_unique<TButton>(TRect(13, 6, 27, 8), "O~K~", cmOK, bfDefault));

@@ -13,7 +13,7 @@
 ty_Dateidialog::ty_Dateidialog(std::string_view name, std::string titel, std::string beschriftung,
                                uint16_t optionen, uint8_t verlauf)
     : TFileDialog(name, titel, std::move(beschriftung), optionen, verlauf) {
-    helpCtx = hcTabelle;
+    helpCtx = hcDateidialog;
     TButton* erster = nullptr;
     forEach([&](TView* v) {
         if (!erster) erster = dynamic_cast<TButton*>(v);
@@ -25,11 +25,6 @@ ty_Dateidialog::ty_Dateidialog(std::string_view name, std::string titel, std::st
 }
 
 void ty_Dateidialog::handleEvent(TEvent& event) {
-    if (event.what == evCommand && event.command == cmHelp) {
-        message(TProgram::application, evBroadcast, cmHelp, nullptr);
-        clearEvent(event);
-        return;
-    }
     if (event.what == evCommand && event.command == cmLernprogramm) {
         endModal(cmCancel);
         putEvent(event);

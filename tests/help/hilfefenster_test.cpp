@@ -10,6 +10,7 @@
 #include "dos/uhr.h"
 #include "help/hilfeseite.h"
 #include "help/verweis.h"
+#include "lernen/lernprogramm.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
 #include "shell/hilfeseite_strom.h"
@@ -321,6 +322,32 @@ TEST_F(Hilfe, ZuWenigSpeicher) {
     einsatz.reset();
     EXPECT_TRUE(ohneFenster);
     EXPECT_EQ(mangel, 1);
+}
+
+// F1 in the dialogs that are not the program's own kind, and the help button of the overview's
+// save dialog: each opens its page.
+TEST_F(Hilfe, F1UndHilfeknopfInAllenDialogen) {
+    installiereLernprogramm();
+    starte();
+    // The about box comes over the page "Copyright", which a third Esc closes.
+    struct Fall { uint16_t befehl; uint16_t taste; const char* thema; int fenster; };
+    const Fall faelle[] = {
+        {cmBildschirm, kbF1, "Bildschirm", 2},        {cmInfo, kbF1, "Copyright", 3},
+        {cmMusterTabelle, kbF1, "Vorlagentabelle", 2}, {cmOpen, kbF1, "Dateiauswahl", 2},
+        {cmUebersichtSpeichern, kbF1, "Übersicht", 2}, {cmUebersichtSpeichern, kbAltH, "Übersicht", 2},
+        {cmLernprogramm, kbF1, "Lernprogramm", 2},
+    };
+    for (const Fall& fall : faelle) {
+        anzeige_.befehl(fall.befehl);
+        anzeige_.leerlauf();
+        anzeige_.leerlauf();
+        anzeige_.taste(fall.taste);
+        pruefe([thema = utf8ZuCp437(fall.thema), this](ty_Hilfefenster& f) {
+            EXPECT_EQ(f.verlauf, std::vector<std::string>{thema}) << cp437ZuUtf8(thema) << "\n" << anzeige_.bildUtf8();
+        });
+        for (int i = 0; i < fall.fenster; ++i) anzeige_.taste(kbEsc);
+    }
+    laufe();
 }
 
 // With the shipped pages: the help button of a dialog opens the topic of its help context, and

@@ -123,7 +123,8 @@ TEST_F(Ressourcendatei, StatuszeileHatJedenHilfekontext) {
     EXPECT_NE(zeile->defs.front()->items.front().text.find("~~ ."), std::string::npos);
     for (const auto& definition : zeile->defs) EXPECT_FALSE(definition->items.empty());
     const uint16_t kontexte[] = {hcStart, hcMustertext, hcSommerzeit, hcHilfe, hcInfo, hcArbeit, hcTabelle,
-                                 hcGedenkfenster, hcDatumsfenster, hcUebersicht, hcJahreBedingung, hcSuchkasten, hcIcal};
+                                 hcGedenkfenster, hcDatumsfenster, hcUebersicht, hcJahreBedingung, hcSuchkasten, hcIcal,
+                                 hcDateidialog, hcBildschirm, hcLernprogramm};
     for (uint16_t kontext : kontexte) {
         const TStatusDef* definition = zeile->findeDefinition(kontext);
         ASSERT_TRUE(definition) << kontext;
@@ -155,7 +156,8 @@ TEST_F(Ressourcendatei, FehlerlisteHatDieTexte120Und121) {
 TEST_F(Ressourcendatei, HilfeseitenUndIhreVerweise) {
     const std::string gefragt[] = {"Kapitel", "Index", "Hilfe", "Kurzanleitung", "Variable", "MESZ",
                                    "Gedenkfenster", "Datumsfenster", "Übersicht"_cp, "JahreBedingung",
-                                   "Suchkasten", "Copyright"};
+                                   "Suchkasten", "Copyright", "Vorlagentabelle", "Dateiauswahl", "Bildschirm",
+                                   "Lernprogramm"};
     for (const std::string& thema : gefragt) EXPECT_TRUE(datei->enthaelt("hilfe" + thema)) << thema;
     for (const std::string& schluessel : datei->keys()) {
         if (!schluessel.starts_with("hilfe")) continue;
