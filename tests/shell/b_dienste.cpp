@@ -160,7 +160,7 @@ protected:
 TEST_F(Dateidialoge, DateidialogMitKnopfNachDemTitel) {
     verzeichnis.schreibe("heute.zkr", "x");
     ty_Dateidialog dialog("*.zkr", "Laden", "Datei~n~ame:", 0, 0);
-    EXPECT_EQ(dialog.helpCtx, 0xFEE0);
+    EXPECT_EQ(dialog.helpCtx, hcDateidialog);
     TButton* abbruch = nullptr;
     TButton* laden = nullptr;
     dialog.forEach([&](TView* v) {
