@@ -9,7 +9,7 @@ schirm_zeigt -F -- "  juedisch " || fehlschlag "ü nicht als ue geschrieben"
 schirm_zeigt -F -- "  roemisch " || fehlschlag "ö nicht als oe geschrieben"
 schirm_zeigt -E -- '^lq.*qqq Heute qqq.*qk$' || fehlschlag "obere Rahmenlinie"
 schirm_zeigt -E -- '^mqqqqqqqqqq.*j$' || fehlschlag "untere Rahmenlinie"
-schirm_zeigt -E -- '^x  julianisch   [0-9.]+ +a$' || fehlschlag "Rahmen und Bildlaufleiste neben dem Text"
+schirm_zeigt -E -- '^x  julianisch +[0-9.]+ +a$' || fehlschlag "Rahmen und Bildlaufleiste neben dem Text"
 if schirm_zeigt -E -- '[^ -~]'; then fehlschlag "Zeichen außerhalb von ASCII"; fi
 tasten F10 Down
 warte_auf "Vorlage laden"

@@ -16,7 +16,7 @@ tasten M-j
 tasten 5750
 tasten Enter
 warte_auf "═ 10.4.1990 ═"
-warte_auf "Julianischer Tag 2447992"
+warte_auf "Julianischer Tag   2447992"
 
 tasten F4
 warte_auf "Einzelheiten zum 10.4.1990 (Dienstag, Julianischer Tag 2447992)"

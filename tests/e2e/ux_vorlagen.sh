@@ -11,9 +11,9 @@ tasten M-v l
 warte_auf "Dateiname:"
 tasten -l heute.zkr
 tasten Enter
-warte_auf 'Guten $Gruß$!'
+warte_auf 'Heute ist $Wochentag$'
 tasten M-F3
-warte_bis_weg 'Guten $Gruß$!'
+warte_bis_weg 'Heute ist $Wochentag$'
 
 tasten M-d
 warte_auf "Probe"

@@ -116,8 +116,9 @@ TEST_F(Tagesbefehle, FesttagWirdZumTagUndOeffnetDanachGregorianisch) {
             ASSERT_NE(app_->textfenster, nullptr) << anzeige_.bildUtf8();
             titel = app_->textfenster->title;
             EXPECT_EQ(zeile(0).rfind("Der 9.3.1522 ist ein Sonntag", 0), 0u) << zeile(0);
-            // The window is on the screen while the text is written, so it ends on the last line.
-            EXPECT_GT(app_->textfenster->anzeige->delta.y, 0);
+            // The window is on the screen while the text is written; the page fits it, so the
+            // window shows the page from its headline.
+            EXPECT_EQ(app_->textfenster->anzeige->delta.y, 0);
             andererTag(*app_);
         });
         dann([&] {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "gedenksaetze.h"
 #include "lauf.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,52 @@ TEST_F(Programm, MitgelieferteVorlagenSindVollstaendig) {
                 EXPECT_LE(zeichenzahl(zeile), 78u) << vorlage << " " << tag << ": " << zeile;
         }
     }
+}
+
+// With the memorial days a day usually has, the pages "Heute" and "Anderer Tag" fit the 21 lines
+// of their window, so that it opens on the headline; the memorial days follow it at once.
+TEST_F(Programm, HeuteUndAndererTagPassenInIhrFenster) {
+    baueSatz(verzeichnis_, "TAGMERK",
+             {{25, 12, "Christfest", 0, brChristlich, bdHochfest}, {25, 12, "Opa Karl"},
+              {26, 12, "Stephanus", 0, brKatholisch, bdFest}, {27, 12, "Tante Wilma", 7},
+              {29, 12, "Onkel Otto", 7}, {31, 12, "Silvester", 7, brAllgemein, bdPersoenlich}});
+    const struct {
+        const char* vorlage;
+        const char* kopf;
+    } seiten[] = {{"heute.zkr", "Heute ist Mittwoch, der 25.12.2024"}, {"anderer.zkr", "Der 25.12.2024 ist ein Mittwoch"}};
+    for (const auto& seite : seiten) {
+        const Lauf lauf = starte("2024-12-25 09:05:00", {"vorlage", seite.vorlage, "25.12.2024"}, verzeichnis_);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        std::vector<std::string> zeilen;
+        std::istringstream text(lauf.aus);
+        for (std::string zeile; std::getline(text, zeile);) zeilen.push_back(zeile);
+        while (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
+        EXPECT_LE(zeilen.size(), 21u) << seite.vorlage << ":\n" << lauf.aus;
+        ASSERT_GE(zeilen.size(), 3u);
+        EXPECT_EQ(zeilen[0].rfind(seite.kopf, 0), 0u) << zeilen[0];
+        EXPECT_NE(zeilen[2].find("Hochfest: Christfest"), std::string::npos) << "memorial days right below the headline";
+        EXPECT_EQ(lauf.aus.find(": Hochfest:"), std::string::npos) << "no doubled colon:\n" << lauf.aus;
+        // The values of the calendars stand in one column, the Julian day's too.
+        std::size_t spalte = std::string::npos;
+        for (const std::string& zeile : zeilen) {
+            if (zeile.rfind("  julianisch ", 0) == 0) spalte = zeichenzahl(zeile.substr(0, zeile.find_first_not_of(' ', 12)));
+            if (zeile.rfind("  Julianischer Tag ", 0) == 0) {
+                EXPECT_EQ(zeichenzahl(zeile.substr(0, zeile.find_first_not_of(' ', 18))), spalte) << zeile;
+            }
+        }
+        EXPECT_NE(spalte, std::string::npos);
+    }
+}
+
+// The details say what their numbers are: the difference of the calendars holds from 1 March,
+// the molad and Rosch Haschanah are Julian day numbers, the liturgical lines are named.
+TEST_F(Programm, DetailsBenennenIhreZahlen) {
+    const Lauf lauf = starte("2024-12-25 09:05:00", {"vorlage", "details.zkr", "25.12.1582"}, verzeichnis_);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* text : {"Ab 1. März ist der gregorianische dem julianischen Kalender 0 Tage voraus.",
+                             "Molad Tischri etwa am Julianischen Tag 2298759", "Rosch Haschanah am Julianischen Tag",
+                             "  katholisch ", "  katholisch (alt) ", "  evangelisch "})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text << "\n" << lauf.aus;
 }
 
 }  // namespace
