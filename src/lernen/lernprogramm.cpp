@@ -195,9 +195,14 @@ void ty_Lernprogramm::beendeLektion() {
 }
 
 void ty_Lernprogramm::kehreZurueck() {
+    if (!rueckkehrFaellig_) return;
     // The memorial-day window or a question of it may still hold the tutorial set (Escape in a
-    // question closes only the question): the set is changed when the main loop runs again.
-    if (!rueckkehrFaellig_ || TView::TopView() != &app_) return;
+    // question closes only the question): they are closed first, one at each fetch, so that
+    // nothing the user types goes into data that is discarded; then the user's set comes back.
+    if (TView* oben = TView::TopView(); oben != &app_) {
+        if (oben) oben->endModal(cmCancel);
+        return;
+    }
     rueckkehrFaellig_ = false;
     if (app_.gedenkdatei) app_.gedenkdatei->schliesse();
     app_.setzeGedenkdatei(nullptr);

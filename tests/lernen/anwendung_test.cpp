@@ -124,6 +124,10 @@ TEST_F(Lernanwendung, Lektionen1Und3RechnenIhrenTagVonSelbstUm) {
         EXPECT_TRUE(gesehen("╔═════")) << "the framed box";
         EXPECT_TRUE(gesehen("Drücken Sie F3, um ein anderes Datum einzugeben."));
         EXPECT_TRUE(gesehen("Welches Datum soll ich anzeigen?"));
+        if (lektion.ziffer == '1') {
+            EXPECT_TRUE(gesehen({"Der 15.Nisan 5750 ist der 10.4.1990", "Der 10.4.1990 ist ein Dienstag", "jüdisch"}))
+                << "the box and the page's headline are both in view";
+        }
         for (const auto text : lektion.texte) EXPECT_TRUE(gesehen(text)) << lektion.ziffer << ": " << text;
         EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt) << "the script came to its end";
         const auto& tag = app_->datumsgruppe->gregorianisch();
@@ -218,13 +222,15 @@ TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
     app_->run();
     EXPECT_EQ(satzWaehrendDerLektion, "lernen.idx");
     EXPECT_TRUE(gesehen("Eintrag Nr. 1 von 6"));
-    EXPECT_TRUE(gesehen("Geburtstag von Tante Wilma"));
+    EXPECT_TRUE(gesehen("Tante Wilma"));
+    EXPECT_FALSE(gesehen("Geburtstag von Geburtstag")) << "the description is the name alone";
     EXPECT_TRUE(gesehen("von 7")) << "the birthday was inserted";
     // The questions are about the birthday, found again by its date, not about the entry shown
     // after the insertion.
-    EXPECT_TRUE(gesehen({"Soll der Eintrag \"30.11. Geburtstag", "ersetzt"}));
-    EXPECT_TRUE(gesehen({"Soll der Eintrag \"30.11. Geburtstag", "gelöscht werden?"}));
+    EXPECT_TRUE(gesehen({"Soll der Eintrag \"30.11. Tante", "Wilma\" ersetzt"}));
+    EXPECT_TRUE(gesehen({"Soll der Eintrag \"30.11. Tante", "Wilma\" gelöscht"}));
     EXPECT_TRUE(gesehen("Das war die Lektion 2."));
+    EXPECT_TRUE(gesehen({"Mit B wählen Sie \"Bearbeiten\".", "Übersicht anzeigen"})) << "the menu leaves the box whole";
     ASSERT_NE(app_->gedenkdatei, nullptr);
     EXPECT_EQ(app_->gedenkdatei->idxName(), "TAGMERK.IDX");
     app_.reset();
@@ -232,7 +238,10 @@ TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
     EXPECT_EQ(lies({"lernen.idx", "lernen.inh", "lernen.vrs"}), lernsatz);
 }
 
-TEST_F(Lernanwendung, EscapeInDerRueckfrageBeendetLektion2ErstNachDemFenster) {
+// Escape in a question of the memorial-day window ends lesson 2: the window on the tutorial's
+// set closes as well, so that nothing typed afterwards goes into data that is discarded, and
+// the user's set is open again.
+TEST_F(Lernanwendung, EscapeInDerRueckfrageSchliesstAuchDasFensterDerLektion2) {
     starte();
     waehleLektion('2');
     // The clock stands still once the question to delete is up.
@@ -243,21 +252,18 @@ TEST_F(Lernanwendung, EscapeInDerRueckfrageBeendetLektion2ErstNachDemFenster) {
             uhr_.laufe(1);
             frage = anzeige_.enthaelt(utf8ZuCp437("gelöscht werden?"));
         });
-    anzeige_.taste(kbEsc);  // closes the question, the memorial-day window stays
-    std::string satzImFenster;
-    bool fensterOffen = false;
+    anzeige_.taste(kbEsc);  // closes the question and ends the lesson
+    anzeige_.leerlauf();
+    std::string satzDanach;
+    bool fensterOffen = true;
     anzeige_.aktion([&] {
         fensterOffen = anzeige_.enthaelt("Eintrag Nr.");
-        satzImFenster = app_->gedenkdatei ? app_->gedenkdatei->idxName() : "";
+        satzDanach = app_->gedenkdatei ? app_->gedenkdatei->idxName() : "";
     });
-    anzeige_.taste(kbEsc);  // closes the window
-    std::string satzDanach;
-    anzeige_.aktion([&] { satzDanach = app_->gedenkdatei ? app_->gedenkdatei->idxName() : ""; });
     anzeige_.befehl(cmQuit);
     app_->run();
     ASSERT_TRUE(frage) << "the lesson never asked to delete";
-    EXPECT_TRUE(fensterOffen);
-    EXPECT_EQ(satzImFenster, "lernen.idx") << "the open window keeps working on the tutorial set";
+    EXPECT_FALSE(fensterOffen) << "the memorial-day window of the lesson is closed";
     EXPECT_EQ(satzDanach, "TAGMERK.IDX");
     EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
 }
