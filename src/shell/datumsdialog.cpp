@@ -189,7 +189,8 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
         zweitesFeld = insert(jahresfeld(TRect(10, 3, 16, 4), 4));
     }
     auto nummer = std::make_unique<ty_Nummernfeld>(datum ? TRect(8, 3, 12, 4) : TRect(20, 3, 24, 4));
-    namenliste = insert(std::make_unique<ty_Namenliste>(TRect(2, 7, 31, 17), listenSpalten, nullptr,
+    // Two columns of 15 cells hold the longest names of 13 characters ("Misericordias").
+    namenliste = insert(std::make_unique<ty_Namenliste>(TRect(2, 7, 33, 17), listenSpalten, nullptr,
                                                         datum ? gibDatumsnamenreihen() : gibBedingungsnamenreihen(),
                                                         nummer.get()));
     insert(std::make_unique<TLabel>(TRect(2, 6, 16, 7), datum ? "Monats~n~amen:" : "~S~oll sein:", namenliste));

@@ -33,8 +33,10 @@ public:
     int focused = 0;
     int range = 0;
 
-private:
+    // The cells of one column, its separator included.
     int spaltenBreite() const;
+
+private:
     void folgeBalken();
 };
 
