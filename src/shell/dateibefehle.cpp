@@ -100,7 +100,7 @@ void liesGedenktageEin(ty_Anwendung& app) {
     }
     ty_Einlesebericht bericht;
     try {
-        liesEin(*app.gedenkdatei, wahl, rueckfrage, bericht);
+        if (!liesEin(*app.gedenkdatei, wahl, rueckfrage, bericht)) return;
     } catch (const ty_Laufzeitfehler& f) {
         // A source that cannot be read leaves the open set as it was: its reason is shown. A
         // fault of the open set itself ends the program as before.
@@ -108,8 +108,11 @@ void liesGedenktageEin(ty_Anwendung& app) {
         zeigeMeldung(std::string(1, zentriermarke) + gibFehlergrund(f), {}, mfError | mfOKButton);
         return;
     }
-    if (const std::string text = bericht.gibUebersprungText(); !text.empty())
-        zeigeMeldung(std::string(1, zentriermarke) + text, {}, mfInformation | mfOKButton);
+    std::string text = std::string(1, zentriermarke) + std::to_string(bericht.eingelesen) +
+                       (bericht.eingelesen == 1 ? " Gedenktag eingelesen." : " Gedenktage eingelesen.");
+    if (const std::string uebersprungen = bericht.gibUebersprungText(); !uebersprungen.empty())
+        text += "\n" + uebersprungen;
+    zeigeMeldung(text, {}, mfInformation | mfOKButton);
 }
 
 void wechsleGedenkdateien(ty_Anwendung& app) {

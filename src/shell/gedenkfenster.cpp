@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -69,11 +70,17 @@ public:
     void selectItem(int) override { message(owner, evCommand, cmOK, this); }
 };
 
+// "Gedenktage" and the name of the open set, so that the user sees which one is edited.
+std::string gibFenstertitel(const ty_Gedenkdatei& datei) {
+    const std::string name = std::filesystem::path(datei.inhName()).stem().string();
+    return name.empty() ? std::string("Gedenktage") : "Gedenktage (" + name + ")";
+}
+
 }  // namespace
 
 ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, int16_t jahr,
                                    ty_Fehlermelder& fehlerstand)
-    : ty_Datumsdialog(grenzen, "Gedenktage"), gedenkdatei(datei), jahr_(jahr), fehlerstand_(fehlerstand) {
+    : ty_Datumsdialog(grenzen, gibFenstertitel(datei)), gedenkdatei(datei), jahr_(jahr), fehlerstand_(fehlerstand) {
     options |= ofCentered;
     helpCtx = hcGedenkfenster;
     const int w = size.x;

@@ -109,6 +109,29 @@ TEST_F(Gedenkanwendung, BefehlOeffnetDasFensterUndDasEingefuegteBleibt) {
     EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Bis 2000", "Geburtstag von Tante Wilma"}));
 }
 
+// Reading in the shipped memorial days says how many it read; the memorial-day window then
+// names the set it edits.
+TEST_F(Gedenkanwendung, EinlesenNenntDieZahlUndDasFensterDenSatz) {
+    starte();
+    std::string meldung, titel;
+    anzeige_.taste(kbDown);  // leaves the start mode
+    anzeige_.befehl(cmEinlesen);
+    anzeige_.taste(kbEnter);  // the proposed TAGMERK.DTN
+    anzeige_.taste(kbEnter);  // Yes, read it in
+    anzeige_.aktion([&] { meldung = kastentext("Information"); });
+    anzeige_.taste(kbEnter);
+    anzeige_.befehl(cmGedenktage);
+    anzeige_.aktion([&] { titel = anzeige_.zeileUtf8(1); });
+    anzeige_.taste(kbEsc);
+    anzeige_.befehl(cmQuit);
+    app_->run();
+    app_.reset();
+    const std::size_t anzahl = gespeichert().size();
+    EXPECT_GT(anzahl, 0u);
+    EXPECT_NE(meldung.find(std::to_string(anzahl) + " Gedenktage eingelesen."), std::string::npos) << meldung;
+    EXPECT_NE(titel.find(" Gedenktage (TAGMERK) "), std::string::npos) << titel;
+}
+
 // A damaged memorial-day file chosen for reading in: the program's message box shows the whole
 // message, naming the file once, and the set stays as it was.
 TEST_F(Gedenkanwendung, BeschaedigteDtnDateiMeldetSichVollstaendigImKasten) {
