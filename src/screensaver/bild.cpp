@@ -1,6 +1,5 @@
 #include "screensaver/bild.h"
 
-#include "dos/laufzeitfehler.h"
 #include "grafik/grafik.h"
 #include "shell/meldungen.h"
 #include "shell/speicher.h"
@@ -17,9 +16,9 @@ uint32_t leseWert(const uint8_t* stelle, std::size_t bytes) {
     return wert;
 }
 
-void lies(std::ifstream& datei, uint8_t* ziel, std::size_t anzahl) {
+bool lies(std::ifstream& datei, uint8_t* ziel, std::size_t anzahl) {
     datei.read(reinterpret_cast<char*>(ziel), std::streamsize(anzahl));
-    if (!datei || std::size_t(datei.gcount()) != anzahl) loeseLaufzeitfehlerAus(rfLesefehler, "ty_Bild::lade");
+    return datei && std::size_t(datei.gcount()) == anzahl;
 }
 
 }  // namespace
@@ -49,8 +48,11 @@ void ty_Bild::lade(const std::string& name, const ty_Grafik& bibliothek) {
         ok = false;
         return;
     }
-    lies(datei, dateikopf.data(), dateikopf.size());
-    lies(datei, infokopf.data(), infokopf.size());
+    // A damaged picture is skipped like any other unusable one: the saver must never end the program.
+    if (!lies(datei, dateikopf.data(), dateikopf.size()) || !lies(datei, infokopf.data(), infokopf.size())) {
+        gibFrei();
+        return;
+    }
 
     const auto weite = uint16_t(infokopfWert(4, 2));
     const auto hoch = uint16_t(infokopfWert(8, 2));
@@ -73,7 +75,10 @@ void ty_Bild::lade(const std::string& name, const ty_Grafik& bibliothek) {
     }
     daten.assign(datenGroesse, 0);
     for (int16_t zeile = int16_t(hoehe - 1); zeile >= 0; --zeile) {
-        lies(datei, daten.data() + std::size_t(zeile) * std::size_t(zeilenBytes), std::size_t(zeilenBytes));
+        if (!lies(datei, daten.data() + std::size_t(zeile) * std::size_t(zeilenBytes), std::size_t(zeilenBytes))) {
+            gibFrei();
+            return;
+        }
         datei.seekg(fuellung, std::ios::cur);
     }
     datei.close();

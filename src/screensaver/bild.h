@@ -17,8 +17,8 @@ class ty_Bild {
 public:
     // Reads the picture; `ok` tells whether it is usable. A picture that cannot be opened, that is
     // not 4 bits per pixel, that needs more than kHoechsteDatengroesse bytes or does not fit on
-    // the screen of `bibliothek`, or for which memory is short, is not usable. A file shorter than
-    // its headers say is a run-time error (disk read error).
+    // the screen of `bibliothek`, for which memory is short, or that is shorter than its headers
+    // say, is not usable.
     void lade(const std::string& name, const ty_Grafik& bibliothek);
     // Draws the pixel rows with the top left corner at (x, y), captures them into `abbild` and
     // takes (x, y) as the picture's position.

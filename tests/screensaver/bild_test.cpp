@@ -67,20 +67,21 @@ TEST_F(Bild, VerweigertBilderDieNichtPassen) {
     EXPECT_FALSE(fehlt.ok);
 }
 
-TEST_F(Bild, KuerzereDateiAlsIhreKoepfeSagenIstEinLesefehler) {
+// Cut in its headers or in its pixel rows: the picture is not usable, and nothing is raised.
+TEST_F(Bild, KuerzereDateiAlsIhreKoepfeSagenIstUnbrauchbar) {
     const auto farbe = [](int, int) { return uint8_t(1); };
     const std::string ganz = baueBmp(8, 8, 4, farbe);
     for (const std::string& inhalt : {ganz.substr(0, 20), ganz.substr(0, ganz.size() - 1)}) {
         schreibeDatei("kurz.bmp", inhalt);
         ty_Bild bild;
-        try {
-            bild.lade("kurz.bmp", *bibliothek);
-            ADD_FAILURE() << "no error for " << inhalt.size() << " bytes";
-        } catch (const ty_Laufzeitfehler& fehler) {
-            EXPECT_EQ(fehler.nummer(), rfLesefehler);
-            EXPECT_EQ(letzteDatei, "kurz.bmp");
-        }
+        EXPECT_NO_THROW(bild.lade("kurz.bmp", *bibliothek)) << inhalt.size() << " bytes";
+        EXPECT_FALSE(bild.ok) << inhalt.size() << " bytes";
+        EXPECT_TRUE(bild.daten.empty());
     }
+    schreibeDatei("ganz.bmp", ganz);
+    ty_Bild bild;
+    bild.lade("ganz.bmp", *bibliothek);
+    EXPECT_TRUE(bild.ok);
 }
 
 }  // namespace

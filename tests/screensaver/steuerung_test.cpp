@@ -180,11 +180,16 @@ TEST_F(Steuerung, EinBildZuGrossFuerDenSpeicherEndetSofort) {
     EXPECT_FALSE(ausgabe->aktiv);
 }
 
-TEST_F(Steuerung, EinBeschaedigtesBildGibtDenTextschirmVorDemLaufzeitfehlerZurueck) {
+// A damaged picture is skipped: the program goes on on the text screen, in this idle period and
+// the next.
+TEST_F(Steuerung, EinBeschaedigtesBildWirdUebersprungen) {
     schreibeDatei("SCHONER.BMP", baueBmp(16, 8, 4, [](int, int) { return uint8_t(3); }, 10));
-    EXPECT_THROW(nachRuhe(), ty_Laufzeitfehler);
-    EXPECT_FALSE(treiber->grafikAn);
-    EXPECT_FALSE(ausgabe->aktiv);
+    for (int ruhe = 0; ruhe < 2; ++ruhe) {
+        EXPECT_NO_THROW(nachRuhe()) << ruhe;
+        EXPECT_EQ(schonerZustand, szNormal);
+        EXPECT_FALSE(treiber->grafikAn);
+        EXPECT_FALSE(ausgabe->aktiv);
+    }
 }
 
 }  // namespace
