@@ -25,6 +25,19 @@ void BM_DatumsgruppeVolleSpanne(benchmark::State& state) {
 }
 BENCHMARK(BM_DatumsgruppeVolleSpanne)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same range stepped from day to day, as a range rendering does.
+void BM_DatumsgruppeTagVorVolleSpanne(benchmark::State& state) {
+    for (auto _ : state) {
+        ty_Datumsgruppe gruppe(ersterTag);
+        for (int32_t j = ersterTag + 1; j <= letzterTag; ++j) {
+            gruppe.geheTagVor();
+            benchmark::DoNotOptimize(gruppe.juedisch().tagImJahr);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * tageImBereich);
+}
+BENCHMARK(BM_DatumsgruppeTagVorVolleSpanne)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 template <typename T>
 void BM_EinKalender(benchmark::State& state) {
     T datum(ersterTag + 2000000);
