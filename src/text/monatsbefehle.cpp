@@ -12,6 +12,7 @@
 #include "dos/codepage.h"
 #include "templates/blattmarken.h"
 #include "text/aufruf.h"
+#include "text/ausgabe.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 
@@ -130,8 +131,12 @@ public:
             if (marken_[i].fest)
                 liste.push_back(datum + einzug + "Fest: " + cp437ZuUtf8(gibLiturgischenNamen(t.tageszahl, rechnung)));
             if (!ausgabe_.datei) continue;
-            for (const std::string& text : gibGedenktage(*ausgabe_.datei, t.tageszahl))
-                liste.push_back(datum + einzug + "Gedenktag: " + cp437ZuUtf8(text));
+            for (const std::string& text : gibGedenktage(*ausgabe_.datei, t.tageszahl)) {
+                // A description's control characters reach the terminal only as symbols.
+                std::string zeile = datum + einzug + "Gedenktag: ";
+                haengeUtf8An(zeile, text, ty_Steuerzeichen::alsSymbole);
+                liste.push_back(zeile);
+            }
         }
     }
 

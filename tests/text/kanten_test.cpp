@@ -85,13 +85,17 @@ TEST_F(Werkzeugkanten, Tabelle) {
     }
 }
 
-// The overview shows a description's control characters as the program does.
-TEST_F(Werkzeugkanten, UebersichtMitSteuerzeichen) {
-    std::ostringstream aus, fehler;
-    EXPECT_EQ(fuehreTextwerkzeugAus({"uebersicht", "--daten", (verzeichnis_ / "S").string()}, aus, fehler), kErfolg)
-        << fehler.str();
-    EXPECT_NE(aus.str().find("Alarm\u2022 und \u2190[2J"), std::string::npos) << aus.str();
-    EXPECT_EQ(aus.str().find('\x1B'), std::string::npos);
+// The overview and the marked month sheet show a description's control characters as the
+// program does.
+TEST_F(Werkzeugkanten, UebersichtUndMonatsblattMitSteuerzeichen) {
+    const std::string satz = (verzeichnis_ / "S").string();
+    for (const auto& argumente : {std::vector<std::string>{"uebersicht", "--daten", satz},
+                                  std::vector<std::string>{"monat", "--markiert", "--daten", satz, "1.2000"}}) {
+        std::ostringstream aus, fehler;
+        EXPECT_EQ(fuehreTextwerkzeugAus(argumente, aus, fehler), kErfolg) << fehler.str();
+        EXPECT_NE(aus.str().find("Alarm\u2022 und \u2190[2J"), std::string::npos) << aus.str();
+        EXPECT_EQ(aus.str().find('\x1B'), std::string::npos) << argumente[0];
+    }
 }
 
 }  // namespace
