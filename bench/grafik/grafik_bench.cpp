@@ -3,6 +3,7 @@
 #include "grafik/ausgabe.h"
 #include "grafik/grafik.h"
 #include "grafik/halbbloecke.h"
+#include "tv/display/terminalgrafik.h"
 
 #include <benchmark/benchmark.h>
 

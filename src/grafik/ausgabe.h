@@ -1,11 +1,11 @@
 #pragma once
-// Where the graphics screen is shown. The terminal output takes the terminal over while the
-// graphics mode is on; tests use the memory output.
+// Where the graphics screen is shown: a display driver (the terminal) while the graphics mode
+// is on; tests use the memory output.
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "grafik/halbbloecke.h"
+#include "tv/display/anzeige.h"
 
 class ty_Grafikausgabe {
 public:
@@ -17,27 +17,23 @@ public:
     virtual void beende() = 0;
 };
 
-// ANSI output to a terminal: the text screen is handed over by `abgeben` (e.g. the text
-// display suspends itself) and taken back by `zuruecknehmen`; only changed cells are sent.
-class ty_Terminalgrafik : public ty_Grafikausgabe {
+// The graphics screen on a display driver, which takes the terminal from the text screen
+// while the graphics mode is on. `anzeige` names the driver when the mode goes on (the one in
+// use unless given); `zurueck` runs once the text screen is back (e.g. to redraw it).
+class ty_Anzeigegrafik : public ty_Grafikausgabe {
 public:
-    explicit ty_Terminalgrafik(int dateinummer = 1, std::function<void()> abgeben = {},
-                               std::function<void()> zuruecknehmen = {});
+    explicit ty_Anzeigegrafik(std::function<TAnzeigetreiber&()> anzeige = aktuelleAnzeige,
+                              std::function<void()> zurueck = {});
     void gibGroesse(int16_t& spalten, int16_t& zeilen) override;
     void beginne() override;
     void zeige(const ty_Zellbild& bild) override;
     void beende() override;
 
-    // The escape sequences that turn `vorher` into `bild` (everything when the sizes differ).
-    static std::string gibAnsiFolge(const ty_Zellbild& vorher, const ty_Zellbild& bild);
-
 private:
-    void schreibe(const std::string& text);
-    int dateinummer_;
-    std::function<void()> abgeben_;
-    std::function<void()> zuruecknehmen_;
-    ty_Zellbild gezeigt_;
-    bool aktiv_ = false;
+    TAnzeigetreiber& treiber();
+    std::function<TAnzeigetreiber&()> anzeige_;
+    std::function<void()> zurueck_;
+    TAnzeigetreiber* aktiv_ = nullptr;
 };
 
 // Keeps the last picture shown (tests).

@@ -37,14 +37,14 @@ uint16_t liesWort(std::span<const uint8_t> quelle, std::size_t stelle) {
 }  // namespace
 
 ty_Grafik::ty_Grafik(std::unique_ptr<ty_Grafikausgabe> ausgabe)
-    : ausgabe_(ausgabe ? std::move(ausgabe) : std::make_unique<ty_Terminalgrafik>()) {}
+    : ausgabe_(ausgabe ? std::move(ausgabe) : std::make_unique<ty_Anzeigegrafik>()) {}
 
 ty_Grafik::~ty_Grafik() { stelleTextmodusHer(); }
 
 void ty_Grafik::setzeAusgabe(std::unique_ptr<ty_Grafikausgabe> ausgabe) {
     const bool warAn = grafikmodus_;
     stelleTextmodusHer();
-    ausgabe_ = ausgabe ? std::move(ausgabe) : std::make_unique<ty_Terminalgrafik>();
+    ausgabe_ = ausgabe ? std::move(ausgabe) : std::make_unique<ty_Anzeigegrafik>();
     if (warAn) setzeGrafikmodus(grVGAHoch);
 }
 

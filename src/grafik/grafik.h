@@ -40,7 +40,7 @@ struct ty_Sichtfenster {
 
 class ty_Grafik {
 public:
-    // Without an output the terminal output on standard output is used.
+    // Without an output the graphics go to the display driver in use.
     explicit ty_Grafik(std::unique_ptr<ty_Grafikausgabe> ausgabe = nullptr);
     ~ty_Grafik();
     ty_Grafik(const ty_Grafik&) = delete;

@@ -1,8 +1,6 @@
 #include "screensaver/schonerdienste.h"
 
 #include "dos/uhr.h"
-#include "screensaver/terminaleingabe.h"
-#include "tv/display/ncursesanzeige.h"
 #include "tv/program.h"
 
 #include <chrono>
@@ -32,16 +30,13 @@ void ty_Schonerdienste::warte(int millisekunden) {
 }
 
 void ty_Schonerdienste::beginneEingabe() {
-    if (!dynamic_cast<TNcursesAnzeige*>(anzeigeDerAnwendung())) return;
-    terminal_ = std::make_unique<ty_Terminaleingabe>();
-    terminal_->beginne();
+    anzeige_ = anzeigeDerAnwendung();
+    if (anzeige_) anzeige_->beginneRoheingabe();
 }
 
-bool ty_Schonerdienste::holeEingabe() {
-    if (terminal_) return terminal_->hole();
-    TAnzeigetreiber* anzeige = anzeigeDerAnwendung();
-    TEvent ereignis;
-    return anzeige && anzeige->holeEreignis(ereignis, 0) && ereignis.what != evNothing;
-}
+bool ty_Schonerdienste::holeEingabe() { return anzeige_ && anzeige_->holeRoheingabe(); }
 
-void ty_Schonerdienste::beendeEingabe() { terminal_.reset(); }
+void ty_Schonerdienste::beendeEingabe() {
+    if (anzeige_) anzeige_->beendeRoheingabe();
+    anzeige_ = nullptr;
+}

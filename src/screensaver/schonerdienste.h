@@ -3,10 +3,9 @@
 // seeded from the clock, a delay, and reading keyboard and mouse without waiting. Tests put in
 // their own to script the picture's path and to run without delays.
 #include <cstdint>
-#include <memory>
 #include <random>
 
-class ty_Terminaleingabe;
+class TAnzeigetreiber;
 
 class ty_Schonerdienste {
 public:
@@ -21,8 +20,7 @@ public:
     virtual int16_t zufall(int16_t bereich);
     virtual void warte(int millisekunden);
 
-    // Input while the graphics screen is shown. On the terminal the keys and the mouse are read
-    // straight from it; with any other display driver (the memory driver of the tests) from the
+    // Input while the graphics screen is shown, read raw through the application's display
     // driver. holeEingabe is true for a key or any mouse event, which it consumes.
     virtual void beginneEingabe();
     virtual bool holeEingabe();
@@ -30,5 +28,5 @@ public:
 
 private:
     std::mt19937 zufall_;
-    std::unique_ptr<ty_Terminaleingabe> terminal_;
+    TAnzeigetreiber* anzeige_ = nullptr;
 };

@@ -8,17 +8,13 @@ namespace {
 
 bool anzeigeLaeuft() { return TProgram::application && TProgram::application->istInitialisiert(); }
 
-// The graphics screen takes the terminal from the text display and gives it back redrawn.
+// The graphics screen takes the terminal from the application's display, which is redrawn
+// when it gets the terminal back.
 std::unique_ptr<ty_Grafikausgabe> terminalDerAnwendung() {
-    return std::make_unique<ty_Terminalgrafik>(
-        1,
+    return std::make_unique<ty_Anzeigegrafik>(
+        []() -> TAnzeigetreiber& { return anzeigeLaeuft() ? TProgram::application->anzeige() : aktuelleAnzeige(); },
         [] {
-            if (anzeigeLaeuft()) TProgram::application->anzeige().unterbrechen();
-        },
-        [] {
-            if (!anzeigeLaeuft()) return;
-            TProgram::application->anzeige().fortsetzen();
-            TProgram::application->redraw();
+            if (anzeigeLaeuft()) TProgram::application->redraw();
         });
 }
 

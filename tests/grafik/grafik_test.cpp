@@ -2,6 +2,8 @@
 #include "grafik/grafik.h"
 #include "grafik/halbbloecke.h"
 #include "grafik/treiberdatei.h"
+#include "tv/display/speicheranzeige.h"
+#include "tv/display/terminalgrafik.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,34 @@ TEST_F(GrafikTest, InitialisierungFindetDenTreiberOhneRuecksichtAufGrossschreibu
     g->schliesse();
     EXPECT_FALSE(g->istInitialisiert());
     EXPECT_FALSE(ausgabe->aktiv);
+}
+
+TEST_F(GrafikTest, OhneEigeneAusgabeZeigtDerAnzeigetreiberDieBilder) {
+    TSpeicheranzeige anzeige(40, 12);
+    const TAnzeigeEinsatz einsatz(anzeige);
+    int zurueck = 0;
+    ty_Grafik bibliothek(std::make_unique<ty_Anzeigegrafik>(aktuelleAnzeige, [&] { ++zurueck; }));
+    int16_t treiber = grAutomatisch, modus = 0;
+    bibliothek.initialisiere(treiber, modus, verzeichnis.string());
+    ASSERT_EQ(bibliothek.gibErgebnis(), grOk);
+    EXPECT_TRUE(anzeige.grafikAn());
+    const int vorher = anzeige.grafikbilder();
+    // The bottom right cell of 40 × 12: pixels 624..639 × 440..479, in colour 12.
+    std::vector<uint8_t> abbild{15, 0, 39, 0};
+    abbild.resize(4 + 16 * 40, 12);
+    bibliothek.setzeAbbild(624, 440, abbild);
+    EXPECT_EQ(anzeige.grafikbilder(), vorher + 1);
+    ASSERT_EQ(anzeige.grafikbild().spalten, 40) << "scaled to the driver's screen";
+    ASSERT_EQ(anzeige.grafikbild().zeilen, 12);
+    EXPECT_EQ(anzeige.grafikbild().zelle(39, 11), (ty_Halbblock{9, 9})) << "colour 12 through the palette";
+    EXPECT_EQ(anzeige.grafikbild().zelle(38, 11), (ty_Halbblock{0, 0}));
+    bibliothek.stelleTextmodusHer();
+    EXPECT_FALSE(anzeige.grafikAn());
+    EXPECT_EQ(zurueck, 1);
+    bibliothek.zeigeAn();
+    bibliothek.stelleTextmodusHer();
+    EXPECT_EQ(zurueck, 1) << "the text screen comes back once";
+    EXPECT_EQ(anzeige.grafikbilder(), vorher + 1) << "nothing is shown in text mode";
 }
 
 TEST_F(GrafikTest, FehlenderOderBeschaedigterTreiberSchaltetNichtUm) {

@@ -1,8 +1,10 @@
 #pragma once
 // The display driver behind one small interface: the terminal (ncurses) or memory (tests).
-// It shows a screen buffer, places the cursor, and delivers key and mouse events.
+// It shows a screen buffer, places the cursor, and delivers key and mouse events; for the
+// graphics screen it shows pictures of half-block cells and reads keys and the mouse raw.
 #include <cstdint>
 
+#include "tv/display/zellbild.h"
 #include "tv/drawbuffer.h"
 #include "tv/events.h"
 
@@ -30,6 +32,22 @@ public:
     // The next key or mouse event, waiting at most `wartezeitMs` milliseconds; false when
     // there is none.
     virtual bool holeEreignis(TEvent& event, int wartezeitMs) = 0;
+
+    // The graphics screen takes the terminal from the text screen and gives it back; after
+    // beendeGrafik() the whole text screen is sent anew. Only cells that differ from the
+    // picture shown are sent.
+    virtual void beginneGrafik() = 0;
+    virtual void zeigeGrafik(const ty_Zellbild& bild) = 0;
+    virtual void beendeGrafik() = 0;
+    // The size in cells of the screen as it is now, for the next picture.
+    virtual TPoint gibGrafikGroesse() = 0;
+
+    // Keys and the mouse while the graphics screen is shown, read without the text screen's
+    // input (which would paint the text screen over the picture). holeRoheingabe() is true for
+    // a key or any mouse event, which it consumes; it does not wait.
+    virtual void beginneRoheingabe() = 0;
+    virtual bool holeRoheingabe() = 0;
+    virtual void beendeRoheingabe() = 0;
 };
 
 // The driver in use: the terminal unless a TAnzeigeEinsatz has installed another.

@@ -5,7 +5,6 @@
 #endif
 #include <langinfo.h>
 #include <ncursesw/curses.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +18,9 @@
 
 #include "dos/codepage.h"
 #include "tv/display/ascii_zeile.h"
+#include "tv/display/terminaleingabe.h"
+#include "tv/display/terminalgrafik.h"
+#include "tv/display/terminalgroesse.h"
 
 namespace {
 
@@ -142,6 +144,8 @@ struct TNcursesAnzeige::Zustand {
     TPoint letzterKlickOrt{-1, -1};
     TPoint cursor{-1, -1};
     int cursorArt = -1;
+    ty_Terminalgrafik grafik{STDOUT_FILENO};
+    std::unique_ptr<ty_Terminaleingabe> roheingabe;
 
     short paar(uint8_t attr) {
         int vg = attr & 0x0F, hg = (attr >> 4) & 0x0F;
@@ -272,10 +276,8 @@ void TNcursesAnzeige::fortsetzen() {
     if (!z_->gestartet) return;
     reset_prog_mode();
     // A resize while the shell held the terminal may have signalled only the shell.
-    winsize fenster{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &fenster) == 0 && fenster.ws_row > 0 && fenster.ws_col > 0 &&
-        (fenster.ws_row != LINES || fenster.ws_col != COLS)) {
-        resizeterm(fenster.ws_row, fenster.ws_col);
+    if (const auto fenster = gibTerminalgroesse(STDOUT_FILENO); fenster && (fenster->y != LINES || fenster->x != COLS)) {
+        resizeterm(fenster->y, fenster->x);
         z_->groesseNeu = true;
     }
     z_->mausAn();
@@ -445,3 +447,29 @@ bool TNcursesAnzeige::holeEreignis(TEvent& event, int wartezeitMs) {
         return true;
     }
 }
+
+void TNcursesAnzeige::beginneGrafik() {
+    if (z_->grafik.aktiv()) return;
+    unterbrechen();
+    z_->grafik.beginne();
+}
+
+void TNcursesAnzeige::zeigeGrafik(const ty_Zellbild& bild) { z_->grafik.zeige(bild); }
+
+void TNcursesAnzeige::beendeGrafik() {
+    if (!z_->grafik.aktiv()) return;
+    z_->grafik.beende();
+    fortsetzen();
+}
+
+TPoint TNcursesAnzeige::gibGrafikGroesse() { return gibTerminalgroesse(STDOUT_FILENO).value_or(TPoint{80, 25}); }
+
+void TNcursesAnzeige::beginneRoheingabe() {
+    if (z_->roheingabe) return;
+    z_->roheingabe = std::make_unique<ty_Terminaleingabe>(STDIN_FILENO, STDOUT_FILENO);
+    z_->roheingabe->beginne();
+}
+
+bool TNcursesAnzeige::holeRoheingabe() { return z_->roheingabe && z_->roheingabe->hole(); }
+
+void TNcursesAnzeige::beendeRoheingabe() { z_->roheingabe.reset(); }

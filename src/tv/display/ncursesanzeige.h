@@ -4,6 +4,8 @@
 // monochrome attributes without colours), mouse reporting and resizing. A terminal that curses
 // cannot drive makes starte() throw std::runtime_error with a German reason. A terminal whose
 // character set is not UTF-8 gets its own line-drawing characters and written-out umlauts.
+// The graphics screen is written as ANSI half blocks on the alternate screen while curses is
+// suspended, and read raw from the terminal.
 #include <memory>
 
 #include "tv/display/anzeige.h"
@@ -23,6 +25,13 @@ public:
     void zeige(const TScreenBuffer& puffer) override;
     void setzeCursor(TPoint wo, bool sichtbar, bool block) override;
     bool holeEreignis(TEvent& event, int wartezeitMs) override;
+    void beginneGrafik() override;
+    void zeigeGrafik(const ty_Zellbild& bild) override;
+    void beendeGrafik() override;
+    TPoint gibGrafikGroesse() override;
+    void beginneRoheingabe() override;
+    bool holeRoheingabe() override;
+    void beendeRoheingabe() override;
 
 private:
     bool zeigeAsciiZeile(const TScreenBuffer& puffer, int y, int w);

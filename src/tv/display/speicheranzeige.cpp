@@ -51,6 +51,17 @@ bool TSpeicheranzeige::holeEreignis(TEvent& event, int) {
     return false;
 }
 
+void TSpeicheranzeige::zeigeGrafik(const ty_Zellbild& bild) {
+    if (!grafikAn_) return;
+    grafikbild_ = bild;
+    ++grafikbilder_;
+}
+
+bool TSpeicheranzeige::holeRoheingabe() {
+    TEvent event;
+    return holeEreignis(event, 0) && event.what != evNothing;
+}
+
 void TSpeicheranzeige::ereignis(const TEvent& event) { schlange_.push_back({event, {}, false}); }
 
 void TSpeicheranzeige::taste(uint16_t keyCode) { ereignis(TEvent::taste(keyCode)); }

@@ -2,7 +2,8 @@
 // The memory driver: tests queue events (keys, commands, clicks, text, actions) and read the
 // screen as text lines and attributes. When the queue is empty it reports no event; after
 // `leerlaufGrenze` empty polls in a row it throws, so a test whose events run out fails instead
-// of hanging in a modal loop.
+// of hanging in a modal loop. The graphics screen keeps the last picture; its raw input is the
+// next queued event.
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -31,6 +32,13 @@ public:
     void zeige(const TScreenBuffer& puffer) override;
     void setzeCursor(TPoint wo, bool sichtbar, bool block) override;
     bool holeEreignis(TEvent& event, int wartezeitMs) override;
+    void beginneGrafik() override { grafikAn_ = true; }
+    void zeigeGrafik(const ty_Zellbild& bild) override;
+    void beendeGrafik() override { grafikAn_ = false; }
+    TPoint gibGrafikGroesse() override { return {breite_, hoehe_}; }
+    void beginneRoheingabe() override {}
+    bool holeRoheingabe() override;
+    void beendeRoheingabe() override {}
 
     // --- queueing input
     void ereignis(const TEvent& event);
@@ -69,6 +77,10 @@ public:
     int fortsetzungen() const { return fortsetzungen_; }
     // Cells sent by the last zeige() (to check that only changes are sent).
     int zuletztGeaendert() const { return zuletztGeaendert_; }
+    bool grafikAn() const { return grafikAn_; }
+    // The last picture of the graphics screen and how many were shown.
+    const ty_Zellbild& grafikbild() const { return grafikbild_; }
+    int grafikbilder() const { return grafikbilder_; }
 
     int leerlaufGrenze = 100000;
 
@@ -91,4 +103,7 @@ private:
     TScreenBuffer bild_;
     TPoint cursor_;
     bool cursorSichtbar_ = false;
+    bool grafikAn_ = false;
+    ty_Zellbild grafikbild_;
+    int grafikbilder_ = 0;
 };

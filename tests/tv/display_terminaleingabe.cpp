@@ -1,5 +1,5 @@
 // Keys and mouse read straight from a terminal (a pseudo terminal here) while the saver shows.
-#include "screensaver/terminaleingabe.h"
+#include "tv/display/terminaleingabe.h"
 
 #include <gtest/gtest.h>
 

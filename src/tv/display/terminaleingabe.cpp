@@ -1,4 +1,4 @@
-#include "screensaver/terminaleingabe.h"
+#include "tv/display/terminaleingabe.h"
 
 #include <cerrno>
 #include <string_view>
