@@ -275,7 +275,7 @@ void TNcursesAnzeige::unterbrechen() {
 void TNcursesAnzeige::fortsetzen() {
     if (!z_->gestartet) return;
     reset_prog_mode();
-    // A resize while the shell held the terminal may have signalled only the shell.
+    // A resize while the shell or the graphics screen held the terminal is not known to curses.
     if (const auto fenster = gibTerminalgroesse(STDOUT_FILENO); fenster && (fenster->y != LINES || fenster->x != COLS)) {
         resizeterm(fenster->y, fenster->x);
         z_->groesseNeu = true;
