@@ -103,6 +103,7 @@ const std::map<std::string, uint16_t, std::less<>>& befehlsnamen() {
         {"cmKurzanleitung", cmKurzanleitung}, {"cmMusterTabelle", cmMusterTabelle},
         {"cmHilfeKapitel", cmHilfeKapitel}, {"cmLektionStarten", cmLektionStarten},
         {"cmLektionBeenden", cmLektionBeenden}, {"cmLernprogramm", cmLernprogramm},
+        {"cmKalenderblatt", cmKalenderblatt},
     };
     return tabelle;
 }
@@ -135,7 +136,7 @@ const std::map<std::string, uint16_t, std::less<>>& kontextnamen() {
         {"hcDateidialog", hcDateidialog}, {"hcBildschirm", hcBildschirm}, {"hcLernprogramm", hcLernprogramm},
         {"hcGedenkfenster", hcGedenkfenster}, {"hcDatumsfenster", hcDatumsfenster},
         {"hcUebersicht", hcUebersicht}, {"hcJahreBedingung", hcJahreBedingung},
-        {"hcSuchkasten", hcSuchkasten}, {"hcIcal", hcIcal},
+        {"hcSuchkasten", hcSuchkasten}, {"hcIcal", hcIcal}, {"hcKalenderblatt", hcKalenderblatt},
     };
     return tabelle;
 }

@@ -13,9 +13,11 @@
 #include "shell/gedenkanbindung.h"
 #include "shell/grafiktreiber.h"
 #include "shell/hilfedialog.h"
+#include "shell/kalenderblatt.h"
 #include "shell/meldungen.h"
 #include "shell/programmdaten.h"
 #include "shell/startpruefung.h"
+#include "shell/tagesfenster.h"
 #include "shell/textdienste.h"
 #include "shell/textfenster.h"
 #include "shell/textliste.h"
@@ -61,6 +63,7 @@ void registriereProgrammtypen() {
     registriereTextanzeige();
     registriereShellStreamtypen(typen);
     registriereDialog(typen);
+    registriereKalenderblatt(typen);
 }
 
 void oeffneRessourcen() {
@@ -201,6 +204,7 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcDateidialog: return "Dateiauswahl";
         case hcBildschirm: return "Bildschirm";
         case hcLernprogramm: return "Lernprogramm";
+        case hcKalenderblatt: return "Kalenderblatt";
         default: return "Kapitel";
     }
 }
@@ -214,7 +218,7 @@ std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
 }
 
 std::unique_ptr<ty_Textfenster> ty_Anwendung::erzeugeTagesfenster(const std::string& titel) {
-    return validView(std::make_unique<ty_Textfenster>(titel, 0, sbVertical | sbHandleKeyboard, tagesfensterPuffer));
+    return validView(std::make_unique<ty_Tagesfenster>(titel, tagesfensterPuffer));
 }
 
 uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Textfenster& fenster) {
@@ -222,6 +226,8 @@ uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Textfenster& fenster) {
         ty_Musterdatei muster;
         muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
         fenster.ausgabe.flush();
+        if (auto* tagesfenster = dynamic_cast<ty_Tagesfenster*>(&fenster))
+            tagesfenster->merke(nr, datumsgruppe->gregorianisch().julianischerTag, musterMenueVon(nr) == 'D');
         return 0;
     } catch (const ty_Laufzeitfehler& f) {
         // A template deleted while its menu entry still exists must not end the program.

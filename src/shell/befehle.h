@@ -30,6 +30,7 @@ enum : uint16_t {
     cmLektionStarten = 251,
     cmLektionBeenden = 252,
     cmLernprogramm = 253,
+    cmKalenderblatt = 230,
 
     // The block of template commands that the configuration fills.
     cmMusterErster = 1200,
@@ -54,6 +55,7 @@ enum : uint16_t {
     hcDateidialog = 0xFEF0,
     hcBildschirm = 0xFEF1,
     hcLernprogramm = 0xFEF2,
+    hcKalenderblatt = 0xFEE8,
 };
 
 inline constexpr int anzahlMusterBefehle = cmMusterLetzter - cmMusterErster + 1;

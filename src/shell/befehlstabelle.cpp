@@ -10,6 +10,7 @@
 #include "shell/einstellungen.h"
 #include "shell/gedenkfenster.h"
 #include "shell/icalbefehle.h"
+#include "shell/kalenderblatt.h"
 #include "shell/mustermenue.h"
 #include "shell/jahresliste_fenster.h"
 #include "shell/sommerzeit_dialog.h"
@@ -80,6 +81,7 @@ void jahreBedingung(ty_Anwendung& app) {
     zeigeJahresliste(app);
 }
 
+void kalenderblatt(ty_Anwendung& app) { zeigeKalenderblatt(app); }
 void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
 void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
@@ -129,7 +131,7 @@ void oeffneMuster(ty_Anwendung& app) {
     TProgram::deskTop->insert(std::move(fenster));
 }
 
-constexpr std::array<ty_Befehlseintrag, 22> befehle = {{
+constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
     {cmHelp, hilfe},
     {cmOpen, oeffneMuster},
     {cmMusterPruefen, musterPruefen},
@@ -140,6 +142,7 @@ constexpr std::array<ty_Befehlseintrag, 22> befehle = {{
     {cmTextSpeichern, textSpeichern},
     {cmJahreBedingung, jahreBedingung},
     {cmSommerzeit, sommerzeitDialog},
+    {cmKalenderblatt, kalenderblatt},
     {cmEinlesen, einlesen},
     {cmDatenWechseln, datenWechseln},
     {cmIcalExportieren, icalExportieren},

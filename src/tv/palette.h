@@ -22,6 +22,7 @@
 //          29 list divider, 30 information pane, 31 cluster disabled, 32 reserved
 //   64..71 help window: frame passive, frame active, frame icons, scroll bar page,
 //          scroll bar controls, text, link, selected link
+//   72..79 month sheet: day, Sunday, feast, memorial day, today, cursor, heading, title
 #include <cstdint>
 #include <string_view>
 

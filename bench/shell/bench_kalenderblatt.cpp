@@ -1,0 +1,78 @@
+// Drawing the month sheet with the marks of a set of 10,000 memorial days (Gregorian, Jewish and
+// Islamic entries spread over the year): one month at 80 columns, three at 132.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <stdlib.h>
+
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+#include "memorial/rueckfrage.h"
+#include "shell/kalenderblatt.h"
+#include "tv/display/speicheranzeige.h"
+#include "tv/program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int anzahlEintraege = 10000;
+constexpr int32_t ersterApril2026 = 2461132;
+
+class Ja : public ty_Rueckfrage {
+public:
+    bool frage(std::string_view) override { return true; }
+    void hinweis(std::string_view) override {}
+};
+
+// The set, built once in a fresh directory.
+ty_Gedenkdatei& gedenkdatei() {
+    static std::unique_ptr<ty_Gedenkdatei> datei = [] {
+        std::string muster = (fs::temp_directory_path() / "tagmerk_bench_blatt_XXXXXX").string();
+        fs::current_path(::mkdtemp(muster.data()));
+        Ja ja;
+        auto d = ty_Gedenkdatei::oeffne("BLATT.IDX", "BLATT.INH", "BLATT.VRS", false, ja);
+        std::mt19937 zufall(2026);
+        constexpr std::array<int16_t, 3> bereiche{brAllgemein, brJuedisch, brIslamisch};
+        for (int i = 0; i < anzahlEintraege; ++i) {
+            const int16_t bereich = bereiche[std::size_t(zufall() % 3)];
+            const int monate = bereich == brJuedisch ? 13 : 12;
+            ty_Gedenktag e(1 + int(zufall() % 29), 1 + int(zufall() % uint32_t(monate)), 0);
+            e.beschreibung = "Gedenktag Nummer " + std::to_string(i);
+            e.vonJahr = 3;
+            e.bisJahr = 9999;
+            e.bereich = bereich;
+            std::array<uint8_t, inhaltSatzLaenge> satz{};
+            schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+            d->fuegeEin(satz);
+        }
+        return d;
+    }();
+    return *datei;
+}
+
+void zeichneBlatt(benchmark::State& state, int breite, ty_Kalenderart kalender) {
+    ty_Gedenkdatei& datei = gedenkdatei();
+    TSpeicheranzeige anzeige(breite, 25);
+    TAnzeigeEinsatz einsatz(anzeige);
+    TApplication app;
+    app.initProgram();
+    auto* blatt = TProgram::deskTop->insert(std::make_unique<ty_Kalenderblatt>(kalender, ersterApril2026, breite));
+    blatt->ansicht->eigeneDatei = &datei;
+    for (auto _ : state) blatt->ansicht->drawView();
+    TProgram::deskTop->destroy(blatt);
+}
+
+void BM_BlattGregorianisch80(benchmark::State& state) { zeichneBlatt(state, 80, kaGregorianisch); }
+void BM_BlattJuedisch80(benchmark::State& state) { zeichneBlatt(state, 80, kaJuedisch); }
+void BM_DreiBlaetter132(benchmark::State& state) { zeichneBlatt(state, 132, kaGregorianisch); }
+
+BENCHMARK(BM_BlattGregorianisch80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlattJuedisch80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DreiBlaetter132)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "shell/tagesfenster.h"
+
+#include "calendar/monatsblatt.h"
+#include "shell/anwendung.h"
+#include "tv/scrollbar.h"
+
+namespace {
+
+constexpr std::size_t maxTitel = 80;
+
+}  // namespace
+
+ty_Tagesfenster::ty_Tagesfenster(std::string titel, uint16_t puffer)
+    : ty_Textfenster(std::move(titel), 0, sbVertical | sbHandleKeyboard, puffer) {}
+
+void ty_Tagesfenster::merke(uint16_t neuesMuster, int32_t neuerTag, bool neuVonOben) {
+    muster = neuesMuster;
+    tageszahl = neuerTag;
+    vonOben = neuVonOben;
+}
+
+void ty_Tagesfenster::handleEvent(TEvent& event) {
+    if (event.what == evKeyDown && muster != 0) {
+        int schritte = 0;
+        if (event.keyCode == kbCtrlRight || event.charCode() == '+') schritte = 1;
+        if (event.keyCode == kbCtrlLeft || event.charCode() == '-') schritte = -1;
+        if (schritte != 0) {
+            clearEvent(event);
+            zeigeTagVersetzt(schritte);
+            return;
+        }
+    }
+    ty_Textfenster::handleEvent(event);
+}
+
+void ty_Tagesfenster::zeigeTagVersetzt(int schritte) {
+    ty_Anwendung* app = anwendung();
+    if (!app || !anzeige) return;
+    const int32_t neu = begrenzeAufBlatt(kaGregorianisch, tageszahl + schritte);
+    if (neu == tageszahl) return;
+    app->datumsgruppe->setzeTageszahl(neu);
+    const ty_DatumGregorianisch& tag = app->datumsgruppe->gregorianisch();
+    app->eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
+    title = app->eingabe.gibTitel().substr(0, maxTitel);
+    anzeige->leere();
+    if (const uint16_t nummer = app->schreibeMuster(muster, *this)) {
+        app->zeigeMusterfehler(muster, nummer);
+        return;
+    }
+    if (vonOben) anzeige->scrollTo(0, 0);
+    drawView();
+}

@@ -1,0 +1,243 @@
+// The month sheet in the running program on the memory display: opening it, the calendar
+// buttons, cursor moves at the edges of what it shows, marks, the template window for the cursor
+// day, three months at 132 columns, storing and loading; and the next and previous day in the
+// day windows of the templates.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "calendar/datumsgruppe.h"
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+#include "shell/anwendung.h"
+#include "shell/befehle.h"
+#include "shell/datumsdialog.h"
+#include "shell/kalenderblatt.h"
+#include "shell/tagesfenster.h"
+#include "streams/memorystream.h"
+#include "tv/display/speicheranzeige.h"
+#include "tv/program.h"
+
+#include "programmumgebung.h"
+
+namespace {
+
+int32_t tag(int16_t t, int16_t m, int16_t j, ty_Kalenderart k = kaGregorianisch) {
+    ty_Datumsgruppe g(2451545);
+    g.setzeDatum(k, t, m, j);
+    return g.gregorianisch().julianischerTag;
+}
+
+class ty_Jaantwort : public ty_Rueckfrage {
+public:
+    bool frage(std::string_view) override { return true; }
+    void hinweis(std::string_view) override {}
+};
+
+class Kalenderblatt : public ty_Programmumgebung {
+protected:
+    Kalenderblatt() : ty_Programmumgebung("kalenderblatt") {}
+
+    // An entry written into the program's set before the program starts.
+    void legeAn(int32_t t, int32_t m, int16_t bereich, const std::string& text) {
+        ty_Jaantwort antwort;
+        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort);
+        ASSERT_NE(datei, nullptr);
+        ty_Gedenktag e = leerEintrag();
+        e.tag = t;
+        e.monat = m;
+        e.bereich = bereich;
+        e.beschreibung = text;
+        const auto satz = gibDatensatz(e);
+        std::array<uint8_t, inhaltSatzLaenge> puffer{};
+        std::copy(satz.begin(), satz.end(), puffer.begin());
+        datei->fuegeEin(puffer);
+        datei->schliesse();
+    }
+
+    // The program after its start (the F2 window of 1 January 2000 is open, the start mode left).
+    void starte() {
+        ty_Programmumgebung::starte();
+        anzeige_.taste(kbDown);
+    }
+
+    // A sheet put on the desktop at a day, as the Extras command does for the day shown.
+    void oeffneBlattAm(int32_t tageszahl, ty_Kalenderart k = kaGregorianisch) {
+        anzeige_.aktion([this, tageszahl, k] {
+            auto blatt = std::make_unique<ty_Kalenderblatt>(k, tageszahl, TProgram::deskTop->size.x);
+            blatt_ = TProgram::deskTop->insert(std::move(blatt));
+        });
+    }
+
+    // Runs `pruefe` on the screen after the keys.
+    void nach(std::initializer_list<uint16_t> tasten, std::function<void()> pruefe) {
+        for (uint16_t t : tasten) anzeige_.taste(t);
+        anzeige_.aktion(std::move(pruefe));
+    }
+
+    int32_t cursor() const { return blatt_->ansicht->cursor(); }
+
+    ty_Kalenderblatt* blatt_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Kalenderblatt, DerBefehlZeigtDenMonatDesGezeigtenTages) {
+    starte();
+    anzeige_.befehl(cmKalenderblatt);
+    anzeige_.aktion([this] {
+        EXPECT_TRUE(zeigt("Kalenderblatt"));
+        EXPECT_TRUE(zeigt("(•) Gregorianisch")) << anzeige_.bildUtf8();
+        EXPECT_TRUE(zeigt("Januar 2000"));
+        EXPECT_TRUE(zeigt(" Wo  Mo  Di  Mi  Do  Fr  Sa  So"));
+        EXPECT_TRUE(zeigt(" 52" + std::string(23, ' ') + "1+  2")) << anzeige_.bildUtf8();
+        EXPECT_TRUE(zeigt("Samstag, 1.1.2000 (jul. 19.12.1999) · Kalendis Ianuarii"));
+        EXPECT_TRUE(zeigt("23. Tebet 5760 · 24. Ramadan 1420 · 22. Kiyahk 1716"));
+        EXPECT_TRUE(zeigt("Samstag, Hochfest der Gottesmutter / Samstag, Neujahr"));
+        EXPECT_TRUE(zeigt(" heute "));
+    });
+    // The calendar keys of the buttons: the Jewish month of the same day.
+    nach({tastencodeFuerZeichen('d')}, [this] {
+        EXPECT_TRUE(zeigt("Tebet 5760  10.12.1999-7.1.2000")) << anzeige_.bildUtf8();
+        auto* blatt = dynamic_cast<ty_Kalenderblatt*>(TProgram::deskTop->current);
+        ASSERT_NE(blatt, nullptr);
+        EXPECT_EQ(blatt->ansicht->kalender(), kaJuedisch);
+        EXPECT_FALSE(zeigt(" Wo "));
+    });
+    laufe();
+}
+
+TEST_F(Kalenderblatt, GedenktageDesOffenenSatzesInIhremKalender) {
+    legeAn(15, 1, brAllgemein, "Anna");
+    legeAn(23, 4, brJuedisch, "Tebet-Tag");
+    starte();
+    anzeige_.befehl(cmKalenderblatt);
+    anzeige_.aktion([this] {
+        EXPECT_TRUE(zeigt(" 15*")) << anzeige_.bildUtf8();
+        EXPECT_TRUE(zeigt("  1*  2 "));
+        EXPECT_TRUE(zeigt("Gedenktage: Tebet-Tag"));
+    });
+    nach({kbPgDn, kbPgUp, kbDown, kbDown}, [this] { EXPECT_TRUE(zeigt("Gedenktage: Anna")) << anzeige_.bildUtf8(); });
+    laufe();
+}
+
+TEST_F(Kalenderblatt, CursorAnDerReformluecke) {
+    starte();
+    oeffneBlattAm(tag(4, 10, 1582));
+    anzeige_.aktion([this] {
+        EXPECT_TRUE(zeigt("Oktober 1582"));
+        EXPECT_TRUE(zeigt(" 40   1   2   3   4  15  16  17")) << anzeige_.bildUtf8();
+    });
+    nach({kbRight}, [this] {
+        EXPECT_EQ(cursor(), tag(15, 10, 1582));
+        EXPECT_TRUE(zeigt("Freitag, 15.10.1582 (jul. 5.10.1582)"));
+    });
+    nach({kbLeft, kbLeft}, [this] { EXPECT_EQ(cursor(), tag(3, 10, 1582)); });
+    nach({kbDown}, [this] { EXPECT_EQ(cursor(), tag(20, 10, 1582)); });
+    // A month step into the gap takes the nearer day that exists.
+    nach({kbPgUp, kbPgDn}, [this] { EXPECT_EQ(cursor(), tag(20, 10, 1582)); });
+    anzeige_.aktion([this] { blatt_->ansicht->setzeCursor(tag(10, 9, 1582)); });
+    nach({kbPgDn}, [this] { EXPECT_EQ(cursor(), tag(15, 10, 1582)); });
+    laufe();
+}
+
+TEST_F(Kalenderblatt, CursorAmAnfangUndEndeDerTage) {
+    starte();
+    oeffneBlattAm(tag(1, 1, 3));
+    nach({kbLeft, kbUp, kbPgUp, kbCtrlPgUp}, [this] {
+        EXPECT_EQ(cursor(), tag(1, 1, 3));
+        EXPECT_TRUE(zeigt("Januar 3"));
+        EXPECT_TRUE(zeigt("Montag, 1.1.3 (jul. 1.1.3)")) << anzeige_.bildUtf8();
+    });
+    nach({kbRight}, [this] { EXPECT_EQ(cursor(), tag(2, 1, 3)); });
+    anzeige_.aktion([this] { blatt_->ansicht->setzeCursor(tag(31, 12, 9999)); });
+    nach({kbRight, kbDown, kbPgDn, kbCtrlPgDn}, [this] {
+        EXPECT_EQ(cursor(), tag(31, 12, 9999));
+        EXPECT_TRUE(zeigt("Dezember 9999"));
+        EXPECT_TRUE(zeigt("Freitag, 31.12.9999"));
+    });
+    // The Jewish sheet ends with the year 9999: the cursor comes back into it.
+    nach({tastencodeFuerZeichen('d')}, [this] {
+        EXPECT_EQ(cursor(), gibLetztenBlatttag(kaJuedisch));
+        EXPECT_TRUE(zeigt("Elul 9999"));
+    });
+    nach({kbHome}, [this] { EXPECT_EQ(cursor(), tag(1, 1, 2000)); });
+    laufe();
+}
+
+TEST_F(Kalenderblatt, MausklickUndEingabetasteZeigenDenTagMitDerVorlage) {
+    starte();
+    anzeige_.befehl(cmKalenderblatt);
+    anzeige_.aktion([this] {
+        blatt_ = dynamic_cast<ty_Kalenderblatt*>(TProgram::deskTop->current);
+        ASSERT_NE(blatt_, nullptr);
+        EXPECT_EQ(anzeige_.zeile(9).substr(48, 8), " 15  16 ") << anzeige_.bildUtf8();
+    });
+    // The 15th: the Saturday of the third row of January 2000.
+    anzeige_.klick(50, 9);
+    anzeige_.aktion([this] { EXPECT_EQ(cursor(), tag(15, 1, 2000)); });
+    anzeige_.taste(kbEnter);
+    anzeige_.aktion([this] {
+        // The F3 template's window over the sheet, which stays open.
+        auto* fenster = dynamic_cast<ty_Tagesfenster*>(TProgram::deskTop->current);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->title, "15.1.2000");
+        EXPECT_EQ(app_->datumsgruppe->gregorianisch().julianischerTag, tag(15, 1, 2000));
+        EXPECT_TRUE(blatt_->owner == TProgram::deskTop);
+    });
+    // The next and the previous day in the same window.
+    nach({tastencodeFuerZeichen('+'), kbCtrlRight}, [this] {
+        auto* fenster = dynamic_cast<ty_Tagesfenster*>(TProgram::deskTop->current);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->title, "17.1.2000");
+        EXPECT_TRUE(zeigt("17.1.2000")) << anzeige_.bildUtf8();
+    });
+    nach({tastencodeFuerZeichen('-')}, [this] {
+        EXPECT_EQ(static_cast<ty_Tagesfenster*>(TProgram::deskTop->current)->title, "16.1.2000");
+        EXPECT_EQ(app_->eingabe.gibTitel(), "16.1.2000");
+    });
+    // Back on the sheet, F4 shows the cursor day with the Details template.
+    anzeige_.befehl(cmClose);
+    nach({kbF4}, [this] {
+        auto* fenster = dynamic_cast<ty_Tagesfenster*>(TProgram::deskTop->current);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->title, "15.1.2000");
+        EXPECT_TRUE(blatt_->owner == TProgram::deskTop);
+    });
+    laufe();
+}
+
+TEST_F(Kalenderblatt, DreiMonateAb132Spalten) {
+    anzeige_.aendereGroesse(132, 25);
+    starte();
+    anzeige_.befehl(cmKalenderblatt);
+    anzeige_.aktion([this] {
+        const std::string titel = "Dezember 1999";
+        bool nebeneinander = false;
+        for (int y = 0; y < 25; ++y) {
+            const std::string z = cp437ZuUtf8(anzeige_.zeile(y));
+            const auto a = z.find(titel), b = z.find("Januar 2000"), c = z.find("Februar 2000");
+            nebeneinander = nebeneinander || (a != std::string::npos && b > a && c > b && c != std::string::npos);
+        }
+        EXPECT_TRUE(nebeneinander) << anzeige_.bildUtf8();
+    });
+    laufe();
+}
+
+TEST_F(Kalenderblatt, GespeichertUndWiederGeladen) {
+    starte();
+    oeffneBlattAm(tag(15, 7, 5750, kaJuedisch), kaJuedisch);
+    anzeige_.aktion([this] {
+        TMemoryStream strom;
+        strom.put(*blatt_);
+        ASSERT_TRUE(strom.ok());
+        TMemoryStream lesen(strom.daten());
+        auto geladen = lesen.getAs<ty_Kalenderblatt>();
+        ASSERT_NE(geladen, nullptr);
+        EXPECT_EQ(geladen->ansicht->kalender(), kaJuedisch);
+        EXPECT_EQ(geladen->ansicht->cursor(), tag(10, 4, 1990));
+        EXPECT_EQ(geladen->getBounds(), blatt_->getBounds());
+        EXPECT_EQ(geladen->knoepfe->value, uint32_t(kaJuedisch));
+    });
+    laufe();
+}
