@@ -48,35 +48,42 @@ schirm_zeigt() {
     grep -q "$@" <<<"$schirm"
 }
 
-# Waits until the screen shows the text (at most 15 seconds).
-warte_auf() {
-    local text="$1"
-    for _ in $(seq 150); do
-        if schirm_zeigt -F -- "$text"; then return 0; fi
+# How long a wait for the screen lasts at most: generous, so that a loaded machine only makes a
+# run slower.
+FRIST=20
+
+# The one polling loop: runs the command until it succeeds, for at most the given number of
+# seconds.
+warte_bis() {
+    local sekunden="$1"
+    shift
+    local ende=$((SECONDS + sekunden))
+    while :; do
+        if "$@"; then return 0; fi
+        [ "$SECONDS" -lt "$ende" ] || return 1
         sleep 0.1
     done
-    echo "Nicht erschienen: $text" >&2
+}
+
+schirm_zeigt_nicht() { ! schirm_zeigt "$@"; }
+
+# Waits until the screen shows the text (at most $FRIST seconds).
+warte_auf() {
+    warte_bis "$FRIST" schirm_zeigt -F -- "$1" && return 0
+    echo "Nicht erschienen: $1" >&2
     bild >&2
     return 1
 }
 
-# Waits until a line of the screen matches the pattern (at most 15 seconds).
+# Waits until a line of the screen matches the pattern (at most $FRIST seconds).
 warte_auf_muster() {
-    for _ in $(seq 150); do
-        if schirm_zeigt -E -- "$1"; then return 0; fi
-        sleep 0.1
-    done
-    fehlschlag "$2"
+    warte_bis "$FRIST" schirm_zeigt -E -- "$1" || fehlschlag "$2"
 }
 
-# Waits until the screen no longer shows the text.
+# Waits until the screen no longer shows the text (at most $FRIST seconds).
 warte_bis_weg() {
-    local text="$1"
-    for _ in $(seq 150); do
-        if ! schirm_zeigt -F -- "$text"; then return 0; fi
-        sleep 0.1
-    done
-    echo "Nicht verschwunden: $text" >&2
+    warte_bis "$FRIST" schirm_zeigt_nicht -F -- "$1" && return 0
+    echo "Nicht verschwunden: $1" >&2
     bild >&2
     return 1
 }

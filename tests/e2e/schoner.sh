@@ -20,18 +20,6 @@ schoner_an() {
 bild_in_farbe() { grep -qE $'\x1b\\[(3[1-7]|9[0-7])m' <<<"$(tmux capture-pane -e -p -t "$SITZUNG")"; }
 zeigt() { schirm_zeigt -F -- "$1"; }
 
-# Polls the command until it succeeds, for at most the given number of seconds.
-warte_bis() {
-    local sekunden="$1"
-    shift
-    local ende=$((SECONDS + sekunden))
-    while [ "$SECONDS" -lt "$ende" ]; do
-        if "$@"; then return 0; fi
-        sleep 0.2
-    done
-    return 1
-}
-
 # Sends the keys until the check holds. Keys that only ended a returned saver (which swallows
 # them) are sent again; otherwise they are sent once. The program's end fails the run unless the
 # check waits for it.

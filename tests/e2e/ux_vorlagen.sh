@@ -29,8 +29,7 @@ warte_bis_weg "Soll die Datei probe.zkr"
 [ ! -e "$ARBEIT/probe.zkr" ] || fehlschlag "die Vorlage ist noch da"
 grep -qi "^probe" "$ARBEIT/TAGMERK.INI" && fehlschlag "ihre Zeile steht noch in TAGMERK.INI"
 tasten M-d
-warte_auf "Details"
-sleep 0.3
+warte_auf_muster '│ Details +F4 │' "das Menü Details geht nicht auf"
 schirm_zeigt -F -- "Probe" && fehlschlag "ihr Menüpunkt ist noch da"
 tasten Escape
 tasten M-x
