@@ -4,13 +4,26 @@
 #include "screensaver/schoner.h"
 #include "screensaver/schonersteuerung.h"
 #include "shell/hauptprogramm.h"
+#include "streams/streamable.h"
+
+namespace {
+
+// The help, the tutorial and the screen saver, joined for the application.
+ty_Dienste gibDienste() {
+    ty_Dienste dienste;
+    dienste.hilfe = [](ty_Anwendung& app, std::string_view thema, const TEvent* zuerst) {
+        // A help topic change that finds too little memory leaves its mark in the saver's state.
+        oeffneHilfefenster(app, thema, zuerst, [] { schonerZustand = szBildUnbrauchbar; });
+    };
+    dienste.lernprogramm = erzeugeLernprogramm;
+    dienste.schoner = erzeugeSchoner;
+    return dienste;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    installiereHilfe();
-    installiereSchoner();
-    installiereLernprogramm();
-    // A help topic change that finds too little memory leaves its mark in the saver's state.
-    ty_Hilfefenster::meldeSpeichermangel = [] { schonerZustand = 1; };
+    registriereHilfetypen(streamRegistry());
     const auto parameter = gibParameter(argc, argv);
-    return starteTagmerk(parameter);
+    return starteTagmerk(parameter, gibDienste());
 }

@@ -2,9 +2,8 @@
 
 #include "help/hilfeseite.h"
 #include "help/verweis.h"
-#include "shell/anwendung.h"
+#include "shell/grundanwendung.h"
 #include "shell/befehle.h"
-#include "shell/befehlstabelle.h"
 #include "shell/meldungen.h"
 #include "shell/programmdaten.h"
 #include "shell/speicher.h"
@@ -32,10 +31,9 @@ int gibLetzteZeile(const ty_Hilfeseite& seite) { return std::max(seite.limit.y -
 
 }  // namespace
 
-std::function<void()> ty_Hilfefenster::meldeSpeichermangel;
-
-ty_Hilfefenster::ty_Hilfefenster(ty_Grundanwendung& app, std::string_view thema)
-    : ty_Textfenster("Hilfe", 0, 0, hilfePuffer), app_(app) {
+ty_Hilfefenster::ty_Hilfefenster(ty_Grundanwendung& app, std::string_view thema,
+                                 std::function<void()> meldeSpeichermangel)
+    : ty_Textfenster("Hilfe", 0, 0, hilfePuffer), app_(app), meldeSpeichermangel_(std::move(meldeSpeichermangel)) {
     palette = wpCyanWindow;
     rollbalken = standardScrollBar(*this, sbVertical | sbHandleKeyboard);
     zeigeThema(thema);
@@ -64,7 +62,7 @@ void ty_Hilfefenster::setzeVerweise(std::vector<std::unique_ptr<ty_Verweis>> ver
 
 bool ty_Hilfefenster::zeigeThema(std::string_view thema) {
     if (aktuellerSpeicher().groessterBlock() < kHilfethemaSpeicher) {
-        if (meldeSpeichermangel) meldeSpeichermangel();
+        if (meldeSpeichermangel_) meldeSpeichermangel_();
         return false;
     }
     const std::string name(thema);
@@ -190,10 +188,11 @@ void ty_Hilfefenster::handleEvent(TEvent& event) {
     }
 }
 
-bool oeffneHilfefenster(ty_Grundanwendung& app, std::string_view thema, const TEvent* zuerst) {
+bool oeffneHilfefenster(ty_Grundanwendung& app, std::string_view thema, const TEvent* zuerst,
+                        std::function<void()> meldeSpeichermangel) {
     if (aktuellerSpeicher().groessterBlock() < kHilfefensterSpeicher) app.outOfMemory();
     if (aktuellerSpeicher().groessterBlock() < kHilfefensterSpeicher || !TProgram::deskTop) return false;
-    auto fenster = app.validView(std::make_unique<ty_Hilfefenster>(app, thema));
+    auto fenster = app.validView(std::make_unique<ty_Hilfefenster>(app, thema, std::move(meldeSpeichermangel)));
     if (!fenster) return false;
     if (zuerst) app.putEvent(*zuerst);
     TProgram::deskTop->execView(*fenster);
@@ -202,9 +201,3 @@ bool oeffneHilfefenster(ty_Grundanwendung& app, std::string_view thema, const TE
 
 void registriereHilfetypen(TStreamRegistry& registry) { registriereHilfeseite(registry); }
 
-void installiereHilfe() {
-    registriereHilfetypen(streamRegistry());
-    setzeHilfeoeffner([](ty_Anwendung& app, std::string_view thema, const TEvent* zuerst) {
-        oeffneHilfefenster(app, thema, zuerst);
-    });
-}

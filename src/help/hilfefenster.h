@@ -25,8 +25,9 @@ inline constexpr std::size_t kHilfethemaSpeicher = 9216;
 class ty_Hilfefenster : public ty_Textfenster {
 public:
     // An 80 × 23 window with an empty text view and a vertical scroll bar that takes the cursor
-    // keys, showing `thema`.
-    ty_Hilfefenster(ty_Grundanwendung& app, std::string_view thema);
+    // keys, showing `thema`. `meldeSpeichermangel` is told when a topic change finds too little
+    // memory (the program sets the screen saver's state word there); empty: nobody listens.
+    ty_Hilfefenster(ty_Grundanwendung& app, std::string_view thema, std::function<void()> meldeSpeichermangel = {});
     ~ty_Hilfefenster() override;
 
     // Replaces the page by the page "hilfe" + thema of the resource file and appends the topic
@@ -54,28 +55,23 @@ public:
     TScrollBar* rollbalken = nullptr;
     std::vector<std::string> verlauf;
 
-    // Told when a topic change finds too little memory (the screen saver's state word is set
-    // there); empty: nobody listens.
-    static std::function<void()> meldeSpeichermangel;
-
 private:
     bool behandleTaste(TEvent& event);
     void waehleVerweis(bool vorwaerts);
     void zeigeVerweisziel(const void* knopf);
 
     ty_Grundanwendung& app_;
+    std::function<void()> meldeSpeichermangel_;
     ty_Hilfeseite* seite_ = nullptr;
 };
 
 // Opens a help window on the topic and runs it modally on the desktop until it is closed; when
 // `zuerst` is given, that event is put into the queue just before, so that the window receives
 // it first. Less than 16,384 bytes in one block, also after the application's OutOfMemory: no
-// window. True when the window ran.
-bool oeffneHilfefenster(ty_Grundanwendung& app, std::string_view thema, const TEvent* zuerst = nullptr);
+// window. True when the window ran. `meldeSpeichermangel` as for the window.
+bool oeffneHilfefenster(ty_Grundanwendung& app, std::string_view thema, const TEvent* zuerst = nullptr,
+                        std::function<void()> meldeSpeichermangel = {});
 
 // Registers the stream types of the help.
 void registriereHilfetypen(TStreamRegistry& registry);
 
-// Connects the help to the program: its stream types in the program's registry, and the help
-// window as the one the application's help commands and dialogs open.
-void installiereHilfe();

@@ -8,7 +8,6 @@
 #include "memorial/gedenkdatei.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
-#include "shell/befehlstabelle.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/hilfedialog.h"
 #include "shell/meldungen.h"
@@ -91,13 +90,6 @@ uint16_t fuehreAus(TDialog& dialog) {
     if (!TProgram::deskTop) return cmCancel;
     return TProgram::deskTop->execView(dialog);
 }
-
-// The hook that ends a lesson, of a type of its own, so that the tutorial connected to an
-// application can be found on it again.
-struct ty_Lektionsende {
-    std::shared_ptr<ty_Lernprogramm> lernprogramm;
-    void operator()() const { lernprogramm->beendeLektion(); }
-};
 
 }  // namespace
 
@@ -209,18 +201,11 @@ void ty_Lernprogramm::kehreZurueck() {
     oeffneBenutzersatz();
 }
 
-ty_Lernprogramm& verbindeLernprogramm(ty_Anwendung& app) {
-    if (auto* ende = app.lektionBeenden.target<ty_Lektionsende>()) return *ende->lernprogramm;
-    auto lernprogramm = std::make_shared<ty_Lernprogramm>(app);
-    app.lektionsfilter = [lernprogramm](TEvent& e) {
-        lernprogramm->spieler().spieleSchritt(e);
-        lernprogramm->kehreZurueck();
-    };
-    app.lektionStarten = [lernprogramm] { lernprogramm->spieler().starteWiedergabe(); };
-    app.lektionBeenden = ty_Lektionsende{lernprogramm};
-    return *lernprogramm;
+void ty_Lernprogramm::filtereEreignis(TEvent& event) {
+    spieler_.spieleSchritt(event);
+    kehreZurueck();
 }
 
-void installiereLernprogramm() {
-    setzeLernprogrammstarter([](ty_Anwendung& app) { verbindeLernprogramm(app).starteLernprogramm(); });
-}
+void ty_Lernprogramm::starteLektion() { spieler_.starteWiedergabe(); }
+
+std::unique_ptr<ty_Lerndienst> erzeugeLernprogramm(ty_Anwendung& app) { return std::make_unique<ty_Lernprogramm>(app); }

@@ -6,14 +6,23 @@
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
 #include "shell/grafiktreiber.h"
-#include "shell/anwendung.h"
-#include "shell/grundanwendung.h"
 #include "shell/programmdaten.h"
 
 namespace {
 
 // Directories the search for the picture looks into per idle call.
 constexpr std::size_t kVerzeichnisseJeRuhe = 8;
+
+class ty_Schonerbild : public ty_Schonerdienst {
+public:
+    explicit ty_Schonerbild(ty_Schonerumgebung umgebung) : steuerung_(std::move(umgebung)) {}
+    bool pruefeSchoner(int32_t wartezeit, int32_t& letzteAktivitaet) override {
+        return steuerung_.pruefeSchoner(kSchonerbild, letzteAktivitaet, wartezeit);
+    }
+
+private:
+    ty_Schonersteuerung steuerung_;
+};
 
 }  // namespace
 
@@ -98,17 +107,8 @@ bool ty_Schonersteuerung::bildWiederDa(std::string_view name) const {
     return false;
 }
 
-void verbindeSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung) {
-    auto steuerung = std::make_shared<ty_Schonersteuerung>(std::move(umgebung));
-    app.schoner = [steuerung, &app](int32_t wartezeit, int32_t) {
-        return steuerung->pruefeSchoner(kSchonerbild, app.letzteAktivitaet, wartezeit);
-    };
-}
-
-void installiereSchoner() {
-    setzeSchoneranbindung([](ty_Grundanwendung& app, const std::string& suchwurzel) {
-        ty_Schonerumgebung umgebung;
-        umgebung.suchwurzel = suchwurzel;
-        verbindeSchoner(app, std::move(umgebung));
-    });
+std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(const std::string& suchwurzel) {
+    ty_Schonerumgebung umgebung;
+    umgebung.suchwurzel = suchwurzel;
+    return std::make_unique<ty_Schonerbild>(std::move(umgebung));
 }

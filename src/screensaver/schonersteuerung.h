@@ -10,10 +10,10 @@
 
 #include "screensaver/schonerdienste.h"
 #include "shell/dateisuche.h"
+#include "shell/dienste.h"
 
 class ty_Grafik;
 class ty_Grafiktreiber;
-class ty_Grundanwendung;
 class ty_Schoner;
 
 inline constexpr std::string_view kSchonerbild = "SCHONER.BMP";
@@ -67,7 +67,6 @@ private:
     bool bildNichtGefunden_ = false;
 };
 
-// Puts the saver with the picture "SCHONER.BMP" on the application's idle hook.
-void verbindeSchoner(ty_Grundanwendung& app, ty_Schonerumgebung umgebung = {});
-// Makes every application that starts put the saver on its idle hook (the main program).
-void installiereSchoner();
+// The saver with the picture "SCHONER.BMP", as the program hands it to the application; it also
+// looks in `suchwurzel` (empty: nowhere else).
+std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(const std::string& suchwurzel);

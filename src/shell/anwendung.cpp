@@ -34,7 +34,6 @@
 namespace {
 
 ty_Anwendung* dieAnwendung = nullptr;
-ty_Schoneranbindung schoneranbindung = nullptr;
 
 constexpr std::string_view ressourcendatei = "TAGMERK.TVR";
 constexpr std::string_view grafiktreiberdatei = "EGAVGA.BGI";
@@ -85,9 +84,8 @@ bool istMusterdateifehler(uint16_t nummer) {
 
 ty_Anwendung* anwendung() { return dieAnwendung; }
 
-void setzeSchoneranbindung(ty_Schoneranbindung anbindung) { schoneranbindung = anbindung; }
-
-ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung) try {
+ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung,
+                           ty_Dienste teile) try : dienste(std::move(teile)) {
     dieAnwendung = this;
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     editorDialog = editorDialogDesProgramms;
@@ -104,7 +102,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     initGrundanwendung();
     schonerWartezeit = 300;
-    if (schoneranbindung) schoneranbindung(*this, umgebung.suchwurzel);
+    if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
     setzeDatennamen(parameter);
@@ -176,6 +174,11 @@ void ty_Anwendung::eventError(TEvent& event) {
     if (event.what != evCommand || event.command != cmHelp) return ty_Grundanwendung::eventError(event);
     clearEvent(event);
     oeffneHilfe(*this, gibThemaZuKontext(getHelpCtx()));
+}
+
+void ty_Anwendung::starteLernprogramm() {
+    if (!lernprogramm && dienste.lernprogramm) lernprogramm = dienste.lernprogramm(*this);
+    ty_Grundanwendung::starteLernprogramm();
 }
 
 std::string ty_Anwendung::gibThemaZuBefehl(uint16_t befehl) {

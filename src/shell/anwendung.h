@@ -10,6 +10,7 @@
 
 #include "calendar/datumsgruppe.h"
 #include "shell/befehle.h"
+#include "shell/dienste.h"
 #include "shell/grundanwendung.h"
 #include "shell/tagesbefehle.h"
 
@@ -39,8 +40,10 @@ struct ty_Startumgebung {
 
 class ty_Anwendung : public ty_Grundanwendung {
 public:
-    // The start-up steps; throws ty_Startabbruch when the program must end before it runs.
-    explicit ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung = {});
+    // The start-up steps; throws ty_Startabbruch when the program must end before it runs. The
+    // help, tutorial and screen saver are those of `teile`.
+    explicit ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung = {},
+                          ty_Dienste teile = {});
     ~ty_Anwendung() override;
 
     // Closes the memorial-day set, then the base level's Done.
@@ -49,6 +52,9 @@ public:
     // A help request that the modal dialog running did not take opens the help topic of the
     // help context in focus, so that F1 works in the framework's dialogs too.
     void eventError(TEvent& event) override;
+
+    // The lesson choice of the tutorial, which is created on its first use.
+    void starteLernprogramm() override;
 
     std::string gibThemaZuBefehl(uint16_t befehl) override;
     std::string gibThemaZuKontext(uint16_t kontext) override;
@@ -76,6 +82,7 @@ public:
     void setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei);
 
     // Fields that other parts of the program use.
+    const ty_Dienste dienste;                       // help, tutorial and screen saver
     ty_Textfenster* textfenster = nullptr;          // the newest text window, none when closed
     std::unique_ptr<ty_Datumsgruppe> datumsgruppe;  // the day shown, today at start
     ty_Datumseingabe eingabe;                       // record of the date dialog
@@ -99,8 +106,3 @@ private:
 
 // The application while one exists (the main program's instance), else nullptr.
 ty_Anwendung* anwendung();
-
-// The screen saver sits above the shell: the program connects it before the start, and the
-// application then puts it on its idle hook, with the root of the start's file searches.
-using ty_Schoneranbindung = void (*)(ty_Grundanwendung& app, const std::string& suchwurzel);
-void setzeSchoneranbindung(ty_Schoneranbindung anbindung);

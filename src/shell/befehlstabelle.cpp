@@ -26,9 +26,6 @@
 
 namespace {
 
-ty_Hilfeoeffner hilfeoeffner = nullptr;
-ty_Lernprogrammstarter lernprogrammstarter = nullptr;
-
 using ty_Befehlsfunktion = void (*)(ty_Anwendung&);
 
 struct ty_Befehlseintrag {
@@ -36,26 +33,17 @@ struct ty_Befehlseintrag {
     ty_Befehlsfunktion ausfuehren;
 };
 
-// Operations whose windows and dialogs come with a later version of the program.
-void zeigeNochNichtVerfuegbar(std::string_view was) {
-    zeigeMeldung(std::string(1, zentriermarke) + "%s\n\nDiese Funktion ist in dieser Ausgabe noch nicht enthalten."_cp,
-                 {std::string(was)}, mfInformation | mfOKButton);
+// A help command opens the topic that the application gives it.
+template <uint16_t befehl>
+void hilfe(ty_Anwendung& app) {
+    oeffneHilfe(app, app.gibThemaZuBefehl(befehl));
 }
-
-void hilfe(ty_Anwendung& app) { oeffneHilfe(app, app.gibThemaZuBefehl(cmHelp)); }
-void hilfeIndex(ty_Anwendung& app) { oeffneHilfe(app, "Index"); }
-void hilfeHilfe(ty_Anwendung& app) { oeffneHilfe(app, "Hilfe"); }
-void kurzanleitung(ty_Anwendung& app) { oeffneHilfe(app, "Kurzanleitung"); }
-void hilfeKapitel(ty_Anwendung& app) { oeffneHilfe(app, "Kapitel"); }
 
 // The about box over the help page "Copyright": the window receives cmInfo first.
 void info(ty_Anwendung& app) {
-    if (!hilfeoeffner) {
-        app.zeigeInfo();
-        return;
-    }
+    if (!app.dienste.hilfe) return;
     const TEvent infoBefehl = TEvent::befehl(cmInfo);
-    hilfeoeffner(app, "Copyright", &infoBefehl);
+    app.dienste.hilfe(app, app.gibThemaZuKontext(hcInfo), &infoBefehl);
 }
 
 void gedenktage(ty_Anwendung& app) {
@@ -90,11 +78,7 @@ void icalEinlesen(ty_Anwendung& app) { liesIcalEin(app); }
 void bildschirm(ty_Anwendung& app) {
     stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); });
 }
-void lernprogramm(ty_Anwendung& app) {
-    if (lernprogrammstarter) lernprogrammstarter(app);
-    else if (app.lektionStarten) app.starteLernprogramm();
-    else zeigeNochNichtVerfuegbar("Lernprogramm");
-}
+void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
 
 void bearbeiteMustertabelle(ty_Anwendung& app) {
     bearbeiteTabelle(kKonfigurationsdatei, [&app](ty_Zeilenleser& datei, const std::string& titel, const TRect& grenzen) {
@@ -132,7 +116,7 @@ void oeffneMuster(ty_Anwendung& app) {
 }
 
 constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
-    {cmHelp, hilfe},
+    {cmHelp, hilfe<cmHelp>},
     {cmOpen, oeffneMuster},
     {cmMusterPruefen, musterPruefen},
     {cmGedenktage, gedenktage},
@@ -149,11 +133,11 @@ constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
     {cmIcalEinlesen, icalEinlesen},
     {cmBildschirm, bildschirm},
     {cmInfo, info},
-    {cmHilfeIndex, hilfeIndex},
-    {cmHilfeHilfe, hilfeHilfe},
-    {cmKurzanleitung, kurzanleitung},
+    {cmHilfeIndex, hilfe<cmHilfeIndex>},
+    {cmHilfeHilfe, hilfe<cmHilfeHilfe>},
+    {cmKurzanleitung, hilfe<cmKurzanleitung>},
     {cmMusterTabelle, musterTabelle},
-    {cmHilfeKapitel, hilfeKapitel},
+    {cmHilfeKapitel, hilfe<cmHilfeKapitel>},
     {cmLernprogramm, lernprogramm},
 }};
 
@@ -197,15 +181,6 @@ void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
     }
 }
 
-void setzeHilfeoeffner(ty_Hilfeoeffner oeffner) { hilfeoeffner = oeffner; }
-
-void setzeLernprogrammstarter(ty_Lernprogrammstarter starter) { lernprogrammstarter = starter; }
-
 void oeffneHilfe(ty_Anwendung& app, std::string_view thema) {
-    if (hilfeoeffner) {
-        hilfeoeffner(app, thema, nullptr);
-        return;
-    }
-    zeigeMeldung(std::string(1, zentriermarke) + "Die Hilfe zum Thema \"%s\" folgt in einer späteren Ausgabe."_cp,
-                 {std::string(thema)}, mfInformation | mfOKButton);
+    if (app.dienste.hilfe) app.dienste.hilfe(app, thema, nullptr);
 }

@@ -5,7 +5,6 @@
 #include <string_view>
 
 class ty_Anwendung;
-struct TEvent;
 
 // Carries out the command; false when the application does not handle it.
 bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl);
@@ -22,15 +21,5 @@ void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile);
 // Builds the template menus from "TAGMERK.INI" again; true when the configuration is incomplete.
 bool baueMusterMenueNeu(ty_Anwendung& app);
 
-// Opens the help window on a topic.
+// Opens the help window on a topic (nothing when the program has no help).
 void oeffneHilfe(ty_Anwendung& app, std::string_view thema);
-
-// The help window sits above the shell: the program connects it at start. `zuerst`, when
-// given, is the event the window receives first. Until it is connected, help shows a notice.
-using ty_Hilfeoeffner = void (*)(ty_Anwendung& app, std::string_view thema, const TEvent* zuerst);
-void setzeHilfeoeffner(ty_Hilfeoeffner oeffner);
-
-// The tutorial sits above the shell: the program connects it at start. Until it is connected,
-// the tutorial command shows a notice.
-using ty_Lernprogrammstarter = void (*)(ty_Anwendung& app);
-void setzeLernprogrammstarter(ty_Lernprogrammstarter starter);

@@ -29,7 +29,7 @@ void ty_Grundanwendung::initGrundanwendung() {
 void ty_Grundanwendung::done() {
     if (beendet_) return;
     beendet_ = true;
-    lektionsfilter = nullptr;
+    lernprogramm.reset();
     ressourcen.reset();
     if (istInitialisiert()) shutDownProgram();
 }
@@ -44,7 +44,7 @@ void ty_Grundanwendung::getEvent(TEvent& event) {
         wartend_ = TEvent{};
     } else {
         holeQuellereignis(event);
-        if (lektionsfilter) lektionsfilter(event);
+        if (lernprogramm) lernprogramm->filtereEreignis(event);
         if (event.what == evNothing) idle();
     }
     bieteStatuszeileAn(event);
@@ -55,7 +55,7 @@ void ty_Grundanwendung::handleEvent(TEvent& event) {
     TApplication::handleEvent(event);
     if (event.what != evCommand) return;
     if (event.command == cmLektionStarten) {
-        if (lektionStarten) lektionStarten();
+        if (lernprogramm) lernprogramm->starteLektion();
         clearEvent(event);
     } else if (event.command == cmLektionBeenden) {
         beendeLektion();
@@ -64,7 +64,7 @@ void ty_Grundanwendung::handleEvent(TEvent& event) {
 }
 
 void ty_Grundanwendung::idle() {
-    if (schoner && schoner(schonerWartezeit, letzteAktivitaet)) return;
+    if (schoner && schoner->pruefeSchoner(schonerWartezeit, letzteAktivitaet)) return;
     TApplication::idle();
 }
 
@@ -107,11 +107,11 @@ void ty_Grundanwendung::schliesseOberstesFenster() {
 }
 
 void ty_Grundanwendung::starteLernprogramm() {
-    if (lektionStarten) lektionStarten();
+    if (lernprogramm) lernprogramm->starteLernprogramm();
 }
 
 void ty_Grundanwendung::beendeLektion() {
-    if (lektionBeenden) lektionBeenden();
+    if (lernprogramm) lernprogramm->beendeLektion();
 }
 
 bool ty_Grundanwendung::setzePalette(int16_t modus) { return setzeBildschirmpalette(modus, farbeMoeglich); }

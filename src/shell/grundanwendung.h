@@ -1,12 +1,12 @@
 #pragma once
 // The base level of the application: the one pending event, the activity time stamp for the
-// screen saver, the menu bar and status line from the resource file, the hooks of the tutorial
-// and the screen saver, and the shutdown of the framework.
+// screen saver, the menu bar and status line from the resource file, the tutorial and the screen
+// saver it drives, and the shutdown of the framework.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "shell/dienste.h"
 #include "tv/program.h"
 
 class ty_Tabellenseite;
@@ -54,15 +54,11 @@ public:
     int32_t letzteAktivitaet = 0;
     int32_t schonerWartezeit = 60;
 
-    // The screen saver: given the idle seconds' limit and the time of the last event, it runs
-    // when they have passed and reports whether it ran. Empty until the saver is installed.
-    std::function<bool(int32_t wartezeit, int32_t letzteAktivitaet)> schoner;
-    // The tutorial player: it may replace or swallow (set to evNothing) each fetched event while a
-    // lesson plays. Empty while no lesson is installed.
-    std::function<void(TEvent& event)> lektionsfilter;
-    // Starting and ending a lesson (cmLektionStarten, cmLektionBeenden).
-    std::function<void()> lektionStarten;
-    std::function<void()> lektionBeenden;
+    // The screen saver, asked at each idle call; none without one.
+    std::unique_ptr<ty_Schonerdienst> schoner;
+    // The tutorial: it sees each fetched event and starts and ends lessons; none until it is
+    // created.
+    std::unique_ptr<ty_Lerndienst> lernprogramm;
 
 protected:
     ty_Grundanwendung();

@@ -32,7 +32,7 @@ std::vector<std::string> gibParameter(int argc, char** argv) {
     return parameter;
 }
 
-int starteTagmerk(std::span<const std::string> parameter, const ty_Startumgebung& vorgabe) {
+int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, const ty_Startumgebung& vorgabe) {
     const ty_Befehlszeile zeile = pruefeBefehlszeile(parameter);
     switch (zeile.wunsch) {
     case ty_Startwunsch::hilfe:
@@ -72,7 +72,7 @@ int starteTagmerk(std::span<const std::string> parameter, const ty_Startumgebung
 
     std::exception_ptr ausnahme;
     try {
-        auto app = std::make_unique<ty_Anwendung>(parameter, umgebung);
+        auto app = std::make_unique<ty_Anwendung>(parameter, umgebung, std::move(dienste));
         try {
             app->run();
         } catch (...) {

@@ -12,4 +12,5 @@
 // The command-line parameters in code page 437 (parameter 0 is the program).
 std::vector<std::string> gibParameter(int argc, char** argv);
 
-int starteTagmerk(std::span<const std::string> parameter, const ty_Startumgebung& umgebung = {});
+// Runs the program with the help, tutorial and screen saver of `dienste`.
+int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, const ty_Startumgebung& umgebung = {});

@@ -45,7 +45,7 @@ protected:
         ty_Startumgebung umgebung;
         umgebung.programmverzeichnis = ordner_.string();
         umgebung.suchwurzel = (ordner_ / "leer").string();
-        app_ = std::make_unique<ty_Anwendung>(parameter, umgebung);
+        app_ = std::make_unique<ty_Anwendung>(parameter, umgebung, dienste_);
         return *app_;
     }
 
@@ -63,6 +63,8 @@ protected:
     ty_UhrEinsatz uhrEinsatz_{uhr_};
     std::filesystem::path vorher_;
     std::filesystem::path ordner_;
+    // The help, tutorial and screen saver the program starts with; none unless a test sets them.
+    ty_Dienste dienste_;
     std::unique_ptr<ty_Anwendung> app_;
 
 private:

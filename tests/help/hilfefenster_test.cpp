@@ -17,6 +17,7 @@
 #include "shell/programmdaten.h"
 #include "shell/speicher.h"
 #include "streams/resourcefile.h"
+#include "streams/streamable.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 #include "tv/scrollbar.h"
@@ -39,9 +40,15 @@ protected:
     Hilfe() : ty_Programmumgebung("hilfe") {}
 
     void SetUp() override {
-        installiereHilfe();
+        registriereHilfetypen(streamRegistry());
+        dienste_.hilfe = [this](ty_Anwendung& app, std::string_view thema, const TEvent* zuerst) {
+            oeffneHilfefenster(app, thema, zuerst, [this] { ++speichermangel_; });
+        };
         ty_Programmumgebung::SetUp();
     }
+
+    // Topic changes that found too little memory.
+    int speichermangel_ = 0;
 
     ty_Anwendung& starte() {
         auto& app = ty_Programmumgebung::starte();
@@ -281,9 +288,18 @@ TEST_F(Hilfe, MausklickWaehltErstAusUndDruecktDann) {
 }
 
 TEST_F(Hilfe, LernprogrammSchliesstDieHilfeUndStartetDanach) {
-    auto& app = starteMitTestseiten();
+    // A tutorial that only notes whether the help window was gone when it started.
+    struct ty_Lernprobe : ty_Lerndienst {
+        explicit ty_Lernprobe(bool& hilfeZu) : hilfeZu_(hilfeZu) {}
+        void starteLernprogramm() override { hilfeZu_ = hilfefenster() == nullptr; }
+        void filtereEreignis(TEvent&) override {}
+        void starteLektion() override {}
+        void beendeLektion() override {}
+        bool& hilfeZu_;
+    };
     bool hilfeZu = false;
-    app.lektionStarten = [&] { hilfeZu = hilfefenster() == nullptr; };
+    dienste_.lernprogramm = [&](ty_Anwendung&) { return std::make_unique<ty_Lernprobe>(hilfeZu); };
+    starteMitTestseiten();
     anzeige_.befehl(cmHilfeKapitel);
     anzeige_.befehl(cmLernprogramm);
     laufe();
@@ -294,8 +310,6 @@ TEST_F(Hilfe, ZuWenigSpeicher) {
     starteMitTestseiten();
     std::unique_ptr<ty_FesterSpeicher> knapp;
     std::unique_ptr<ty_SpeicherEinsatz> einsatz;
-    int mangel = 0;
-    ty_Hilfefenster::meldeSpeichermangel = [&] { ++mangel; };
     anzeige_.aktion([&] {
         knapp = std::make_unique<ty_FesterSpeicher>(kHilfefensterSpeicher - 1, 1 << 20);
         einsatz = std::make_unique<ty_SpeicherEinsatz>(*knapp);
@@ -318,16 +332,15 @@ TEST_F(Hilfe, ZuWenigSpeicher) {
     });
     anzeige_.taste(kbEsc);
     laufe();
-    ty_Hilfefenster::meldeSpeichermangel = nullptr;
     einsatz.reset();
     EXPECT_TRUE(ohneFenster);
-    EXPECT_EQ(mangel, 1);
+    EXPECT_EQ(speichermangel_, 1);
 }
 
 // F1 in the dialogs that are not the program's own kind, and the help button of the overview's
 // save dialog: each opens its page.
 TEST_F(Hilfe, F1UndHilfeknopfInAllenDialogen) {
-    installiereLernprogramm();
+    dienste_.lernprogramm = erzeugeLernprogramm;
     starte();
     // The about box comes over the page "Copyright", which a third Esc closes.
     struct Fall { uint16_t befehl; uint16_t taste; const char* thema; int fenster; };

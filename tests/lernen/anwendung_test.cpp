@@ -30,9 +30,12 @@ protected:
     Lernanwendung() : ty_Programmumgebung("lernanwendung") {}
 
     void SetUp() override {
-        installiereLernprogramm();
+        dienste_.lernprogramm = erzeugeLernprogramm;
         ty_Programmumgebung::SetUp();
     }
+
+    // The application's tutorial, created by the first lesson choice.
+    ty_Lernprogramm& lernprogramm() { return dynamic_cast<ty_Lernprogramm&>(*app_->lernprogramm); }
 
     void starte() {
         ty_Programmumgebung::starte();
@@ -101,7 +104,7 @@ TEST_F(Lernanwendung, DieAuswahlZeigtDieDreiLektionenUndAbbruchStartetKeine) {
     app_->run();
     EXPECT_TRUE(auswahl) << anzeige_.bildUtf8();
     EXPECT_TRUE(zweiterDialog);
-    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+    EXPECT_FALSE(lernprogramm().spieler().spielt);
     EXPECT_EQ(app_->datumsgruppe->gregorianisch().jahr(), 2000) << "a cancelled choice leaves the day alone";
 }
 
@@ -129,7 +132,7 @@ TEST_F(Lernanwendung, Lektionen1Und3RechnenIhrenTagVonSelbstUm) {
                 << "the box and the page's headline are both in view";
         }
         for (const auto text : lektion.texte) EXPECT_TRUE(gesehen(text)) << lektion.ziffer << ": " << text;
-        EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt) << "the script came to its end";
+        EXPECT_FALSE(lernprogramm().spieler().spielt) << "the script came to its end";
         const auto& tag = app_->datumsgruppe->gregorianisch();
         EXPECT_EQ(tag.tag(), lektion.tag);
         EXPECT_EQ(tag.monat(), lektion.monat);
@@ -155,7 +158,7 @@ TEST_F(Lernanwendung, DieTasteDesSchrittsFuehrtIhnSofortAus) {
     EXPECT_TRUE(gesehen("Drücken Sie F3, um ein anderes Datum einzugeben."));
     EXPECT_TRUE(nochOhneDialog);
     EXPECT_TRUE(dialog);
-    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+    EXPECT_FALSE(lernprogramm().spieler().spielt);
 }
 
 TEST_F(Lernanwendung, DerKastenStehtInSeinerZeileUndDerTextMittig) {
@@ -198,7 +201,7 @@ TEST_F(Lernanwendung, EinBeschaedigtesSkriptWirdGemeldet) {
     anzeige_.befehl(cmQuit);
     app_->run();
     EXPECT_TRUE(meldung) << bild;
-    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+    EXPECT_FALSE(lernprogramm().spieler().spielt);
 }
 
 TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
@@ -265,7 +268,7 @@ TEST_F(Lernanwendung, EscapeInDerRueckfrageSchliesstAuchDasFensterDerLektion2) {
     ASSERT_TRUE(frage) << "the lesson never asked to delete";
     EXPECT_FALSE(fensterOffen) << "the memorial-day window of the lesson is closed";
     EXPECT_EQ(satzDanach, "TAGMERK.IDX");
-    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+    EXPECT_FALSE(lernprogramm().spieler().spielt);
 }
 
 TEST_F(Lernanwendung, OhneLernsatzStartetLektion2Nicht) {
@@ -280,7 +283,7 @@ TEST_F(Lernanwendung, OhneLernsatzStartetLektion2Nicht) {
     anzeige_.befehl(cmQuit);
     app_->run();
     EXPECT_TRUE(meldung) << anzeige_.bildUtf8();
-    EXPECT_FALSE(verbindeLernprogramm(*app_).spieler().spielt);
+    EXPECT_FALSE(lernprogramm().spieler().spielt);
     ASSERT_NE(app_->gedenkdatei, nullptr);
     EXPECT_EQ(app_->gedenkdatei->idxName(), "TAGMERK.IDX");
 }

@@ -26,7 +26,7 @@ protected:
     Meldungsgroesse() : ty_Programmumgebung("meldungsgroesse") {}
 
     void SetUp() override {
-        installiereLernprogramm();
+        dienste_.lernprogramm = erzeugeLernprogramm;
         ty_Programmumgebung::SetUp();
     }
 };

@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         ty_Programmumgebung::SetUp();
 
-        // As the main program does: every application that starts gets the saver.
-        installiereSchoner();
+        // As the main program does: the application starts with the saver.
+        dienste_.schoner = erzeugeSchoner;
         starte();
         auto speicher = std::make_unique<ty_Speichergrafik>(80, 25);
         grafikschirm_ = speicher.get();
@@ -31,7 +31,6 @@ protected:
 
     void TearDown() override {
         app_.reset();
-        setzeSchoneranbindung(nullptr);
         grafik().setzeAusgabe(nullptr);
         ty_Programmumgebung::TearDown();
     }
