@@ -1,5 +1,5 @@
 // Build step: writes the check value of a program file into the check file beside it.
-#include "shell/pruefwert.h"
+#include "dos/pruefwert.h"
 
 #include <fstream>
 #include <iostream>

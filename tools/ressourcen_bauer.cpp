@@ -6,7 +6,7 @@
 #include "ressourcenquelle.h"
 #include "ressourcentypen.h"
 
-#include "shell/hilfeseite_strom.h"
+#include "help/hilfeseite_strom.h"
 #include "streams/resourcefile.h"
 #include "streams/stringlist.h"
 #include "tv/menuview.h"

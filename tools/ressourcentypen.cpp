@@ -1,6 +1,6 @@
 #include "ressourcentypen.h"
 
-#include "shell/hilfeseite_strom.h"
+#include "help/hilfeseite_strom.h"
 #include "streams/streamtypen.h"
 #include "tv/tvstreamtypen.h"
 

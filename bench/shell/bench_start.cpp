@@ -1,8 +1,8 @@
 // The start of the program up to the first complete screen with the F2 window: the check of the
 // program file, the sixteen start-up steps and the first rendering, on the memory driver.
+#include "dos/pruefwert.h"
 #include "dos/uhr.h"
 #include "shell/anwendung.h"
-#include "shell/pruefwert.h"
 #include "tv/display/speicheranzeige.h"
 
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 #include "help/hilfefenster.h"
 
+#include "dos/speicher.h"
 #include "help/hilfeseite.h"
 #include "help/verweis.h"
 #include "shell/grundanwendung.h"
 #include "shell/befehle.h"
 #include "shell/meldungen.h"
 #include "shell/programmdaten.h"
-#include "shell/speicher.h"
 #include "streams/resourcefile.h"
 #include "tv/desktop.h"
 #include "tv/msgbox.h"

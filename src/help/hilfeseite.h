@@ -4,7 +4,7 @@
 // link buttons of the lines on screen in its help window.
 #include <string>
 
-#include "shell/hilfeseite_strom.h"
+#include "help/hilfeseite_strom.h"
 #include "shell/textfenster.h"
 
 class ty_Hilfeseite : public ty_Textanzeige {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dos/dateien.h"
+#include "dos/dateisuche.h"
 #include "screensaver/bild.h"
-#include "shell/dateisuche.h"
 
 class ty_Grafik;
 class ty_Grafiktreiber;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos/dateisuche.h"
 #include "screensaver/schonerdienste.h"
-#include "shell/dateisuche.h"
 #include "shell/dienste.h"
 
 class ty_Grafik;

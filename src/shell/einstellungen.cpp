@@ -4,7 +4,7 @@
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
-#include "shell/zeichenketten.h"
+#include "dos/zeichenketten.h"
 
 #include <cerrno>
 #include <fstream>

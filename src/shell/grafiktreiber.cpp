@@ -1,7 +1,7 @@
 #include "shell/grafiktreiber.h"
 
+#include "dos/speicher.h"
 #include "grafik/grafik.h"
-#include "shell/speicher.h"
 #include "tv/program.h"
 
 namespace {

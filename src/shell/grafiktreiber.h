@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dateisuche.h"
+#include "dos/dateisuche.h"
 
 class ty_Grafik;
 

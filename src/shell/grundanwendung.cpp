@@ -2,10 +2,10 @@
 
 #include "dos/uhr.h"
 #include "shell/befehle.h"
-#include "shell/programmdaten.h"
 #include "shell/einstellungen.h"
 #include "shell/palette.h"
-#include "shell/speicher.h"
+#include "shell/programmdaten.h"
+#include "shell/speicherpruefung.h"
 #include "shell/statuszeile.h"
 #include "shell/tabellenseite.h"
 #include "streams/resourcefile.h"

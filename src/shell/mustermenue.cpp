@@ -1,7 +1,7 @@
 #include "shell/mustermenue.h"
 
+#include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
-#include "shell/zeichenketten.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"
 #include "tv/program.h"

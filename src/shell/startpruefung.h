@@ -3,7 +3,7 @@
 // program file's check value and the messages for files it cannot do without.
 #include <cstdint>
 
-#include "shell/pruefwert.h"
+#include "dos/pruefwert.h"
 #include <filesystem>
 #include <optional>
 #include <span>

@@ -7,15 +7,15 @@
 #include <filesystem>
 
 #include "dos/codepage.h"
+#include "dos/speicher.h"
 #include "dos/uhr.h"
 #include "help/hilfeseite.h"
+#include "help/hilfeseite_strom.h"
 #include "help/verweis.h"
 #include "lernen/lernprogramm.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
-#include "shell/hilfeseite_strom.h"
 #include "shell/programmdaten.h"
-#include "shell/speicher.h"
 #include "streams/resourcefile.h"
 #include "streams/streamable.h"
 #include "tv/display/speicheranzeige.h"

@@ -2,8 +2,8 @@
 #include "ressourcentypen.h"
 
 #include "dos/codepage.h"
+#include "help/hilfeseite_strom.h"
 #include "shell/befehle.h"
-#include "shell/hilfeseite_strom.h"
 #include "streams/resourcefile.h"
 #include "streams/stringlist.h"
 #include "tv/commands.h"

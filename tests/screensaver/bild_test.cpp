@@ -1,7 +1,7 @@
 // Reading a picture: its rows top row first, the pictures that are refused, short files.
 #include "dos/laufzeitfehler.h"
 #include "schonertest.h"
-#include "shell/speicher.h"
+#include "dos/speicher.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
 #include "schonertest.h"
+#include "dos/speicher.h"
 #include "screensaver/schonersteuerung.h"
-#include "shell/speicher.h"
 
 namespace {
 

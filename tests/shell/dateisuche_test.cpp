@@ -1,6 +1,6 @@
-#include "shell/dateisuche.h"
+#include "dos/dateisuche.h"
 #include "shell/grafiktreiber.h"
-#include "shell/speicher.h"
+#include "shell/speicherpruefung.h"
 
 #include "b_verzeichnis.h"
 #include "grafik/grafik.h"

@@ -1,6 +1,6 @@
 #include "shell/bereichspruefer.h"
+#include "dos/speicher.h"
 #include "shell/dateidialog.h"
-#include "shell/speicher.h"
 #include "shell/textdienste.h"
 #include "shell/textliste.h"
 
@@ -8,13 +8,13 @@
 #include "b_verzeichnis.h"
 #include "shell/befehle.h"
 #include "shell/programmdaten.h"
-#include "tv/statictext.h"
 #include "streams/memorystream.h"
 #include "streams/streamtypen.h"
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/dialog.h"
 #include "tv/events.h"
+#include "tv/statictext.h"
 #include "tv/terminal.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "shell/zeichenketten.h"
+#include "dos/zeichenketten.h"
 
 #include "dos/codepage.h"
 #include "dos/uhr.h"

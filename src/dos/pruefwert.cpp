@@ -1,4 +1,4 @@
-#include "shell/pruefwert.h"
+#include "dos/pruefwert.h"
 
 #include <algorithm>
 #include <array>

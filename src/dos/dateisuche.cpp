@@ -1,4 +1,4 @@
-#include "shell/dateisuche.h"
+#include "dos/dateisuche.h"
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"

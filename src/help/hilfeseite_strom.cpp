@@ -1,4 +1,4 @@
-#include "shell/hilfeseite_strom.h"
+#include "help/hilfeseite_strom.h"
 
 #include "shell/befehle.h"
 #include "tv/terminal.h"

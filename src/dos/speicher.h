@@ -2,8 +2,6 @@
 // Free memory as the program's checks see it (the heap limits for graphics, help and dialogs),
 // behind a seam so that tests reach the low-memory paths.
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 
 class ty_Speicherauskunft {
 public:
@@ -39,15 +37,3 @@ public:
 
 // The framework's safety reserve that every request must leave free.
 inline constexpr std::size_t kSicherheitsreserve = 4096;
-
-class ty_Grafiktreiber;
-
-// Flags of genugSpeicher: 1 and 2 may free the graphics driver, 2 also closes the active
-// window, 4 asks for one block instead of the total.
-enum : uint16_t { gsGrafikFreigeben = 1, gsFensterSchliessen = 2, gsEinBlock = 4 };
-
-// Is there memory for `groesse` bytes beyond the safety reserve? If not, frees what the flags
-// allow (the graphics driver, then the active window through `speicherFreigeben`, the
-// application's OutOfMemory) and tests once more.
-bool genugSpeicher(std::size_t groesse, uint16_t flags, ty_Grafiktreiber* grafik,
-                   const std::function<void()>& speicherFreigeben);

@@ -1,6 +1,4 @@
-#include "shell/speicher.h"
-
-#include "shell/grafiktreiber.h"
+#include "dos/speicher.h"
 
 #include <unistd.h>
 
@@ -16,11 +14,6 @@ std::size_t verfuegbar() {
     return std::size_t(seiten) * std::size_t(groesse);
 }
 
-bool reicht(std::size_t groesse, uint16_t flags) {
-    const std::size_t frei = flags & gsEinBlock ? aktuellerSpeicher().groessterBlock() : aktuellerSpeicher().gesamtFrei();
-    return frei > kSicherheitsreserve && frei - kSicherheitsreserve > groesse;
-}
-
 }  // namespace
 
 std::size_t ty_Speicherauskunft::groessterBlock() { return verfuegbar(); }
@@ -30,11 +23,3 @@ ty_Speicherauskunft& aktuellerSpeicher() { return *aktive; }
 
 ty_SpeicherEinsatz::ty_SpeicherEinsatz(ty_Speicherauskunft& auskunft) : vorher_(aktive) { aktive = &auskunft; }
 ty_SpeicherEinsatz::~ty_SpeicherEinsatz() { aktive = vorher_; }
-
-bool genugSpeicher(std::size_t groesse, uint16_t flags, ty_Grafiktreiber* grafik,
-                   const std::function<void()>& speicherFreigeben) {
-    if (reicht(groesse, flags)) return true;
-    if (grafik && (flags & (gsGrafikFreigeben | gsFensterSchliessen))) grafik->grafikSchliessen();
-    if (((flags & gsFensterSchliessen) || !reicht(groesse, flags)) && speicherFreigeben) speicherFreigeben();
-    return reicht(groesse, flags);
-}
