@@ -1,7 +1,7 @@
 #include "dos/dateien.h"
 
 #include "dos/codepage.h"
-
+#include "dos/dateihandle.h"
 #include "dos/laufzeitfehler.h"
 
 #include <algorithm>
@@ -140,29 +140,24 @@ namespace {
 class ty_Lesezugang {
 public:
     ty_Lesezugang(const fs::path& pfad, std::uintmax_t grenze) {
-        fd_ = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd_ < 0) {
+        datei_ = ty_Dateihandle(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (!datei_.offen()) {
             fehler_ = laufzeitfehlerVonErrno(errno, rfZugriffVerweigert);
             return;
         }
         struct stat info {};
-        if (::fstat(fd_, &info) != 0) fehler_ = rfLesefehler;
+        if (::fstat(datei_.fd(), &info) != 0) fehler_ = rfLesefehler;
         else if (S_ISDIR(info.st_mode)) fehler_ = rfZugriffVerweigert;
         else if (!S_ISREG(info.st_mode)) fehler_ = rfLesefehler;
         else if (std::uintmax_t(info.st_size) > grenze) fehler_ = rfLesefehler;
         else groesse_ = std::size_t(info.st_size);
     }
-    ~ty_Lesezugang() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ty_Lesezugang(const ty_Lesezugang&) = delete;
-    ty_Lesezugang& operator=(const ty_Lesezugang&) = delete;
     uint16_t fehler() const { return fehler_; }
-    int fd() const { return fd_; }
+    const ty_Dateihandle& datei() const { return datei_; }
     std::size_t groesse() const { return groesse_; }
 
 private:
-    int fd_ = -1;
+    ty_Dateihandle datei_;
     uint16_t fehler_ = 0;
     std::size_t groesse_ = 0;
 };
@@ -182,18 +177,13 @@ std::optional<std::string> liesGanzeDatei(const fs::path& pfad, std::uintmax_t g
     if (fehler != 0) return std::nullopt;
     // The file may grow while it is read; no more than the bound is taken.
     std::string inhalt(std::min<std::uintmax_t>(grenze, zugang.groesse() + 1), '\0');
-    std::size_t gelesen = 0;
-    while (gelesen < inhalt.size()) {
-        const ssize_t n = ::read(zugang.fd(), inhalt.data() + gelesen, inhalt.size() - gelesen);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            fehler = rfLesefehler;
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        gelesen += std::size_t(n);
+    const ty_Uebertragung gelesen =
+        zugang.datei().liesVoll(std::span(reinterpret_cast<uint8_t*>(inhalt.data()), inhalt.size()));
+    if (gelesen.fehler != 0) {
+        fehler = rfLesefehler;
+        return std::nullopt;
     }
-    inhalt.resize(gelesen);
+    inhalt.resize(gelesen.anzahl);
     return inhalt;
 }
 

@@ -1,6 +1,7 @@
 #include "dos/dateischreiben.h"
 
 #include "dos/dateien.h"
+#include "dos/dateihandle.h"
 #include "dos/laufzeitfehler.h"
 
 #include <algorithm>
@@ -32,20 +33,6 @@ void pruefeSchritt(ty_Schreibschritt schritt, const fs::path& datei, std::string
     if (aktiveStoerung && aktiveStoerung->scheitert(schritt, datei)) scheitere(datei, ENOSPC, ort);
 }
 
-class ty_Datei {
-public:
-    explicit ty_Datei(int fd) : fd_(fd) {}
-    ~ty_Datei() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ty_Datei(const ty_Datei&) = delete;
-    ty_Datei& operator=(const ty_Datei&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 fs::path verzeichnisVon(const fs::path& datei) {
     fs::path verzeichnis = datei.parent_path();
     return verzeichnis.empty() ? fs::path(".") : verzeichnis;
@@ -53,24 +40,18 @@ fs::path verzeichnisVon(const fs::path& datei) {
 
 void synchronisiereOrdner(const fs::path& verzeichnis) {
     pruefeSchritt(ty_Schreibschritt::synchronisieren, verzeichnis, "dateischreiben.verzeichnis");
-    ty_Datei d(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY));
+    ty_Dateihandle d(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY));
     if (d.fd() < 0) return;  // a directory that cannot be opened for syncing is synced by the OS
     if (::fsync(d.fd()) != 0 && errno != EINVAL) scheitere(verzeichnis, errno, "dateischreiben.verzeichnis");
 }
 
 void synchronisiereVerzeichnis(const fs::path& datei) { synchronisiereOrdner(verzeichnisVon(datei)); }
 
-void schreibeAlles(const ty_Datei& d, const fs::path& datei, std::span<const uint8_t> inhalt) {
-    std::size_t geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        pruefeSchritt(ty_Schreibschritt::schreiben, datei, "dateischreiben.schreibe");
-        const ssize_t n = ::write(d.fd(), inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            scheitere(datei, errno, "dateischreiben.schreibe");
-        }
-        geschrieben += std::size_t(n);
-    }
+void schreibeAlles(const ty_Dateihandle& d, const fs::path& datei, std::span<const uint8_t> inhalt) {
+    if (inhalt.empty()) return;
+    pruefeSchritt(ty_Schreibschritt::schreiben, datei, "dateischreiben.schreibe");
+    const ty_Uebertragung ergebnis = d.schreibeVoll(inhalt);
+    if (ergebnis.anzahl < inhalt.size()) scheitere(datei, ergebnis.fehlerOder(ENOSPC), "dateischreiben.schreibe");
 }
 
 void entferneStill(const fs::path& datei) {
@@ -86,7 +67,7 @@ void bereiteVor(const fs::path& ziel, Lieferant liefere) {
     pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
     // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
     entferneStill(neu);
-    ty_Datei d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (d.fd() < 0) scheitere(neu, errno, "dateischreiben.anlegen");
     liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
     pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
@@ -98,7 +79,7 @@ void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt
 }
 
 void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle) {
-    ty_Datei q(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
+    ty_Dateihandle q(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
     if (q.fd() < 0) {
         letzteDatei = vonDateisystemname(quelle);
         loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "dateischreiben.quelle");
@@ -106,9 +87,8 @@ void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle) {
     bereiteVor(ziel, [&](auto schreibe) {
         std::array<uint8_t, 65536> block;
         for (;;) {
-            const ssize_t n = ::read(q.fd(), block.data(), block.size());
+            const ssize_t n = q.lies(block);
             if (n < 0) {
-                if (errno == EINTR) continue;
                 letzteDatei = vonDateisystemname(quelle);
                 loeseLaufzeitfehlerAus(rfLesefehler, "dateischreiben.quelle");
             }

@@ -1,6 +1,7 @@
 #include "memorial/dateioperationen.h"
 
 #include "dos/dateien.h"
+#include "dos/dateihandle.h"
 #include "dos/laufzeitfehler.h"
 
 #include <algorithm>
@@ -19,17 +20,6 @@ constexpr std::size_t kopierblock = 61440;
 
 uint16_t fehlerAusErrno(uint16_t sonst) { return laufzeitfehlerVonErrno(errno, sonst); }
 
-class ty_Handle {
-public:
-    explicit ty_Handle(int fd) : fd(fd) {}
-    ~ty_Handle() {
-        if (fd >= 0) ::close(fd);
-    }
-    ty_Handle(const ty_Handle&) = delete;
-    ty_Handle& operator=(const ty_Handle&) = delete;
-    int fd;
-};
-
 bool istMuster(std::string_view name) { return name.find_first_of("?*") != std::string_view::npos; }
 
 std::size_t namensAnfang(std::string_view pfad) {
@@ -41,10 +31,10 @@ std::size_t namensAnfang(std::string_view pfad) {
 
 uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhaengen) {
     // Without waiting for a writer when the source is a pipe; only ordinary files are copied.
-    ty_Handle ein(::open(loeseDateiname(quelle).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (ein.fd < 0) return fehlerAusErrno(rfDateiNichtGefunden);
+    ty_Dateihandle ein(::open(loeseDateiname(quelle).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!ein.offen()) return fehlerAusErrno(rfDateiNichtGefunden);
     struct stat info {};
-    if (::fstat(ein.fd, &info) != 0 || !S_ISREG(info.st_mode)) return rfZugriffVerweigert;
+    if (::fstat(ein.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return rfZugriffVerweigert;
     const std::string zielpfad = loeseDateiname(ziel).string();
     // The source itself as destination would be truncated, or appended to without end.
     struct stat zielInfo {};
@@ -57,26 +47,22 @@ uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhae
         anhaengen = false;
         fd = ::open(zielpfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     }
-    ty_Handle aus(fd);
-    if (aus.fd < 0) return fehlerAusErrno(rfZugriffVerweigert);
-    std::vector<char> block(kopierblock);
+    ty_Dateihandle aus(fd);
+    if (!aus.offen()) return fehlerAusErrno(rfZugriffVerweigert);
+    std::vector<uint8_t> block(kopierblock);
     for (;;) {
-        const ssize_t gelesen = ::read(ein.fd, block.data(), block.size());
-        if (gelesen < 0) {
-            if (errno == EINTR) continue;
-            return rfLesefehler;
-        }
+        const ssize_t gelesen = ein.lies(block);
+        if (gelesen < 0) return rfLesefehler;
         if (gelesen == 0) break;
-        for (ssize_t geschrieben = 0; geschrieben < gelesen;) {
-            const ssize_t n = ::write(aus.fd, block.data() + geschrieben, std::size_t(gelesen - geschrieben));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return n < 0 ? fehlerAusErrno(rfSchreibfehler) : uint16_t(rfSchreibfehler);
-            geschrieben += n;
+        const ty_Uebertragung geschrieben = aus.schreibeVoll(std::span(block).first(std::size_t(gelesen)));
+        if (geschrieben.anzahl < std::size_t(gelesen)) {
+            if (geschrieben.fehler == 0) return rfSchreibfehler;
+            return laufzeitfehlerVonErrno(geschrieben.fehler, rfSchreibfehler);
         }
     }
     if (!anhaengen) {
         const struct timespec zeiten[2] = {info.st_atim, info.st_mtim};
-        ::futimens(aus.fd, zeiten);
+        ::futimens(aus.fd(), zeiten);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/dateihandle.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/brichab.h"
@@ -58,30 +59,22 @@ void entferne(const fs::path& datei) {
 }
 
 // Copies the set's file into the working copy; a missing file gives an empty copy.
-void kopiereInArbeitskopie(const fs::path& datei, int ziel, const fs::path& kopie) {
-    const int quelle = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (quelle < 0) {
+void kopiereInArbeitskopie(const fs::path& datei, const ty_Dateihandle& ziel, const fs::path& kopie) {
+    const ty_Dateihandle quelle(::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!quelle.offen()) {
         if (errno == ENOENT) return;
         dateifehler(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
     }
-    struct Schliesser {
-        int fd;
-        ~Schliesser() { ::close(fd); }
-    } schliesser{quelle};
     struct stat info {};
-    if (::fstat(quelle, &info) != 0 || !S_ISREG(info.st_mode)) dateifehler(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
+    if (::fstat(quelle.fd(), &info) != 0 || !S_ISREG(info.st_mode)) dateifehler(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
     std::vector<uint8_t> block(65536);
     for (;;) {
-        const ssize_t n = ::read(quelle, block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = quelle.lies(block);
         if (n < 0) dateifehler(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
         if (n == 0) return;
-        for (ssize_t geschrieben = 0; geschrieben < n;) {
-            const ssize_t k = ::write(ziel, block.data() + geschrieben, std::size_t(n - geschrieben));
-            if (k < 0 && errno == EINTR) continue;
-            if (k <= 0) dateifehler(kopie, k < 0 ? errno : ENOSPC, rfSchreibfehler, "ty_Gedenkdatei.kopie");
-            geschrieben += k;
-        }
+        const ty_Uebertragung geschrieben = ziel.schreibeVoll(std::span(block).first(std::size_t(n)));
+        if (geschrieben.anzahl < std::size_t(n))
+            dateifehler(kopie, geschrieben.fehlerOder(ENOSPC), rfSchreibfehler, "ty_Gedenkdatei.kopie");
     }
 }
 
@@ -140,29 +133,23 @@ static bool istGewoehnlicheDatei(int fd) {
 
 bool ty_Gedenkdatei::liesIndex() {
     stand_.reset();
-    const int fd = ::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 && errno != ENOENT) {
+    ty_Dateihandle idx(::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!idx.offen() && errno != ENOENT) {
         letzteDatei = idxName_;
         loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "ty_Gedenkdatei.liesIndex");
     }
-    if (fd < 0) {
+    if (!idx.offen()) {
         index_.leere();
         return false;
     }
-    if (!istGewoehnlicheDatei(fd)) {
-        ::close(fd);
+    if (!istGewoehnlicheDatei(idx.fd())) {
+        idx.schliesse();
         leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     }
     // The index with its state, and one byte more to see a state that is too long.
     std::array<uint8_t, indexGroesse + standGroesse + 1> bytes{};
-    std::size_t gelesen = 0;
-    while (gelesen < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        gelesen += std::size_t(n);
-    }
-    ::close(fd);
+    const std::size_t gelesen = idx.liesVoll(bytes).anzahl;
+    idx.schliesse();
     if (gelesen < indexGroesse) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     index_.liesAus(std::span(bytes).first<indexGroesse>());
     ty_Satzstand stand;
@@ -421,16 +408,11 @@ std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneArbeitskopie(const fs::path& dat
                                                              uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
                                                              fs::path& kopie) {
     std::string muster = datei.string() + std::string(arbeitskopieZusatz) + "XXXXXX";
-    const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
-    if (fd < 0) dateifehler(muster, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
+    ty_Dateihandle kopieDatei(::mkostemp(muster.data(), O_CLOEXEC));
+    if (!kopieDatei.offen()) dateifehler(muster, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
     kopie = muster;
-    try {
-        if (mitInhalt) kopiereInArbeitskopie(datei, fd, kopie);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    return std::make_unique<ty_Nexus>(fd, vonDateisystemname(kopie), satzLaenge, kopf, freiKopf);
+    if (mitInhalt) kopiereInArbeitskopie(datei, kopieDatei, kopie);
+    return std::make_unique<ty_Nexus>(kopieDatei.gibFrei(), vonDateisystemname(kopie), satzLaenge, kopf, freiKopf);
 }
 
 // A change that fails half-way may have left the working copies inconsistent: the set is then
@@ -672,14 +654,10 @@ void ty_Gedenkdatei::loescheAktuellen(int32_t* zaehler) {
 
 bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrage) {
     const std::string name = std::string(basis) + ".INH";
-    const int fd = ::open(loeseDateiname(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return true;
-    struct Schliesser {
-        int fd;
-        ~Schliesser() { ::close(fd); }
-    } schliesser{fd};
+    const ty_Dateihandle inh(::open(loeseDateiname(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!inh.offen()) return true;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) leseFehler(name, "ty_Gedenkdatei.baueNeuAuf");
+    if (::fstat(inh.fd(), &info) != 0 || !S_ISREG(info.st_mode)) leseFehler(name, "ty_Gedenkdatei.baueNeuAuf");
     const off_t saetze = info.st_size / off_t(inhaltSatzLaenge);
     if (saetze == 0) return true;
     const std::string text = "\x03"_cp + "Die Datei " + std::string(basis) + ".IDX" + " fehlt. " +
@@ -689,13 +667,9 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
     rueckfrage.zeigeArbeit();
     std::array<uint8_t, inhaltSatzLaenge> satz{};
     for (off_t stelle = 0; stelle < saetze * off_t(inhaltSatzLaenge); stelle += off_t(inhaltSatzLaenge)) {
-        const ssize_t n = ::pread(fd, satz.data(), satz.size(), stelle);
-        if (n < 0 && errno == EINTR) {
-            stelle -= off_t(inhaltSatzLaenge);
-            continue;
-        }
-        if (n == 0 || (n > 0 && std::size_t(n) < satz.size())) break;
-        if (n < 0) continue;  // a record that cannot be read is left out
+        const ty_Uebertragung gelesen = inh.liesVollAb(satz, stelle);
+        if (gelesen.fehler != 0 && gelesen.anzahl == 0) continue;  // a record that cannot be read is left out
+        if (gelesen.anzahl < satz.size()) break;
         // A record that the memorial-day window would refuse cannot be an entry (an advance
         // notice of 65535 days would give tens of thousands of references).
         if (pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>())) != ty_Eintragsmangel::keiner)

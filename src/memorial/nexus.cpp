@@ -61,7 +61,7 @@ ty_Nexus::ty_Nexus(std::string_view dateiName, uint16_t satzLaenge, int32_t* kop
       verweisStelle_(uint16_t(satzLaenge - 4)),
       freiKopf_(freiKopf),
       name_(dateiName.substr(0, maxNamenslaenge)) {
-    fd_ = oeffne(name_, zugang);
+    datei_ = ty_Dateihandle(oeffne(name_, zugang));
     liesAbbild();
 }
 
@@ -69,13 +69,13 @@ ty_Nexus::ty_Nexus(int fd, std::string dateiName, uint16_t satzLaenge, int32_t* 
     : anker_(kopf),
       puffer_(satzLaenge),
       inhalt_(satzLaenge),
-      fd_(fd),
+      datei_(fd),
       satzLaenge_(satzLaenge),
       verweisStelle_(uint16_t(satzLaenge - 4)),
       freiKopf_(freiKopf),
       name_(std::move(dateiName)) {
-    if (!istGewoehnlich(fd_)) {
-        ::close(fd_);
+    if (!istGewoehnlich(datei_.fd())) {
+        datei_.schliesse();
         oeffnungsfehler(name_, rfLesefehler);
     }
     liesAbbild();
@@ -84,33 +84,23 @@ ty_Nexus::ty_Nexus(int fd, std::string dateiName, uint16_t satzLaenge, int32_t* 
 void ty_Nexus::liesAbbild() {
     try {
         struct stat info {};
-        if (fd_ >= 0 && ::fstat(fd_, &info) != 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
-        const auto saetze = fd_ >= 0 ? std::size_t(info.st_size) / satzLaenge_ : 0;
+        if (datei_.offen() && ::fstat(datei_.fd(), &info) != 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
+        const auto saetze = datei_.offen() ? std::size_t(info.st_size) / satzLaenge_ : 0;
         if (saetze > std::size_t(INT32_MAX)) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
         abbild_.resize(saetze * satzLaenge_);
-        std::size_t gelesen = 0;
-        while (gelesen < abbild_.size()) {
-            const ssize_t n = ::pread(fd_, abbild_.data() + gelesen, abbild_.size() - gelesen, off_t(gelesen));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
-            gelesen += std::size_t(n);
-        }
+        if (datei_.liesVollAb(abbild_, 0).anzahl < abbild_.size()) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
         setzeAnker(anker_);
     } catch (const std::bad_alloc&) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+        datei_.schliesse();
         letzteDatei = name_;
         loeseLaufzeitfehlerAus(rfSpeicherErschoepft, "ty_Nexus.oeffne");
     } catch (...) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+        datei_.schliesse();
         throw;
     }
 }
 
-ty_Nexus::~ty_Nexus() {
-    if (fd_ >= 0) ::close(fd_);
-}
+ty_Nexus::~ty_Nexus() = default;
 
 int32_t ty_Nexus::gibVerweis(std::span<const uint8_t> satz) { return lies32(satz, satz.size() - 4); }
 
@@ -149,14 +139,9 @@ void ty_Nexus::liesInPuffer(int32_t n, std::vector<uint8_t>& puffer) {
 void ty_Nexus::schreibeSatz(int32_t n, std::span<const uint8_t> daten) {
     if (n < 0 || n > satzAnzahl()) meldeIoFehler(rfLesefehler, "ty_Nexus.schreibe");
     const off_t stelle = off_t(n) * satzLaenge_;
-    std::size_t geschrieben = 0;
-    while (geschrieben < satzLaenge_) {
-        const ssize_t k = ::pwrite(fd_, daten.data() + geschrieben, satzLaenge_ - geschrieben,
-                                   stelle + off_t(geschrieben));
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) meldeIoFehler(laufzeitfehlerVonErrno(k < 0 ? errno : ENOSPC, rfSchreibfehler), "ty_Nexus.schreibe");
-        geschrieben += std::size_t(k);
-    }
+    const ty_Uebertragung geschrieben = datei_.schreibeVollAb(daten.first(satzLaenge_), stelle);
+    if (geschrieben.anzahl < satzLaenge_)
+        meldeIoFehler(laufzeitfehlerVonErrno(geschrieben.fehlerOder(ENOSPC), rfSchreibfehler), "ty_Nexus.schreibe");
     try {
         if (n == satzAnzahl()) abbild_.resize(abbild_.size() + satzLaenge_);
     } catch (const std::bad_alloc&) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/dateihandle.h"
 #include "memorial/folge.h"
 
 enum class ty_Nexuszugang : uint8_t {
@@ -114,7 +115,7 @@ private:
     int32_t aktuell_ = -1;
     std::vector<uint8_t> puffer_;
     std::vector<uint8_t> inhalt_;
-    int fd_ = -1;
+    ty_Dateihandle datei_;
     uint16_t satzLaenge_;
     uint16_t verweisStelle_;
     int32_t* freiKopf_;

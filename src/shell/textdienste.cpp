@@ -2,6 +2,7 @@
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/dateihandle.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/speicher.h"
 #include "dos/zeichenketten.h"
@@ -23,27 +24,17 @@ namespace {
 class ty_Ausgabedatei {
 public:
     explicit ty_Ausgabedatei(const std::string& pfad)
-        : fd_(istToterVerweis(pfad) ? -1 : ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
+        : datei_(istToterVerweis(pfad) ? -1 : ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
           pfad_(pfad) {}
-    ~ty_Ausgabedatei() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ty_Ausgabedatei(const ty_Ausgabedatei&) = delete;
-    ty_Ausgabedatei& operator=(const ty_Ausgabedatei&) = delete;
-    bool offen() const { return fd_ >= 0; }
+    bool offen() const { return datei_.offen(); }
 
     void schreibe(std::string_view stueck) {
-        while (!stueck.empty()) {
-            const ssize_t n = ::write(fd_, stueck.data(), stueck.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) scheitere(n < 0 ? errno : ENOSPC);
-            stueck.remove_prefix(std::size_t(n));
-        }
+        const auto bytes = std::span(reinterpret_cast<const uint8_t*>(stueck.data()), stueck.size());
+        const ty_Uebertragung geschrieben = datei_.schreibeVoll(bytes);
+        if (geschrieben.anzahl < bytes.size()) scheitere(geschrieben.fehlerOder(ENOSPC));
     }
     void schliesse() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) scheitere(errno);
+        if (const int fehler = datei_.schliesse(); fehler != 0) scheitere(fehler);
     }
 
 private:
@@ -51,7 +42,7 @@ private:
         letzteDatei = vonDateisystemname(pfad_);
         loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfSchreibfehler), "textdienste.speichereText");
     }
-    int fd_;
+    ty_Dateihandle datei_;
     std::string pfad_;
 };
 

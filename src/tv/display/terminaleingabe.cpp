@@ -1,6 +1,11 @@
 #include "tv/display/terminaleingabe.h"
 
+#include "dos/dateihandle.h"
+
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include <poll.h>
@@ -27,13 +32,7 @@ struct ty_Terminaleingabe::Zustand {
     bool aktiv = false;
 
     void schreibe(std::string_view text) const {
-        std::size_t geschrieben = 0;
-        while (geschrieben < text.size()) {
-            const ssize_t n = ::write(ausgabe, text.data() + geschrieben, text.size() - geschrieben);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            geschrieben += std::size_t(n);
-        }
+        schreibeAllesIn(ausgabe, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     }
 
     // 1 when bytes are there, 0 when none came within the time, −1 when the terminal is gone.
@@ -51,12 +50,8 @@ struct ty_Terminaleingabe::Zustand {
 
     // False when the terminal is gone.
     bool liesVerfuegbares() const {
-        char puffer[256];
-        for (;;) {
-            const ssize_t n = ::read(eingabe, puffer, sizeof puffer);
-            if (n < 0 && errno == EINTR) continue;
-            return n > 0;
-        }
+        std::array<uint8_t, 256> puffer;
+        return liesVon(eingabe, puffer) > 0;
     }
 };
 

@@ -1,9 +1,10 @@
 #include "tv/display/terminalgrafik.h"
 
-#include <cerrno>
-#include <string_view>
+#include "dos/dateihandle.h"
 
-#include <unistd.h>
+#include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -63,11 +64,6 @@ std::string ty_Terminalgrafik::gibAnsiFolge(const ty_Zellbild& vorher, const ty_
 }
 
 void ty_Terminalgrafik::schreibe(const std::string& text) {
-    std::size_t geschrieben = 0;
-    while (geschrieben < text.size()) {
-        const ssize_t n = ::write(dateinummer_, text.data() + geschrieben, text.size() - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a terminal that is gone shows nothing; the program goes on
-        geschrieben += std::size_t(n);
-    }
+    // A terminal that is gone shows nothing; the program goes on.
+    schreibeAllesIn(dateinummer_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }

@@ -1,0 +1,76 @@
+#include "dos/dateihandle.h"
+
+#include <cerrno>
+#include <utility>
+
+#include <unistd.h>
+
+namespace {
+
+// Repeats `schritt` (one read or write, given the bytes done so far) until `gesamt` bytes are
+// moved, the file ends or a real error stops it.
+template <typename Schritt>
+ty_Uebertragung uebertrage(std::size_t gesamt, Schritt schritt) {
+    ty_Uebertragung ergebnis;
+    while (ergebnis.anzahl < gesamt) {
+        const ssize_t n = schritt(ergebnis.anzahl);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ergebnis.fehler = errno;
+        if (n <= 0) break;
+        ergebnis.anzahl += std::size_t(n);
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+ssize_t liesVon(int fd, std::span<uint8_t> puffer) {
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+ty_Uebertragung schreibeAllesIn(int fd, std::span<const uint8_t> daten) {
+    return uebertrage(daten.size(), [&](std::size_t fertig) {
+        return ::write(fd, daten.data() + fertig, daten.size() - fertig);
+    });
+}
+
+ty_Dateihandle::~ty_Dateihandle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+ty_Dateihandle& ty_Dateihandle::operator=(ty_Dateihandle&& anderer) noexcept {
+    if (this != &anderer) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = anderer.gibFrei();
+    }
+    return *this;
+}
+
+int ty_Dateihandle::gibFrei() { return std::exchange(fd_, -1); }
+
+int ty_Dateihandle::schliesse() {
+    const int fd = gibFrei();
+    if (fd < 0 || ::close(fd) == 0) return 0;
+    return errno;
+}
+
+ty_Uebertragung ty_Dateihandle::liesVoll(std::span<uint8_t> puffer) const {
+    return uebertrage(puffer.size(), [&](std::size_t fertig) {
+        return ::read(fd_, puffer.data() + fertig, puffer.size() - fertig);
+    });
+}
+
+ty_Uebertragung ty_Dateihandle::liesVollAb(std::span<uint8_t> puffer, off_t stelle) const {
+    return uebertrage(puffer.size(), [&](std::size_t fertig) {
+        return ::pread(fd_, puffer.data() + fertig, puffer.size() - fertig, stelle + off_t(fertig));
+    });
+}
+
+ty_Uebertragung ty_Dateihandle::schreibeVollAb(std::span<const uint8_t> daten, off_t stelle) const {
+    return uebertrage(daten.size(), [&](std::size_t fertig) {
+        return ::pwrite(fd_, daten.data() + fertig, daten.size() - fertig, stelle + off_t(fertig));
+    });
+}
