@@ -20,6 +20,7 @@
 #include "templates/blattmarken.h"
 #include "tv/menuview.h"
 #include "tv/program.h"
+#include "tv/statictext.h"
 
 namespace {
 
@@ -279,7 +280,12 @@ int32_t ty_Blattansicht::tagAn(TPoint p) const {
 void ty_Blattansicht::zeigeCursortag() {
     ty_Anwendung* app = anwendung();
     if (!app) return;
-    if (const uint16_t nr = gibMusterFuerAnderenTag(*app)) zeigeTagMitMuster(*app, nr, cursor_, kalender_);
+    const uint16_t nr = gibMusterFuerAnderenTag(*app);
+    if (nr == 0) {
+        zeigeHinweis(std::string(1, zentriermarke) + "Im Menü \"Anderer Tag\" steht keine Vorlage, mit der ich den Tag zeigen könnte."_cp);
+        return;
+    }
+    zeigeTagMitMuster(*app, nr, cursor_, kalender_);
 }
 
 void ty_Blattansicht::setzeKalender(ty_Kalenderart kalender) {

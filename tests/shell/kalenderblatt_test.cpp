@@ -4,6 +4,8 @@
 // day windows of the templates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "calendar/datumsgruppe.h"
@@ -204,6 +206,24 @@ TEST_F(Kalenderblatt, MausklickUndEingabetasteZeigenDenTagMitDerVorlage) {
         EXPECT_EQ(fenster->title, "15.1.2000");
         EXPECT_TRUE(blatt_->owner == TProgram::deskTop);
     });
+    laufe();
+}
+
+TEST_F(Kalenderblatt, OhneVorlageFuerAndereTageEinHinweis) {
+    // A configuration without a template in "Anderer Tag".
+    std::filesystem::remove(ordner_ / "anderer.zkr");
+    std::ifstream ein(ordner_ / "TAGMERK.INI", std::ios::binary);
+    std::string zeile, inhalt;
+    while (std::getline(ein, zeile))
+        if (!zeile.starts_with("anderer")) inhalt += zeile + "\n";
+    ein.close();
+    std::ofstream(ordner_ / "TAGMERK.INI", std::ios::binary) << inhalt;
+    starte();
+    anzeige_.befehl(cmKalenderblatt);
+    anzeige_.taste(kbEnter);
+    anzeige_.aktion([this] { EXPECT_TRUE(zeigt("Im Menü \"Anderer Tag\" steht keine")) << anzeige_.bildUtf8(); });
+    anzeige_.taste(kbEnter);
+    anzeige_.aktion([this] { EXPECT_TRUE(dynamic_cast<ty_Kalenderblatt*>(TProgram::deskTop->current) != nullptr); });
     laufe();
 }
 
