@@ -15,7 +15,6 @@
 #include <stdlib.h>
 
 #include "calendar/datumsgruppe.h"
-#include "calendar/sommerzeit.h"
 #include "dos/codepage.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
@@ -120,7 +119,6 @@ BENCHMARK(BM_VorlageEinesJahresMitDemSatz)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_ListenEinesJahresImInterpreter(benchmark::State& state) {
     arbeitsverzeichnis();
-    sommerzeitAutomatisch = false;
     Nein nein;
     auto datei = ty_Gedenkdatei::oeffne("TAGE.IDX", "TAGE.INH", "TAGE.VRS", true, nein);
     ty_Gedenkdateiquelle quelle(*datei);
@@ -145,7 +143,6 @@ constexpr int32_t silvester2999 = 2816787;
 // The days from 1 January 2000 on, rendered into a counting sink; the figure "ns_pro_Tag" is
 // the time per day.
 void rendereTage(benchmark::State& state, const std::string& vorlage, ty_Gedenkbestand* bestand, int32_t tage) {
-    sommerzeitAutomatisch = false;
     Nullpuffer puffer;
     std::ostream aus(&puffer);
     for (auto _ : state) {

@@ -118,12 +118,14 @@ class ty_DatumGregorianisch : public ty_DatumJulianisch {
 public:
     explicit ty_DatumGregorianisch(int32_t tageszahl);
     explicit ty_DatumGregorianisch(ty_Gedenktag& eintrag);
-    // Today from the clock in use, with the summer-time check.
+    // Today and the time of day from the clock in use, with `sommerzeit` for that moment; the
+    // clock is only read.
     static std::unique_ptr<ty_DatumGregorianisch> InitHeute();
 
     void verbindeKalender() override;
     bool geheTagZurueck(int16_t& jahr) override;
 
+    // The same for this object.
     void setzeHeute();
     // "Morgen", "Tag" or "Abend" by `stunde`; `s` is unchanged for an hour outside 0..24.
     void gibGruss(std::string& s) const;

@@ -11,7 +11,7 @@
 
 class ty_Datumsgruppe {
 public:
-    // Today (with the summer-time check) in every calendar.
+    // Today (with the time of day and `sommerzeit`) in every calendar.
     ty_Datumsgruppe();
     // The given day in every calendar, without reading the clock.
     explicit ty_Datumsgruppe(int32_t tageszahl);
@@ -34,8 +34,8 @@ public:
     ty_DatumJulianisch& julianisch() const;
     ty_Datum& datum(ty_Kalenderart art) const { return *daten[art]; }
 
-    std::array<std::unique_ptr<ty_Datum>, anzahlKalenderarten> daten;
-
-private:
+    // Sets every other calendar to the day of `quelle`, after that one was changed on its own.
     void gleicheAn(ty_Kalenderart quelle);
+
+    std::array<std::unique_ptr<ty_Datum>, anzahlKalenderarten> daten;
 };

@@ -11,7 +11,7 @@ ty_DatumGregorianisch::ty_DatumGregorianisch(ty_Gedenktag& eintrag) {
 
 std::unique_ptr<ty_DatumGregorianisch> ty_DatumGregorianisch::InitHeute() {
     auto datum = std::make_unique<ty_DatumGregorianisch>(gibHeutigeTageszahl());
-    pruefeSommerzeit(*datum);
+    uebernimmUhrzeit(*datum, aktuelleUhr().gibZeit());
     return datum;
 }
 
@@ -26,7 +26,7 @@ bool ty_DatumGregorianisch::geheTagZurueck(int16_t& jahr) {
 
 void ty_DatumGregorianisch::setzeHeute() {
     setzeTageszahl(gibHeutigeTageszahl());
-    pruefeSommerzeit(*this);
+    uebernimmUhrzeit(*this, aktuelleUhr().gibZeit());
 }
 
 void ty_DatumGregorianisch::gibGruss(std::string& s) const {

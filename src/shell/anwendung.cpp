@@ -21,6 +21,7 @@
 #include "shell/textdienste.h"
 #include "shell/textfenster.h"
 #include "shell/textliste.h"
+#include "shell/uhrumstellung.h"
 #include "streams/resourcefile.h"
 #include "streams/streamtypen.h"
 #include "templates/musterdatei.h"
@@ -120,6 +121,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     disableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain});
 
     datumsgruppe = std::make_unique<ty_Datumsgruppe>();
+    pruefeSommerzeit(*datumsgruppe, sommerzeitAutomatisch);
     const auto& heute = datumsgruppe->gregorianisch();
     eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
     letzteArt = 0;
@@ -250,6 +252,7 @@ void ty_Anwendung::zeigeHeute(uint16_t nr) {
     auto* fenster = deskTop->insert(std::move(neu));
     textfenster = fenster;
     datumsgruppe->setzeHeute();
+    pruefeSommerzeit(*datumsgruppe, sommerzeitAutomatisch);
     const auto& heute = datumsgruppe->gregorianisch();
     eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {

@@ -1,6 +1,5 @@
 #include "shell/befehlstabelle.h"
 
-#include "calendar/sommerzeit.h"
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
@@ -16,6 +15,7 @@
 #include "shell/sommerzeit_dialog.h"
 #include "shell/tabellenseite.h"
 #include "shell/uebersichtsbefehle.h"
+#include "shell/uhrumstellung.h"
 #include "shell/meldungen.h"
 #include "tv/editor.h"
 #include "tv/filedialog.h"

@@ -3,13 +3,13 @@
 #include <array>
 #include <cctype>
 
-#include "calendar/sommerzeit.h"
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
 #include "shell/befehle.h"
 #include "shell/einstellungen.h"
 #include "shell/hilfedialog.h"
 #include "shell/palette.h"
+#include "shell/uhrumstellung.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 

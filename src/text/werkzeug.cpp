@@ -8,7 +8,6 @@
 
 #include "calendar/datumsgruppe.h"
 #include "calendar/eingabe.h"
-#include "calendar/sommerzeit.h"
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
@@ -194,8 +193,6 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     if (aufruf->bis && !(bis = zerlegeDatum(gibPunktdatum(*aufruf->bis, gregorianisch))))
         return falscherAufruf(fehler, "Ungültiges Datum \"" + *aufruf->bis + "\".");
 
-    // The tool only reads the clock; it never switches it to summer or winter time.
-    sommerzeitAutomatisch = false;
     ty_Datumsgruppe gruppe;
     if (von && !setzeGeprueftesDatum(gruppe, aufruf->art, *von, fehler)) return kFalscherAufruf;
     const int32_t erster = gruppe.gregorianisch().julianischerTag;

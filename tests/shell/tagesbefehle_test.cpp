@@ -10,7 +10,6 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "calendar/sommerzeit.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "shell/anwendung.h"
@@ -18,6 +17,7 @@
 #include "shell/jahresliste_fenster.h"
 #include "shell/sommerzeit_dialog.h"
 #include "shell/textfenster.h"
+#include "shell/uhrumstellung.h"
 #include "templates/jahresliste.h"
 #include "tv/display/speicheranzeige.h"
 
@@ -335,6 +335,7 @@ TEST_F(Tagesbefehle, SommerzeitpruefungAmStartUndBeiHeute) {
     EXPECT_EQ(uhr_.gibZeit().stunde, 23);
     EXPECT_EQ(app_->datumsgruppe->gregorianisch().tag(), 31);
     EXPECT_FALSE(app_->datumsgruppe->gregorianisch().sommerzeit);
+    EXPECT_EQ(app_->datumsgruppe->julianisch().julianischerTag, app_->datumsgruppe->gregorianisch().julianischerTag);
 }
 
 }  // namespace
