@@ -17,24 +17,13 @@
 #include <vector>
 
 #include "dos/uhr.h"
+#include "im_prozess.h"
 #include "gedenksaetze.h"
 #include "text/werkzeug.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Ergebnis {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
-Ergebnis fuehreAus(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int status = fuehreTextwerkzeugAus(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
-}
 
 // A day as "2027-3-1" and the text shown on it.
 using Termine = std::multiset<std::pair<std::string, std::string>>;

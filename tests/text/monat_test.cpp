@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dos/uhr.h"
+#include "im_prozess.h"
 #include "gedenksaetze.h"
 #include "text/monatsbefehle.h"
 #include "text/werkzeug.h"
@@ -16,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ergebnis {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
 // Tuesday 10 April 1990 = 15 Nisan 5750 on a fixed clock.
 class Monatsblatt : public ::testing::Test {
 protected:
@@ -29,12 +24,6 @@ protected:
 
     void TearDown() override {
         if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
-    }
-
-    static Ergebnis fuehreAus(const std::vector<std::string>& argumente) {
-        std::ostringstream aus, fehler;
-        const int status = fuehreTextwerkzeugAus(argumente, aus, fehler);
-        return {status, aus.str(), fehler.str()};
     }
 
     std::string satz(const std::vector<Eintrag>& eintraege) {

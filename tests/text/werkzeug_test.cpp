@@ -10,22 +10,11 @@
 #include <vector>
 
 #include "dos/uhr.h"
+#include "im_prozess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Ergebnis {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
-Ergebnis fuehreAus(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int status = fuehreTextwerkzeugAus(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
-}
 
 // Saturday 1 January 2000, 9:05 on a fixed clock, with a template directory of its own.
 class Textwerkzeug : public ::testing::Test {
