@@ -8,7 +8,8 @@ werkzeug() { (cd "$ARBEIT" && TAGMERK_DATEN="$ARBEIT" "$WERKZEUG" "$@" 2>&1); }
 
 ERSTE="$SITZUNG"
 ZWEITE="${SITZUNG}_zwei"
-trap 'tmux kill-session -t "$ZWEITE" 2>/dev/null || true; aufraeumen' EXIT
+# Both sessions go at the end, whichever one SITZUNG names by then.
+trap 'tmux kill-session -t "$ERSTE" 2>/dev/null || true; tmux kill-session -t "$ZWEITE" 2>/dev/null || true; aufraeumen' EXIT
 
 werkzeug einlesen TAGMERK.DTN --daten TAGMERK >/dev/null
 starte
