@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,4 +74,10 @@ ty_Uebertragung ty_Dateihandle::schreibeVollAb(std::span<const uint8_t> daten, o
     return uebertrage(daten.size(), [&](std::size_t fertig) {
         return ::pwrite(fd_, daten.data() + fertig, daten.size() - fertig, stelle + off_t(fertig));
     });
+}
+
+std::optional<off_t> ty_Dateihandle::gewoehnlicheGroesse() const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return info.st_size;
 }

@@ -4,6 +4,7 @@
 // see only real errors.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include <sys/types.h>
@@ -38,6 +39,9 @@ public:
     int gibFrei();
     // Closes now; the error number of close, 0 when it succeeded or nothing was open.
     int schliesse();
+    // The size of the open file when it is an ordinary one; nullopt for a pipe, a device, a
+    // directory or a file that cannot be asked, whose reading could wait or never end.
+    std::optional<off_t> gewoehnlicheGroesse() const;
 
     // One read of at most the buffer: the bytes read, 0 at the end, -1 with errno on error.
     ssize_t lies(std::span<uint8_t> puffer) const { return liesVon(fd_, puffer); }

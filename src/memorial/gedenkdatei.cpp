@@ -65,8 +65,7 @@ void kopiereInArbeitskopie(const fs::path& datei, const ty_Dateihandle& ziel, co
         if (errno == ENOENT) return;
         dateifehler(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
     }
-    struct stat info {};
-    if (::fstat(quelle.fd(), &info) != 0 || !S_ISREG(info.st_mode)) dateifehler(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
+    if (!quelle.gewoehnlicheGroesse()) dateifehler(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
     std::vector<uint8_t> block(65536);
     for (;;) {
         const ssize_t n = quelle.lies(block);
@@ -124,13 +123,6 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
     return datei;
 }
 
-// A pipe or a directory in place of a file is read as a damaged file: opening never waits for
-// a writer, and reading never runs without end.
-static bool istGewoehnlicheDatei(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
-
 bool ty_Gedenkdatei::liesIndex() {
     stand_.reset();
     ty_Dateihandle idx(::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -142,7 +134,8 @@ bool ty_Gedenkdatei::liesIndex() {
         index_.leere();
         return false;
     }
-    if (!istGewoehnlicheDatei(idx.fd())) {
+    // A pipe or a directory in place of the index is read as a damaged file.
+    if (!idx.gewoehnlicheGroesse()) {
         idx.schliesse();
         leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     }
@@ -656,9 +649,9 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
     const std::string name = std::string(basis) + ".INH";
     const ty_Dateihandle inh(::open(loeseDateiname(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!inh.offen()) return true;
-    struct stat info {};
-    if (::fstat(inh.fd(), &info) != 0 || !S_ISREG(info.st_mode)) leseFehler(name, "ty_Gedenkdatei.baueNeuAuf");
-    const off_t saetze = info.st_size / off_t(inhaltSatzLaenge);
+    const std::optional<off_t> groesse = inh.gewoehnlicheGroesse();
+    if (!groesse) leseFehler(name, "ty_Gedenkdatei.baueNeuAuf");
+    const off_t saetze = *groesse / off_t(inhaltSatzLaenge);
     if (saetze == 0) return true;
     const std::string text = "\x03"_cp + "Die Datei " + std::string(basis) + ".IDX" + " fehlt. " +
                              "Dies bedeutet kein großes Problem, allerdings könnten beim Einlesen "_cp +

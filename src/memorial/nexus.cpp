@@ -11,20 +11,14 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::size_t maxNamenslaenge = 79;
-
-// A pipe or a device in place of the file would block or never end: only ordinary files.
-bool istGewoehnlich(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
 
 [[noreturn]] void oeffnungsfehler(const std::string& name, uint16_t nummer) {
     letzteDatei = name;
@@ -43,11 +37,10 @@ int oeffne(const std::string& name, ty_Nexuszugang zugang) {
         if (fd < 0 && errno == ENOENT) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | art, 0644);
     }
     if (fd < 0) oeffnungsfehler(name, laufzeitfehlerVonErrno(errno, rfZugriffVerweigert));
-    if (!istGewoehnlich(fd)) {
-        ::close(fd);
-        oeffnungsfehler(name, rfLesefehler);
-    }
-    return fd;
+    // A pipe or a device in place of the file would block or never end: only ordinary files.
+    ty_Dateihandle datei(fd);
+    if (!datei.gewoehnlicheGroesse()) oeffnungsfehler(name, rfLesefehler);
+    return datei.gibFrei();
 }
 
 }  // namespace
@@ -74,7 +67,7 @@ ty_Nexus::ty_Nexus(int fd, std::string dateiName, uint16_t satzLaenge, int32_t* 
       verweisStelle_(uint16_t(satzLaenge - 4)),
       freiKopf_(freiKopf),
       name_(std::move(dateiName)) {
-    if (!istGewoehnlich(datei_.fd())) {
+    if (!datei_.gewoehnlicheGroesse()) {
         datei_.schliesse();
         oeffnungsfehler(name_, rfLesefehler);
     }
@@ -83,9 +76,9 @@ ty_Nexus::ty_Nexus(int fd, std::string dateiName, uint16_t satzLaenge, int32_t* 
 
 void ty_Nexus::liesAbbild() {
     try {
-        struct stat info {};
-        if (datei_.offen() && ::fstat(datei_.fd(), &info) != 0) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
-        const auto saetze = datei_.offen() ? std::size_t(info.st_size) / satzLaenge_ : 0;
+        const std::optional<off_t> groesse = datei_.offen() ? datei_.gewoehnlicheGroesse() : off_t(0);
+        if (!groesse) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
+        const auto saetze = std::size_t(*groesse) / satzLaenge_;
         if (saetze > std::size_t(INT32_MAX)) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
         abbild_.resize(saetze * satzLaenge_);
         if (datei_.liesVollAb(abbild_, 0).anzahl < abbild_.size()) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
