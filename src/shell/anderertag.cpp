@@ -4,7 +4,6 @@
 #include "dos/uhr.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
-#include "shell/textfenster.h"
 
 void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
     const int16_t k = gibKalenderZuArt(app.letzteArt);
@@ -29,13 +28,5 @@ void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
     heute.minute = zeit.minute;
     heute.sekunde = zeit.sekunde;
     app.eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
-
-    auto neu = app.erzeugeTagesfenster(app.eingabe.gibTitel());
-    if (!neu) return;
-    auto* fenster = TProgram::deskTop->insert(std::move(neu));
-    app.textfenster = fenster;
-    if (const uint16_t nummer = app.schreibeMuster(nr, *fenster)) {
-        TProgram::deskTop->destroy(fenster);
-        app.zeigeMusterfehler(nr, nummer);
-    }
+    app.zeigeTagesfenster(nr);
 }

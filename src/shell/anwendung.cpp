@@ -246,6 +246,17 @@ void ty_Anwendung::zeigeMusterfehler(uint16_t nr, uint16_t nummer) {
                  mfError | mfOKButton);
 }
 
+void ty_Anwendung::zeigeTagesfenster(uint16_t nr) {
+    auto neu = erzeugeTagesfenster(eingabe.gibTitel());
+    if (!neu) return;
+    auto* fenster = deskTop->insert(std::move(neu));
+    textfenster = fenster;
+    if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
+        deskTop->destroy(fenster);
+        zeigeMusterfehler(nr, nummer);
+    }
+}
+
 void ty_Anwendung::zeigeHeute(uint16_t nr) {
     auto neu = erzeugeTagesfenster("Heute");
     if (!neu) return;

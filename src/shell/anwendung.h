@@ -75,6 +75,9 @@ public:
     // the caller shows with zeigeMusterfehler once it has removed the window; 0 otherwise.
     uint16_t schreibeMuster(uint16_t nr, ty_Textfenster& fenster);
     void zeigeMusterfehler(uint16_t nr, uint16_t nummer);
+    // A new day window titled after the entered day with template `nr` for the day of the date
+    // group; a template that cannot be read removes it again and is reported.
+    void zeigeTagesfenster(uint16_t nr);
     // The memorial days for the templates: the open set, none without one.
     ty_Gedenkquelle* gedenkquelle();
     // Takes another open set (none when none could be opened); its names become the names of

@@ -427,14 +427,7 @@ void zeigeTagMitMuster(ty_Anwendung& app, uint16_t nr, int32_t tageszahl, ty_Kal
     tag.stunde = zeit.stunde;
     tag.minute = zeit.minute;
     tag.sekunde = zeit.sekunde;
-    auto neu = app.erzeugeTagesfenster(app.eingabe.gibTitel());
-    if (!neu) return;
-    auto* fenster = TProgram::deskTop->insert(std::move(neu));
-    app.textfenster = fenster;
-    if (const uint16_t nummer = app.schreibeMuster(nr, *fenster)) {
-        TProgram::deskTop->destroy(fenster);
-        app.zeigeMusterfehler(nr, nummer);
-    }
+    app.zeigeTagesfenster(nr);
 }
 
 void registriereKalenderblatt(TStreamRegistry& registry) {
