@@ -11,7 +11,7 @@ namespace {
 // The help, the tutorial and the screen saver, joined for the application.
 ty_Dienste gibDienste() {
     ty_Dienste dienste;
-    dienste.hilfe = [](ty_Anwendung& app, std::string_view thema, const TEvent* zuerst) {
+    dienste.hilfe = [](ty_Anwendungszugang& app, std::string_view thema, const TEvent* zuerst) {
         // A help topic change that finds too little memory leaves its mark in the saver's state.
         oeffneHilfefenster(app, thema, zuerst, [] { schonerZustand = szBildUnbrauchbar; });
     };

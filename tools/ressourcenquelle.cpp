@@ -1,7 +1,7 @@
 #include "ressourcenquelle.h"
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
-#include "shell/befehle.h"
 #include "tv/commands.h"
 #include "tv/events.h"
 

@@ -1,12 +1,12 @@
 #include "help/hilfefenster.h"
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
+#include "basis/programmdaten.h"
 #include "dos/speicher.h"
 #include "help/hilfeseite.h"
 #include "help/verweis.h"
-#include "shell/grundanwendung.h"
-#include "shell/befehle.h"
-#include "shell/meldungen.h"
-#include "shell/programmdaten.h"
+#include "shell/dienste.h"
 #include "streams/resourcefile.h"
 #include "tv/desktop.h"
 #include "tv/msgbox.h"
@@ -31,7 +31,7 @@ int gibLetzteZeile(const ty_Hilfeseite& seite) { return std::max(seite.limit.y -
 
 }  // namespace
 
-ty_Hilfefenster::ty_Hilfefenster(ty_Grundanwendung& app, std::string_view thema,
+ty_Hilfefenster::ty_Hilfefenster(ty_Anwendungszugang& app, std::string_view thema,
                                  std::function<void()> meldeSpeichermangel)
     : ty_Textfenster("Hilfe", 0, 0, hilfePuffer), app_(app), meldeSpeichermangel_(std::move(meldeSpeichermangel)) {
     palette = wpCyanWindow;
@@ -188,13 +188,14 @@ void ty_Hilfefenster::handleEvent(TEvent& event) {
     }
 }
 
-bool oeffneHilfefenster(ty_Grundanwendung& app, std::string_view thema, const TEvent* zuerst,
+bool oeffneHilfefenster(ty_Anwendungszugang& app, std::string_view thema, const TEvent* zuerst,
                         std::function<void()> meldeSpeichermangel) {
-    if (aktuellerSpeicher().groessterBlock() < kHilfefensterSpeicher) app.outOfMemory();
+    TProgram& programm = app.programm();
+    if (aktuellerSpeicher().groessterBlock() < kHilfefensterSpeicher) programm.outOfMemory();
     if (aktuellerSpeicher().groessterBlock() < kHilfefensterSpeicher || !TProgram::deskTop) return false;
-    auto fenster = app.validView(std::make_unique<ty_Hilfefenster>(app, thema, std::move(meldeSpeichermangel)));
+    auto fenster = programm.validView(std::make_unique<ty_Hilfefenster>(app, thema, std::move(meldeSpeichermangel)));
     if (!fenster) return false;
-    if (zuerst) app.putEvent(*zuerst);
+    if (zuerst) programm.putEvent(*zuerst);
     TProgram::deskTop->execView(*fenster);
     return true;
 }

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/textfenster.h"
+#include "basis/textfenster.h"
 
-class ty_Grundanwendung;
+class ty_Anwendungszugang;
 class ty_Hilfeseite;
 class ty_Verweis;
 class TScrollBar;
@@ -27,7 +27,7 @@ public:
     // An 80 × 23 window with an empty text view and a vertical scroll bar that takes the cursor
     // keys, showing `thema`. `meldeSpeichermangel` is told when a topic change finds too little
     // memory (the program sets the screen saver's state word there); empty: nobody listens.
-    ty_Hilfefenster(ty_Grundanwendung& app, std::string_view thema, std::function<void()> meldeSpeichermangel = {});
+    ty_Hilfefenster(ty_Anwendungszugang& app, std::string_view thema, std::function<void()> meldeSpeichermangel = {});
     ~ty_Hilfefenster() override;
 
     // Replaces the page by the page "hilfe" + thema of the resource file and appends the topic
@@ -60,7 +60,7 @@ private:
     void waehleVerweis(bool vorwaerts);
     void zeigeVerweisziel(const void* knopf);
 
-    ty_Grundanwendung& app_;
+    ty_Anwendungszugang& app_;
     std::function<void()> meldeSpeichermangel_;
     ty_Hilfeseite* seite_ = nullptr;
 };
@@ -69,7 +69,7 @@ private:
 // `zuerst` is given, that event is put into the queue just before, so that the window receives
 // it first. Less than 16,384 bytes in one block, also after the application's OutOfMemory: no
 // window. True when the window ran. `meldeSpeichermangel` as for the window.
-bool oeffneHilfefenster(ty_Grundanwendung& app, std::string_view thema, const TEvent* zuerst = nullptr,
+bool oeffneHilfefenster(ty_Anwendungszugang& app, std::string_view thema, const TEvent* zuerst = nullptr,
                         std::function<void()> meldeSpeichermangel = {});
 
 // Registers the stream types of the help.

@@ -1,6 +1,6 @@
 #include "help/hilfeseite_strom.h"
 
-#include "shell/befehle.h"
+#include "basis/befehle.h"
 #include "tv/terminal.h"
 
 #include <algorithm>

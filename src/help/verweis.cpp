@@ -1,7 +1,7 @@
 #include "help/verweis.h"
 
+#include "basis/befehle.h"
 #include "help/seitenzeile.h"
-#include "shell/befehle.h"
 #include "tv/group.h"
 
 namespace {

@@ -2,17 +2,15 @@
 
 #include <string_view>
 
+#include "basis/befehle.h"
+#include "basis/hilfedialog.h"
+#include "basis/meldungen.h"
+#include "basis/programmdaten.h"
+#include "basis/textdienste.h"
 #include "dos/codepage.h"
 #include "dos/datenverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/gedenkdatei.h"
-#include "shell/anwendung.h"
-#include "shell/befehle.h"
-#include "shell/gedenkanbindung.h"
-#include "shell/hilfedialog.h"
-#include "shell/meldungen.h"
-#include "shell/programmdaten.h"
-#include "shell/textdienste.h"
 #include "tv/button.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
@@ -93,7 +91,7 @@ uint16_t fuehreAus(TDialog& dialog) {
 
 }  // namespace
 
-ty_Lernprogramm::ty_Lernprogramm(ty_Anwendung& app) : app_(app), spieler_(app) {
+ty_Lernprogramm::ty_Lernprogramm(ty_Anwendungszugang& app) : app_(app), spieler_(app.programm()) {
     spieler_.beendeLektion = [this] { app_.beendeLektion(); };
     spieler_.meldeFehler = [](std::string_view text) { zeigeMeldung(text, {}, mfError | mfOKButton); };
 }
@@ -132,8 +130,8 @@ bool ty_Lernprogramm::bestaetigeLektion(int nummer) {
 
 void ty_Lernprogramm::oeffneBenutzersatz() {
     const std::string idx = dateiIDX, inh = dateiINH, vrs = dateiVRS;
-    app_.setzeGedenkdatei(oeffneSatzImProgramm(app_, inh, false));
-    if (!app_.gedenkdatei) app_.putEvent(TEvent::befehl(cmQuit));
+    app_.setzeSatz(app_.oeffneSatz(inh));
+    if (!app_.offenerSatz()) app_.programm().putEvent(TEvent::befehl(cmQuit));
     dateiIDX = idx;
     dateiINH = inh;
     dateiVRS = vrs;
@@ -141,27 +139,26 @@ void ty_Lernprogramm::oeffneBenutzersatz() {
 
 bool ty_Lernprogramm::oeffneLernsatz() {
     const std::string idx = dateiIDX, inh = dateiINH, vrs = dateiVRS;
-    if (app_.gedenkdatei) app_.gedenkdatei->schliesse();
-    app_.setzeGedenkdatei(nullptr);
+    if (ty_Gedenkdatei* offen = app_.offenerSatz()) offen->schliesse();
+    app_.setzeSatz(nullptr);
     std::unique_ptr<ty_Gedenkdatei> lernsatz;
     // The lesson works on the data directory's own copy of the set, never on a shipped one.
     for (const std::string_view name : kLernsatz) stelleKopieBereit(name);
     try {
-        ty_Dialogrueckfrage rueckfrage;
-        lernsatz = ty_Gedenkdatei::oeffne(kLernsatz[0], kLernsatz[1], kLernsatz[2], false, rueckfrage);
+        lernsatz = ty_Gedenkdatei::oeffne(kLernsatz[0], kLernsatz[1], kLernsatz[2], false, app_.rueckfrage());
     } catch (const ty_Laufzeitfehler&) {
         // A damaged tutorial set only keeps lesson 2 from starting; the user's set stays as it was.
         lernsatz.reset();
     }
     if (lernsatz) {
         lernsatz->verwerfen = true;
-        app_.setzeGedenkdatei(std::move(lernsatz));
+        app_.setzeSatz(std::move(lernsatz));
     }
     // The names of the memorial-day files stay those of the user's set.
     dateiIDX = idx;
     dateiINH = inh;
     dateiVRS = vrs;
-    if (app_.gedenkdatei) return true;
+    if (app_.offenerSatz()) return true;
     oeffneBenutzersatz();
     zeigeMeldung(std::string(1, zentriermarke) +
                      "Die Übungsdaten der Lektion 2 (lernen.idx, lernen.inh, lernen.vrs) können nicht geöffnet werden."_cp,
@@ -175,8 +172,7 @@ void ty_Lernprogramm::starteLernprogramm() {
     if (nummer == 0 || !bestaetigeLektion(nummer)) return;
     spieler_.lektionsName = std::string(kLektionsdateien[std::size_t(nummer - 1)]);
     if (nummer == 2 && !oeffneLernsatz()) return;
-    app_.letzteArt = 0;
-    app_.datumsgruppe->setzeDatum(kaGregorianisch, 1, 1, 1995);
+    app_.zeigeGregorianisch(1, 1, 1995);
     spieler_.starteWiedergabe();
 }
 
@@ -191,13 +187,13 @@ void ty_Lernprogramm::kehreZurueck() {
     // The memorial-day window or a question of it may still hold the tutorial set (Escape in a
     // question closes only the question): they are closed first, one at each fetch, so that
     // nothing the user types goes into data that is discarded; then the user's set comes back.
-    if (TView* oben = TView::TopView(); oben != &app_) {
+    if (TView* oben = TView::TopView(); oben != &app_.programm()) {
         if (oben) oben->endModal(cmCancel);
         return;
     }
     rueckkehrFaellig_ = false;
-    if (app_.gedenkdatei) app_.gedenkdatei->schliesse();
-    app_.setzeGedenkdatei(nullptr);
+    if (ty_Gedenkdatei* offen = app_.offenerSatz()) offen->schliesse();
+    app_.setzeSatz(nullptr);
     oeffneBenutzersatz();
 }
 
@@ -208,4 +204,4 @@ void ty_Lernprogramm::filtereEreignis(TEvent& event) {
 
 void ty_Lernprogramm::starteLektion() { spieler_.starteWiedergabe(); }
 
-std::unique_ptr<ty_Lerndienst> erzeugeLernprogramm(ty_Anwendung& app) { return std::make_unique<ty_Lernprogramm>(app); }
+std::unique_ptr<ty_Lerndienst> erzeugeLernprogramm(ty_Anwendungszugang& app) { return std::make_unique<ty_Lernprogramm>(app); }

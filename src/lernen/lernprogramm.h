@@ -10,14 +10,12 @@
 #include "lernen/lernspieler.h"
 #include "shell/dienste.h"
 
-class ty_Anwendung;
-
 inline constexpr std::array<std::string_view, 3> kLektionsdateien = {"lektion1.txt", "lektion2.txt", "lektion3.txt"};
 
 class ty_Lernprogramm : public ty_Lerndienst {
 public:
     // Creates the player (its message box goes into the application, hidden).
-    explicit ty_Lernprogramm(ty_Anwendung& app);
+    explicit ty_Lernprogramm(ty_Anwendungszugang& app);
 
     // The two dialogs of the lesson choice; the chosen lesson starts on Sunday 1 January 1995
     // (Gregorian), lesson 2 on the tutorial set, whose changes are discarded when it closes.
@@ -41,10 +39,10 @@ private:
     bool oeffneLernsatz();
     void oeffneBenutzersatz();
 
-    ty_Anwendung& app_;
+    ty_Anwendungszugang& app_;
     ty_Lernspieler spieler_;
     bool rueckkehrFaellig_ = false;
 };
 
 // The tutorial of the application, as the program hands it to the application.
-std::unique_ptr<ty_Lerndienst> erzeugeLernprogramm(ty_Anwendung& app);
+std::unique_ptr<ty_Lerndienst> erzeugeLernprogramm(ty_Anwendungszugang& app);

@@ -1,9 +1,9 @@
 #include "lernen/lernspieler.h"
 
+#include "basis/befehle.h"
 #include "dos/datenverzeichnis.h"
 #include "dos/uhr.h"
 #include "lernen/meldungsrahmen.h"
-#include "shell/befehle.h"
 #include "tv/group.h"
 
 namespace {

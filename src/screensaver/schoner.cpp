@@ -1,9 +1,9 @@
 #include "screensaver/schoner.h"
 
+#include "basis/grafiktreiber.h"
+#include "basis/textdienste.h"
 #include "grafik/grafik.h"
 #include "screensaver/schonerdienste.h"
-#include "shell/grafiktreiber.h"
-#include "shell/textdienste.h"
 #include "tv/program.h"
 
 int16_t schonerZustand = szNormal;

@@ -1,12 +1,12 @@
 #include "screensaver/schonersteuerung.h"
 
+#include "basis/grafiktreiber.h"
+#include "basis/programmdaten.h"
 #include "dos/dateien.h"
 #include "dos/uhr.h"
 #include "grafik/grafik.h"
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
-#include "shell/grafiktreiber.h"
-#include "shell/programmdaten.h"
 
 namespace {
 

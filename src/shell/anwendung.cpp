@@ -1,27 +1,28 @@
 #include "shell/anwendung.h"
 
+#include "basis/grafiktreiber.h"
+#include "basis/hilfedialog.h"
+#include "basis/meldungen.h"
+#include "basis/programmdaten.h"
+#include "basis/textdienste.h"
+#include "basis/textfenster.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/datenverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
-#include "shell/befehlstabelle.h"
 #include "memorial/gedenkdatei.h"
 #include "shell/anderertag.h"
+#include "shell/befehlstabelle.h"
 #include "shell/dateidialog.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
-#include "shell/grafiktreiber.h"
-#include "shell/hilfedialog.h"
 #include "shell/kalenderblatt.h"
-#include "shell/meldungen.h"
-#include "shell/programmdaten.h"
 #include "shell/startpruefung.h"
 #include "shell/tagesfenster.h"
-#include "shell/textdienste.h"
-#include "shell/textfenster.h"
 #include "shell/textliste.h"
 #include "shell/uhrumstellung.h"
+#include "shell/zugangsstelle.h"
 #include "streams/resourcefile.h"
 #include "streams/streamtypen.h"
 #include "templates/musterdatei.h"
@@ -86,7 +87,7 @@ bool istMusterdateifehler(uint16_t nummer) {
 ty_Anwendung* anwendung() { return dieAnwendung; }
 
 ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung,
-                           ty_Dienste teile) try : dienste(std::move(teile)) {
+                           ty_Dienste teile) try : dienste(std::move(teile)), zugang_(std::make_unique<ty_Zugangsstelle>(*this)) {
     dieAnwendung = this;
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     editorDialog = editorDialogDesProgramms;
@@ -179,9 +180,17 @@ void ty_Anwendung::eventError(TEvent& event) {
 }
 
 void ty_Anwendung::starteLernprogramm() {
-    if (!lernprogramm && dienste.lernprogramm) lernprogramm = dienste.lernprogramm(*this);
+    if (!lernprogramm && dienste.lernprogramm) lernprogramm = dienste.lernprogramm(zugang());
     ty_Grundanwendung::starteLernprogramm();
 }
+
+void ty_Anwendung::zeigeHilfeZuKontext(uint16_t kontext) { oeffneHilfe(*this, gibThemaZuKontext(kontext)); }
+
+void ty_Anwendung::vergissTextfenster(const ty_Textfenster& fenster) {
+    if (textfenster == &fenster) textfenster = nullptr;
+}
+
+ty_Anwendungszugang& ty_Anwendung::zugang() { return *zugang_; }
 
 std::string ty_Anwendung::gibThemaZuBefehl(uint16_t befehl) {
     if (befehl == cmHelp && getHelpCtx() == hcMustertext) return "Variable";

@@ -8,8 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "basis/befehle.h"
+#include "basis/programmrahmen.h"
 #include "calendar/datumsgruppe.h"
-#include "shell/befehle.h"
 #include "shell/dienste.h"
 #include "shell/grundanwendung.h"
 #include "shell/tagesbefehle.h"
@@ -18,6 +19,7 @@ class ty_Gedenkdatei;
 class ty_Grafiktreiber;
 class ty_Textfenster;
 class ty_Gedenkquelle;
+class ty_Zugangsstelle;
 class TFileEditor;
 
 // Ends the start before the screen is taken over: the message goes to standard output and the
@@ -38,7 +40,7 @@ struct ty_Startumgebung {
     std::string suchwurzel;
 };
 
-class ty_Anwendung : public ty_Grundanwendung {
+class ty_Anwendung : public ty_Grundanwendung, public ty_Programmrahmen {
 public:
     // The start-up steps; throws ty_Startabbruch when the program must end before it runs. The
     // help, tutorial and screen saver are those of `teile`.
@@ -59,6 +61,13 @@ public:
     std::string gibThemaZuBefehl(uint16_t befehl) override;
     std::string gibThemaZuKontext(uint16_t kontext) override;
     void zeigeInfo() override;
+
+    // The help page of a help context, through the help service.
+    void zeigeHilfeZuKontext(uint16_t kontext) override;
+    // Forgets the window when it is the newest text window.
+    void vergissTextfenster(const ty_Textfenster& fenster) override;
+    // The application as help and tutorial see it.
+    ty_Anwendungszugang& zugang();
 
     // The day commands of the template menus.
     void zeigeHeute(uint16_t nr);
@@ -103,6 +112,7 @@ public:
     char& musterMenueVon(uint16_t nr) { return musterMenue[std::size_t(nr - cmMusterErster)]; }
 
 private:
+    std::unique_ptr<ty_Zugangsstelle> zugang_;
     std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
     std::unique_ptr<ty_Gedenkquelle> quelle_;
 };

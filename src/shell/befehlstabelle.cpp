@@ -1,22 +1,22 @@
 #include "shell/befehlstabelle.h"
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "shell/bildschirmdialog.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
 #include "shell/gedenkfenster.h"
 #include "shell/icalbefehle.h"
+#include "shell/jahresliste_fenster.h"
 #include "shell/kalenderblatt.h"
 #include "shell/mustermenue.h"
-#include "shell/jahresliste_fenster.h"
 #include "shell/sommerzeit_dialog.h"
 #include "shell/tabellenseite.h"
 #include "shell/uebersichtsbefehle.h"
 #include "shell/uhrumstellung.h"
-#include "shell/meldungen.h"
 #include "tv/editor.h"
 #include "tv/filedialog.h"
 #include "tv/program.h"
@@ -43,7 +43,7 @@ void hilfe(ty_Anwendung& app) {
 void info(ty_Anwendung& app) {
     if (!app.dienste.hilfe) return;
     const TEvent infoBefehl = TEvent::befehl(cmInfo);
-    app.dienste.hilfe(app, app.gibThemaZuKontext(hcInfo), &infoBefehl);
+    app.dienste.hilfe(app.zugang(), app.gibThemaZuKontext(hcInfo), &infoBefehl);
 }
 
 void gedenktage(ty_Anwendung& app) {
@@ -182,5 +182,5 @@ void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
 }
 
 void oeffneHilfe(ty_Anwendung& app, std::string_view thema) {
-    if (app.dienste.hilfe) app.dienste.hilfe(app, thema, nullptr);
+    if (app.dienste.hilfe) app.dienste.hilfe(app.zugang(), thema, nullptr);
 }

@@ -1,6 +1,6 @@
 #include "shell/befehlszeile.h"
 
-#include "shell/programmdaten.h"
+#include "basis/programmdaten.h"
 
 
 ty_Befehlszeile pruefeBefehlszeile(std::span<const std::string> parameter) {

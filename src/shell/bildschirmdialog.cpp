@@ -1,9 +1,9 @@
 #include "shell/bildschirmdialog.h"
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
 #include "dos/codepage.h"
-#include "shell/befehle.h"
 #include "shell/einstellungen.h"
-#include "shell/meldungen.h"
 #include "shell/palette.h"
 #include "tv/button.h"
 #include "tv/cluster.h"

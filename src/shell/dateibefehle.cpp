@@ -1,5 +1,7 @@
 #include "shell/dateibefehle.h"
 
+#include "basis/meldungen.h"
+#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/datenverzeichnis.h"
@@ -10,8 +12,6 @@
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
 #include "shell/gedenkanbindung.h"
-#include "shell/meldungen.h"
-#include "shell/programmdaten.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
 

@@ -1,10 +1,10 @@
 #include "shell/dateidialog.h"
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
+#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
-#include "shell/befehle.h"
-#include "shell/meldungen.h"
-#include "shell/programmdaten.h"
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/editor.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "basis/befehle.h"
 #include "calendar/eingabe.h"
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
-#include "shell/befehle.h"
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "tv/button.h"

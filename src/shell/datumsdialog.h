@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/hilfedialog.h"
+#include "basis/hilfedialog.h"
 #include "shell/tagesbefehle.h"
 #include "tv/cluster.h"
 #include "tv/inputline.h"

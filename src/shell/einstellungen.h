@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/befehle.h"
 #include "memorial/abgleich.h"
 #include "memorial/baum.h"
-#include "shell/befehle.h"
 
 inline constexpr std::string_view kKonfigurationsdatei = "TAGMERK.INI";
 inline constexpr std::string_view kStandardEinstellungen = "Einstellungen:F+";

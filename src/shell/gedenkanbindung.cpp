@@ -1,18 +1,18 @@
 #include "shell/gedenkanbindung.h"
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
 #include "memorial/einlesen.h"
 #include "memorial/satzsperre.h"
+#include "shell/dateibefehle.h"
+#include "shell/statuszeile.h"
 #include "tv/commands.h"
 #include "tv/msgbox.h"
 #include "tv/statictext.h"
-#include "shell/befehle.h"
-#include "shell/dateibefehle.h"
-#include "shell/meldungen.h"
-#include "shell/statuszeile.h"
 
 #include <optional>
 

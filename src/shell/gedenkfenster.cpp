@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
+#include "basis/programmdaten.h"
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "memorial/gedenkdatei.h"
-#include "shell/befehle.h"
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "shell/fehlerliste.h"
-#include "shell/meldungen.h"
-#include "shell/programmdaten.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/listviewer.h"

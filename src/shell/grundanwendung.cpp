@@ -1,10 +1,10 @@
 #include "shell/grundanwendung.h"
 
+#include "basis/befehle.h"
+#include "basis/programmdaten.h"
 #include "dos/uhr.h"
-#include "shell/befehle.h"
 #include "shell/einstellungen.h"
 #include "shell/palette.h"
-#include "shell/programmdaten.h"
 #include "shell/speicherpruefung.h"
 #include "shell/statuszeile.h"
 #include "shell/tabellenseite.h"

@@ -1,12 +1,12 @@
 #include "shell/hauptprogramm.h"
 
+#include "basis/meldungen.h"
+#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/datenverzeichnis.h"
 #include "shell/befehlszeile.h"
 #include "shell/fehlerliste.h"
 #include "shell/laufzeitbericht.h"
-#include "shell/meldungen.h"
-#include "shell/programmdaten.h"
 #include "shell/startpruefung.h"
 
 #include <filesystem>

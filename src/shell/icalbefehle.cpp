@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
@@ -14,13 +16,11 @@
 #include "ical/icalexport.h"
 #include "ical/icalimport.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "shell/befehlstabelle.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
-#include "shell/meldungen.h"
 #include "shell/statuszeile.h"
 #include "tv/program.h"
 

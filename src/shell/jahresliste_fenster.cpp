@@ -1,10 +1,10 @@
 #include "shell/jahresliste_fenster.h"
 
+#include "basis/befehle.h"
+#include "basis/textfenster.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "shell/datumsdialog.h"
 #include "shell/statuszeile.h"
-#include "shell/textfenster.h"
 #include "templates/jahresliste.h"
 
 namespace {

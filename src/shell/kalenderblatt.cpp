@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
+#include "basis/textfenster.h"
 #include "calendar/datumsgruppe.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/liturgisch.h"
@@ -12,10 +15,7 @@
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "shell/datumsdialog.h"
-#include "shell/meldungen.h"
-#include "shell/textfenster.h"
 #include "streams/stream.h"
 #include "templates/blattmarken.h"
 #include "tv/menuview.h"

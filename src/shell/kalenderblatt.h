@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "basis/hilfedialog.h"
 #include "calendar/monatsblatt.h"
-#include "shell/hilfedialog.h"
 #include "tv/view.h"
 
 class ty_Anwendung;

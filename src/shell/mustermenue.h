@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/befehle.h"
+#include "basis/befehle.h"
 
 class TMenuBar;
 class TStatusLine;

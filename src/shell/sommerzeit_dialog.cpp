@@ -3,11 +3,11 @@
 #include <array>
 #include <cctype>
 
+#include "basis/befehle.h"
+#include "basis/hilfedialog.h"
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "shell/einstellungen.h"
-#include "shell/hilfedialog.h"
 #include "shell/palette.h"
 #include "shell/uhrumstellung.h"
 #include "tv/button.h"

@@ -1,6 +1,6 @@
 #include "shell/speicherpruefung.h"
 
-#include "shell/grafiktreiber.h"
+#include "basis/grafiktreiber.h"
 
 namespace {
 

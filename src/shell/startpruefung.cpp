@@ -1,8 +1,8 @@
 #include "shell/startpruefung.h"
 
+#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/zeichenketten.h"
-#include "shell/programmdaten.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
 #include "shell/statuszeile.h"
 
-#include "shell/programmdaten.h"
+#include "basis/programmdaten.h"
 #include "tv/program.h"
 #include "tv/statusline.h"
 

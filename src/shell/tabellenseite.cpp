@@ -1,10 +1,10 @@
 #include "shell/tabellenseite.h"
 
+#include "basis/befehle.h"
+#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/zeichenketten.h"
-#include "shell/befehle.h"
 #include "shell/einstellungen.h"
-#include "shell/meldungen.h"
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/events.h"

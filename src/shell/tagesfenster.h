@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/textfenster.h"
+#include "basis/textfenster.h"
 
 class ty_Tagesfenster : public ty_Textfenster {
 public:

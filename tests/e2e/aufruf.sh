@@ -7,7 +7,7 @@ mkdir -p "$HOME"
 T="$DATEN/tagmerk"
 TT="$DATEN/tagmerk-text"
 VORLAGE='$Wochentag$, $Tag$.$Monat$.$Jahr$'
-version="$(sed -n 's/.*versionsText = "\([0-9.]*\),.*/\1/p' "$(dirname "$0")/../../src/shell/programmdaten.cpp")"
+version="$(sed -n 's/.*versionsText = "\([0-9.]*\),.*/\1/p' "$(dirname "$0")/../../src/basis/programmdaten.cpp")"
 
 # status | stream (aus, fehler) | text that stream must hold | command
 faelle=(

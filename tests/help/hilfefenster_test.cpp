@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "basis/befehle.h"
+#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/speicher.h"
 #include "dos/uhr.h"
@@ -14,8 +16,6 @@
 #include "help/verweis.h"
 #include "lernen/lernprogramm.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
-#include "shell/programmdaten.h"
 #include "streams/resourcefile.h"
 #include "streams/streamable.h"
 #include "tv/display/speicheranzeige.h"
@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         registriereHilfetypen(streamRegistry());
-        dienste_.hilfe = [this](ty_Anwendung& app, std::string_view thema, const TEvent* zuerst) {
+        dienste_.hilfe = [this](ty_Anwendungszugang& app, std::string_view thema, const TEvent* zuerst) {
             oeffneHilfefenster(app, thema, zuerst, [this] { ++speichermangel_; });
         };
         ty_Programmumgebung::SetUp();
@@ -298,7 +298,7 @@ TEST_F(Hilfe, LernprogrammSchliesstDieHilfeUndStartetDanach) {
         bool& hilfeZu_;
     };
     bool hilfeZu = false;
-    dienste_.lernprogramm = [&](ty_Anwendung&) { return std::make_unique<ty_Lernprobe>(hilfeZu); };
+    dienste_.lernprogramm = [&](ty_Anwendungszugang&) { return std::make_unique<ty_Lernprobe>(hilfeZu); };
     starteMitTestseiten();
     anzeige_.befehl(cmHilfeKapitel);
     anzeige_.befehl(cmLernprogramm);

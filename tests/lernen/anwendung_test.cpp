@@ -8,13 +8,13 @@
 #include <iterator>
 #include <map>
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "lernen/lernprogramm.h"
 #include "lernen/meldungsrahmen.h"
 #include "memorial/gedenkdatei.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "tv/display/speicheranzeige.h"
 
 #include "programmumgebung.h"

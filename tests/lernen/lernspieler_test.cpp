@@ -6,11 +6,11 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "lernen/lernspieler.h"
 #include "lernen/meldungsrahmen.h"
-#include "shell/befehle.h"
 #include "tv/group.h"
 
 namespace fs = std::filesystem;

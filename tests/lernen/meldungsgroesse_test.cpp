@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "lernen/lernprogramm.h"
 #include "memorial/gedenkdatei.h"
-#include "shell/befehle.h"
 #include "shell/gedenkanbindung.h"
 #include "tv/display/speicheranzeige.h"
 

@@ -1,9 +1,9 @@
 #include "ressourcenquelle.h"
 #include "ressourcentypen.h"
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "help/hilfeseite_strom.h"
-#include "shell/befehle.h"
 #include "streams/resourcefile.h"
 #include "streams/stringlist.h"
 #include "tv/commands.h"

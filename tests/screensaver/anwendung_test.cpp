@@ -2,10 +2,10 @@
 // the wait, and the key that ends it does not reach the application.
 #include "shell/anwendung.h"
 
+#include "basis/befehle.h"
 #include "dos/uhr.h"
 #include "grafik/grafik.h"
 #include "screensaver/schonersteuerung.h"
-#include "shell/befehle.h"
 #include "tv/display/speicheranzeige.h"
 
 #include <gtest/gtest.h>

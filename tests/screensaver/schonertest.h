@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "basis/grafiktreiber.h"
+#include "basis/programmdaten.h"
 #include "grafik/grafik.h"
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
-#include "shell/grafiktreiber.h"
-#include "shell/programmdaten.h"
 
 namespace fs = std::filesystem;
 

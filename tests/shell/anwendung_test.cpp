@@ -1,13 +1,13 @@
 // The application on the memory driver, started on a copy of the data directory at a fixed day.
 #include "shell/anwendung.h"
 
+#include "basis/hilfedialog.h"
+#include "basis/programmdaten.h"
+#include "basis/textfenster.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "shell/befehlstabelle.h"
 #include "shell/fehlerliste.h"
-#include "shell/hilfedialog.h"
-#include "shell/programmdaten.h"
-#include "shell/textfenster.h"
 #include "streams/resourcefile.h"
 #include "streams/streamtypen.h"
 #include "streams/stringlist.h"

@@ -12,12 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
-#include "shell/anwendung.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
-#include "shell/befehle.h"
+#include "shell/anwendung.h"
 
 #include "programmumgebung.h"
 

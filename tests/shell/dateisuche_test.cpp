@@ -1,5 +1,5 @@
+#include "basis/grafiktreiber.h"
 #include "dos/dateisuche.h"
-#include "shell/grafiktreiber.h"
 #include "shell/speicherpruefung.h"
 
 #include "b_verzeichnis.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
-#include "shell/befehle.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 

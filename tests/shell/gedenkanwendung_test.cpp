@@ -8,11 +8,11 @@
 #include <iterator>
 #include <memory>
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "memorial/gedenkdatei.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 

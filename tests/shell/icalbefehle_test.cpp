@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "dos/dateischreiben.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
-#include "shell/befehle.h"
 #include "shell/fehlerliste.h"
 #include "tv/events.h"
 

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <memory>
 
+#include "basis/befehle.h"
 #include "calendar/datumsgruppe.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
 #include "shell/anwendung.h"
-#include "shell/befehle.h"
 #include "shell/datumsdialog.h"
 #include "shell/kalenderblatt.h"
 #include "shell/tagesfenster.h"

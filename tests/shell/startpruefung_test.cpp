@@ -1,6 +1,6 @@
 #include "shell/startpruefung.h"
 
-#include "shell/programmdaten.h"
+#include "basis/programmdaten.h"
 
 #include <cstdlib>
 

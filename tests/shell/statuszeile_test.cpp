@@ -2,10 +2,10 @@
 // the stored form of the text view.
 #include "shell/statuszeile.h"
 
+#include "basis/befehle.h"
+#include "basis/programmdaten.h"
+#include "basis/textfenster.h"
 #include "dos/codepage.h"
-#include "shell/befehle.h"
-#include "shell/programmdaten.h"
-#include "shell/textfenster.h"
 #include "streams/memorystream.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"

@@ -10,13 +10,13 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "basis/textfenster.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 #include "shell/jahresliste_fenster.h"
 #include "shell/sommerzeit_dialog.h"
-#include "shell/textfenster.h"
 #include "shell/uhrumstellung.h"
 #include "templates/jahresliste.h"
 #include "tv/display/speicheranzeige.h"

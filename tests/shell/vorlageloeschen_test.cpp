@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "basis/befehle.h"
 #include "memorial/gedenkdatei.h"
-#include "shell/befehle.h"
 
 #include "programmumgebung.h"
 

@@ -1,6 +1,6 @@
-#include "shell/textfenster.h"
+#include "basis/textfenster.h"
 
-#include "shell/anwendung.h"
+#include "basis/programmrahmen.h"
 #include "streams/stream.h"
 #include "tv/program.h"
 #include "tv/scrollbar.h"
@@ -34,7 +34,7 @@ ty_Textfenster::ty_Textfenster(std::string titel, uint16_t hRollen, uint16_t vRo
 
 ty_Textfenster::~ty_Textfenster() {
     ausgabe.schliesse();
-    if (ty_Anwendung* app = anwendung(); app && app->textfenster == this) app->textfenster = nullptr;
+    if (ty_Programmrahmen* rahmen = programmrahmen()) rahmen->vergissTextfenster(*this);
 }
 
 void ty_Textfenster::erzeugeAnzeige(const TRect& grenzen, TScrollBar* hBalken, TScrollBar* vBalken, uint16_t puffer) {

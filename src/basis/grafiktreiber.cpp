@@ -1,4 +1,4 @@
-#include "shell/grafiktreiber.h"
+#include "basis/grafiktreiber.h"
 
 #include "dos/speicher.h"
 #include "grafik/grafik.h"

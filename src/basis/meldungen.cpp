@@ -1,8 +1,8 @@
-#include "shell/meldungen.h"
+#include "basis/meldungen.h"
 
+#include "basis/befehle.h"
 #include "dos/dateien.h"
 #include "dos/laufzeitfehler.h"
-#include "shell/befehle.h"
 #include "tv/dialog.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "shell/programmdaten.h"
+#include "basis/programmdaten.h"
 
 #include "streams/resourcefile.h"
 

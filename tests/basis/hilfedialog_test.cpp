@@ -1,12 +1,12 @@
 // The dialog base of the program: commands of its ending set end a modal run, the tutorial's
 // command is handed on to the application, the stored form of the set.
-#include "shell/hilfedialog.h"
+#include "basis/hilfedialog.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "shell/befehle.h"
+#include "basis/befehle.h"
 #include "streams/memorystream.h"
 #include "tv/button.h"
 #include "tv/display/speicheranzeige.h"

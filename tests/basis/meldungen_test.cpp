@@ -1,8 +1,8 @@
 // The message boxes on the memory driver: layout of the buttons, the language, the result.
-#include "shell/meldungen.h"
+#include "basis/meldungen.h"
 
+#include "basis/befehle.h"
 #include "dos/codepage.h"
-#include "shell/befehle.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 

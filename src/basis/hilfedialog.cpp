@@ -1,8 +1,7 @@
-#include "shell/hilfedialog.h"
+#include "basis/hilfedialog.h"
 
-#include "shell/anwendung.h"
-#include "shell/befehle.h"
-#include "shell/befehlstabelle.h"
+#include "basis/befehle.h"
+#include "basis/programmrahmen.h"
 #include "streams/stream.h"
 #include "tv/program.h"
 #include "tv/widgetstreams.h"
@@ -25,7 +24,7 @@ void ty_Dialog::handleEvent(TEvent& event) {
     if (event.what != evCommand) return;
     if (event.command == cmHelp) {
         clearEvent(event);
-        if (ty_Anwendung* app = anwendung()) oeffneHilfe(*app, app->gibThemaZuKontext(helpCtx));
+        if (ty_Programmrahmen* rahmen = programmrahmen()) rahmen->zeigeHilfeZuKontext(helpCtx);
         return;
     }
     if (!(state & sfModal) || event.command >= endeBefehle.size() || !endeBefehle.test(event.command)) return;
