@@ -18,48 +18,85 @@ ty_Kirchenjahr kirchenjahrVon(const ty_DatumJulianisch& d) {
     return gibKirchenjahr(d.sonntagsbuchstabe, d.jahrestyp, d.ostern);
 }
 
-int16_t kirchenzeit(int16_t t, const ty_Kirchenjahr& a) {
-    const int16_t T = a.taufe, E = a.ostern, A = a.advent, W = a.weihnachten;
-    if (t == 1) return 2;
-    if (t == 6) return 3;
-    if (t < T) return 1;
-    if (t == T) return 4;
-    if (t < E - 46) return 5;
-    if (t == E - 46) return 6;
-    if (t < E - 42) return 7;
-    if (t < E - 7) return 8;
-    if (t == E - 7) return 9;
-    if (t < E - 3) return 10;
-    if (t == E - 3) return 11;
-    if (t == E - 2) return 12;
-    if (t == E - 1) return 13;
-    if (t == E) return 14;
-    if (t < E + 7) return 15;
-    if (t == E + 39) return 17;
-    if (t < E + 49) return 16;
-    if (t == E + 49) return 18;
-    if (t == E + 50) return 19;
-    if (t == E + 56) return 20;
-    if (t == E + 60) return 21;
-    if (t == E + 68) return 22;
-    if (t == A - 7) return 24;
-    if (t < A) return 23;
-    if (t < W) return 25;
-    if (t == W) return 0;
-    return 1;
+// The days the seasons are counted from: the day of the year itself (t), Baptism of the Lord,
+// Easter Sunday, the First Sunday of Advent and Christmas Day.
+enum ty_Grenzbezug : uint8_t { gbJahrestag, gbTaufe, gbOstern, gbAdvent, gbWeihnachten };
+
+// A boundary of the church year: day t lies before it or (amTag) on it.
+struct ty_Zeitgrenze {
+    bool amTag;
+    ty_Grenzbezug bezug;
+    int16_t abstand;
+    int16_t zeit;
+};
+
+// The boundaries in the order the year runs through them; the first that day t meets gives its
+// season, and the days after Christmas Day belong to Christmastide. Ascension and the Christ
+// the King boundary come before the span they lie in.
+constexpr ty_Zeitgrenze zeitgrenzen[] = {
+    {true, gbJahrestag, 1, kzGottesmutter},
+    {true, gbJahrestag, 6, kzEpiphanie},
+    {false, gbTaufe, 0, kzWeihnachtszeit},
+    {true, gbTaufe, 0, kzTaufeChristi},
+    {false, gbOstern, abstandAschermittwoch, kzJahreskreisVorFasten},
+    {true, gbOstern, abstandAschermittwoch, kzAschermittwoch},
+    {false, gbOstern, abstandInvocavit, kzNachAschermittwoch},
+    {false, gbOstern, abstandPalmsonntag, kzFastenzeit},
+    {true, gbOstern, abstandPalmsonntag, kzPalmsonntag},
+    {false, gbOstern, abstandGruendonnerstag, kzKarwoche},
+    {true, gbOstern, abstandGruendonnerstag, kzGruendonnerstag},
+    {true, gbOstern, abstandKarfreitag, kzKarfreitag},
+    {true, gbOstern, abstandKarsamstag, kzKarsamstag},
+    {true, gbOstern, 0, kzOstersonntag},
+    {false, gbOstern, abstandQuasimodo, kzOsterwoche},
+    {true, gbOstern, abstandHimmelfahrt, kzHimmelfahrt},
+    {false, gbOstern, abstandPfingsten, kzOsterzeit},
+    {true, gbOstern, abstandPfingsten, kzPfingstsonntag},
+    {true, gbOstern, abstandPfingstmontag, kzPfingstmontag},
+    {true, gbOstern, abstandDreifaltigkeit, kzDreifaltigkeit},
+    {true, gbOstern, abstandFronleichnam, kzFronleichnam},
+    {true, gbOstern, abstandHerzJesu, kzHerzJesu},
+    {true, gbAdvent, abstandChristkoenig, kzChristkoenig},
+    {false, gbAdvent, 0, kzJahreskreisNachPfingsten},
+    {false, gbWeihnachten, 0, kzAdvent},
+    {true, gbWeihnachten, 0, kzWeihnachten},
+};
+
+int16_t grenztag(const ty_Zeitgrenze& g, const ty_Kirchenjahr& a) {
+    switch (g.bezug) {
+        case gbJahrestag: return g.abstand;
+        case gbTaufe: return int16_t(a.taufe + g.abstand);
+        case gbOstern: return int16_t(a.ostern + g.abstand);
+        case gbAdvent: return int16_t(a.advent + g.abstand);
+        case gbWeihnachten: return int16_t(a.weihnachten + g.abstand);
+    }
+    return 0;
 }
 
+// The season code 0..25 of day t (1..366) of the church year a.
+int16_t kirchenzeit(int16_t t, const ty_Kirchenjahr& a) {
+    for (const ty_Zeitgrenze& g : zeitgrenzen) {
+        const int16_t tag = grenztag(g, a);
+        if (g.amTag ? t == tag : t < tag) return g.zeit;
+    }
+    return kzWeihnachtszeit;
+}
+
+// The week of day t in season c: a week number from 1, or one of the kw markers.
 int16_t kirchenjahrWoche(int16_t t, int16_t c, const ty_Kirchenjahr& a) {
     switch (c) {
-        case 6: case 9: case 11: case 12: case 13: case 14: case 18: case 19:
+        case kzAschermittwoch: case kzPalmsonntag: case kzGruendonnerstag: case kzKarfreitag:
+        case kzKarsamstag: case kzOstersonntag: case kzPfingstsonntag: case kzPfingstmontag:
             return kwNurZeit;
-        case 0: case 2: case 3: case 4: case 17: case 20: case 21: case 22: case 24:
+        case kzWeihnachten: case kzGottesmutter: case kzEpiphanie: case kzTaufeChristi: case kzHimmelfahrt:
+        case kzDreifaltigkeit: case kzFronleichnam: case kzHerzJesu: case kzChristkoenig:
             return kwWochentagKommaFest;
-        case 5: return (t - a.taufe + 7) / 7;
-        case 8: return (t - a.ostern + 49) / 7;
-        case 16: return (t - a.ostern + 7) / 7;
-        case 25: return (t - a.advent + 7) / 7;
-        case 23: return 34 - (a.advent - t - 1) / 7;
+        case kzJahreskreisVorFasten: return (t - a.taufe + 7) / 7;
+        case kzFastenzeit: return (t - a.ostern - abstandInvocavit + 7) / 7;
+        case kzOsterzeit: return (t - a.ostern + 7) / 7;
+        case kzAdvent: return (t - a.advent + 7) / 7;
+        // The Sundays after Pentecost count back from the 34th week, which ends before Advent.
+        case kzJahreskreisNachPfingsten: return 34 - (a.advent - t - 1) / 7;
         default: return kwWochentagUndZeit;
     }
 }

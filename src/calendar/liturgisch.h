@@ -8,12 +8,32 @@
 #include "calendar/festregeln.h"
 #include "calendar/kirchenjahr.h"
 
-// Season codes 0..25 (names in kalendertexte.h).
+// Season codes 0..25 (names in kalendertexte.h, in this order).
 inline constexpr int16_t kzWeihnachten = 0;
+inline constexpr int16_t kzWeihnachtszeit = 1;
+inline constexpr int16_t kzGottesmutter = 2;
+inline constexpr int16_t kzEpiphanie = 3;
+inline constexpr int16_t kzTaufeChristi = 4;
 inline constexpr int16_t kzJahreskreisVorFasten = 5;
+inline constexpr int16_t kzAschermittwoch = 6;
+inline constexpr int16_t kzNachAschermittwoch = 7;
 inline constexpr int16_t kzFastenzeit = 8;
+inline constexpr int16_t kzPalmsonntag = 9;
+inline constexpr int16_t kzKarwoche = 10;
+inline constexpr int16_t kzGruendonnerstag = 11;
+inline constexpr int16_t kzKarfreitag = 12;
+inline constexpr int16_t kzKarsamstag = 13;
+inline constexpr int16_t kzOstersonntag = 14;
+inline constexpr int16_t kzOsterwoche = 15;
 inline constexpr int16_t kzOsterzeit = 16;
+inline constexpr int16_t kzHimmelfahrt = 17;
+inline constexpr int16_t kzPfingstsonntag = 18;
+inline constexpr int16_t kzPfingstmontag = 19;
+inline constexpr int16_t kzDreifaltigkeit = 20;
+inline constexpr int16_t kzFronleichnam = 21;
+inline constexpr int16_t kzHerzJesu = 22;
 inline constexpr int16_t kzJahreskreisNachPfingsten = 23;
+inline constexpr int16_t kzChristkoenig = 24;
 inline constexpr int16_t kzAdvent = 25;
 
 // Week markers of kirchenjahrWoche besides a positive week number.
