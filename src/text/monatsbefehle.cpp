@@ -15,6 +15,7 @@
 #include "text/ausgabe.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
+#include "tv/display/umkehrung.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ constexpr std::string_view kMarkiert = "--markiert";
 constexpr std::string_view kGrossesJahr = "9999";
 constexpr std::array<std::string_view, 7> wochentagsKuerzel{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 constexpr std::string_view kWoche = "Wo  ";
-constexpr std::string_view kUmkehrAn = "\x1b[7m";
-constexpr std::string_view kUmkehrAus = "\x1b[27m";
 constexpr int kZellenbreite = 3;
 constexpr int kWochenbreite = 4;
 constexpr int kBlattabstand = 3;
@@ -161,10 +160,10 @@ private:
             const ty_Tagesmarken& m = marken_[int16_t(i)];
             std::string zahl = std::to_string(blatt_[int16_t(i)].tag);
             if (zahl.size() < 2) zahl.insert(0, " ");
-            const bool umkehren = m.heute && ausgabe_.hervorheben;
-            if (umkehren) z.schreibe(kUmkehrAn, 0);
+            const bool umkehren = m.heute && !ausgabe_.umkehrAn.empty();
+            if (umkehren) z.schreibe(ausgabe_.umkehrAn, 0);
             z.schreibe(zahl);
-            if (umkehren) z.schreibe(kUmkehrAus, 0);
+            if (umkehren) z.schreibe(ausgabe_.umkehrAus, 0);
             // The marker takes the blank behind the day.
             z.schreibe(ausgabe_.markiert && (m.fest || m.gedenktag) ? "*" : " ");
         }
@@ -202,8 +201,6 @@ std::optional<ty_Kalenderart> sucheKalender(std::string_view name) {
 bool istZahl(std::string_view text) {
     return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-bool istTerminal(const std::ostream& aus) { return &aus == &std::cout && ::isatty(STDOUT_FILENO) == 1; }
 
 [[noreturn]] void brichAufrufAb(std::string meldung) { throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(meldung), true}; }
 
@@ -317,7 +314,11 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
 
     const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler) : nullptr;
     ausgabe.datei = gedenkdatei.get();
-    ausgabe.hervorheben = istTerminal(aus);
+    if (&aus == &std::cout) {
+        ty_Umkehrung umkehrung = gibUmkehrung(STDOUT_FILENO);
+        ausgabe.umkehrAn = std::move(umkehrung.an);
+        ausgabe.umkehrAus = std::move(umkehrung.aus);
+    }
     aus << (jahresblatt ? schreibeJahresblatt(kalender, monat.jahr, ausgabe) : schreibeMonatsblatt(monat, ausgabe));
     return kErfolg;
 }

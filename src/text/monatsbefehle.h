@@ -16,8 +16,9 @@ class ty_Gedenkdatei;
 
 struct ty_Blattausgabe {
     int32_t heute = 0;
-    // Today in reverse video (for a terminal).
-    bool hervorheben = false;
+    // Today in reverse video: the terminal's strings that start and end it; empty: unmarked.
+    std::string umkehrAn;
+    std::string umkehrAus;
     // A marker after each day with a feast or memorial day, and their list below the grid.
     bool markiert = false;
     ty_Gedenkdatei* datei = nullptr;

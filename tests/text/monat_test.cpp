@@ -71,9 +71,10 @@ TEST_F(Monatsblatt, MonateWieCalMitMontagZuerst) {
 TEST_F(Monatsblatt, HeuteUmgekehrtNurFuerDasTerminal) {
     ty_Blattausgabe ausgabe;
     ausgabe.heute = 2447992;  // 10 April 1990
-    ausgabe.hervorheben = true;
+    ausgabe.umkehrAn = "\x1b[7m";
+    ausgabe.umkehrAus = "\x1b(B\x1b[m";
     const std::string text = schreibeMonatsblatt({kaJuedisch, 7, 5750}, ausgabe);
-    EXPECT_NE(text.find("14 \x1b[7m15\x1b[27m 16"), std::string::npos) << text;
+    EXPECT_NE(text.find("14 \x1b[7m15\x1b(B\x1b[m 16"), std::string::npos) << text;
     EXPECT_EQ(fuehreAus({"monat", "--kalender", "juedisch"}).aus.find('\x1b'), std::string::npos);
 }
 
