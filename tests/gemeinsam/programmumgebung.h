@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
 #include "shell/anwendung.h"
@@ -32,6 +33,10 @@ protected:
         std::filesystem::create_directories(ordner_ / "leer");
         schalteSommerzeitAus();
         std::filesystem::current_path(ordner_);
+        // A test whose program chose another set leaves its names behind for the next start.
+        dateiIDX = "TAGMERK.IDX";
+        dateiINH = "TAGMERK.INH";
+        dateiVRS = "TAGMERK.VRS";
     }
 
     void TearDown() override {

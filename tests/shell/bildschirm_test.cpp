@@ -1,8 +1,8 @@
 #include "shell/bildschirmdialog.h"
 #include "shell/palette.h"
 
-#include "b_umgebung.h"
-#include "b_verzeichnis.h"
+#include "rahmenumgebung.h"
+#include "arbeitsverzeichnis.h"
 #include "tv/events.h"
 #include "tv/palette.h"
 #include "tv/view.h"

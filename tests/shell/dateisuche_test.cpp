@@ -2,7 +2,7 @@
 #include "dos/dateisuche.h"
 #include "shell/speicherpruefung.h"
 
-#include "b_verzeichnis.h"
+#include "arbeitsverzeichnis.h"
 #include "grafik/grafik.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "shell/dateidialog.h"
 #include "shell/textliste.h"
 
-#include "b_umgebung.h"
-#include "b_verzeichnis.h"
+#include "rahmenumgebung.h"
+#include "arbeitsverzeichnis.h"
 #include "basis/befehle.h"
 #include "basis/programmdaten.h"
 #include "streams/memorystream.h"

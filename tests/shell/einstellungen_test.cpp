@@ -1,6 +1,6 @@
 #include "shell/einstellungen.h"
 
-#include "b_verzeichnis.h"
+#include "arbeitsverzeichnis.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "b_umgebung.h"
-#include "b_verzeichnis.h"
+#include "rahmenumgebung.h"
+#include "arbeitsverzeichnis.h"
 #include "memorial/gedenkdatei.h"
 #include "streams/memorystream.h"
 #include "tv/statictext.h"

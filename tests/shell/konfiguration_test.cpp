@@ -1,6 +1,6 @@
 #include "shell/einstellungen.h"
 
-#include "b_verzeichnis.h"
+#include "arbeitsverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 
 #include <gtest/gtest.h>

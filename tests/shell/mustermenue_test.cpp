@@ -1,6 +1,6 @@
 #include "shell/mustermenue.h"
 
-#include "b_verzeichnis.h"
+#include "arbeitsverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "shell/einstellungen.h"
 #include "tv/menuview.h"

@@ -1,7 +1,7 @@
 #include "shell/tabellenseite.h"
 
-#include "b_umgebung.h"
-#include "b_verzeichnis.h"
+#include "rahmenumgebung.h"
+#include "arbeitsverzeichnis.h"
 #include "tv/commands.h"
 #include "tv/events.h"
 
