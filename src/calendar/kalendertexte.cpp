@@ -154,6 +154,10 @@ const std::string& gibMonatsname(int zeile, int monat) {
     return monatsNamen()[zeile][monat - 1];
 }
 
+const std::string& gibMonatsname(ty_Kalenderart kalender, int monat) {
+    return gibMonatsname(kalender == kaJulianisch ? 0 : int(kalender), monat);
+}
+
 const std::string& gibWochentagName(int wochentag) {
     static const std::string leer;
     if (wochentag < 0 || wochentag > 7) return leer;

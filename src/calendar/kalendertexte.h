@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/datum.h"
+
 // By leap kind 0..2 (Islamic and Coptic years use 0 and 1).
 const std::array<std::string, 3>& jahrestypTexte();
 // Index 0..7; 0 repeats Saturday so that a value taken modulo 7 indexes directly.
@@ -40,5 +42,7 @@ const std::array<std::string, 2>& zeitformTexte();
 
 // Name of a month 1..13 of a calendar row 0..3; empty outside the table.
 const std::string& gibMonatsname(int zeile, int monat);
+// Name of a month 1..13 of a calendar; the Julian months have the Gregorian names.
+const std::string& gibMonatsname(ty_Kalenderart kalender, int monat);
 // Name of a weekday 1..7 (1 = Sunday); also 0 (Saturday).
 const std::string& gibWochentagName(int wochentag);

@@ -223,3 +223,13 @@ ty_GregTag gibGregTag(int32_t tageszahl) {
     const int16_t tagImJahr = kalGregorianisch.gibTagImJahr(tageszahl);
     return {gibTagImMonat(tagImJahr, t), gibMonat(tagImJahr, t), jahr};
 }
+
+std::string gibSpanne(int32_t von, int32_t bis, std::string_view strich) {
+    const auto tagUndMonat = [](const ty_GregTag& t) { return std::to_string(t.tag) + "." + std::to_string(t.monat) + "."; };
+    const ty_GregTag a = gibGregTag(von);
+    const ty_GregTag b = gibGregTag(bis);
+    std::string s = tagUndMonat(a);
+    if (a.jahr != b.jahr) s += std::to_string(a.jahr);
+    s += strich;
+    return s + tagUndMonat(b) + std::to_string(b.jahr);
+}

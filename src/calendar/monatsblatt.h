@@ -6,6 +6,8 @@
 // runs 1 to 4 and then 15 to 31 on consecutive day counts.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/datum.h"
@@ -84,3 +86,6 @@ int32_t versetzeUmMonate(ty_Kalenderart kalender, int32_t tageszahl, int n);
 int32_t versetzeUmJahre(ty_Kalenderart kalender, int32_t tageszahl, int n);
 
 ty_GregTag gibGregTag(int32_t tageszahl);
+// The Gregorian days of a span as "27.3.", `strich`, "25.4.1990"; with both years when the span
+// crosses a new year.
+std::string gibSpanne(int32_t von, int32_t bis, std::string_view strich);

@@ -64,25 +64,13 @@ const std::vector<std::string>& kalendernamen() {
     return namen;
 }
 
-int gibNamenszeile(ty_Kalenderart k) { return k == kaJulianisch ? 0 : int(k); }
-
 std::string gibDatumstext(const ty_Datum& d) {
     return std::to_string(d.tag()) + "." + std::to_string(d.monat()) + "." + std::to_string(d.jahr());
 }
 
-std::string gibTagText(const ty_GregTag& t) { return std::to_string(t.tag) + "." + std::to_string(t.monat) + "."; }
-
-std::string gibSpanne(int32_t von, int32_t bis) {
-    const ty_GregTag a = gibGregTag(von);
-    const ty_GregTag b = gibGregTag(bis);
-    std::string s = gibTagText(a);
-    if (a.jahr != b.jahr) s += std::to_string(a.jahr);
-    return s + "-" + gibTagText(b) + std::to_string(b.jahr);
-}
-
 // "15. Nisan 5750"
 std::string gibMonatsdatum(const ty_Datum& d, ty_Kalenderart k) {
-    return std::to_string(d.tag()) + ". " + gibMonatsname(gibNamenszeile(k), d.monat()) + " " + std::to_string(d.jahr());
+    return std::to_string(d.tag()) + ". " + gibMonatsname(k, d.monat()) + " " + std::to_string(d.jahr());
 }
 
 // The template command of "~A~nderer Tag" on F3, else the first of that menu; 0 for none.
@@ -168,8 +156,8 @@ void ty_Blattansicht::zeichneBlatt(const ty_Monatsblatt& blatt, int block, std::
     const int32_t letzter = gibLetztenBlatttag(kalender_);
     const bool mitWochen = kalender_ == kaGregorianisch;
 
-    std::string titel = gibMonatsname(gibNamenszeile(kalender_), m.monat) + " " + std::to_string(m.jahr);
-    if (!mitWochen) titel += "  " + gibSpanne(std::max(blatt.ersterTag(), erster), std::min(blatt.letzterTag(), letzter));
+    std::string titel = gibMonatsname(kalender_, m.monat) + " " + std::to_string(m.jahr);
+    if (!mitWochen) titel += "  " + gibSpanne(std::max(blatt.ersterTag(), erster), std::min(blatt.letzterTag(), letzter), "-");
     titel = titel.substr(0, std::size_t(blockbreite()));
     zeilen[zTitel].moveStr(links + (blockbreite() - int(titel.size())) / 2, titel, mapColor(fbTitel));
 

@@ -22,9 +22,6 @@ const ty_DatumJulianisch& christlich(const ty_Datumsgruppe& g, ty_Kalenderart ar
     return static_cast<const ty_DatumJulianisch&>(g.datum(art));
 }
 
-// Row of the month-name table for a calendar kind (the Julian calendar shares row 0).
-int monatsZeile(ty_Kalenderart art) { return art == kaJulianisch ? 0 : art; }
-
 const std::string& wochentagNachIndex(int32_t tageszahl) {
     return wochentagNamen()[static_cast<std::size_t>(((tageszahl + 2) % 7 + 7) % 7)];
 }
@@ -54,7 +51,7 @@ void tageszahl(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
 void monat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
     if (art == kaGregorianisch || art == kaJulianisch) zahl(z, d.monat());
-    else if (d.istGueltig()) z += gibMonatsname(monatsZeile(art), d.monat());
+    else if (d.istGueltig()) z += gibMonatsname(art, d.monat());
     else z += "0.";
 }
 

@@ -23,6 +23,8 @@ constexpr std::string_view kMarkiert = "--markiert";
 constexpr std::string_view kGrossesJahr = "9999";
 constexpr std::array<std::string_view, 7> wochentagsKuerzel{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 constexpr std::string_view kWoche = "Wo  ";
+// Between the two days of a span: "27.3.–25.4.1990".
+constexpr std::string_view kStrich = "–";
 constexpr int kZellenbreite = 3;
 constexpr int kWochenbreite = 4;
 constexpr int kBlattabstand = 3;
@@ -41,9 +43,6 @@ constexpr std::array<ty_Name, 6> kalenderNamen{{
     {"koptisch", kaKoptisch},
     {"julianisch", kaJulianisch},
 }};
-
-// The row of the month-name table and the input kind of the date dialog for a calendar.
-int gibNamenszeile(ty_Kalenderart k) { return k == kaJulianisch ? 0 : int(k); }
 
 // A line of UTF-8 text with the number of columns it takes (escape sequences take none).
 struct ty_Zeile {
@@ -77,18 +76,7 @@ std::string ohneEndleerzeichen(std::string s) {
     return s;
 }
 
-std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonatsname(gibNamenszeile(m.kalender), m.monat)); }
-
-std::string gibTagUndMonat(const ty_GregTag& t) { return std::to_string(t.tag) + "." + std::to_string(t.monat) + "."; }
-
-// "27.3.–25.4.1990", or with both years when the span crosses a new year.
-std::string gibSpanne(int32_t von, int32_t bis) {
-    const ty_GregTag a = gibGregTag(von);
-    const ty_GregTag b = gibGregTag(bis);
-    std::string s = gibTagUndMonat(a);
-    if (a.jahr != b.jahr) s += std::to_string(a.jahr);
-    return s + "–" + gibTagUndMonat(b) + std::to_string(b.jahr);
-}
+std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonatsname(m.kalender, m.monat)); }
 
 class ty_Blattsatz {
 public:
@@ -107,7 +95,7 @@ public:
         std::string titel = gibMonatsnameUtf8(m);
         if (mitJahr) titel += " " + std::to_string(m.jahr);
         z.push_back(zentriert(titel, breite()));
-        if (m.kalender != kaGregorianisch) z.push_back(zentriert(gibSpanne(ersterGezeigter(), letzterGezeigter()), breite()));
+        if (m.kalender != kaGregorianisch) z.push_back(zentriert(gibSpanne(ersterGezeigter(), letzterGezeigter(), kStrich), breite()));
         ty_Zeile kopf;
         if (mitWochen()) kopf.schreibe(kWoche);
         for (std::size_t s = 0; s < wochentagsKuerzel.size(); ++s) {
@@ -242,7 +230,7 @@ std::string schreibeJahresblatt(ty_Kalenderart kalender, int16_t jahr, const ty_
     if (kalender != kaGregorianisch) {
         const int32_t von = std::max(saetze.front().blatt().ersterTag(), gibErstenBlatttag(kalender));
         const int32_t bis = std::min(saetze.back().blatt().letzterTag(), gibLetztenBlatttag(kalender));
-        schreibeZeilen(aus, {zentriert(gibSpanne(von, bis), gesamt)});
+        schreibeZeilen(aus, {zentriert(gibSpanne(von, bis, kStrich), gesamt)});
     }
     for (std::size_t erster = 0; erster < saetze.size(); erster += kBlaetterNebeneinander) {
         const std::size_t ende = std::min(saetze.size(), erster + kBlaetterNebeneinander);
