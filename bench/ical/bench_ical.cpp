@@ -48,8 +48,7 @@ void legeSatzAn() {
         e.bisJahr = 9999;
         e.bedeutung = bdGeburtstag;
         e.bereich = bereich;
-        std::array<uint8_t, inhaltSatzLaenge> satz{};
-        schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+        auto satz = gibInhaltssatz(e);
         datei->fuegeEin(satz);
     }
     datei->schliesse();

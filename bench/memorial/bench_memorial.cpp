@@ -60,8 +60,7 @@ void fuelle(ty_Gedenkdatei& datei) {
         e.vonJahr = 3;
         e.bisJahr = 9999;
         e.bedeutung = bdGeburtstag;
-        std::array<uint8_t, inhaltSatzLaenge> satz{};
-        schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+        auto satz = gibInhaltssatz(e);
         datei.fuegeEin(satz);
     }
 }

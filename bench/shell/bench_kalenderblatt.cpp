@@ -46,8 +46,7 @@ ty_Gedenkdatei& gedenkdatei() {
             e.vonJahr = 3;
             e.bisJahr = 9999;
             e.bereich = bereich;
-            std::array<uint8_t, inhaltSatzLaenge> satz{};
-            schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+            auto satz = gibInhaltssatz(e);
             d->fuegeEin(satz);
         }
         return d;

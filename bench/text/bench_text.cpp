@@ -92,8 +92,7 @@ const fs::path& arbeitsverzeichnis() {
             e.bisJahr = 9999;
             e.bedeutung = int16_t(zufall() % anzahlBedeutungen);
             e.bereich = int16_t(i % 10 == 0 ? brKatholisch : brAllgemein);
-            std::array<uint8_t, inhaltSatzLaenge> satz{};
-            schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+            auto satz = gibInhaltssatz(e);
             datei->fuegeEin(satz);
         }
         datei->schliesse();

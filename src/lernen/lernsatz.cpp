@@ -61,9 +61,7 @@ bool schreibeLernsatz(std::string_view verzeichnis) {
                 e.bereich = eintrag.bereich;
                 e.vorausTage = eintrag.vorausTage;
                 e.beschreibung = utf8ZuCp437(eintrag.beschreibung);
-                const auto daten = gibDatensatz(e);
-                std::array<uint8_t, inhaltSatzLaenge> puffer{};
-                std::copy(daten.begin(), daten.end(), puffer.begin());
+                auto puffer = gibInhaltssatz(e);
                 satz->fuegeEin(puffer);
             }
             satz->schliesse();

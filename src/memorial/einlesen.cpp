@@ -192,8 +192,7 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
         e.danachLoeschen = 0;
         e.bedeutung = eintrag->bedeutung;
         e.bereich = eintrag->bereich;
-        std::array<uint8_t, inhaltSatzLaenge> satz{};
-        schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+        auto satz = gibInhaltssatz(e);
         saetze.push_back(satz);
     }
     ty_Einfuegung einfuegung(ziel, bericht);

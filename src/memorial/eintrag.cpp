@@ -126,6 +126,12 @@ ty_Eintragsdaten gibDatensatz(const ty_Gedenktag& eintrag) {
     return daten;
 }
 
+std::array<uint8_t, inhaltSatzLaenge> gibInhaltssatz(const ty_Gedenktag& eintrag) {
+    std::array<uint8_t, inhaltSatzLaenge> satz{};
+    schreibeDatensatz(eintrag, std::span(satz).first<datensatzLaenge>());
+    return satz;
+}
+
 void uebernimmBlock(ty_Gedenktag& e, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block) {
     liesFelder(e, tag, monat, block);
     e.erzeugeDatum();

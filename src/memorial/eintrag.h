@@ -72,6 +72,8 @@ using ty_Eintragsdaten = std::array<uint8_t, datensatzLaenge>;
 void schreibeDatensatz(const ty_Gedenktag& eintrag, std::span<uint8_t, datensatzLaenge> ziel);
 // The data record with zero bytes behind the description.
 ty_Eintragsdaten gibDatensatz(const ty_Gedenktag& eintrag);
+// The same as an ".INH" record with its link still zero, as ty_Gedenkdatei::fuegeEin takes it.
+std::array<uint8_t, inhaltSatzLaenge> gibInhaltssatz(const ty_Gedenktag& eintrag);
 
 // The inits from stored data: every field is set from the data (jahr 0), then the record gets
 // the date object of its area. A description length above 255 cannot occur (one byte).

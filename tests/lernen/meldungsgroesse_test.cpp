@@ -41,9 +41,7 @@ TEST_F(Meldungsgroesse, DieFrageNachDemNeuaufbauIstGanzZuSehen) {
         e.tag = 1;
         e.monat = 5;
         e.beschreibung = "Maifeiertag";
-        const auto satz = gibDatensatz(e);
-        std::array<uint8_t, inhaltSatzLaenge> puffer{};
-        std::copy(satz.begin(), satz.end(), puffer.begin());
+        auto puffer = gibInhaltssatz(e);
         datei->fuegeEin(puffer);
         datei->schliesse();
     }

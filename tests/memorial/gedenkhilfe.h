@@ -35,9 +35,7 @@ inline std::array<uint8_t, inhaltSatzLaenge> satzFuer(int32_t tag, int32_t monat
     e.bisJahr = bis;
     e.bedeutung = bedeutung;
     e.bereich = bereich;
-    std::array<uint8_t, inhaltSatzLaenge> satz{};
-    schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
-    return satz;
+    return gibInhaltssatz(e);
 }
 
 inline void fuegeEin(ty_Gedenkdatei& datei, int32_t tag, int32_t monat, const std::string& text,

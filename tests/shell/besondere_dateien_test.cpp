@@ -43,9 +43,7 @@ protected:
         e.tag = 1;
         e.monat = 1;
         e.beschreibung = "Neujahr";
-        const auto satz = gibDatensatz(e);
-        std::array<uint8_t, inhaltSatzLaenge> puffer{};
-        std::copy(satz.begin(), satz.end(), puffer.begin());
+        auto puffer = gibInhaltssatz(e);
         datei->fuegeEin(puffer);
         datei->schliesse();
     }

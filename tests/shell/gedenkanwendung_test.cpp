@@ -40,9 +40,7 @@ protected:
         e.beschreibung = text;
         e.danachLoeschen = danachLoeschen;
         e.bisJahr = bisJahr;
-        const auto satz = gibDatensatz(e);
-        std::array<uint8_t, inhaltSatzLaenge> puffer{};
-        std::copy(satz.begin(), satz.end(), puffer.begin());
+        auto puffer = gibInhaltssatz(e);
         datei->fuegeEin(puffer);
         datei->schliesse();
     }
@@ -231,9 +229,7 @@ TEST_F(Gedenkanwendung, BeschaedigterSatzBeimEinlesenNenntDenGrund) {
         e.tag = 3;
         e.monat = 3;
         e.beschreibung = "Quelle";
-        const auto satz = gibDatensatz(e);
-        std::array<uint8_t, inhaltSatzLaenge> puffer{};
-        std::copy(satz.begin(), satz.end(), puffer.begin());
+        auto puffer = gibInhaltssatz(e);
         quelle->fuegeEin(puffer);
         quelle->schliesse();
     }

@@ -69,9 +69,7 @@ protected:
             e.bisJahr = a.bisJahr;
             e.bereich = a.bereich;
             e.vorausTage = a.vorausTage;
-            const auto satz = gibDatensatz(e);
-            std::array<uint8_t, inhaltSatzLaenge> puffer{};
-            std::copy(satz.begin(), satz.end(), puffer.begin());
+            auto puffer = gibInhaltssatz(e);
             datei->fuegeEin(puffer);
         }
         datei->geheZumAnfang();

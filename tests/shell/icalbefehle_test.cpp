@@ -51,9 +51,7 @@ protected:
         e.bereich = bereich;
         e.bedeutung = bdFest;
         e.vorausTage = voraus;
-        const auto satz = gibDatensatz(e);
-        std::array<uint8_t, inhaltSatzLaenge> puffer{};
-        std::copy(satz.begin(), satz.end(), puffer.begin());
+        auto puffer = gibInhaltssatz(e);
         datei->fuegeEin(puffer);
         datei->schliesse();
     }

@@ -50,9 +50,7 @@ protected:
         e.monat = m;
         e.bereich = bereich;
         e.beschreibung = text;
-        const auto satz = gibDatensatz(e);
-        std::array<uint8_t, inhaltSatzLaenge> puffer{};
-        std::copy(satz.begin(), satz.end(), puffer.begin());
+        auto puffer = gibInhaltssatz(e);
         datei->fuegeEin(puffer);
         datei->schliesse();
     }

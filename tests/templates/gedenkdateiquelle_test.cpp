@@ -54,8 +54,7 @@ protected:
         e.vonJahr = 3;
         e.bisJahr = 9999;
         e.bereich = bereich;
-        std::array<uint8_t, inhaltSatzLaenge> satz{};
-        schreibeDatensatz(e, std::span(satz).first<datensatzLaenge>());
+        auto satz = gibInhaltssatz(e);
         datei_->fuegeEin(satz);
     }
 

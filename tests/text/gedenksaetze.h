@@ -51,8 +51,7 @@ inline void baueSatz(const std::filesystem::path& verzeichnis, const std::string
             g.danachLoeschen = e.loeschen;
             g.bedeutung = e.bedeutung;
             g.bereich = e.bereich;
-            std::array<uint8_t, inhaltSatzLaenge> satz{};
-            schreibeDatensatz(g, std::span(satz).first<datensatzLaenge>());
+            auto satz = gibInhaltssatz(g);
             datei->fuegeEin(satz);
         }
         datei->schliesse();
