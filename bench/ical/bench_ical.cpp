@@ -22,19 +22,13 @@ namespace fs = std::filesystem;
 
 constexpr int anzahlEintraege = 10000;
 
-class Ja : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 // A fresh directory, current for the whole run, with the set "SATZ" of the entries.
 void legeSatzAn() {
     static bool fertig = false;
     if (fertig) return;
     std::string muster = (fs::temp_directory_path() / "tagmerk_bench_ical_XXXXXX").string();
     fs::current_path(::mkdtemp(muster.data()));
-    Ja ja;
+    ty_FesteAntwort ja{true};
     auto datei = ty_Gedenkdatei::oeffne("SATZ.IDX", "SATZ.INH", "SATZ.VRS", false, ja);
     std::mt19937 zufall(2026);
     for (int i = 0; i < anzahlEintraege; ++i) {
@@ -56,7 +50,7 @@ void legeSatzAn() {
 }
 
 std::unique_ptr<ty_Gedenkdatei> oeffneDirekt() {
-    Ja ja;
+    ty_FesteAntwort ja{true};
     return ty_Gedenkdatei::oeffne("SATZ.IDX", "SATZ.INH", "SATZ.VRS", true, ja);
 }
 

@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr int anzahlEintraege = 10000;
 
-class Ja : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 // A fresh directory that is the current one for the whole run.
 const fs::path& arbeitsverzeichnis() {
     static const fs::path pfad = [] {
@@ -40,7 +34,7 @@ const fs::path& arbeitsverzeichnis() {
 }
 
 std::unique_ptr<ty_Gedenkdatei> oeffne(const std::string& basis) {
-    Ja ja;
+    ty_FesteAntwort ja{true};
     return ty_Gedenkdatei::oeffne(basis + ".IDX", basis + ".INH", basis + ".VRS", false, ja);
 }
 

@@ -23,18 +23,12 @@ namespace fs = std::filesystem;
 constexpr int anzahlEintraege = 10000;
 constexpr int32_t ersterApril2026 = 2461132;
 
-class Ja : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 // The set, built once in a fresh directory.
 ty_Gedenkdatei& gedenkdatei() {
     static std::unique_ptr<ty_Gedenkdatei> datei = [] {
         std::string muster = (fs::temp_directory_path() / "tagmerk_bench_blatt_XXXXXX").string();
         fs::current_path(::mkdtemp(muster.data()));
-        Ja ja;
+        ty_FesteAntwort ja{true};
         auto d = ty_Gedenkdatei::oeffne("BLATT.IDX", "BLATT.INH", "BLATT.VRS", false, ja);
         std::mt19937 zufall(2026);
         constexpr std::array<int16_t, 3> bereiche{brAllgemein, brJuedisch, brIslamisch};

@@ -39,12 +39,6 @@ constexpr const char* vorlage =
     "$Gedenktag.bald.Überschrift$Demnächst:\n"
     "$Gedenktag.bald$  $Gedenktag.Tag$.$Gedenktag.Monat$. $Bedeutung$$Beschreibung$ $Bereich$\n";
 
-class Nein : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return false; }
-    void hinweis(std::string_view) override {}
-};
-
 // Counts and discards what is written.
 class Nullpuffer : public std::streambuf {
 public:
@@ -81,7 +75,7 @@ const fs::path& arbeitsverzeichnis() {
         std::ofstream(p / "t.zkr", std::ios::binary) << utf8ZuCp437(vorlage);
         static constexpr std::array<int, 12> monatsLaenge = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         std::mt19937 zufall(2026);
-        Nein nein;
+        ty_FesteAntwort nein{false};
         auto datei = ty_Gedenkdatei::oeffne("TAGE.IDX", "TAGE.INH", "TAGE.VRS", false, nein);
         for (int i = 0; i < anzahlEintraege; ++i) {
             const int monat = 1 + int(zufall() % 12);
@@ -118,7 +112,7 @@ BENCHMARK(BM_VorlageEinesJahresMitDemSatz)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_ListenEinesJahresImInterpreter(benchmark::State& state) {
     arbeitsverzeichnis();
-    Nein nein;
+    ty_FesteAntwort nein{false};
     auto datei = ty_Gedenkdatei::oeffne("TAGE.IDX", "TAGE.INH", "TAGE.VRS", true, nein);
     ty_Gedenkdateiquelle quelle(*datei);
     ty_Musterdatei muster;
@@ -168,7 +162,7 @@ BENCHMARK(BM_TagesfolgeDetails)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TagesfolgeListenMitDemSatz(benchmark::State& state) {
     arbeitsverzeichnis();
-    Nein nein;
+    ty_FesteAntwort nein{false};
     auto datei = ty_Gedenkdatei::oeffne("TAGE.IDX", "TAGE.INH", "TAGE.VRS", true, nein);
     ty_Gedenkbestand bestand(*datei);
     rendereTage(state, utf8ZuCp437(vorlage), &bestand, silvester2999 - neujahr2000 + 1);

@@ -31,13 +31,6 @@ constexpr std::array<ty_Lerneintrag, 6> lerneintraege = {{
     {24, 12, bdFest, brChristlich, 7, "Heiliger Abend"},
 }};
 
-// The set is written without anyone to ask: a missing index is never rebuilt from old files.
-class ty_Ohnefrage : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return false; }
-    void hinweis(std::string_view) override {}
-};
-
 }  // namespace
 
 bool schreibeLernsatz(std::string_view verzeichnis) {
@@ -50,7 +43,8 @@ bool schreibeLernsatz(std::string_view verzeichnis) {
     for (const char* name : {"lernen.idx", "lernen.inh", "lernen.vrs"}) fs::remove(name, fehler);
     bool geschrieben = false;
     try {
-        ty_Ohnefrage ohnefrage;
+        // Nobody is asked: a missing index is never rebuilt from old files.
+        ty_FesteAntwort ohnefrage{false};
         auto satz = ty_Gedenkdatei::oeffne("lernen.idx", "lernen.inh", "lernen.vrs", false, ohnefrage);
         if (satz) {
             for (const auto& eintrag : lerneintraege) {

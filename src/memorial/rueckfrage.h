@@ -13,3 +13,14 @@ public:
     // A long operation starts (the status line shows the items of the busy context).
     virtual void zeigeArbeit() {}
 };
+
+// Answers every question the same way and shows nothing, for what runs without anyone to ask.
+class ty_FesteAntwort : public ty_Rueckfrage {
+public:
+    explicit ty_FesteAntwort(bool ja) : ja_(ja) {}
+    bool frage(std::string_view) override { return ja_; }
+    void hinweis(std::string_view) override {}
+
+private:
+    bool ja_;
+};

@@ -15,12 +15,6 @@
 
 namespace {
 
-class ty_Jaantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 class Meldungsgroesse : public ty_Programmumgebung {
 protected:
     Meldungsgroesse() : ty_Programmumgebung("meldungsgroesse") {}
@@ -33,7 +27,7 @@ protected:
 
 // The set's index is gone: the question whether to rebuild it ends with what it asks.
 TEST_F(Meldungsgroesse, DieFrageNachDemNeuaufbauIstGanzZuSehen) {
-    ty_Jaantwort ja;
+    ty_FesteAntwort ja{true};
     {
         auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, ja);
         ASSERT_NE(datei, nullptr);

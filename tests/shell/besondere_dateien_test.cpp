@@ -25,19 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ty_Neinantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return false; }
-    void hinweis(std::string_view) override {}
-};
-
 class BesondereDateien : public ty_Programmumgebung {
 protected:
     BesondereDateien() : ty_Programmumgebung("besondere_dateien") {}
 
     // A set with one entry, so that its files are read at start.
     void legeSatzAn() {
-        ty_Neinantwort nein;
+        ty_FesteAntwort nein{false};
         auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, nein);
         ty_Gedenktag e = leerEintrag();
         e.tag = 1;

@@ -20,12 +20,6 @@
 
 namespace {
 
-class ty_Jaantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 class Gedenkanwendung : public ty_Programmumgebung {
 protected:
     Gedenkanwendung() : ty_Programmumgebung("gedenkanwendung") {}
@@ -77,7 +71,7 @@ protected:
         return gezeigt;
     }
 
-    ty_Jaantwort antwort_;
+    ty_FesteAntwort antwort_{true};
 };
 
 TEST_F(Gedenkanwendung, BefehlOeffnetDasFensterUndDasEingefuegteBleibt) {

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int16_t diesesJahr = 2026;
 
-class ty_Jaantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 struct ty_Eintragsangabe {
     int32_t tag;
     int32_t monat;
@@ -114,7 +108,7 @@ protected:
     }
 
     ty_TestVerzeichnis verzeichnis{"tagmerk_gedenkfenster"};
-    ty_Jaantwort antwort;
+    ty_FesteAntwort antwort{true};
     ty_Fehlerspeicher fehler;
     std::unique_ptr<ty_Gedenkdatei> datei;
     std::unique_ptr<ty_Gedenkfenster> fenster;

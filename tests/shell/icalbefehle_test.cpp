@@ -23,12 +23,6 @@ namespace {
 
 constexpr uint16_t kbStrgY = 0x1519;  // empties an input line
 
-class ty_Jaantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 // Every creation of a file fails, as on a full or read-only disk.
 class ty_KeinAnlegen : public ty_Schreibstoerung {
 public:
@@ -73,7 +67,7 @@ protected:
         anzeige_.taste(kbEnter);
     }
 
-    ty_Jaantwort antwort_;
+    ty_FesteAntwort antwort_{true};
 };
 
 TEST_F(Icalbefehle, ExportiertUndLiestDieTermineWiederEin) {

@@ -30,19 +30,13 @@ int32_t tag(int16_t t, int16_t m, int16_t j, ty_Kalenderart k = kaGregorianisch)
     return g.gregorianisch().julianischerTag;
 }
 
-class ty_Jaantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 class Kalenderblatt : public ty_Programmumgebung {
 protected:
     Kalenderblatt() : ty_Programmumgebung("kalenderblatt") {}
 
     // An entry written into the program's set before the program starts.
     void legeAn(int32_t t, int32_t m, int16_t bereich, const std::string& text) {
-        ty_Jaantwort antwort;
+        ty_FesteAntwort antwort{true};
         auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort);
         ASSERT_NE(datei, nullptr);
         ty_Gedenktag e = leerEintrag();

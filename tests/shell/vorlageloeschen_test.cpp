@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ty_Jaantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return true; }
-    void hinweis(std::string_view) override {}
-};
-
 class VorlageLoeschen : public ty_Programmumgebung {
 protected:
     VorlageLoeschen() : ty_Programmumgebung("vorlageloeschen") {}
@@ -36,7 +30,7 @@ protected:
 };
 
 TEST_F(VorlageLoeschen, DateienDerGedenktageWerdenVerweigert) {
-    ty_Jaantwort ja;
+    ty_FesteAntwort ja{true};
     ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, ja)->schliesse();
     for (const char* name : {"lernen.idx", "lernen.inh", "lernen.vrs", "ZKR_TMP.INH"})
         std::ofstream(ordner_ / name, std::ios::binary) << "x";

@@ -24,12 +24,6 @@ namespace {
 
 constexpr int32_t kErsterMaerz2025 = 2460736;  // Saturday 1 March 2025 = 1 Adar 5785
 
-class Neinantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return false; }
-    void hinweis(std::string_view) override {}
-};
-
 // A new set in a temporary directory that is the current directory (the working copies live there).
 class Gedenkdateiquelle : public ::testing::Test {
 protected:
@@ -68,7 +62,7 @@ protected:
 
     fs::path verzeichnis_;
     fs::path vorher_;
-    Neinantwort antwort_;
+    ty_FesteAntwort antwort_{false};
     std::unique_ptr<ty_Gedenkdatei> datei_;
     ty_Musterdatei muster_;
 };

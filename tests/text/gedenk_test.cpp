@@ -369,7 +369,7 @@ TEST_F(Gedenktage, ZweiSchreiberZugleich) {
     {
         const fs::path vorher = fs::current_path();
         fs::current_path(verzeichnis_);
-        Neinantwort antwort;
+        ty_FesteAntwort antwort{false};
         auto offen = ty_Gedenkdatei::oeffne("ZIEL.IDX", "ZIEL.INH", "ZIEL.VRS", false, antwort);
         datiereZurueck(verzeichnis_);
         const Verzeichnisstand stand = gibStand(verzeichnis_);

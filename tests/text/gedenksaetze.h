@@ -27,12 +27,6 @@ struct Eintrag {
     uint16_t loeschen = 0;
 };
 
-class Neinantwort : public ty_Rueckfrage {
-public:
-    bool frage(std::string_view) override { return false; }
-    void hinweis(std::string_view) override {}
-};
-
 // Adds the entries to the set `basis` of the directory (a new set when it has none), as the
 // program does: through working copies in that directory, committed on closing.
 inline void baueSatz(const std::filesystem::path& verzeichnis, const std::string& basis,
@@ -40,7 +34,7 @@ inline void baueSatz(const std::filesystem::path& verzeichnis, const std::string
     const std::filesystem::path vorher = std::filesystem::current_path();
     std::filesystem::current_path(verzeichnis);
     {
-        Neinantwort antwort;
+        ty_FesteAntwort antwort{false};
         auto datei = ty_Gedenkdatei::oeffne(basis + ".IDX", basis + ".INH", basis + ".VRS", false, antwort);
         for (const Eintrag& e : eintraege) {
             ty_Gedenktag g(e.tag, e.monat, 0);

@@ -73,7 +73,7 @@ protected:
         };
         for (int i = 0; i < 40; ++i) eintraege.push_back({20, 8, "Viele Nr. " + std::to_string(i), i % 5});
         baueSatz(verzeichnis_, "S", eintraege);
-        Neinantwort nein;
+        ty_FesteAntwort nein{false};
         datei_ = ty_Gedenkdatei::oeffne((verzeichnis_ / "S.IDX").string(), (verzeichnis_ / "S.INH").string(),
                                         (verzeichnis_ / "S.VRS").string(), true, nein);
         ASSERT_TRUE(datei_);
