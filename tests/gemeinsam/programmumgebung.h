@@ -16,6 +16,9 @@
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
+#include "memorial/eintrag.h"
+#include "memorial/gedenkdatei.h"
+#include "memorial/rueckfrage.h"
 #include "shell/anwendung.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
@@ -61,6 +64,16 @@ protected:
     }
 
     bool zeigt(std::string_view utf8) const { return anzeige_.enthaelt(utf8ZuCp437(utf8)); }
+
+    // Writes an entry into the program's set in the copy, before the program starts.
+    void legeImSatzAn(const ty_Gedenktag& eintrag) {
+        ty_FesteAntwort ja{true};
+        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, ja);
+        ASSERT_NE(datei, nullptr);
+        auto satz = gibInhaltssatz(eintrag);
+        datei->fuegeEin(satz);
+        datei->schliesse();
+    }
 
     TSpeicheranzeige anzeige_{80, 25};
     TAnzeigeEinsatz einsatz_{anzeige_};

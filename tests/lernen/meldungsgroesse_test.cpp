@@ -27,18 +27,11 @@ protected:
 
 // The set's index is gone: the question whether to rebuild it ends with what it asks.
 TEST_F(Meldungsgroesse, DieFrageNachDemNeuaufbauIstGanzZuSehen) {
-    ty_FesteAntwort ja{true};
-    {
-        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, ja);
-        ASSERT_NE(datei, nullptr);
-        ty_Gedenktag e = leerEintrag();
-        e.tag = 1;
-        e.monat = 5;
-        e.beschreibung = "Maifeiertag";
-        auto puffer = gibInhaltssatz(e);
-        datei->fuegeEin(puffer);
-        datei->schliesse();
-    }
+    ty_Gedenktag e = leerEintrag();
+    e.tag = 1;
+    e.monat = 5;
+    e.beschreibung = "Maifeiertag";
+    legeImSatzAn(e);
     std::filesystem::remove(ordner_ / "TAGMERK.IDX");
     TApplication app;
     app.initProgram();

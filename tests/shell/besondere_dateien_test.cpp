@@ -31,15 +31,11 @@ protected:
 
     // A set with one entry, so that its files are read at start.
     void legeSatzAn() {
-        ty_FesteAntwort nein{false};
-        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, nein);
         ty_Gedenktag e = leerEintrag();
         e.tag = 1;
         e.monat = 1;
         e.beschreibung = "Neujahr";
-        auto puffer = gibInhaltssatz(e);
-        datei->fuegeEin(puffer);
-        datei->schliesse();
+        legeImSatzAn(e);
     }
 
     // What the program made of it, as text: the start message, the run-time error with its file,

@@ -26,17 +26,13 @@ protected:
 
     // An entry written into the program's set before the program starts.
     void legeAn(int32_t tag, int32_t monat, const std::string& text, uint16_t danachLoeschen, int32_t bisJahr) {
-        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort_);
-        ASSERT_NE(datei, nullptr);
         ty_Gedenktag e = leerEintrag();
         e.tag = tag;
         e.monat = monat;
         e.beschreibung = text;
         e.danachLoeschen = danachLoeschen;
         e.bisJahr = bisJahr;
-        auto puffer = gibInhaltssatz(e);
-        datei->fuegeEin(puffer);
-        datei->schliesse();
+        legeImSatzAn(e);
     }
 
     std::vector<std::string> gespeichert() {

@@ -36,8 +36,6 @@ protected:
     Icalbefehle() : ty_Programmumgebung("icalbefehle") {}
 
     void legeAn(int32_t tag, int32_t monat, const std::string& text, int16_t bereich, int32_t voraus) {
-        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort_);
-        ASSERT_NE(datei, nullptr);
         ty_Gedenktag e = leerEintrag();
         e.tag = tag;
         e.monat = monat;
@@ -45,9 +43,7 @@ protected:
         e.bereich = bereich;
         e.bedeutung = bdFest;
         e.vorausTage = voraus;
-        auto puffer = gibInhaltssatz(e);
-        datei->fuegeEin(puffer);
-        datei->schliesse();
+        legeImSatzAn(e);
     }
 
     int32_t anzahlImSatz() {

@@ -36,17 +36,12 @@ protected:
 
     // An entry written into the program's set before the program starts.
     void legeAn(int32_t t, int32_t m, int16_t bereich, const std::string& text) {
-        ty_FesteAntwort antwort{true};
-        auto datei = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort);
-        ASSERT_NE(datei, nullptr);
         ty_Gedenktag e = leerEintrag();
         e.tag = t;
         e.monat = m;
         e.bereich = bereich;
         e.beschreibung = text;
-        auto puffer = gibInhaltssatz(e);
-        datei->fuegeEin(puffer);
-        datei->schliesse();
+        legeImSatzAn(e);
     }
 
     // The program after its start (the F2 window of 1 January 2000 is open, the start mode left).
