@@ -129,44 +129,17 @@ void taufeMonat(const ty_Datumsgruppe&, ty_Kalenderart, std::string& z) {
     z += '1';
 }
 
-void aschermittwochTag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
+// Day and month of the feast `abstand` days after Easter Sunday.
+template <int16_t abstand>
+void osterfestTag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_DatumJulianisch& d = christlich(g, art);
-    tagVon(z, d, d.ostern + abstandAschermittwoch);
+    tagVon(z, d, d.ostern + abstand);
 }
 
-void aschermittwochMonat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
+template <int16_t abstand>
+void osterfestMonat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_DatumJulianisch& d = christlich(g, art);
-    monatVon(z, d, d.ostern + abstandAschermittwoch);
-}
-
-void osternTag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    tagVon(z, d, d.ostern);
-}
-
-void osternMonat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    monatVon(z, d, d.ostern);
-}
-
-void pfingstenTag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    tagVon(z, d, d.ostern + abstandPfingsten);
-}
-
-void pfingstenMonat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    monatVon(z, d, d.ostern + abstandPfingsten);
-}
-
-void herzJesuTag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    tagVon(z, d, d.ostern + abstandHerzJesu);
-}
-
-void herzJesuMonat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    monatVon(z, d, d.ostern + abstandHerzJesu);
+    monatVon(z, d, d.ostern + abstand);
 }
 
 void adventTag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
@@ -179,29 +152,10 @@ void adventMonat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     monatVon(z, d, advent(d));
 }
 
-void liturgisch(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    z += gibNameLiturgisch(d);
-}
-
-void katholisch(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    z += gibNameKatholisch(d);
-}
-
-void katholischAlt(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    z += gibNameKatholischAlt(d);
-}
-
-void evangelisch(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    z += gibNameEvangelisch(d);
-}
-
-void roemisch(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_DatumJulianisch& d = christlich(g, art);
-    z += gibNameRoemisch(d);
+// A name of the day in the church year, or its Roman form.
+template <std::string (*gibName)(const ty_DatumJulianisch&)>
+void tagesname(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
+    z += gibName(christlich(g, art));
 }
 
 // Steps 36 to 44: day count, weekday, week and the time of day of the Gregorian object.
@@ -383,21 +337,21 @@ constexpr ty_Eintrag kirchenjahr[] = {
     {"$Lesejahr$", lesejahr},
     {"$TaufeChristi.Tag", taufeTag},
     {"$TaufeChristi.Monat", taufeMonat},
-    {"$Aschermittwoch.Tag", aschermittwochTag},
-    {"$Aschermittwoch.Monat", aschermittwochMonat},
-    {"$Ostern.Tag", osternTag},
-    {"$Ostern.Monat", osternMonat},
-    {"$Pfingsten.Tag", pfingstenTag},
-    {"$Pfingsten.Monat", pfingstenMonat},
-    {"$HerzJesu.Tag", herzJesuTag},
-    {"$HerzJesu.Monat", herzJesuMonat},
+    {"$Aschermittwoch.Tag", osterfestTag<abstandAschermittwoch>},
+    {"$Aschermittwoch.Monat", osterfestMonat<abstandAschermittwoch>},
+    {"$Ostern.Tag", osterfestTag<0>},
+    {"$Ostern.Monat", osterfestMonat<0>},
+    {"$Pfingsten.Tag", osterfestTag<abstandPfingsten>},
+    {"$Pfingsten.Monat", osterfestMonat<abstandPfingsten>},
+    {"$HerzJesu.Tag", osterfestTag<abstandHerzJesu>},
+    {"$HerzJesu.Monat", osterfestMonat<abstandHerzJesu>},
     {"$ErsterAdvent.Tag", adventTag},
     {"$ErsterAdvent.Monat", adventMonat},
-    {"$Tag.liturgisch", liturgisch},
-    {"$Tag.liturgisch.katholisch", katholisch},
-    {"$Tag.liturgisch.katholisch.alt", katholischAlt},
-    {"$Tag.liturgisch.evangelisch", evangelisch},
-    {"$Tag.römisch", roemisch},
+    {"$Tag.liturgisch", tagesname<gibNameLiturgisch>},
+    {"$Tag.liturgisch.katholisch", tagesname<gibNameKatholisch>},
+    {"$Tag.liturgisch.katholisch.alt", tagesname<gibNameKatholischAlt>},
+    {"$Tag.liturgisch.evangelisch", tagesname<gibNameEvangelisch>},
+    {"$Tag.römisch", tagesname<gibNameRoemisch>},
 };
 
 constexpr ty_Eintrag tagesdaten[] = {
