@@ -141,18 +141,14 @@ void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& 
     const std::string basis = ohneErweiterung(inhName);
     auto quelle = ty_Gedenkdatei::oeffne(basis + ".IDX", basis + ".INH", basis + ".VRS", true, rueckfrage);
     if (!quelle) return;
-    std::vector<std::array<uint8_t, inhaltSatzLaenge>> saetze;
+    std::vector<ty_Eintragsdaten> saetze;
     for (int32_t i = 1; i <= quelle->anzahl(); ++i) {
-        const ty_Eintragsdaten daten = quelle->gibAktuellenSatz();
-        std::array<uint8_t, inhaltSatzLaenge> satz{};
-        std::copy(daten.begin(), daten.end(), satz.begin());
-        saetze.push_back(satz);
+        saetze.push_back(quelle->gibAktuellenSatz());
         quelle->naechster();
     }
     quelle->schliesse();
     // A set read into itself: the entries it held before count as present.
-    ty_Einfuegung einfuegung(ziel, bericht);
-    for (auto& satz : saetze) einfuegung.fuegeEin(satz);
+    fuegeGeprueftEin(ziel, saetze, bericht);
 }
 
 bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
@@ -175,7 +171,7 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
         return false;
     }
     // Everything is read and checked before the first entry is inserted.
-    std::vector<std::array<uint8_t, inhaltSatzLaenge>> saetze;
+    std::vector<ty_Eintragsdaten> saetze;
     for (const auto& schluessel : *liste) {
         const auto eintrag = datei->getAs<ty_Einleseeintrag>(schluessel->gibName());
         const std::string tagMonat = schluessel->tag + "." + schluessel->monat + ".";
@@ -192,11 +188,9 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
         e.danachLoeschen = 0;
         e.bedeutung = eintrag->bedeutung;
         e.bereich = eintrag->bereich;
-        auto satz = gibInhaltssatz(e);
-        saetze.push_back(satz);
+        saetze.push_back(gibDatensatz(e));
     }
-    ty_Einfuegung einfuegung(ziel, bericht);
-    for (auto& satz : saetze) einfuegung.fuegeEin(satz);
+    fuegeGeprueftEin(ziel, saetze, bericht);
     return true;
 }
 
