@@ -37,10 +37,7 @@ int oeffne(const std::string& name, ty_Nexuszugang zugang) {
         if (fd < 0 && errno == ENOENT) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | art, 0644);
     }
     if (fd < 0) oeffnungsfehler(name, laufzeitfehlerVonErrno(errno, rfZugriffVerweigert));
-    // A pipe or a device in place of the file would block or never end: only ordinary files.
-    ty_Dateihandle datei(fd);
-    if (!datei.gewoehnlicheGroesse()) oeffnungsfehler(name, rfLesefehler);
-    return datei.gibFrei();
+    return fd;
 }
 
 }  // namespace
@@ -67,15 +64,12 @@ ty_Nexus::ty_Nexus(int fd, std::string dateiName, uint16_t satzLaenge, int32_t* 
       verweisStelle_(uint16_t(satzLaenge - 4)),
       freiKopf_(freiKopf),
       name_(std::move(dateiName)) {
-    if (!datei_.gewoehnlicheGroesse()) {
-        datei_.schliesse();
-        oeffnungsfehler(name_, rfLesefehler);
-    }
     liesAbbild();
 }
 
 void ty_Nexus::liesAbbild() {
     try {
+        // A pipe or a device in place of the file would block or never end: only ordinary files.
         const std::optional<off_t> groesse = datei_.offen() ? datei_.gewoehnlicheGroesse() : off_t(0);
         if (!groesse) meldeIoFehler(rfLesefehler, "ty_Nexus.oeffne");
         const auto saetze = std::size_t(*groesse) / satzLaenge_;

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "dos/laufzeitfehler.h"
 #include "memorial/abgleich.h"
 #include "memorial/baum.h"
@@ -171,6 +174,39 @@ TEST_F(NexusTest, BeschaedigteKettenWerdenErkannt) {
         FAIL();
     } catch (const ty_Laufzeitfehler& fehler) {
         EXPECT_EQ(fehler.nummer(), rfLesefehler);
+    }
+}
+
+// A pipe or a directory in place of the file, opened by name or handed over open, is one and the
+// same read error naming the file, and the object keeps no descriptor.
+TEST_F(NexusTest, NurGewoehnlicheDateienWerdenGeoeffnet) {
+    ASSERT_EQ(::mkfifo("ROHR.DAT", 0600), 0);
+    std::filesystem::create_directory("ORDNER.DAT");
+    const ty_Laufzeitfehler erwartet(rfLesefehler, "ty_Nexus.oeffne");
+    auto pruefe = [&](auto oeffne, const std::string& name, int fd) {
+        letzteDatei.clear();
+        try {
+            oeffne();
+            ADD_FAILURE() << name;
+        } catch (const ty_Laufzeitfehler& fehler) {
+            EXPECT_EQ(fehler.nummer(), rfLesefehler) << name;
+            EXPECT_EQ(fehler.segment(), erwartet.segment()) << name;
+            EXPECT_EQ(fehler.offset(), erwartet.offset()) << name;
+        }
+        EXPECT_EQ(letzteDatei, name);
+        if (fd >= 0) {
+            EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << name;
+        }
+    };
+    for (const char* name : {"ROHR.DAT", "ORDNER.DAT"}) {
+        for (auto zugang : {ty_Nexuszugang::lesend, ty_Nexuszugang::schreibend}) {
+            // A directory cannot even be opened for writing.
+            if (std::string(name) == "ORDNER.DAT" && zugang == ty_Nexuszugang::schreibend) continue;
+            pruefe([&] { ty_Nexus nexus(name, 8, &kopf, &frei, zugang); }, name, -1);
+        }
+        const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << name;
+        pruefe([&] { ty_Nexus nexus(fd, name, 8, &kopf, &frei); }, name, fd);
     }
 }
 
