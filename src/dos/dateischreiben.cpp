@@ -103,6 +103,17 @@ void benenneUm(const fs::path& von, const fs::path& nach) {
     if (::rename(von.c_str(), nach.c_str()) != 0) scheitere(nach, errno, "dateischreiben.umbenenne");
 }
 
+// Prepares the new content and renames it over `ziel`; on failure the temporary file goes again.
+void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt) {
+    try {
+        bereiteVorAusSpeicher(ziel, inhalt);
+        benenneUm(gibNeuname(ziel), ziel);
+    } catch (...) {
+        entferneStill(gibNeuname(ziel));
+        throw;
+    }
+}
+
 fs::path absolut(const fs::path& datei) {
     std::error_code fehler;
     fs::path pfad = fs::absolute(datei, fehler);
@@ -170,13 +181,7 @@ fs::path gibNeuname(const fs::path& ziel) {
 }
 
 void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt) {
-    try {
-        bereiteVorAusSpeicher(ziel, inhalt);
-        benenneUm(gibNeuname(ziel), ziel);
-    } catch (...) {
-        entferneStill(gibNeuname(ziel));
-        throw;
-    }
+    tauscheAus(ziel, inhalt);
     synchronisiereVerzeichnis(ziel);
 }
 
@@ -207,14 +212,7 @@ bool ty_Dateiwechsel::vollziehe() {
     // the renames before the marker that would redo them goes; each directory is synced once.
     const std::vector<fs::path> verzeichnisse = verzeichnisseVon(ziele_);
     for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
-    const fs::path neueMarke = gibNeuname(marke_);
-    try {
-        bereiteVorAusSpeicher(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
-        benenneUm(neueMarke, marke_);
-    } catch (...) {
-        entferneStill(neueMarke);
-        throw;
-    }
+    tauscheAus(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
     vollzogen_ = true;  // from here on the group is committed: what is left is finished on reopening
     try {
         // Unless the marker is known to be on disk, no file may be renamed.
