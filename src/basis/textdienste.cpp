@@ -39,8 +39,7 @@ public:
 
 private:
     [[noreturn]] void scheitere(int fehlernummer) {
-        letzteDatei = vonDateisystemname(pfad_);
-        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfSchreibfehler), "textdienste.speichereText");
+        loeseDateifehlerAus(pfad_, fehlernummer, rfSchreibfehler, "textdienste.speichereText");
     }
     ty_Dateihandle datei_;
     std::string pfad_;

@@ -53,3 +53,8 @@ std::string gibProgrammverzeichnis();
 // The file system name (UTF-8) of a code page 437 name and back.
 std::string zuDateisystemname(std::string_view name);
 std::string vonDateisystemname(const std::filesystem::path& pfad);
+
+// A failed call on a file: names the file in the report (letzteDatei) and raises the run-time
+// error of the errno, or `sonst` where the errno has no number of its own (0 always gives `sonst`).
+[[noreturn]] void loeseDateifehlerAus(const std::filesystem::path& datei, int fehlernummer, uint16_t sonst,
+                                      std::string_view ort);

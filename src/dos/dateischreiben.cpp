@@ -23,14 +23,10 @@ ty_Schreibstoerung* aktiveStoerung = nullptr;
 constexpr std::string_view markenKopf = "TAGMERK Dateiwechsel";
 constexpr std::string_view markenEnde = "Ende";
 
-[[noreturn]] void scheitere(const fs::path& datei, int fehlernummer, std::string_view ort) {
-    letzteDatei = vonDateisystemname(datei);
-    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfSchreibfehler), ort);
-}
-
 // A step through the seam: a refused step fails like a full disk.
 void pruefeSchritt(ty_Schreibschritt schritt, const fs::path& datei, std::string_view ort) {
-    if (aktiveStoerung && aktiveStoerung->scheitert(schritt, datei)) scheitere(datei, ENOSPC, ort);
+    if (aktiveStoerung && aktiveStoerung->scheitert(schritt, datei))
+        loeseDateifehlerAus(datei, ENOSPC, rfSchreibfehler, ort);
 }
 
 fs::path verzeichnisVon(const fs::path& datei) {
@@ -42,7 +38,8 @@ void synchronisiereOrdner(const fs::path& verzeichnis) {
     pruefeSchritt(ty_Schreibschritt::synchronisieren, verzeichnis, "dateischreiben.verzeichnis");
     ty_Dateihandle d(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY));
     if (d.fd() < 0) return;  // a directory that cannot be opened for syncing is synced by the OS
-    if (::fsync(d.fd()) != 0 && errno != EINVAL) scheitere(verzeichnis, errno, "dateischreiben.verzeichnis");
+    if (::fsync(d.fd()) != 0 && errno != EINVAL)
+        loeseDateifehlerAus(verzeichnis, errno, rfSchreibfehler, "dateischreiben.verzeichnis");
 }
 
 void synchronisiereVerzeichnis(const fs::path& datei) { synchronisiereOrdner(verzeichnisVon(datei)); }
@@ -51,7 +48,8 @@ void schreibeAlles(const ty_Dateihandle& d, const fs::path& datei, std::span<con
     if (inhalt.empty()) return;
     pruefeSchritt(ty_Schreibschritt::schreiben, datei, "dateischreiben.schreibe");
     const ty_Uebertragung ergebnis = d.schreibeVoll(inhalt);
-    if (ergebnis.anzahl < inhalt.size()) scheitere(datei, ergebnis.fehlerOder(ENOSPC), "dateischreiben.schreibe");
+    if (ergebnis.anzahl < inhalt.size())
+        loeseDateifehlerAus(datei, ergebnis.fehlerOder(ENOSPC), rfSchreibfehler, "dateischreiben.schreibe");
 }
 
 void entferneStill(const fs::path& datei) {
@@ -68,10 +66,10 @@ void bereiteVor(const fs::path& ziel, Lieferant liefere) {
     // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
     entferneStill(neu);
     ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (d.fd() < 0) scheitere(neu, errno, "dateischreiben.anlegen");
+    if (d.fd() < 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.anlegen");
     liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
     pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
-    if (::fsync(d.fd()) != 0) scheitere(neu, errno, "dateischreiben.synchronisiere");
+    if (::fsync(d.fd()) != 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
 }
 
 void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt) {
@@ -80,18 +78,12 @@ void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt
 
 void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle) {
     ty_Dateihandle q(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
-    if (q.fd() < 0) {
-        letzteDatei = vonDateisystemname(quelle);
-        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "dateischreiben.quelle");
-    }
+    if (q.fd() < 0) loeseDateifehlerAus(quelle, errno, rfLesefehler, "dateischreiben.quelle");
     bereiteVor(ziel, [&](auto schreibe) {
         std::array<uint8_t, 65536> block;
         for (;;) {
             const ssize_t n = q.lies(block);
-            if (n < 0) {
-                letzteDatei = vonDateisystemname(quelle);
-                loeseLaufzeitfehlerAus(rfLesefehler, "dateischreiben.quelle");
-            }
+            if (n < 0) loeseDateifehlerAus(quelle, 0, rfLesefehler, "dateischreiben.quelle");  // any failed read
             if (n == 0) break;
             schreibe(std::span<const uint8_t>(block.data(), std::size_t(n)));
         }
@@ -100,7 +92,8 @@ void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle) {
 
 void benenneUm(const fs::path& von, const fs::path& nach) {
     pruefeSchritt(ty_Schreibschritt::umbenennen, nach, "dateischreiben.umbenenne");
-    if (::rename(von.c_str(), nach.c_str()) != 0) scheitere(nach, errno, "dateischreiben.umbenenne");
+    if (::rename(von.c_str(), nach.c_str()) != 0)
+        loeseDateifehlerAus(nach, errno, rfSchreibfehler, "dateischreiben.umbenenne");
 }
 
 // Prepares the new content and renames it over `ziel`; on failure the temporary file goes again.

@@ -49,11 +49,6 @@ bool auchWeAdar(const ty_Gedenktag& tag, uint8_t eigenerMonat) {
            tag.tag != 30;
 }
 
-[[noreturn]] void dateifehler(const fs::path& datei, int fehlernummer, uint16_t sonst, std::string_view ort) {
-    letzteDatei = vonDateisystemname(datei);
-    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, sonst), ort);
-}
-
 void entferne(const fs::path& datei) {
     if (!datei.empty()) ::unlink(datei.c_str());
 }
@@ -63,17 +58,17 @@ void kopiereInArbeitskopie(const fs::path& datei, const ty_Dateihandle& ziel, co
     const ty_Dateihandle quelle(::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!quelle.offen()) {
         if (errno == ENOENT) return;
-        dateifehler(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
+        loeseDateifehlerAus(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
     }
-    if (!quelle.gewoehnlicheGroesse()) dateifehler(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
+    if (!quelle.gewoehnlicheGroesse()) loeseDateifehlerAus(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
     std::vector<uint8_t> block(65536);
     for (;;) {
         const ssize_t n = quelle.lies(block);
-        if (n < 0) dateifehler(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
+        if (n < 0) loeseDateifehlerAus(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
         if (n == 0) return;
         const ty_Uebertragung geschrieben = ziel.schreibeVoll(std::span(block).first(std::size_t(n)));
         if (geschrieben.anzahl < std::size_t(n))
-            dateifehler(kopie, geschrieben.fehlerOder(ENOSPC), rfSchreibfehler, "ty_Gedenkdatei.kopie");
+            loeseDateifehlerAus(kopie, geschrieben.fehlerOder(ENOSPC), rfSchreibfehler, "ty_Gedenkdatei.kopie");
     }
 }
 
@@ -402,7 +397,7 @@ std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneArbeitskopie(const fs::path& dat
                                                              fs::path& kopie) {
     std::string muster = datei.string() + std::string(arbeitskopieZusatz) + "XXXXXX";
     ty_Dateihandle kopieDatei(::mkostemp(muster.data(), O_CLOEXEC));
-    if (!kopieDatei.offen()) dateifehler(muster, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
+    if (!kopieDatei.offen()) loeseDateifehlerAus(muster, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
     kopie = muster;
     if (mitInhalt) kopiereInArbeitskopie(datei, kopieDatei, kopie);
     return std::make_unique<ty_Nexus>(kopieDatei.gibFrei(), vonDateisystemname(kopie), satzLaenge, kopf, freiKopf);

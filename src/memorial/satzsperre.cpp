@@ -19,11 +19,6 @@ namespace {
 // Enough tries to outlast holders that give the lock back (and remove its file) meanwhile.
 constexpr int maxVersuche = 100;
 
-[[noreturn]] void sperrdateiFehler(const fs::path& datei, int fehlernummer) {
-    letzteDatei = vonDateisystemname(datei);
-    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert), "ty_Satzsperre");
-}
-
 // A directory in which nothing may be written: the set can be read, but not changed.
 [[noreturn]] void verzeichnisFehler(const fs::path& datei, std::string_view satzname, int fehlernummer) {
     const fs::path verzeichnis = datei.parent_path().empty() ? fs::current_path() : datei.parent_path();
@@ -84,17 +79,18 @@ ty_Satzsperre::ty_Satzsperre(const fs::path& idxPfad, std::string_view satzname)
         // Never through a link, never waiting on a pipe.
         const int fd = ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) verzeichnisFehler(datei_, satzname, errno);
-        if (fd < 0) sperrdateiFehler(datei_, errno);
+        if (fd < 0) loeseDateifehlerAus(datei_, errno, rfZugriffVerweigert, "ty_Satzsperre");
         struct stat info {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             ::close(fd);
-            sperrdateiFehler(datei_, EACCES);
+            loeseDateifehlerAus(datei_, EACCES, rfZugriffVerweigert, "ty_Satzsperre");
         }
         if (!sperre(fd)) {
             const int fehlernummer = errno;
             const pid_t halter = liesHalter(fd);
             ::close(fd);
-            if (fehlernummer != EAGAIN && fehlernummer != EACCES) sperrdateiFehler(datei_, fehlernummer);
+            if (fehlernummer != EAGAIN && fehlernummer != EACCES)
+                loeseDateifehlerAus(datei_, fehlernummer, rfZugriffVerweigert, "ty_Satzsperre");
             throw ty_Sperrfehler(gibMeldung(satzname, halter), halter);
         }
         // The holder before may have removed the file just before giving the lock back: only a
