@@ -77,37 +77,32 @@ std::string ty_Satzsperre::gibMeldung(std::string_view satzname, pid_t halter) {
 ty_Satzsperre::ty_Satzsperre(const fs::path& idxPfad, std::string_view satzname) : datei_(gibSperrdatei(idxPfad)) {
     for (int versuch = 0; versuch < maxVersuche; ++versuch) {
         // Never through a link, never waiting on a pipe.
-        const int fd = ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) verzeichnisFehler(datei_, satzname, errno);
-        if (fd < 0) loeseDateifehlerAus(datei_, errno, rfZugriffVerweigert, "ty_Satzsperre");
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ::close(fd);
+        ty_Dateihandle sperrdatei(
+            ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+        if (!sperrdatei.offen() && (errno == EACCES || errno == EPERM || errno == EROFS))
+            verzeichnisFehler(datei_, satzname, errno);
+        if (!sperrdatei.offen()) loeseDateifehlerAus(datei_, errno, rfZugriffVerweigert, "ty_Satzsperre");
+        if (!sperrdatei.gewoehnlicheGroesse())
             loeseDateifehlerAus(datei_, EACCES, rfZugriffVerweigert, "ty_Satzsperre");
-        }
-        if (!sperre(fd)) {
+        if (!sperre(sperrdatei.fd())) {
             const int fehlernummer = errno;
-            const pid_t halter = liesHalter(fd);
-            ::close(fd);
+            const pid_t halter = liesHalter(sperrdatei.fd());
             if (fehlernummer != EAGAIN && fehlernummer != EACCES)
                 loeseDateifehlerAus(datei_, fehlernummer, rfZugriffVerweigert, "ty_Satzsperre");
             throw ty_Sperrfehler(gibMeldung(satzname, halter), halter);
         }
         // The holder before may have removed the file just before giving the lock back: only a
         // lock on the file that is there counts.
-        if (!istDieselbeDatei(fd, datei_)) {
-            ::close(fd);
-            continue;
-        }
-        schreibeHalter(fd);
-        fd_ = fd;
+        if (!istDieselbeDatei(sperrdatei.fd(), datei_)) continue;
+        schreibeHalter(sperrdatei.fd());
+        sperrdatei_ = std::move(sperrdatei);
         return;
     }
     throw ty_Sperrfehler(gibMeldung(satzname, 0), 0);
 }
 
 ty_Satzsperre::~ty_Satzsperre() {
-    // Removed while still held, so that no one can lock the file that is about to go.
+    // Removed while still held (the handle closes after this), so that no one can lock the file
+    // that is about to go.
     ::unlink(datei_.c_str());
-    ::close(fd_);
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "dos/dateihandle.h"
 #include "memorial/datenfehler.h"
 
 // Another process holds the set's lock: a run-time error (access denied) with the German message
@@ -47,5 +48,5 @@ public:
 
 private:
     std::filesystem::path datei_;
-    int fd_ = -1;
+    ty_Dateihandle sperrdatei_;
 };
