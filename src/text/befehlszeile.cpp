@@ -6,6 +6,22 @@ namespace {
 
 constexpr int kFalscheOption = 2;
 
+struct ty_Kalendername {
+    std::string_view name;
+    ty_Kalenderart art;
+};
+
+constexpr std::array<ty_Kalendername, 6> kalenderNamen{{
+    {"gregorianisch", kaGregorianisch},
+    {"juedisch", kaJuedisch},
+    {"jüdisch", kaJuedisch},
+    {"islamisch", kaIslamisch},
+    {"koptisch", kaKoptisch},
+    {"julianisch", kaJulianisch},
+}};
+
+}  // namespace
+
 bool sindZiffern(std::string_view text, std::size_t hoechstens) {
     if (text.empty() || text.size() > hoechstens) return false;
     for (char c : text)
@@ -13,7 +29,11 @@ bool sindZiffern(std::string_view text, std::size_t hoechstens) {
     return true;
 }
 
-}  // namespace
+std::optional<ty_Kalenderart> sucheKalender(std::string_view name) {
+    for (const auto& k : kalenderNamen)
+        if (k.name == name) return k.art;
+    return std::nullopt;
+}
 
 std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& argumente, std::string_view aufruf,
                                               std::ostream& aus, std::ostream& fehler) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/datum.h"
+
 // Answers --help (the usage on aus) and --version anywhere on the command line, and an unknown
 // option in place of the command (the usage on fehler); returns the exit status then. None
 // when the command line is for a command.
@@ -16,3 +18,9 @@ std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& ar
 // A Gregorian date written JJJJ-MM-TT ("2026-12-25") as T.M.J ("25.12.2026"); any other text,
 // and every date of another calendar, as it stands.
 std::string gibPunktdatum(std::string_view text, bool gregorianisch);
+
+// One to `hoechstens` digits and nothing else.
+bool sindZiffern(std::string_view text, std::size_t hoechstens);
+
+// The calendar that the value of --kalender names ("juedisch" or "jüdisch" …); nullopt for none.
+std::optional<ty_Kalenderart> sucheKalender(std::string_view name);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "calendar/eingabe.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "memorial/dateioperationen.h"
@@ -13,24 +14,16 @@
 #include "memorial/fehlermelder.h"
 #include "memorial/uebersicht.h"
 #include "text/ausgabe.h"
+#include "text/befehlszeile.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 
 namespace {
 
-[[noreturn]] void falscherAufruf(std::string grund) {
-    throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(grund), true};
-}
-
 uint16_t liesOptionen(const std::string& text) {
-    uint32_t wert = 0;
-    bool gueltig = !text.empty() && text.size() <= 5;
-    for (char c : text) {
-        if (c < '0' || c > '9') gueltig = false;
-        else wert = wert * 10 + uint32_t(c - '0');
-    }
-    if (!gueltig || wert > 0xFFFF)
-        falscherAufruf("Ungültige Optionen \"" + text + "\": erlaubt ist eine Zahl von 0 bis 65535.");
+    const int32_t wert = sindZiffern(text, 5) ? liesZahl(text) : -1;
+    if (wert < 0 || wert > 0xFFFF)
+        brichAufrufAb("Ungültige Optionen \"" + text + "\": erlaubt ist eine Zahl von 0 bis 65535.");
     return uint16_t(wert);
 }
 
@@ -52,7 +45,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_R
 }
 
 int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.positionen.empty()) falscherAufruf("Zu viele Angaben.");
+    if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
     const auto text = aufruf.option("--optionen");
     const uint16_t optionen = text ? liesOptionen(*text) : uoAnfang;
     const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler);
@@ -67,9 +60,9 @@ int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 
 int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        falscherAufruf(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
     const auto basis = aufruf.option("--daten");
-    if (!basis) falscherAufruf("einlesen braucht --daten BASIS.");
+    if (!basis) brichAufrufAb("einlesen braucht --daten BASIS.");
     const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);

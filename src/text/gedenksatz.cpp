@@ -30,6 +30,8 @@ std::string utf8(std::string_view cp437) { return cp437ZuUtf8(cp437); }
 
 }  // namespace
 
+void brichAufrufAb(std::string grund) { throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(grund), true}; }
+
 ty_Satznamen gibSatznamen(std::string_view basisCp437) {
     const std::string basis(basisCp437);
     // The set's files keep names of at most 79 characters; a longer one would name another file.

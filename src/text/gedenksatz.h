@@ -19,6 +19,9 @@ struct ty_Werkzeugabbruch {
     bool mitAufruf = false;
 };
 
+// Wrong usage: throws ty_Werkzeugabbruch with status 2, the reason and the usage text.
+[[noreturn]] void brichAufrufAb(std::string grund);
+
 // The three file names of a set (code page 437).
 struct ty_Satznamen {
     std::string basis, idx, inh, vrs;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "calendar/eingabe.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
@@ -12,6 +13,7 @@
 #include "ical/icalexport.h"
 #include "ical/icalimport.h"
 #include "memorial/einlesen.h"
+#include "text/befehlszeile.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
@@ -21,32 +23,23 @@ namespace {
 // The years of an export when none are given: this year and the ten after it.
 constexpr int16_t kJahreVoraus = 10;
 
-[[noreturn]] void falscherAufruf(std::string grund) {
-    throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(grund), true};
-}
-
 int16_t liesJahr(const std::string& text) {
-    int32_t jahr = 0;
-    bool gueltig = !text.empty() && text.size() <= 4;
-    for (char c : text) {
-        if (c < '0' || c > '9') gueltig = false;
-        else jahr = jahr * 10 + (c - '0');
-    }
-    if (!gueltig || jahr < 3) falscherAufruf("Ungültiges Jahr \"" + text + "\": erlaubt ist 3 bis 9999.");
+    const int32_t jahr = sindZiffern(text, 4) ? liesZahl(text) : 0;
+    if (jahr < 3) brichAufrufAb("Ungültiges Jahr \"" + text + "\": erlaubt ist 3 bis 9999.");
     return int16_t(jahr);
 }
 
 }  // namespace
 
 int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.positionen.empty()) falscherAufruf("Zu viele Angaben.");
+    if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
     const auto basis = aufruf.option("--daten");
-    if (!basis) falscherAufruf("ical braucht --daten BASIS.");
+    if (!basis) brichAufrufAb("ical braucht --daten BASIS.");
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
     const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
-    if (vonJahr > bisJahr) falscherAufruf("Das Jahr nach --von liegt nach dem nach --bis.");
+    if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
     const auto datei = oeffneZumLesen(basis, fehler);
     std::ostringstream kalender;
@@ -67,9 +60,9 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 
 int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        falscherAufruf(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
     const auto basis = aufruf.option("--daten");
-    if (!basis) falscherAufruf("ical-einlesen braucht --daten BASIS.");
+    if (!basis) brichAufrufAb("ical-einlesen braucht --daten BASIS.");
     const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
-#include <optional>
 #include <string_view>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "templates/blattmarken.h"
 #include "text/aufruf.h"
 #include "text/ausgabe.h"
+#include "text/befehlszeile.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 #include "tv/display/umkehrung.h"
@@ -29,20 +28,6 @@ constexpr int kZellenbreite = 3;
 constexpr int kWochenbreite = 4;
 constexpr int kBlattabstand = 3;
 constexpr int kBlaetterNebeneinander = 3;
-
-struct ty_Name {
-    std::string_view name;
-    ty_Kalenderart art;
-};
-
-constexpr std::array<ty_Name, 6> kalenderNamen{{
-    {"gregorianisch", kaGregorianisch},
-    {"juedisch", kaJuedisch},
-    {"jüdisch", kaJuedisch},
-    {"islamisch", kaIslamisch},
-    {"koptisch", kaKoptisch},
-    {"julianisch", kaJulianisch},
-}};
 
 // A line of UTF-8 text with the number of columns it takes (escape sequences take none).
 struct ty_Zeile {
@@ -179,19 +164,6 @@ void schreibeListe(std::string& aus, const std::vector<std::string>& liste) {
     for (const std::string& zeile : liste) aus += zeile + "\n";
 }
 
-std::optional<ty_Kalenderart> sucheKalender(std::string_view name) {
-    for (const auto& k : kalenderNamen)
-        if (k.name == name) return k.art;
-    return std::nullopt;
-}
-
-// One to nine digits.
-bool istZahl(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-[[noreturn]] void brichAufrufAb(std::string meldung) { throw ty_Werkzeugabbruch{kFalscherAufruf, std::move(meldung), true}; }
-
 // The message of a failed check (code page 437) on standard error.
 int meldeUngueltig(std::ostream& fehler, const ty_Pruefung& p) {
     fehler << cp437ZuUtf8(p.meldung) << "\n";
@@ -256,7 +228,8 @@ std::string schreibeJahresblatt(ty_Kalenderart kalender, int16_t jahr, const ty_
     return aus;
 }
 
-int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                         bool terminal) {
     const bool jahresblatt = argumente[0] == "jahr";
     std::vector<std::string> ohneSchalter;
     ty_Blattausgabe ausgabe;
@@ -282,7 +255,7 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         const std::size_t punkt = angabe.find('.');
         const std::string jahrText = jahresblatt ? angabe : angabe.substr(punkt == std::string::npos ? 0 : punkt + 1);
         const std::string monatText = jahresblatt ? "1" : angabe.substr(0, punkt);
-        if ((!jahresblatt && punkt == std::string::npos) || !istZahl(jahrText) || !istZahl(monatText))
+        if ((!jahresblatt && punkt == std::string::npos) || !sindZiffern(jahrText, 9) || !sindZiffern(monatText, 9))
             brichAufrufAb(std::string(jahresblatt ? "Ungültiges Jahr" : "Ungültiger Monat") + " \"" + angabe + "\".");
         const int16_t art = static_cast<int16_t>(kalender);
         const int32_t jahr = jahrText.size() > kGrossesJahr.size() ? 0 : liesZahl(jahrText);
@@ -302,7 +275,7 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
 
     const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler) : nullptr;
     ausgabe.datei = gedenkdatei.get();
-    if (&aus == &std::cout) {
+    if (terminal) {
         ty_Umkehrung umkehrung = gibUmkehrung(STDOUT_FILENO);
         ausgabe.umkehrAn = std::move(umkehrung.an);
         ausgabe.umkehrAus = std::move(umkehrung.aus);

@@ -30,5 +30,7 @@ std::string schreibeJahresblatt(ty_Kalenderart kalender, int16_t jahr, const ty_
 
 // The commands "monat" and "jahr" (argumente[0] is the command word). Wrong usage throws
 // ty_Werkzeugabbruch with the usage text; an invalid month or year prints the date dialog's
-// message and gives status 2.
-int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler);
+// message and gives status 2. `terminal`: aus is standard output and a terminal, which shows
+// today in reverse video.
+int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                         bool terminal);

@@ -71,15 +71,6 @@ struct ty_Name {
     int16_t wert;
 };
 
-constexpr std::array<ty_Name, 6> kalenderNamen{{
-    {"gregorianisch", eaGregorianisch},
-    {"juedisch", eaJuedisch},
-    {"jüdisch", eaJuedisch},
-    {"islamisch", eaIslamisch},
-    {"koptisch", eaKoptisch},
-    {"julianisch", eaJulianisch},
-}};
-
 constexpr std::array<ty_Name, 4> bedingungsNamen{{
     {"ostern-gregorianisch", bgOsternGregorianisch},
     {"ostern-julianisch", bgOsternJulianisch},
@@ -161,12 +152,13 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
     if (const auto kalender = zerlegt->option("--kalender")) {
-        const auto art = suche(kalenderNamen, *kalender);
+        const auto art = sucheKalender(*kalender);
         if (!art) {
             grund = "Unbekannter Kalender \"" + *kalender + "\".";
             return std::nullopt;
         }
-        aufruf.art = *art;
+        // The input kinds of the first five calendars have the calendars' own numbers.
+        aufruf.art = static_cast<int16_t>(*art);
     }
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
@@ -284,7 +276,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
     try {
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
-        if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler);
+        if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler, terminal);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
             const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund, {"--ohne-doppelte"});
