@@ -36,6 +36,8 @@ constexpr std::array<ty_Ersatz, 5> ersatzzeichen = {{
 
 char32_t textZeichen(uint8_t c) { return c < 0x80 ? char32_t(c) : obereHaelfte[c - 0x80]; }
 
+}  // namespace
+
 void haengeUtf8An(std::string& ziel, char32_t z) {
     if (z < 0x80) {
         ziel += char(z);
@@ -53,6 +55,8 @@ void haengeUtf8An(std::string& ziel, char32_t z) {
         ziel += char(0x80 | (z & 0x3F));
     }
 }
+
+namespace {
 
 // Decodes one UTF-8 sequence at text[pos]; returns its length, 0 when the bytes are not UTF-8.
 std::size_t leseUtf8(std::string_view text, std::size_t pos, char32_t& z) {

@@ -9,6 +9,8 @@
 std::string cp437ZuUtf8(std::string_view text);
 // Characters without a code page 437 form become '?'; invalid UTF-8 bytes become '?' too.
 std::string utf8ZuCp437(std::string_view text);
+// Appends the UTF-8 form of one Unicode character.
+void haengeUtf8An(std::string& ziel, char32_t zeichen);
 // True when the text is valid UTF-8 and contains at least one multi-byte sequence.
 bool istUtf8MitUmlauten(std::string_view text);
 

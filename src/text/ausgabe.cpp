@@ -15,21 +15,6 @@ struct ty_Zeichenform {
 };
 using ty_Umsetzung = std::array<ty_Zeichenform, 256>;
 
-std::string utf8Von(char32_t z) {
-    std::string s;
-    if (z < 0x80) {
-        s += char(z);
-    } else if (z < 0x800) {
-        s += char(0xC0 | (z >> 6));
-        s += char(0x80 | (z & 0x3F));
-    } else {
-        s += char(0xE0 | (z >> 12));
-        s += char(0x80 | ((z >> 6) & 0x3F));
-        s += char(0x80 | (z & 0x3F));
-    }
-    return s;
-}
-
 ty_Umsetzung baueUmsetzung(ty_Steuerzeichen art) {
     ty_Umsetzung tabelle;
     for (int b = 0; b < 256; ++b) {
@@ -37,7 +22,7 @@ ty_Umsetzung baueUmsetzung(ty_Steuerzeichen art) {
         const bool steuerzeichen = (b < 0x20 && c != '\n') || b == 0x7F;
         std::string form;
         if (c == '\r') form.clear();
-        else if (steuerzeichen && art == ty_Steuerzeichen::alsSymbole) form = utf8Von(cp437Glyphe(uint8_t(b)));
+        else if (steuerzeichen && art == ty_Steuerzeichen::alsSymbole) haengeUtf8An(form, cp437Glyphe(uint8_t(b)));
         else form = cp437ZuUtf8(std::string_view(&c, 1));
         tabelle[std::size_t(b)].laenge = uint8_t(form.size());
         for (std::size_t i = 0; i < form.size(); ++i) tabelle[std::size_t(b)].bytes[i] = form[i];
