@@ -1,11 +1,10 @@
 #include "ical/icaldatum.h"
 
-#include <array>
+#include "calendar/tagesfunktionen.h"
 
 namespace {
 
-constexpr std::array<int32_t, 12> monatsLaengen{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
+// The Gregorian rule for every year: the system's own calendar is Julian before 1582.
 bool istSchaltjahr(int32_t jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
 
 }  // namespace
@@ -30,6 +29,5 @@ int32_t gibTageszahl(const ty_Icaldatum& datum) {
 
 bool istGueltig(const ty_Icaldatum& datum) {
     if (datum.monat < 1 || datum.monat > 12 || datum.tag < 1) return false;
-    const int32_t laenge = monatsLaengen[std::size_t(datum.monat - 1)] + (datum.monat == 2 && istSchaltjahr(datum.jahr));
-    return datum.tag <= laenge;
+    return datum.tag <= gibMonatslaenge(int16_t(datum.monat), istSchaltjahr(datum.jahr) ? jtSchaltjahr : jtGemeinjahr);
 }
