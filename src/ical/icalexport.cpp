@@ -13,6 +13,7 @@
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
+#include "ical/icaltext.h"
 #include "ical/vorkommen.h"
 #include "memorial/eintrag.h"
 
@@ -37,8 +38,7 @@ void schreibeKomponente(std::ostream& aus, icalcomponent* k) {
 // blanks.
 std::string alsText(std::string_view cp437) {
     std::string ohneSteuerzeichen(cp437);
-    for (char& c : ohneSteuerzeichen)
-        if (uint8_t(c) < 0x20 || c == 0x7F) c = ' ';
+    ersetzeSteuerzeichen(ohneSteuerzeichen);
     return cp437ZuUtf8(ohneSteuerzeichen);
 }
 

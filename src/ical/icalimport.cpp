@@ -13,6 +13,7 @@
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "ical/icaldatum.h"
+#include "ical/icaltext.h"
 #include "memorial/gedenkdatei.h"
 
 namespace {
@@ -202,8 +203,7 @@ int16_t gibBedeutung(icalcomponent* ereignis) {
 std::string gibTitel(icalcomponent* ereignis, bool& gekuerzt) {
     const char* summary = icalcomponent_get_summary(ereignis);
     std::string text = utf8ZuCp437(summary ? summary : "");
-    for (char& c : text)
-        if (uint8_t(c) < 0x20 || c == 0x7F) c = ' ';
+    ersetzeSteuerzeichen(text);
     text = std::string(ohneRand(text));
     gekuerzt = text.size() > beschreibungsLaenge;
     if (gekuerzt) text.resize(beschreibungsLaenge);
