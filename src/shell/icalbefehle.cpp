@@ -16,51 +16,37 @@
 #include "ical/icalexport.h"
 #include "ical/icalimport.h"
 #include "shell/anwendung.h"
-#include "shell/befehlstabelle.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/statuszeile.h"
-#include "tv/program.h"
 
 namespace {
 
 // The years of an export: this year and the ten after it.
 constexpr int16_t kJahreVoraus = 10;
 
-// The save dialog of the export, with an OK and a help button that opens the help page.
-class ty_Exportdialog : public TFileDialog {
-public:
-    ty_Exportdialog()
-        : TFileDialog("*.ics", "Als iCalendar exportieren", "Datei~n~ame:", fdOKButton | fdHelpButton, 0) {
-        helpCtx = hcIcal;
-    }
-
-    void handleEvent(TEvent& event) override {
-        if (event.what == evCommand && event.command == cmHelp) {
-            clearEvent(event);
-            if (ty_Anwendung* app = anwendung()) oeffneHilfe(*app, app->gibThemaZuKontext(helpCtx));
-            return;
-        }
-        TFileDialog::handleEvent(event);
-    }
-};
+// The save dialog of the export, with an OK and a help button; the application opens the help
+// page of its help context.
+std::unique_ptr<TFileDialog> erzeugeExportdialog() {
+    auto dialog = std::make_unique<TFileDialog>("*.ics", "Als iCalendar exportieren", "Datei~n~ame:",
+                                                fdOKButton | fdHelpButton, 0);
+    dialog->helpCtx = hcIcal;
+    return dialog;
+}
 
 }  // namespace
 
 void exportiereIcal(ty_Anwendung& app) {
     if (!app.gedenkdatei) return;
     std::string name = "TAGMERK.ics";
-    auto dialog = app.validView(std::make_unique<ty_Exportdialog>());
-    if (!dialog) return;
-    dialog->setzeDateiname(name);
-    if (speichereUnter(std::move(dialog), name, "ics") == cmCancel) return;
+    if (speichereUnter(erzeugeExportdialog(), name, "ics") == cmCancel) return;
     zeigeStatusKontext(hcArbeit);
     const int16_t jahr = aktuelleUhr().gibDatum().jahr;
+    const int16_t bisJahr = int16_t(std::min(jahr + kJahreVoraus, 9999));
     std::ostringstream kalender;
-    const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei.get(), jahr,
-                                              int16_t(std::min(jahr + kJahreVoraus, 9999)), std::time(nullptr));
+    const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei.get(), jahr, bisJahr, std::time(nullptr));
     const std::string text = kalender.str();
     try {
         ersetzeDatei(loeseDateiname(name), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -69,7 +55,7 @@ void exportiereIcal(ty_Anwendung& app) {
         return;
     }
     zeigeHinweis(std::to_string(zahlen.ereignisse) + (zahlen.ereignisse == 1 ? " Termin" : " Termine") +
-                 " der Jahre " + std::to_string(jahr) + " bis " + std::to_string(std::min(jahr + kJahreVoraus, 9999)) +
+                 " der Jahre " + std::to_string(jahr) + " bis " + std::to_string(bisJahr) +
                  " in " + name + " gespeichert.");
 }
 

@@ -337,8 +337,8 @@ TEST_F(Hilfe, ZuWenigSpeicher) {
     EXPECT_EQ(speichermangel_, 1);
 }
 
-// F1 in the dialogs that are not the program's own kind, and the help button of the overview's
-// save dialog: each opens its page.
+// F1 in the dialogs that are not the program's own kind, and the help buttons of the save
+// dialogs of the overview and the iCalendar export: each opens its page.
 TEST_F(Hilfe, F1UndHilfeknopfInAllenDialogen) {
     dienste_.lernprogramm = erzeugeLernprogramm;
     starte();
@@ -348,6 +348,7 @@ TEST_F(Hilfe, F1UndHilfeknopfInAllenDialogen) {
         {cmBildschirm, kbF1, "Bildschirm", 2},        {cmInfo, kbF1, "Copyright", 3},
         {cmMusterTabelle, kbF1, "Vorlagentabelle", 2}, {cmOpen, kbF1, "Dateiauswahl", 2},
         {cmUebersichtSpeichern, kbF1, "Übersicht", 2}, {cmUebersichtSpeichern, kbAltH, "Übersicht", 2},
+        {cmIcalExportieren, kbF1, "iCalendar", 2},     {cmIcalExportieren, kbAltH, "iCalendar", 2},
         {cmLernprogramm, kbF1, "Lernprogramm", 2},
     };
     for (const Fall& fall : faelle) {
