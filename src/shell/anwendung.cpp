@@ -176,7 +176,7 @@ void ty_Anwendung::handleEvent(TEvent& event) {
 void ty_Anwendung::eventError(TEvent& event) {
     if (event.what != evCommand || event.command != cmHelp) return ty_Grundanwendung::eventError(event);
     clearEvent(event);
-    oeffneHilfe(*this, gibThemaZuKontext(getHelpCtx()));
+    zeigeHilfeZuKontext(getHelpCtx());
 }
 
 void ty_Anwendung::starteLernprogramm() {

@@ -41,9 +41,8 @@ void hilfe(ty_Anwendung& app) {
 
 // The about box over the help page "Copyright": the window receives cmInfo first.
 void info(ty_Anwendung& app) {
-    if (!app.dienste.hilfe) return;
     const TEvent infoBefehl = TEvent::befehl(cmInfo);
-    app.dienste.hilfe(app.zugang(), app.gibThemaZuKontext(hcInfo), &infoBefehl);
+    oeffneHilfe(app, app.gibThemaZuKontext(hcInfo), &infoBefehl);
 }
 
 void gedenktage(ty_Anwendung& app) {
@@ -181,6 +180,6 @@ void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
     }
 }
 
-void oeffneHilfe(ty_Anwendung& app, std::string_view thema) {
-    if (app.dienste.hilfe) app.dienste.hilfe(app.zugang(), thema, nullptr);
+void oeffneHilfe(ty_Anwendung& app, std::string_view thema, const TEvent* zuerst) {
+    if (app.dienste.hilfe) app.dienste.hilfe(app.zugang(), thema, zuerst);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 class ty_Anwendung;
+struct TEvent;
 
 // Carries out the command; false when the application does not handle it.
 bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl);
@@ -21,5 +22,6 @@ void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile);
 // Builds the template menus from "TAGMERK.INI" again; true when the configuration is incomplete.
 bool baueMusterMenueNeu(ty_Anwendung& app);
 
-// Opens the help window on a topic (nothing when the program has no help).
-void oeffneHilfe(ty_Anwendung& app, std::string_view thema);
+// Opens the help window on a topic (nothing when the program has no help); the window receives
+// `zuerst` before anything else.
+void oeffneHilfe(ty_Anwendung& app, std::string_view thema, const TEvent* zuerst = nullptr);
