@@ -231,22 +231,6 @@ void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege
     datei->flush();
 }
 
-std::unique_ptr<ty_Gedenkdatei> wechsleSatz(std::unique_ptr<ty_Gedenkdatei> offen, std::string_view inhName,
-                                            ty_Rueckfrage& rueckfrage) {
-    const std::string name = grossSchreibung(inhName);
-    if (!pruefeEinlesbar(name, rueckfrage)) return offen;
-    const std::string bisher = offen ? offen->inhName() : std::string();
-    if (offen) offen->schliesse();
-    offen.reset();
-    auto oeffneSatz = [&](const std::string& inh) {
-        const std::string basis = ohneErweiterung(inh);
-        return ty_Gedenkdatei::oeffne(basis + ".IDX", inh, basis + ".VRS", false, rueckfrage);
-    };
-    auto neu = oeffneSatz(name);
-    if (!neu && !bisher.empty()) neu = oeffneSatz(bisher);
-    return neu;
-}
-
 void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht) {
     ty_Einfuegung einfuegung(ziel, bericht);
     std::array<uint8_t, inhaltSatzLaenge> satz{};

@@ -1,10 +1,8 @@
 #pragma once
 // Reading the memorial days of another set (".INH" with its ".IDX" and ".VRS") or of a ".DTN"
-// resource file into the open set, the checks of the chosen file, writing a ".DTN" file, and
-// switching the open set.
+// resource file into the open set, the checks of the chosen file, and writing a ".DTN" file.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,9 +71,3 @@ struct ty_Dtneintrag {
 // would repeat). Throws ty_Streamfehler when the file cannot be written or an entry does not fit
 // its fields.
 void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege);
-
-// Closes the open set (committing it) and opens the set of the chosen ".INH" name in its place;
-// when the user declines to rebuild it, the previous set is opened again. The name is upper-
-// cased; a name refused by pruefeEinlesbar keeps the open set.
-std::unique_ptr<ty_Gedenkdatei> wechsleSatz(std::unique_ptr<ty_Gedenkdatei> offen, std::string_view inhName,
-                                            ty_Rueckfrage& rueckfrage);

@@ -117,16 +117,13 @@ void liesGedenktageEin(ty_Anwendung& app) {
 
 void wechsleGedenkdateien(ty_Anwendung& app) {
     const std::string bisher = app.gedenkdatei ? app.gedenkdatei->inhName() : dateiINH;
-    const auto name = waehleDatei(app, "*.INH", "Einlesen", bisher);
-    if (!name) return;
-    std::string gewaehlt = *name;
-    for (char& c : gewaehlt) c = char(grossbuchstabe(uint8_t(c)));
     ty_Dialogrueckfrage rueckfrage;
-    if (!pruefeEinlesbar(gewaehlt, rueckfrage)) return;
+    const auto gewaehlt = waehleAnderenSatz(app, "Einlesen", bisher, rueckfrage);
+    if (!gewaehlt) return;
     if (app.gedenkdatei) app.gedenkdatei->schliesse();
     app.setzeGedenkdatei(nullptr);
     // A set that cannot be had gives the previous one back; without either the program ends.
-    auto neu = oeffneSatzImProgramm(app, gewaehlt, false);
+    auto neu = oeffneSatzImProgramm(app, *gewaehlt, false);
     if (!neu) neu = oeffneSatzImProgramm(app, bisher, false);
     if (!neu) app.putEvent(TEvent::befehl(cmQuit));
     app.setzeGedenkdatei(std::move(neu));

@@ -36,17 +36,16 @@ std::string gibFreienNamen(const std::string& inh) {
     return "NEU.INH";
 }
 
-// A set chosen instead; the working copies and the tutorial set are refused with their message.
-std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, const std::string& vorschlag,
+}  // namespace
+
+std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
                                              ty_Rueckfrage& rueckfrage) {
-    const auto name = waehleDatei(app, "*.INH", "Öffnen"_cp, vorschlag);
+    const auto name = waehleDatei(app, "*.INH", std::move(titel), vorschlag);
     if (!name) return std::nullopt;
     const std::string gross = grossSchreibung(*name);
     if (!pruefeEinlesbar(gross, rueckfrage)) return std::nullopt;
     return gross;
 }
-
-}  // namespace
 
 std::string gibFehlergrund(const ty_Laufzeitfehler& f) {
     if (const auto* daten = dynamic_cast<const ty_Datenfehler*>(&f)) return daten->meldung();
@@ -77,7 +76,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
                                 "~N~ochmal", "~A~nderer", {}, mfError | mfYesButton | mfNoButton | mfCancelButton);
             if (antwort == cmYes) continue;
             if (antwort != cmNo) return nullptr;
-            if (const auto name = waehleAnderenSatz(app, inh, rueckfrage)) inh = *name;
+            if (const auto name = waehleAnderenSatz(app, "Öffnen"_cp, inh, rueckfrage)) inh = *name;
         } catch (const ty_Laufzeitfehler& f) {
             const std::string grund = zentriert(gibFehlergrund(f));
             if (!beimStart) {
@@ -89,7 +88,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
                 grund + "\n" + zentriert("Mit einem neuen, leeren Satz unter anderem Namen beginnen oder beenden?"),
                 "~N~euer", "~E~nde", {}, mfError | mfYesButton | mfNoButton);
             if (antwort != cmYes) return nullptr;
-            if (const auto name = waehleAnderenSatz(app, gibFreienNamen(inh), rueckfrage)) inh = *name;
+            if (const auto name = waehleAnderenSatz(app, "Öffnen"_cp, gibFreienNamen(inh), rueckfrage)) inh = *name;
         }
     }
 }

@@ -3,6 +3,7 @@
 // the open set as the source of the templates' memorial-day lists, and opening a set so that a
 // set the program cannot have does not end it.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ public:
 
 // The German reason of a run-time error of the database, naming its file.
 std::string gibFehlergrund(const ty_Laufzeitfehler& fehler);
+
+// A set chosen in the file dialog with this title on "*.INH", proposing `vorschlag`; the name comes
+// in upper case. None when the dialog is cancelled or the name is refused by pruefeEinlesbar
+// (the working copies and the tutorial set), which shows its message.
+std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
+                                             ty_Rueckfrage& rueckfrage);
 
 // Opens the set of the ".INH" name `inh` (its ".IDX" and ".VRS" beside it) for changes. A set
 // that another program is changing is named in a box that offers to try again, to choose another

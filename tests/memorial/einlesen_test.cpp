@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Liste = std::vector<std::string>;
 
 class EinlesenTest : public ::testing::Test {
@@ -235,30 +233,6 @@ TEST_F(EinlesenTest, EintraegeWerdenGeprueftUndDoppelteGezaehlt) {
     EXPECT_TRUE(liesDtnEin(*datei, "TAGNULL.DTN", antwort, dtn));
     EXPECT_EQ(dtn.gibUebersprungText(), "1 Eintrag übersprungen: 1 mit ungültigem Tag oder Monat."_cp);
     EXPECT_EQ(datei->anzahl(), 2);
-}
-
-TEST_F(EinlesenTest, WechselOeffnetDenNeuenSatzOderBehaeltDenAlten) {
-    datei.reset();
-    {
-        auto dritter = oeffne("DRITTER");
-        fuegeEin(*dritter, 5, 5, "dritter");
-    }
-    fs::remove("DRITTER.IDX");
-    datei = oeffne("TAGMERK");
-    fuegeEin(*datei, 4, 4, "im alten");
-    datei = wechsleSatz(std::move(datei), "neu.inh", antwort);
-    ASSERT_NE(datei, nullptr);
-    EXPECT_EQ(datei->inhName(), "NEU.INH");
-    EXPECT_EQ(datei->idxName(), "NEU.IDX");
-    EXPECT_EQ(datei->anzahl(), 0);
-    EXPECT_EQ(fs::file_size("TAGMERK.INH"), 287u);  // the old set was committed
-    // A set without index whose rebuild is declined: back to the previous set.
-    antwort.ja = false;
-    datei = wechsleSatz(std::move(datei), "DRITTER.INH", antwort);
-    ASSERT_NE(datei, nullptr);
-    EXPECT_EQ(datei->inhName(), "NEU.INH");
-    datei = wechsleSatz(std::move(datei), "zkr_tmp.inh", antwort);
-    EXPECT_EQ(datei->inhName(), "NEU.INH");
 }
 
 // --- the five small stream types

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr uint16_t kbStrgY = 0x1519;  // empties an input line
+
 class Gedenkanwendung : public ty_Programmumgebung {
 protected:
     Gedenkanwendung() : ty_Programmumgebung("gedenkanwendung") {}
@@ -242,6 +244,68 @@ TEST_F(Gedenkanwendung, BeschaedigterSatzBeimEinlesenNenntDenGrund) {
         << kasten << anzeige_.bildUtf8();
     app_.reset();
     EXPECT_EQ(gespeichert(), std::vector<std::string>{"Bleibt"});
+}
+
+// Changing the set: the chosen name opens in upper case after the set in use was closed with its
+// changes; a set whose rebuild is declined gives the previous one back, and a working copy is
+// refused while the open set stays.
+TEST_F(Gedenkanwendung, WechselOeffnetDenNeuenSatzOderBehaeltDenAlten) {
+    legeAn(2, 1, "Bleibt", 0, 9999);
+    {
+        auto dritter = ty_Gedenkdatei::oeffne("DRITTER.IDX", "DRITTER.INH", "DRITTER.VRS", false, antwort_);
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 5;
+        e.monat = 5;
+        e.beschreibung = "Dritter";
+        auto satz = gibInhaltssatz(e);
+        dritter->fuegeEin(satz);
+        dritter->schliesse();
+    }
+    std::filesystem::remove(ordner_ / "DRITTER.IDX");
+    starte();
+    const auto waehle = [&](const std::string& name) {
+        anzeige_.befehl(cmDatenWechseln);
+        anzeige_.taste(kbStrgY);
+        anzeige_.text(name);
+        anzeige_.taste(kbEnter);
+    };
+    std::vector<std::string> alterSatz;
+    std::string neuerSatz, nachDemAbgelehnten, nachDerArbeitskopie, hinweis;
+    ty_Gedenkdatei* neu = nullptr;
+    bool dieselbe = false;
+    anzeige_.taste(kbDown);  // leaves the start mode
+    anzeige_.aktion([&] {
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 4;
+        e.monat = 4;
+        e.beschreibung = "Im alten";
+        auto satz = gibInhaltssatz(e);
+        app_->gedenkdatei->fuegeEin(satz);
+    });
+    waehle("neu.inh");
+    anzeige_.aktion([&] {
+        neu = app_->gedenkdatei.get();
+        neuerSatz = neu ? neu->inhName() + " " + neu->idxName() + " " + std::to_string(neu->anzahl()) : "";
+        alterSatz = gespeichert();
+    });
+    waehle("DRITTER.INH");
+    anzeige_.text("n");  // No, do not rebuild it
+    anzeige_.aktion([&] { nachDemAbgelehnten = app_->gedenkdatei ? app_->gedenkdatei->inhName() : ""; });
+    anzeige_.aktion([&] { neu = app_->gedenkdatei.get(); });
+    waehle("zkr_tmp.inh");
+    anzeige_.aktion([&] { hinweis = kastentext("Information"); });
+    anzeige_.taste(kbEnter);
+    anzeige_.aktion([&] {
+        dieselbe = app_->gedenkdatei.get() == neu;
+        nachDerArbeitskopie = app_->gedenkdatei ? app_->gedenkdatei->inhName() : "";
+    });
+    laufe();
+    EXPECT_EQ(neuerSatz, "NEU.INH NEU.IDX 0");
+    EXPECT_EQ(alterSatz, (std::vector<std::string>{"Bleibt", "Im alten"})) << "the old set was committed";
+    EXPECT_EQ(nachDemAbgelehnten, "NEU.INH");
+    EXPECT_TRUE(hinweis.starts_with("Die Datei ZKR_TMP.INH dient nur der Datensicherheit.")) << hinweis;
+    EXPECT_TRUE(dieselbe) << "the open set was kept, not opened again";
+    EXPECT_EQ(nachDerArbeitskopie, "NEU.INH");
 }
 
 }  // namespace
