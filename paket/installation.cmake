@@ -6,11 +6,7 @@ install(TARGETS tagmerk tagmerk-text RUNTIME DESTINATION bin)
 
 # The shipped files as built, never what a run in the build folder may have added or changed
 # there (sets, saved texts, a changed TAGMERK.INI): sources from data/, the built ones by name.
-set(TAGMERK_INSTALLIERT)
-foreach(kopie IN LISTS TAGMERK_DATEN_KOPIEN)
-  file(RELATIVE_PATH name ${TAGMERK_DATENVERZEICHNIS} ${kopie})
-  list(APPEND TAGMERK_INSTALLIERT ${PROJECT_SOURCE_DIR}/data/${name})
-endforeach()
+set(TAGMERK_INSTALLIERT ${TAGMERK_DATEN})
 foreach(name TAGMERK.TVR TAGMERK.DTN TAGMERK.PRF lernen.idx lernen.inh lernen.vrs)
   list(APPEND TAGMERK_INSTALLIERT ${TAGMERK_DATENVERZEICHNIS}/${name})
 endforeach()
