@@ -2,16 +2,16 @@
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/dateihandle.h"
 #include "dos/datenverzeichnis.h"
 #include "text/gedenksatz.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,12 +32,11 @@ std::string findeDatei(const std::string& name) {
 fs::path kopiereEingabe() {
     const char* tmp = std::getenv("TMPDIR");
     std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/tagmerk-text.XXXXXX";
-    const int datei = ::mkstemp(muster.data());
-    if (datei < 0) throw ty_Werkzeugabbruch{1, "Für die Vorlage aus der Standardeingabe lässt sich keine Datei anlegen."};
-    ::close(datei);
+    const ty_Dateihandle datei(::mkstemp(muster.data()));
+    if (!datei.offen()) throw ty_Werkzeugabbruch{1, "Für die Vorlage aus der Standardeingabe lässt sich keine Datei anlegen."};
     const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    std::ofstream aus(muster, std::ios::binary | std::ios::trunc);
-    if (!(aus << text) || !aus.flush()) {
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (datei.schreibeVoll(bytes).anzahl != text.size()) {
         std::error_code fehler;
         fs::remove(muster, fehler);
         throw ty_Werkzeugabbruch{1, "Die Vorlage aus der Standardeingabe lässt sich nicht zwischenspeichern."};
