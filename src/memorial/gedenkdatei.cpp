@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t maxNamenslaenge = 79;
 constexpr std::size_t verweisSatzLaenge = 8;
 
 std::string gekuerzt(std::string_view name) { return std::string(name.substr(0, maxNamenslaenge)); }

@@ -33,6 +33,8 @@ inline constexpr std::string_view arbeitskopieInhalt = "ZKR_TMP.INH";
 inline constexpr std::string_view arbeitskopieVerweise = "ZKR_TMP.VRS";
 // The working copy of a set's file F is named F + this + six random characters.
 inline constexpr std::string_view arbeitskopieZusatz = ".zkr_tmp.";
+// The names of a set's files are cut to this many characters.
+inline constexpr std::size_t maxNamenslaenge = 79;
 
 // What closing committed.
 enum class ty_Abschluss : uint8_t {

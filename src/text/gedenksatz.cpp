@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kNamenHoechstlaenge = 79;
-
 // The size of a file found regardless of case; nullopt when there is none.
 std::optional<std::uintmax_t> gibGroesse(const std::string& name) {
     std::error_code fehler;
@@ -35,10 +33,10 @@ void brichAufrufAb(std::string grund) { throw ty_Werkzeugabbruch{kFalscherAufruf
 ty_Satznamen gibSatznamen(std::string_view basisCp437) {
     const std::string basis(basisCp437);
     // The set's files keep names of at most 79 characters; a longer one would name another file.
-    if (basis.size() + 4 > kNamenHoechstlaenge)
+    if (basis.size() + 4 > maxNamenslaenge)
         throw ty_Werkzeugabbruch{kFalscherAufruf, "Der Name des Satzes " + utf8(basis) + " ist zu lang: " +
                                                       "BASIS.IDX darf höchstens " +
-                                                      std::to_string(kNamenHoechstlaenge) + " Zeichen haben."};
+                                                      std::to_string(maxNamenslaenge) + " Zeichen haben."};
     return {basis, basis + ".IDX", basis + ".INH", basis + ".VRS"};
 }
 
