@@ -76,6 +76,17 @@ ty_Uebertragung ty_Dateihandle::schreibeVollAb(std::span<const uint8_t> daten, o
     });
 }
 
+ty_Kopierfehler ty_Dateihandle::kopiereNach(const ty_Dateihandle& ziel, std::span<uint8_t> puffer) const {
+    for (;;) {
+        const ssize_t gelesen = lies(puffer);
+        if (gelesen < 0) return {ty_Kopierfehler::ty_Seite::lesen, errno};
+        if (gelesen == 0) return {};
+        const ty_Uebertragung geschrieben = ziel.schreibeVoll(puffer.first(std::size_t(gelesen)));
+        if (geschrieben.anzahl < std::size_t(gelesen))
+            return {ty_Kopierfehler::ty_Seite::schreiben, geschrieben.fehler};
+    }
+}
+
 std::optional<off_t> ty_Dateihandle::gewoehnlicheGroesse() const {
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

@@ -22,6 +22,14 @@ struct ty_Uebertragung {
 ssize_t liesVon(int fd, std::span<uint8_t> puffer);
 ty_Uebertragung schreibeAllesIn(int fd, std::span<const uint8_t> daten);
 
+// Where a copy between two files stopped early, and the error number of the failed call (0: a
+// write that took nothing).
+struct ty_Kopierfehler {
+    enum class ty_Seite : uint8_t { keine, lesen, schreiben };
+    ty_Seite seite = ty_Seite::keine;
+    int fehler = 0;
+};
+
 class ty_Dateihandle {
 public:
     ty_Dateihandle() = default;
@@ -52,6 +60,8 @@ public:
     // Writes all bytes unless an error or a write that takes nothing stops it.
     ty_Uebertragung schreibeVoll(std::span<const uint8_t> daten) const { return schreibeAllesIn(fd_, daten); }
     ty_Uebertragung schreibeVollAb(std::span<const uint8_t> daten, off_t stelle) const;
+    // Copies the rest of this file into `ziel`, a buffer's worth at a time.
+    ty_Kopierfehler kopiereNach(const ty_Dateihandle& ziel, std::span<uint8_t> puffer) const;
 
 private:
     int fd_ = -1;

@@ -50,16 +50,10 @@ uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhae
     ty_Dateihandle aus(fd);
     if (!aus.offen()) return fehlerAusErrno(rfZugriffVerweigert);
     std::vector<uint8_t> block(kopierblock);
-    for (;;) {
-        const ssize_t gelesen = ein.lies(block);
-        if (gelesen < 0) return rfLesefehler;
-        if (gelesen == 0) break;
-        const ty_Uebertragung geschrieben = aus.schreibeVoll(std::span(block).first(std::size_t(gelesen)));
-        if (geschrieben.anzahl < std::size_t(gelesen)) {
-            if (geschrieben.fehler == 0) return rfSchreibfehler;
-            return laufzeitfehlerVonErrno(geschrieben.fehler, rfSchreibfehler);
-        }
-    }
+    const ty_Kopierfehler kopie = ein.kopiereNach(aus, block);
+    if (kopie.seite == ty_Kopierfehler::ty_Seite::lesen) return rfLesefehler;
+    if (kopie.seite == ty_Kopierfehler::ty_Seite::schreiben)
+        return laufzeitfehlerVonErrno(kopie.fehler, rfSchreibfehler);  // no errno: 101 as well
     if (!anhaengen) {
         const struct timespec zeiten[2] = {info.st_atim, info.st_mtim};
         ::futimens(aus.fd(), zeiten);

@@ -61,14 +61,12 @@ void kopiereInArbeitskopie(const fs::path& datei, const ty_Dateihandle& ziel, co
     }
     if (!quelle.gewoehnlicheGroesse()) loeseDateifehlerAus(datei, EIO, rfLesefehler, "ty_Gedenkdatei.kopie");
     std::vector<uint8_t> block(65536);
-    for (;;) {
-        const ssize_t n = quelle.lies(block);
-        if (n < 0) loeseDateifehlerAus(datei, errno, rfLesefehler, "ty_Gedenkdatei.kopie");
-        if (n == 0) return;
-        const ty_Uebertragung geschrieben = ziel.schreibeVoll(std::span(block).first(std::size_t(n)));
-        if (geschrieben.anzahl < std::size_t(n))
-            loeseDateifehlerAus(kopie, geschrieben.fehlerOder(ENOSPC), rfSchreibfehler, "ty_Gedenkdatei.kopie");
-    }
+    const ty_Kopierfehler fehler = quelle.kopiereNach(ziel, block);
+    if (fehler.seite == ty_Kopierfehler::ty_Seite::lesen)
+        loeseDateifehlerAus(datei, fehler.fehler, rfLesefehler, "ty_Gedenkdatei.kopie");
+    if (fehler.seite == ty_Kopierfehler::ty_Seite::schreiben)
+        loeseDateifehlerAus(kopie, fehler.fehler != 0 ? fehler.fehler : ENOSPC, rfSchreibfehler,
+                            "ty_Gedenkdatei.kopie");
 }
 
 }  // namespace

@@ -97,6 +97,49 @@ TEST_F(DateihandleTest, MeldetDenFehlerDesAufrufs) {
     EXPECT_EQ(ty_Dateihandle().liesVoll(puffer).fehler, EBADF);
 }
 
+// The rest of the source arrives whole across several buffers; a failed read or write names its
+// side and its error number.
+TEST_F(DateihandleTest, KopiertDenRestUndNenntDieSeiteDesFehlers) {
+    {
+        const ty_Dateihandle anlegen = oeffne(O_WRONLY | O_CREAT);
+        ASSERT_EQ(anlegen.schreibeVoll(alsBytes("Anfang:Inhalt ueber Puffer")).fehler, 0);
+    }
+    const std::string zielpfad = pfad_ + ".ziel";
+    ty_Dateihandle quelle = oeffne(O_RDONLY);
+    ASSERT_EQ(::lseek(quelle.fd(), 7, SEEK_SET), 7);
+    {
+        const ty_Dateihandle ziel(::open(zielpfad.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        std::array<uint8_t, 4> puffer{};
+        const ty_Kopierfehler kopie = quelle.kopiereNach(ziel, puffer);
+        EXPECT_EQ(kopie.seite, ty_Kopierfehler::ty_Seite::keine);
+        EXPECT_EQ(kopie.fehler, 0);
+        std::array<uint8_t, 32> inhalt{};
+        const ty_Uebertragung gelesen = ziel.liesVollAb(inhalt, 0);
+        EXPECT_EQ(std::string(inhalt.begin(), inhalt.begin() + std::ptrdiff_t(gelesen.anzahl)), "Inhalt ueber Puffer");
+    }
+    std::remove(zielpfad.c_str());
+
+    struct Fall {
+        ty_Dateihandle quelle, ziel;
+        ty_Kopierfehler::ty_Seite seite;
+        int fehler;
+    };
+    Fall faelle[] = {
+        {ty_Dateihandle(::open(::testing::TempDir().c_str(), O_RDONLY | O_CLOEXEC)), oeffne(O_WRONLY),
+         ty_Kopierfehler::ty_Seite::lesen, EISDIR},
+        {oeffne(O_RDONLY), oeffne(O_RDONLY), ty_Kopierfehler::ty_Seite::schreiben, EBADF},
+        {oeffne(O_RDONLY), ty_Dateihandle(::open("/dev/full", O_WRONLY | O_CLOEXEC)),
+         ty_Kopierfehler::ty_Seite::schreiben, ENOSPC},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(f.quelle.offen() && f.ziel.offen()) << f.fehler;
+        std::array<uint8_t, 8> puffer{};
+        const ty_Kopierfehler kopie = f.quelle.kopiereNach(f.ziel, puffer);
+        EXPECT_EQ(kopie.seite, f.seite) << f.fehler;
+        EXPECT_EQ(kopie.fehler, f.fehler);
+    }
+}
+
 void nichts(int) {}
 
 TEST(Dateihandle, EinSignalUnterbrichtDasLesenNicht) {
