@@ -124,12 +124,6 @@ ty_Dateisuche::ty_Dateisuche(std::string_view name, std::string zusatz) : dateiN
     ty_Schrittsuche suche(name, zusatz);
     while (!suche.weiter(kSuchgrenze)) {
     }
-    gefunden = suche.istGefunden() && pruefeVerzeichnis(suche.gibFundort());
-    if (!gefunden) fundort = "Datei " + dateiName + " habe ich nicht gefunden.";
-}
-
-bool ty_Dateisuche::pruefeVerzeichnis(const std::string& verzeichnis) {
-    if (!dateiExistiertOhneFall(verzeichnis + dateiName)) return false;
-    fundort = verzeichnis;
-    return true;
+    gefunden = suche.istGefunden();
+    fundort = gefunden ? suche.gibFundort() : "Datei " + dateiName + " habe ich nicht gefunden.";
 }

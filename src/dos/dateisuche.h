@@ -64,9 +64,6 @@ public:
     ty_Dateisuche(const ty_Dateisuche&) = delete;
     ty_Dateisuche& operator=(const ty_Dateisuche&) = delete;
 
-    // True when the directory (ending with "/") holds the file; it becomes the place found.
-    virtual bool pruefeVerzeichnis(const std::string& verzeichnis);
-
     // The directory where the file was found, absolute and ending with "/"; when it was not
     // found, the German message "Datei … habe ich nicht gefunden.".
     const std::string& gibFundort() const { return fundort; }
