@@ -93,10 +93,9 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
     d.offen_ = true;
     try {
         if (!direkt) {
-            const std::array<fs::path, 3> ziele = {d.idxPfad_, d.inhPfad_, d.vrsPfad_};
             d.sperre_ = std::make_unique<ty_Satzsperre>(d.idxPfad_, ohneErweiterung(d.idxName_));
             // A closing that was interrupted is finished (or dropped) before the set is read.
-            vollendeDateiwechsel(gibWechselmarke(d.idxPfad_), ziele);
+            d.vollendeWechsel();
             d.entferneReste();
         }
         if (direkt) d.liesGruppeBestaendig();
@@ -209,8 +208,7 @@ void ty_Gedenkdatei::liesGruppeBestaendig() {
             // A commit whose last steps failed is completed by whoever may: the holder of the lock.
             if (fs::exists(gibWechselmarke(idxPfad_), f)) {
                 ty_Satzsperre sperre(idxPfad_, ohneErweiterung(idxName_));
-                const std::array<fs::path, 3> ziele = {idxPfad_, inhPfad_, vrsPfad_};
-                vollendeDateiwechsel(gibWechselmarke(idxPfad_), ziele);
+                vollendeWechsel();
             }
             const ty_Dateikennung vorher = gibKennung(idxPfad_);
             liesGruppe();
@@ -372,17 +370,37 @@ ty_Abschluss ty_Gedenkdatei::schliesse() {
     return wechsel.vollziehe() ? ty_Abschluss::vollstaendig : ty_Abschluss::beimNaechstenOeffnen;
 }
 
+// The group's interrupted commit, if any, finished or dropped (the caller holds the lock).
+void ty_Gedenkdatei::vollendeWechsel() const {
+    const std::array<fs::path, 3> ziele = {idxPfad_, inhPfad_, vrsPfad_};
+    vollendeDateiwechsel(gibWechselmarke(idxPfad_), ziele);
+}
+
 // Working copies whose names say they belong to this set's files are left by a process that
-// died: the holder of the lock removes them.
+// died: the holder of the lock removes them, listing each directory once.
 void ty_Gedenkdatei::entferneReste() const {
+    struct ty_Ort {
+        fs::path verzeichnis;
+        std::vector<std::string> anfaenge;
+    };
+    std::vector<ty_Ort> orte;
     for (const fs::path* datei : {&inhPfad_, &vrsPfad_}) {
         const fs::path verzeichnis = datei->parent_path().empty() ? fs::path(".") : datei->parent_path();
-        const std::string anfang = vonDateisystemname(datei->filename()) + std::string(arbeitskopieZusatz);
+        auto ort =
+            std::find_if(orte.begin(), orte.end(), [&](const ty_Ort& o) { return o.verzeichnis == verzeichnis; });
+        if (ort == orte.end()) ort = orte.insert(orte.end(), ty_Ort{verzeichnis, {}});
+        ort->anfaenge.push_back(vonDateisystemname(datei->filename()) + std::string(arbeitskopieZusatz));
+    }
+    for (const ty_Ort& ort : orte) {
         std::error_code fehler;
-        for (fs::directory_iterator it(verzeichnis, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        for (fs::directory_iterator it(ort.verzeichnis, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
             const std::string name = vonDateisystemname(it->path().filename());
-            if (name.size() > anfang.size() && gleichOhneFall(name.substr(0, anfang.size()), anfang))
-                ::unlink(it->path().c_str());
+            for (const std::string& anfang : ort.anfaenge) {
+                if (name.size() > anfang.size() && gleichOhneFall(name.substr(0, anfang.size()), anfang)) {
+                    ::unlink(it->path().c_str());
+                    break;
+                }
+            }
         }
     }
 }

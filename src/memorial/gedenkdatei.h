@@ -120,6 +120,7 @@ private:
     template <typename F>
     void aendere(F&& schritt);
     void schliesseOhneAbschluss();
+    void vollendeWechsel() const;
     void entferneReste() const;
     std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, bool mitInhalt,
                                                  uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,

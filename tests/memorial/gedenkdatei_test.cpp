@@ -373,6 +373,31 @@ TEST_F(GedenkdateiTest, ArbeitskopieEinesTotenProzessesWirdEntfernt) {
     EXPECT_EQ(dateinamen(), (Liste{"ANDERE.INH.zkr_tmp.Ab12Cd", "TAGMERK.IDX", "TAGMERK.VRS"}));
 }
 
+// With the set's files in two directories, each file's leftovers are found in its own directory.
+TEST_F(GedenkdateiTest, ResteWerdenAuchInGetrenntenVerzeichnissenEntfernt) {
+    fs::create_directory("a");
+    fs::create_directory("b");
+    auto oeffneGetrennt = [&] { return ty_Gedenkdatei::oeffne("S.IDX", "a/S.INH", "b/S.VRS", false, antwort); };
+    {
+        auto datei = oeffneGetrennt();
+        fuegeEin(*datei, 3, 3, "eins");
+        datei->schliesse();
+    }
+    fs::copy_file("a/S.INH", "a/S.INH.zkr_tmp.Ab12Cd");
+    fs::copy_file("b/S.VRS", "b/S.VRS.zkr_tmp.Ab12Cd");
+    fs::copy_file("b/S.VRS", "a/S.VRS.zkr_tmp.Ab12Cd");  // not beside its set's file: stays
+    oeffneGetrennt()->schliesse();
+    EXPECT_EQ(dateinamen(), (Liste{"S.IDX", "a", "b"}));
+    auto namenIn = [](const char* verzeichnis) {
+        Liste namen;
+        for (const auto& e : fs::directory_iterator(verzeichnis)) namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    EXPECT_EQ(namenIn("a"), (Liste{"S.INH", "S.VRS.zkr_tmp.Ab12Cd"}));
+    EXPECT_EQ(namenIn("b"), Liste{"S.VRS"});
+}
+
 // While the set is open its working copies lie beside its files, readable only by its owner.
 TEST_F(GedenkdateiTest, ArbeitskopienLiegenPrivatBeimSatz) {
     fs::create_directory("daten");
