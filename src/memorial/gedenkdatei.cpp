@@ -126,10 +126,7 @@ bool ty_Gedenkdatei::liesIndex() {
         return false;
     }
     // A pipe or a directory in place of the index is read as a damaged file.
-    if (!idx.gewoehnlicheGroesse()) {
-        idx.schliesse();
-        leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
-    }
+    if (!idx.gewoehnlicheGroesse()) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     // The index with its state, and one byte more to see a state that is too long.
     std::array<uint8_t, indexGroesse + standGroesse + 1> bytes{};
     const std::size_t gelesen = idx.liesVoll(bytes).anzahl;
