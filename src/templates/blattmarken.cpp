@@ -7,7 +7,6 @@
 #include "calendar/liturgisch.h"
 #include "calendar/tagesfunktionen.h"
 #include "dos/uhr.h"
-#include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
 
@@ -59,23 +58,6 @@ private:
     ty_Kirchenjahr kirchenjahr_;
 };
 
-// Walks the entry chain of one day; `tue` gets each entry that the templates would list on a
-// day of that year in that calendar and returns false to stop.
-template <typename F>
-void fuerGedenktage(ty_Gedenkdatei& datei, int16_t tag, int16_t monat, int16_t jahr, ty_Kalenderart art, F&& tue) {
-    datei.waehleTag(tag, monat);
-    ty_Nexus& inhalte = datei.inhalte();
-    ty_Gedenktag e;
-    bool weiter = true;
-    inhalte.fuerJedenSatz([&](int32_t n) {
-        // The walk follows the link of the record read, so every record is read.
-        inhalte.lies(n);
-        if (!weiter) return;
-        liesFelder(e, inhalte.inhalt().first<datensatzLaenge>());
-        if (qualifiziert(e, jahr, art)) weiter = tue(e);
-    });
-}
-
 }  // namespace
 
 ty_Kalenderart gibFestrechnung(ty_Kalenderart blatt) { return blatt == kaJulianisch ? kaJulianisch : kaGregorianisch; }
@@ -93,12 +75,10 @@ std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl)
     std::vector<std::string> texte;
     const ty_Datumsgruppe gruppe(tageszahl);
     for (ty_Kalenderart art : gedenkkalender) {
-        const ty_Datum& d = gruppe.datum(art);
-        if (!d.istGueltig()) continue;
-        fuerGedenktage(datei, d.tag(), d.monat(), d.jahr(), art, [&](const ty_Gedenktag& e) {
-            texte.push_back(e.beschreibung);
-            return true;
-        });
+        const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
+        if (!d) continue;
+        fuerJedenHeutigenEintrag(datei, d->jahr(), art,
+                                 [&](int32_t, const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
     }
     datei.stelleEin(false);
     return texte;
@@ -129,11 +109,8 @@ void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkda
             ty_Tagesmarken& m = marken_[std::size_t(blatt.indexVon(j))];
             if (m.gedenktag) continue;
             const ty_Monat& monat = anderes.monat();
-            fuerGedenktage(datei, anderes[anderes.indexVon(j)].tag, monat.monat, monat.jahr, art,
-                           [&](const ty_Gedenktag&) {
-                               m.gedenktag = true;
-                               return false;
-                           });
+            datei.waehleTag(anderes[anderes.indexVon(j)].tag, monat.monat);
+            fuerJedenHeutigenEintrag(datei, monat.jahr, art, [&](int32_t, const ty_Gedenktag&) { m.gedenktag = true; });
         }
     }
     datei.stelleEin(false);
