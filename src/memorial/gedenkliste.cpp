@@ -45,17 +45,6 @@ void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
 
 int32_t verweisZiel(std::span<const uint8_t> satz) { return lies32(satz, 0); }
 
-void ersetzeEintragsfelder(std::string& liste, const ty_Gedenktag& e, std::size_t kapazitaet) {
-    ersetzeInListe(liste, nameBedeutung(), gibBedeutungsKurzform(e.bedeutung), kapazitaet);
-    ersetzeInListe(liste, nameBereich(), gibBereichsKurzform(e.bereich), kapazitaet);
-    ersetzeInListe(liste, nameBeschreibung(), e.beschreibung, kapazitaet);
-}
-
-std::string monatsText(const ty_Gedenktag& e, int16_t art) {
-    if (art == 0) return std::to_string(e.monat);
-    return gibMonatsname(art, e.monat);
-}
-
 }  // namespace
 
 bool passtZuKalender(int16_t art, int32_t bereich) {
@@ -64,8 +53,29 @@ bool passtZuKalender(int16_t art, int32_t bereich) {
     return art == 0;
 }
 
+bool qualifiziert(int32_t vonJahr, int32_t bisJahr, int32_t bereich, int16_t jahr, int16_t art) {
+    return vonJahr <= int32_t(jahr) && int32_t(jahr) <= bisJahr && passtZuKalender(art, bereich);
+}
+
 bool qualifiziert(const ty_Gedenktag& e, int16_t jahr, int16_t art) {
-    return e.vonJahr <= int32_t(jahr) && int32_t(jahr) <= e.bisJahr && passtZuKalender(art, e.bereich);
+    return qualifiziert(e.vonJahr, e.bisJahr, e.bereich, jahr, art);
+}
+
+std::string gibMonatstext(const ty_Gedenktag& e, int16_t art) {
+    if (art == 0) return std::to_string(e.monat);
+    return gibMonatsname(art, e.monat);
+}
+
+void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintragswerte& werte,
+                     ty_Listenvariable variable, std::size_t kapazitaet) {
+    haengeAn(liste, muster, kapazitaet);
+    if (variable == ty_Listenvariable::bald) {
+        ersetzeInListe(liste, nameTag(), werte.tag, kapazitaet);
+        ersetzeInListe(liste, nameMonat(), werte.monat, kapazitaet);
+    }
+    ersetzeInListe(liste, nameBedeutung(), werte.bedeutung, kapazitaet);
+    ersetzeInListe(liste, nameBereich(), werte.bereich, kapazitaet);
+    ersetzeInListe(liste, nameBeschreibung(), werte.beschreibung, kapazitaet);
 }
 
 void ersetzeInListe(std::string& liste, std::string_view name, std::string_view wert, std::size_t kapazitaet) {
@@ -97,8 +107,9 @@ void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& dat
                 std::size_t kapazitaet) {
     liste.clear();
     fuerJedenHeutigenEintrag(datei, jahr, art, [&](int32_t, const ty_Gedenktag& e) {
-        haengeAn(liste, muster, kapazitaet);
-        ersetzeEintragsfelder(liste, e, kapazitaet);
+        const ty_Eintragswerte werte{{}, {}, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
+                                     e.beschreibung};
+        fuegeEintragEin(liste, muster, werte, ty_Listenvariable::heute, kapazitaet);
     });
 }
 
@@ -111,10 +122,11 @@ void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& date
         verweise.lies(v);
         liesEintrag(datei, verweisZiel(verweise.inhalt()), e);
         if (!qualifiziert(e, jahr, art)) return;
-        haengeAn(liste, muster, kapazitaet);
-        ersetzeInListe(liste, nameTag(), std::to_string(e.tag), kapazitaet);
-        ersetzeInListe(liste, nameMonat(), monatsText(e, art), kapazitaet);
-        ersetzeEintragsfelder(liste, e, kapazitaet);
+        const std::string tag = std::to_string(e.tag);
+        const std::string monat = gibMonatstext(e, art);
+        const ty_Eintragswerte werte{tag, monat, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
+                                     e.beschreibung};
+        fuegeEintragEin(liste, muster, werte, ty_Listenvariable::bald, kapazitaet);
     });
 }
 

@@ -32,7 +32,23 @@ enum class ty_Listenvariable : uint8_t {
 // Jewish entries only for kind 1, Islamic ones only for kind 2, all others for kind 0.
 bool passtZuKalender(int16_t art, int32_t bereich);
 // Shown in the year (vonJahr <= jahr <= bisJahr) and in the calendar.
+bool qualifiziert(int32_t vonJahr, int32_t bisJahr, int32_t bereich, int16_t jahr, int16_t art);
 bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
+
+// "$Gedenktag.Monat$" of an entry in a list of calendar kind `art`: the number for kind 0, the
+// month's name for the Jewish and the Islamic calendar.
+std::string gibMonatstext(const ty_Gedenktag& eintrag, int16_t art);
+
+// What an entry puts in for the variables of a list.
+struct ty_Eintragswerte {
+    std::string_view tag, monat;  // put in by announcements only
+    std::string_view bedeutung, bereich, beschreibung;
+};
+// One entry's step in a list: appends the pattern (as far as the capacity allows), then replaces
+// in the whole list "$Gedenktag.Tag$" and "$Gedenktag.Monat$" (announcements only),
+// "$Bedeutung$", "$Bereich$" and "$Beschreibung$", in that order.
+void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintragswerte& werte,
+                     ty_Listenvariable variable, std::size_t kapazitaet);
 
 // Calls tue(r, e) for every entry of the selected day chain that qualifies for (jahr, art), in
 // chain order: the entries a template lists on the day itself. r is the entry's ".INH" record.

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "calendar/kalendertexte.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
 #include "memorial/kleinendian.h"
 #include "templates/textbereich.h"
-#include "templates/variablen.h"
 
 namespace {
 
@@ -30,28 +28,19 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
     b.bereichText = alsWert(gibBereichsKurzform(e.bereich));
     b.beschreibungText = alsWert(e.beschreibung);
     b.tagText = std::to_string(e.tag);
-    b.monatText = {alsWert(std::to_string(e.monat)), alsWert(gibMonatsname(1, e.monat)),
-                   alsWert(gibMonatsname(2, e.monat))};
+    for (int16_t art = 0; art < int16_t(b.monatText.size()); ++art)
+        b.monatText[std::size_t(art)] = alsWert(gibMonatstext(e, art));
     for (const std::string* wert : {&b.bedeutungText, &b.bereichText, &b.beschreibungText})
         if (wert->find('$') != std::string::npos) b.mitDollar = true;
     return b;
 }
 
-void haengeAn(std::string& liste, std::string_view muster) {
-    if (liste.size() < kTextHoechstlaenge) liste.append(muster.substr(0, kTextHoechstlaenge - liste.size()));
-}
-
-void ersetzeEintragsfelder(std::string& liste, const ty_Bestandseintrag& e) {
-    ersetzeInListe(liste, kNameBedeutung, gibBedeutungsKurzform(e.bedeutung), kTextHoechstlaenge);
-    ersetzeInListe(liste, kNameBereich, gibBereichsKurzform(e.bereich), kTextHoechstlaenge);
-    ersetzeInListe(liste, kNameBeschreibung, e.beschreibung, kTextHoechstlaenge);
+// The texts the constructor made, cut as a list inserts them.
+ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art) {
+    return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
 }
 
 }  // namespace
-
-bool ty_Bestandseintrag::qualifiziert(int16_t jahr, int16_t art) const {
-    return vonJahr <= int32_t(jahr) && int32_t(jahr) <= bisJahr && passtZuKalender(art, bereich);
-}
 
 ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
     std::unordered_map<int32_t, int32_t> nachSatz;
@@ -91,9 +80,8 @@ void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster
     liste_.clear();
     for (int32_t i : gewaehlt_->heute) {
         const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (!e.qualifiziert(jahr, art)) continue;
-        haengeAn(liste_, muster);
-        ersetzeEintragsfelder(liste_, e);
+        if (e.qualifiziert(jahr, art))
+            fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::heute, kTextHoechstlaenge);
     }
     liste.setze(liste_);
 }
@@ -102,12 +90,8 @@ void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster,
     liste_.clear();
     for (int32_t i : gewaehlt_->bald) {
         const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (!e.qualifiziert(jahr, art)) continue;
-        haengeAn(liste_, muster);
-        ersetzeInListe(liste_, kNameGedenktagTag, std::to_string(e.tag), kTextHoechstlaenge);
-        ersetzeInListe(liste_, kNameGedenktagMonat,
-                       art == 0 ? std::to_string(e.monat) : gibMonatsname(art, e.monat), kTextHoechstlaenge);
-        ersetzeEintragsfelder(liste_, e);
+        if (e.qualifiziert(jahr, art))
+            fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::bald, kTextHoechstlaenge);
     }
     liste.setze(liste_);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "memorial/gedenkliste.h"
 #include "templates/gedenkquelle.h"
 
 class ty_Gedenkdatei;
@@ -26,7 +27,7 @@ struct ty_Bestandseintrag {
     // True when a value holds a "$", which a later replacement could take for a name.
     bool mitDollar = false;
 
-    bool qualifiziert(int16_t jahr, int16_t art) const;
+    bool qualifiziert(int16_t jahr, int16_t art) const { return ::qualifiziert(vonJahr, bisJahr, bereich, jahr, art); }
 };
 
 class ty_Gedenkbestand : public ty_Gedenkquelle {
