@@ -80,7 +80,7 @@ void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintr
 
 void ersetzeInListe(std::string& liste, std::string_view name, std::string_view wert, std::size_t kapazitaet) {
     if (name.empty() || liste.find(name) == std::string::npos) return;
-    wert = wert.substr(0, std::min(wert.find('\0'), wertKapazitaet));
+    wert = gekuerzterWert(wert);
     std::string neu;
     neu.reserve(std::min(kapazitaet, liste.size() + wert.size()));
     std::size_t von = 0;

@@ -6,6 +6,7 @@
 // replaces the entry variables in the whole list built so far. The chains of the day must have
 // been selected before (ty_Gedenkdatei::waehleTag); the producers only move the set's reading
 // positions, and the caller puts the set back on its current entry with stelleEin(false).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,10 @@ class ty_Datumsgruppe;
 inline constexpr std::size_t listenKapazitaet = 16382;
 // A value is inserted cut to this many characters.
 inline constexpr std::size_t wertKapazitaet = 120;
+// A value as it is inserted: cut at a 0 byte, which ends a text, and to 120 characters.
+inline std::string_view gekuerzterWert(std::string_view wert) {
+    return wert.substr(0, std::min(wert.find('\0'), wertKapazitaet));
+}
 
 enum class ty_Listenvariable : uint8_t {
     heute,             // "$Gedenktag.heute" + suffix

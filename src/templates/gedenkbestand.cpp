@@ -11,9 +11,7 @@
 
 namespace {
 
-std::string alsWert(std::string_view text) {
-    return std::string(text.substr(0, std::min({text.size(), kWertHoechstlaenge, text.find('\0')})));
-}
+std::string alsWert(std::string_view text) { return std::string(gekuerzterWert(text)); }
 
 ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
     ty_Bestandseintrag b;

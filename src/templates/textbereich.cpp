@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "memorial/gedenkliste.h"
+
 void ty_Textbereich::haengeAn(std::string_view stueck) {
     const std::size_t frei = kTextHoechstlaenge - inhalt_.size();
     inhalt_.append(stueck.substr(0, std::min(frei, stueck.size())));
@@ -44,7 +46,7 @@ int ersetzeAlle(ty_Textbereich& ziel, std::string_view quelle, std::string_view 
 void ersetzeWert(ty_Textbereich& bereich, ty_Textbereich& arbeit, std::string_view name,
                  std::string_view wert, int hoechstens) {
     name = name.substr(0, std::min(name.size(), kNamenHoechstlaenge));
-    wert = wert.substr(0, std::min({wert.size(), kWertHoechstlaenge, wert.find('\0')}));
+    wert = gekuerzterWert(wert);
     if (!findeVorkommen(bereich.text(), name, 1)) return;
     ersetzeAlle(arbeit, bereich.text(), name, wert, 1, hoechstens);
     bereich.tausche(arbeit);

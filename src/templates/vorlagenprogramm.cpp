@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 
+#include "memorial/gedenkliste.h"
 #include "templates/musterdatei.h"
 #include "templates/textbereich.h"
 
@@ -231,17 +232,11 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         variable.wert(gruppe, variable.art, wert);
         // Cut as a replacement cuts it; a "$" could make a name and a line end in a list's
         // pattern would end the pattern there, so such a day is left to the interpreter.
-        const bool zeilenendeStoert = zeilenendeStoert_[std::size_t(nummer)];
-        const std::size_t ende = std::min(wert.size(), kWertHoechstlaenge);
-        for (std::size_t k = 0; k < ende; ++k) {
-            const char c = wert[k];
-            if (c == '\0') {
-                wert.resize(k);
-                break;
-            }
-            if (c == '$' || (c == '\n' && zeilenendeStoert)) return false;
-        }
-        if (wert.size() > ende) wert.resize(ende);
+        const std::string_view gekuerzt = gekuerzterWert(wert);
+        if (gekuerzt.find('$') != std::string_view::npos ||
+            (zeilenendeStoert_[std::size_t(nummer)] && gekuerzt.find('\n') != std::string_view::npos))
+            return false;
+        wert.resize(gekuerzt.size());
     }
     return true;
 }
