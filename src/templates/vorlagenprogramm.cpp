@@ -140,8 +140,8 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
     programm.text_ = std::string(vorlage);
     std::vector<ty_Zeichen> mitVariablen, mitListen;
     const auto stueckVon = [&](const ty_Vorkommen& v) {
-        if (v.name->istEintrag) return ty_Stueck{ty_Art::eintrag, uint32_t(v.anfang), uint32_t(v.laenge), v.name->nummer};
-        return ty_Stueck{ty_Art::wert, uint32_t(v.anfang), uint32_t(v.laenge), v.name->nummer};
+        return ty_Stueck{v.name->istEintrag ? ty_Art::eintrag : ty_Art::wert, uint32_t(v.anfang), uint32_t(v.laenge),
+                         v.name->nummer};
     };
     const auto text = [&](std::size_t von, std::size_t bis) {
         if (bis > von) programm.stuecke_.push_back({ty_Art::text, uint32_t(von), uint32_t(bis - von), 0});
@@ -149,24 +149,19 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
 
     std::size_t p = 0;
     std::size_t i = 0;
+    programm.zeilenendeStoert_.assign(tabelle.size(), false);
     while (p < vorlage.size()) {
-        if (i >= vorkommen.size()) {
-            text(p, vorlage.size());
-            for (; p < vorlage.size(); ++p) {
-                mitVariablen.push_back({ty_Zeichen::text, vorlage[p]});
-                mitListen.push_back({ty_Zeichen::text, vorlage[p]});
-            }
-            break;
-        }
-        const ty_Vorkommen& v = vorkommen[i];
-        if (p < v.anfang) {
-            text(p, v.anfang);
-            for (; p < v.anfang; ++p) {
+        // The text up to the next variable or to the end.
+        const std::size_t bis = i < vorkommen.size() ? vorkommen[i].anfang : vorlage.size();
+        if (p < bis) {
+            text(p, bis);
+            for (; p < bis; ++p) {
                 mitVariablen.push_back({ty_Zeichen::text, vorlage[p]});
                 mitListen.push_back({ty_Zeichen::text, vorlage[p]});
             }
             continue;
         }
+        const ty_Vorkommen& v = vorkommen[i];
         mitVariablen.push_back({ty_Zeichen::variable});
         ++i;
         if (!istListe(v)) {
@@ -194,7 +189,7 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
                 return std::nullopt;
             } else {
                 programm.benutzt_.push_back(m.name->nummer);
-                programm.imMuster_.push_back(m.name->nummer);
+                programm.zeilenendeStoert_[std::size_t(m.name->nummer)] = true;
             }
             if (m.anfang > q) liste.muster.push_back({ty_Art::text, uint32_t(q), uint32_t(m.anfang - q), 0});
             liste.muster.push_back(stueckVon(m));
@@ -218,8 +213,6 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
     std::sort(programm.benutzt_.begin(), programm.benutzt_.end());
     programm.benutzt_.erase(std::unique(programm.benutzt_.begin(), programm.benutzt_.end()), programm.benutzt_.end());
     programm.werte_.resize(tabelle.size());
-    programm.zeilenendeStoert_.assign(tabelle.size(), false);
-    for (int32_t nummer : programm.imMuster_) programm.zeilenendeStoert_[std::size_t(nummer)] = true;
     return programm;
 }
 

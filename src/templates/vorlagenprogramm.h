@@ -53,7 +53,6 @@ private:
     std::vector<ty_Stueck> stuecke_;
     std::vector<ty_Liste> listen_;
     std::vector<int32_t> benutzt_;      // table indices of the values used
-    std::vector<int32_t> imMuster_;     // those used in a list's pattern
-    std::vector<bool> zeilenendeStoert_;  // by table index: used in a pattern
+    std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
 };
