@@ -127,6 +127,8 @@ public:
 
     // The same for this object.
     void setzeHeute();
+    // The day count of today's system date from the clock in use, without the summer-time check.
+    static int32_t gibHeutigeTageszahl();
     // "Morgen", "Tag" or "Abend" by `stunde`; `s` is unchanged for an hour outside 0..24.
     void gibGruss(std::string& s) const;
 
@@ -134,8 +136,4 @@ public:
     int16_t minute = 0;
     int16_t sekunde = 0;
     bool sommerzeit = false;
-
-private:
-    // The JDN of today's system date.
-    static int32_t gibHeutigeTageszahl();
 };

@@ -136,7 +136,7 @@ bool gibBlockmonat(ty_Kalenderart k, int32_t cursor, int b, int blaetter, ty_Mon
 }  // namespace
 
 void ty_Blattansicht::draw() {
-    heute_ = gibHeutigenTag();
+    heute_ = ty_DatumGregorianisch::gibHeutigeTageszahl();
     std::vector<TDrawBuffer> zeilen(std::size_t(size.y));
     const uint8_t normal = mapColor(fbTag);
     for (auto& z : zeilen) z.moveChar(0, ' ', normal, size.x);
@@ -311,7 +311,7 @@ void ty_Blattansicht::handleEvent(TEvent& event) {
         case kbPgDn: ziel = versetzeUmMonate(kalender_, cursor_, 1); break;
         case kbCtrlPgUp: ziel = versetzeUmJahre(kalender_, cursor_, -1); break;
         case kbCtrlPgDn: ziel = versetzeUmJahre(kalender_, cursor_, 1); break;
-        case kbHome: ziel = gibHeutigenTag(); break;
+        case kbHome: ziel = ty_DatumGregorianisch::gibHeutigeTageszahl(); break;
         case kbEnter:
             clearEvent(event);
             zeigeCursortag();

@@ -6,7 +6,6 @@
 #include "calendar/kirchenjahr.h"
 #include "calendar/liturgisch.h"
 #include "calendar/tagesfunktionen.h"
-#include "dos/uhr.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
 
@@ -114,10 +113,4 @@ void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkda
         }
     }
     datei.stelleEin(false);
-}
-
-int32_t gibHeutigenTag() {
-    const ty_Systemdatum d = aktuelleUhr().gibDatum();
-    const uint8_t t = kalGregorianisch.gibJahrestyp(d.jahr);
-    return kalGregorianisch.gibTageszahl(gibTagImJahrVon(d.tag, d.monat, t), d.jahr);
 }

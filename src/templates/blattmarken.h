@@ -45,6 +45,3 @@ private:
 
     std::array<ty_Tagesmarken, 31> marken_{};
 };
-
-// Today's day count from the clock in use, without the summer-time check.
-int32_t gibHeutigenTag();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "calendar/datum.h"
 #include "calendar/eingabe.h"
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
@@ -248,7 +249,7 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
     }
     if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
 
-    ausgabe.heute = gibHeutigenTag();
+    ausgabe.heute = ty_DatumGregorianisch::gibHeutigeTageszahl();
     ty_Monat monat = gibMonatZuTag(kalender, begrenzeAufBlatt(kalender, ausgabe.heute));
     if (!aufruf->positionen.empty()) {
         const std::string& angabe = aufruf->positionen[0];

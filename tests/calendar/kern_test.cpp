@@ -198,6 +198,7 @@ TEST(Kern, HeuteVonDerUhr) {
     ty_Testuhr uhr({2024, 2, 29, 4}, {9, 41, 7, 0});
     ty_UhrEinsatz einsatz(uhr);
     auto d = ty_DatumGregorianisch::InitHeute();
+    EXPECT_EQ(ty_DatumGregorianisch::gibHeutigeTageszahl(), 2460370);
     EXPECT_EQ(d->tag(), 29);
     EXPECT_EQ(d->monat(), 2);
     EXPECT_EQ(d->jahr(), 2024);
