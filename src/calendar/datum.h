@@ -19,6 +19,12 @@ enum ty_Kalenderart : int16_t {
 };
 inline constexpr int anzahlKalenderarten = 5;
 
+// The Christian reckoning of a calendar: the Julian one for the Julian calendar, the Gregorian
+// one (Julian up to the reform) for every other.
+inline const ty_Kalender& gibChristlicheRechnung(ty_Kalenderart art) {
+    return art == kaJulianisch ? static_cast<const ty_Kalender&>(kalJulianisch) : kalGregorianisch;
+}
+
 class ty_Datum {
 public:
     virtual ~ty_Datum();

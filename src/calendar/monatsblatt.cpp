@@ -24,10 +24,6 @@ constexpr int32_t letzterTag = 5373484;
 constexpr int16_t letzterTagVorReform = 4;
 constexpr int16_t reformluecke = 10;
 
-const ty_Kalender& christlicheRechnung(ty_Kalenderart k) {
-    return k == kaJulianisch ? static_cast<const ty_Kalender&>(kalJulianisch) : kalGregorianisch;
-}
-
 int16_t gibIslamMonatslaenge(int16_t monat, int16_t jahr) {
     if (monat == 12 && zyklusIslamisch.istSchaltjahr(jahr)) return 30;
     return monat % 2 == 1 ? 30 : 29;
@@ -43,7 +39,7 @@ int16_t gibLaenge(const ty_Monat& m) {
         case kaJuedisch: return gibJuedMonatslaenge(m.monat, m.jahr);
         case kaIslamisch: return gibIslamMonatslaenge(m.monat, m.jahr);
         case kaKoptisch: return gibKoptMonatslaenge(m.monat, m.jahr);
-        default: return gibMonatslaenge(m.monat, christlicheRechnung(m.kalender).gibJahrestyp(m.jahr));
+        default: return gibMonatslaenge(m.monat, gibChristlicheRechnung(m.kalender).gibJahrestyp(m.jahr));
     }
 }
 
@@ -53,7 +49,7 @@ int32_t gibErstenTagDesMonats(const ty_Monat& m) {
         case kaIslamisch: return zyklusIslamisch.gibTageszahl(gibIslamTagImJahr(1, m.monat), m.jahr);
         case kaKoptisch: return zyklusKoptisch.gibTageszahl(gibKoptTagImJahr(1, m.monat), m.jahr);
         default: {
-            const ty_Kalender& kal = christlicheRechnung(m.kalender);
+            const ty_Kalender& kal = gibChristlicheRechnung(m.kalender);
             return kal.gibTageszahl(gibTagImJahrVon(1, m.monat, kal.gibJahrestyp(m.jahr)), m.jahr);
         }
     }
@@ -111,7 +107,7 @@ ty_Monat gibMonatZuTag(ty_Kalenderart kalender, int32_t tageszahl) {
             m.monat = gibKoptMonat(zyklusKoptisch.gibTagImJahr(tageszahl, m.jahr));
             break;
         default: {
-            const ty_Kalender& kal = christlicheRechnung(kalender);
+            const ty_Kalender& kal = gibChristlicheRechnung(kalender);
             m.jahr = kal.gibJahr(tageszahl);
             m.monat = gibMonat(kal.gibTagImJahr(tageszahl), kal.gibJahrestyp(m.jahr));
             break;

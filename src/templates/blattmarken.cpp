@@ -29,14 +29,10 @@ constexpr int16_t bussUndBettagVorAdvent = 11;
 
 constexpr std::array<ty_Kalenderart, 3> gedenkkalender{kaGregorianisch, kaJuedisch, kaIslamisch};
 
-const ty_Kalender& gibRechnung(ty_Kalenderart rechnung) {
-    return rechnung == kaJulianisch ? static_cast<const ty_Kalender&>(kalJulianisch) : kalGregorianisch;
-}
-
 // The church year of the year last asked for, kept because a sheet stays within two years.
 class ty_Festrechner {
 public:
-    explicit ty_Festrechner(ty_Kalenderart rechnung) : kal_(gibRechnung(rechnung)) {}
+    explicit ty_Festrechner(ty_Kalenderart rechnung) : kal_(gibChristlicheRechnung(rechnung)) {}
 
     bool istFest(int32_t tageszahl) {
         const int16_t y = kal_.gibJahr(tageszahl);
