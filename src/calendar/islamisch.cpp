@@ -26,6 +26,11 @@ int16_t gibIslamTagImJahr(int16_t tag, int16_t monat) {
     return tag + gibIslamTageVorMonat(monat);
 }
 
+int16_t gibIslamMonatslaenge(int16_t monat, int16_t jahr) {
+    if (monat == 12 && zyklusIslamisch.istSchaltjahr(jahr)) return 30;
+    return monat % 2 == 1 ? 30 : 29;
+}
+
 ty_DatumIslamisch::ty_DatumIslamisch(int32_t tageszahl) { initialisiere(tageszahl); }
 
 ty_DatumIslamisch::ty_DatumIslamisch(ty_Gedenktag& eintrag) { initialisiereMitEintrag(eintrag); }
@@ -34,8 +39,7 @@ void ty_DatumIslamisch::verbindeKalender() {}
 
 bool ty_DatumIslamisch::setzeMonatsende(int16_t jahr) {
     if (jahr == 0) jahr = ersatzjahr;
-    bool lang = monat() % 2 == 1 || (monat() == 12 && zyklusIslamisch.istSchaltjahr(jahr));
-    eintrag->tag = lang ? 30 : 29;
+    eintrag->tag = gibIslamMonatslaenge(monat(), jahr);
     return eintrag->tag == 30 && monat() == 12;
 }
 

@@ -2,6 +2,12 @@
 
 #include "calendar/zykluskalender.h"
 
+namespace {
+
+constexpr int16_t monatEpagomen = 13;
+
+}  // namespace
+
 int16_t gibKoptMonat(int16_t tagImJahr) { return (tagImJahr - 1) / 30 + 1; }
 
 int16_t gibKoptTagImMonat(int16_t tagImJahr, int16_t monat) {
@@ -9,6 +15,11 @@ int16_t gibKoptTagImMonat(int16_t tagImJahr, int16_t monat) {
 }
 
 int16_t gibKoptTagImJahr(int16_t tag, int16_t monat) { return (monat - 1) * 30 + tag; }
+
+int16_t gibKoptMonatslaenge(int16_t monat, int16_t jahr) {
+    if (monat < monatEpagomen) return 30;
+    return zyklusKoptisch.istSchaltjahr(jahr) ? 6 : 5;
+}
 
 ty_DatumKoptisch::ty_DatumKoptisch(int32_t tageszahl) { initialisiere(tageszahl); }
 
@@ -18,12 +29,8 @@ void ty_DatumKoptisch::verbindeKalender() {}
 
 // Going back from 1 Tut the common step has just set month 12; the year ends with the Epagomen.
 bool ty_DatumKoptisch::setzeMonatsende(int16_t jahr) {
-    if (tagImJahr == 1) eintrag->monat = 13;
-    if (monat() <= 12) {
-        eintrag->tag = 30;
-    } else {
-        eintrag->tag = zyklusKoptisch.istSchaltjahr(jahr) ? 6 : 5;
-    }
+    if (tagImJahr == 1) eintrag->monat = monatEpagomen;
+    eintrag->tag = gibKoptMonatslaenge(monat(), jahr);
     return eintrag->tag == 6;
 }
 

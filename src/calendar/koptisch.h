@@ -7,6 +7,8 @@
 int16_t gibKoptMonat(int16_t tagImJahr);
 int16_t gibKoptTagImMonat(int16_t tagImJahr, int16_t monat);
 int16_t gibKoptTagImJahr(int16_t tag, int16_t monat);
+// 30 days for months 1 to 12, 5 or (in a leap year) 6 for the Epagomen.
+int16_t gibKoptMonatslaenge(int16_t monat, int16_t jahr);
 
 class ty_DatumKoptisch : public ty_Datum {
 public:

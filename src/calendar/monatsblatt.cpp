@@ -24,16 +24,6 @@ constexpr int32_t letzterTag = 5373484;
 constexpr int16_t letzterTagVorReform = 4;
 constexpr int16_t reformluecke = 10;
 
-int16_t gibIslamMonatslaenge(int16_t monat, int16_t jahr) {
-    if (monat == 12 && zyklusIslamisch.istSchaltjahr(jahr)) return 30;
-    return monat % 2 == 1 ? 30 : 29;
-}
-
-int16_t gibKoptMonatslaenge(int16_t monat, int16_t jahr) {
-    if (monat < monatEpagomen) return 30;
-    return zyklusKoptisch.istSchaltjahr(jahr) ? 6 : 5;
-}
-
 int16_t gibLaenge(const ty_Monat& m) {
     switch (m.kalender) {
         case kaJuedisch: return gibJuedMonatslaenge(m.monat, m.jahr);
