@@ -124,9 +124,10 @@ bool gibtMonat(ty_Kalenderart kalender, int16_t monat, int16_t jahr) {
 ty_Monat gibMonatVersetzt(const ty_Monat& monat, int n) {
     ty_Monat ziel = monat;
     auto folge = gibMonatsfolge(ziel.kalender, ziel.jahr);
-    int16_t gesucht = monat.monat;
-    if (!gibtMonat(ziel.kalender, gesucht, ziel.jahr) && gesucht == monatWeAdar) gesucht = monatAdar;
-    int platz = static_cast<int>(std::find(folge.begin(), folge.end(), gesucht) - folge.begin()) + n;
+    auto stelle = std::find(folge.begin(), folge.end(), monat.monat);
+    // WeAdar in a common year stands for Adar.
+    if (stelle == folge.end() && monat.monat == monatWeAdar) stelle = std::find(folge.begin(), folge.end(), monatAdar);
+    int platz = static_cast<int>(stelle - folge.begin()) + n;
     while (platz < 0) {
         --ziel.jahr;
         folge = gibMonatsfolge(ziel.kalender, ziel.jahr);
