@@ -116,11 +116,6 @@ std::vector<int16_t> gibMonatsfolge(ty_Kalenderart kalender, int16_t jahr) {
     return folge;
 }
 
-bool gibtMonat(ty_Kalenderart kalender, int16_t monat, int16_t jahr) {
-    const auto folge = gibMonatsfolge(kalender, jahr);
-    return std::find(folge.begin(), folge.end(), monat) != folge.end();
-}
-
 ty_Monat gibMonatVersetzt(const ty_Monat& monat, int n) {
     ty_Monat ziel = monat;
     auto folge = gibMonatsfolge(ziel.kalender, ziel.jahr);
@@ -163,6 +158,16 @@ int32_t begrenzeAufBlatt(ty_Kalenderart kalender, int32_t tageszahl) {
     return std::clamp(tageszahl, gibErstenBlatttag(kalender), gibLetztenBlatttag(kalender));
 }
 
+namespace {
+
+// True when the month exists in that year (WeAdar only in Jewish leap years).
+bool gibtMonat(ty_Kalenderart kalender, int16_t monat, int16_t jahr) {
+    const auto folge = gibMonatsfolge(kalender, jahr);
+    return std::find(folge.begin(), folge.end(), monat) != folge.end();
+}
+
+// The day with number `tag` in a month, or the nearest day the month has (the 31st becomes the
+// month's last day; a day of the reform gap the nearer of 4 and 15 October).
 int32_t gibTagImMonatOderNaechsten(const ty_Monat& monat, int16_t tag) {
     const ty_Monatsblatt blatt(monat);
     const ty_Blatttag* naechster = blatt.begin();
@@ -171,8 +176,6 @@ int32_t gibTagImMonatOderNaechsten(const ty_Monat& monat, int16_t tag) {
     }
     return naechster->tageszahl;
 }
-
-namespace {
 
 // The day of the same number in another month, within the sheet's range; a month of a year
 // outside 1 to 9999 gives the first or last day a sheet may show.
@@ -204,12 +207,16 @@ int32_t versetzeUmJahre(ty_Kalenderart kalender, int32_t tageszahl, int n) {
     return gibGleichenTagIn(ziel, gibTagnummer(monat, tageszahl));
 }
 
+namespace {
+
 ty_GregTag gibGregTag(int32_t tageszahl) {
     const int16_t jahr = kalGregorianisch.gibJahr(tageszahl);
     const uint8_t t = kalGregorianisch.gibJahrestyp(jahr);
     const int16_t tagImJahr = kalGregorianisch.gibTagImJahr(tageszahl);
     return {gibTagImMonat(tagImJahr, t), gibMonat(tagImJahr, t), jahr};
 }
+
+}  // namespace
 
 std::string gibSpanne(int32_t von, int32_t bis, std::string_view strich) {
     const auto tagUndMonat = [](const ty_GregTag& t) { return std::to_string(t.tag) + "." + std::to_string(t.monat) + "."; };

@@ -66,8 +66,6 @@ ty_Monat gibMonatZuTag(ty_Kalenderart kalender, int32_t tageszahl);
 // The months of a year in their order (12 or 13: the Jewish leap year has WeAdar after Adar,
 // the Coptic year ends with the Epagomen).
 std::vector<int16_t> gibMonatsfolge(ty_Kalenderart kalender, int16_t jahr);
-// True when the month exists in that year (WeAdar only in Jewish leap years).
-bool gibtMonat(ty_Kalenderart kalender, int16_t monat, int16_t jahr);
 // The month n places later (earlier for n < 0) in the order of the years.
 ty_Monat gibMonatVersetzt(const ty_Monat& monat, int n);
 
@@ -77,15 +75,11 @@ int32_t gibErstenBlatttag(ty_Kalenderart kalender);
 int32_t gibLetztenBlatttag(ty_Kalenderart kalender);
 int32_t begrenzeAufBlatt(ty_Kalenderart kalender, int32_t tageszahl);
 
-// The day with number `tag` in a month, or the nearest day the month has (the 31st becomes the
-// month's last day; a day of the reform gap the nearer of 4 and 15 October).
-int32_t gibTagImMonatOderNaechsten(const ty_Monat& monat, int16_t tag);
 // The same day n months or n years later (earlier for n < 0), within the days a sheet may show.
 // A year step keeps the month; WeAdar becomes Adar in a common year.
 int32_t versetzeUmMonate(ty_Kalenderart kalender, int32_t tageszahl, int n);
 int32_t versetzeUmJahre(ty_Kalenderart kalender, int32_t tageszahl, int n);
 
-ty_GregTag gibGregTag(int32_t tageszahl);
 // The Gregorian days of a span as "27.3.", `strich`, "25.4.1990"; with both years when the span
 // crosses a new year.
 std::string gibSpanne(int32_t von, int32_t bis, std::string_view strich);

@@ -34,6 +34,9 @@ class ty_Festrechner {
 public:
     explicit ty_Festrechner(ty_Kalenderart rechnung) : kal_(gibChristlicheRechnung(rechnung)) {}
 
+    // True when the day has a feast among its liturgical names in that reckoning: the feasts
+    // fixed to Easter and the fixed feasts of the Catholic names of its time, and, from 1521,
+    // the Protestant Whit Monday, Trinity Sunday and Buß- und Bettag.
     bool istFest(int32_t tageszahl) {
         const int16_t y = kal_.gibJahr(tageszahl);
         if (y != jahr_) {
@@ -56,8 +59,6 @@ private:
 }  // namespace
 
 ty_Kalenderart gibFestrechnung(ty_Kalenderart blatt) { return blatt == kaJulianisch ? kaJulianisch : kaGregorianisch; }
-
-bool istFesttag(int32_t tageszahl, ty_Kalenderart rechnung) { return ty_Festrechner(rechnung).istFest(tageszahl); }
 
 std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung) {
     std::string name = rechnung == kaJulianisch ? gibNameLiturgisch(ty_DatumJulianisch(tageszahl))

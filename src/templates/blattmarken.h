@@ -22,10 +22,6 @@ struct ty_Tagesmarken {
 // one (Julian up to the reform) on every other.
 ty_Kalenderart gibFestrechnung(ty_Kalenderart blatt);
 
-// True when the day has a feast among its liturgical names in that reckoning: the feasts fixed
-// to Easter and the fixed feasts of the Catholic names of its time, and, from 1521, the
-// Protestant Whit Monday, Trinity Sunday and Buß- und Bettag.
-bool istFesttag(int32_t tageszahl, ty_Kalenderart rechnung);
 // The combined liturgical name of the day, its line break turned into a blank.
 std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung);
 
