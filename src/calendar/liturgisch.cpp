@@ -9,11 +9,6 @@
 
 namespace {
 
-ty_Kirchenjahr kirchenjahrVon(int16_t jahr, const ty_Kalender& kal) {
-    return gibKirchenjahr(kal.gibSonntagsbuchstabe(jahr), kal.gibJahrestyp(jahr),
-                          kal.gibOstersonntag(jahr));
-}
-
 ty_Kirchenjahr kirchenjahrVon(const ty_DatumJulianisch& d) {
     return gibKirchenjahr(d.sonntagsbuchstabe, d.jahrestyp, d.ostern);
 }
@@ -156,6 +151,10 @@ ty_Kirchenjahr gibKirchenjahr(char sonntagsbuchstabe, uint8_t t, int16_t ostern)
             gibWeihnachten(t)};
 }
 
+ty_Kirchenjahr gibKirchenjahr(int16_t jahr, const ty_Kalender& kal) {
+    return gibKirchenjahr(kal.gibSonntagsbuchstabe(jahr), kal.gibJahrestyp(jahr), kal.gibOstersonntag(jahr));
+}
+
 int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj) { return kirchenzeit(t, kj); }
 
 int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj) {
@@ -163,11 +162,11 @@ int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj) {
 }
 
 int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal) {
-    return kirchenzeit(t, kirchenjahrVon(jahr, kal));
+    return kirchenzeit(t, gibKirchenjahr(jahr, kal));
 }
 
 int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal) {
-    ty_Kirchenjahr a = kirchenjahrVon(jahr, kal);
+    ty_Kirchenjahr a = gibKirchenjahr(jahr, kal);
     return kirchenjahrWoche(t, kirchenzeit(t, a), a);
 }
 

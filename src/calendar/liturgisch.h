@@ -41,6 +41,8 @@ inline constexpr int16_t kwWochentagUndZeit = 0;
 inline constexpr int16_t kwWochentagKommaFest = -1;
 inline constexpr int16_t kwNurZeit = -2;
 
+// The church year of a year in that reckoning.
+ty_Kirchenjahr gibKirchenjahr(int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj);

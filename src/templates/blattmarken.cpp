@@ -18,14 +18,17 @@ constexpr std::array<bool, 26> feste(std::initializer_list<int> codes) {
     for (int c : codes) a[std::size_t(c)] = true;
     return a;
 }
-constexpr auto katholischeFeste = feste({0, 2, 3, 4, 6, 9, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 24});
-constexpr auto aeltereKatholischeFeste = feste({0, 2, 3, 6, 9, 11, 12, 13, 14, 17, 18, 21, 22});
-constexpr auto evangelischeFeste = feste({19, 20});
+constexpr auto katholischeFeste =
+    feste({kzWeihnachten, kzGottesmutter, kzEpiphanie, kzTaufeChristi, kzAschermittwoch, kzPalmsonntag,
+           kzGruendonnerstag, kzKarfreitag, kzKarsamstag, kzOstersonntag, kzHimmelfahrt, kzPfingstsonntag,
+           kzPfingstmontag, kzDreifaltigkeit, kzFronleichnam, kzHerzJesu, kzChristkoenig});
+constexpr auto aeltereKatholischeFeste =
+    feste({kzWeihnachten, kzGottesmutter, kzEpiphanie, kzAschermittwoch, kzPalmsonntag, kzGruendonnerstag,
+           kzKarfreitag, kzKarsamstag, kzOstersonntag, kzHimmelfahrt, kzPfingstsonntag, kzFronleichnam, kzHerzJesu});
+constexpr auto evangelischeFeste = feste({kzPfingstmontag, kzDreifaltigkeit});
 
 constexpr int16_t ersterJahrNeuerNamen = 1970;
 constexpr int16_t ersterJahrEvangelischerNamen = 1521;
-// Buß- und Bettag: the Wednesday eleven days before the First Sunday of Advent.
-constexpr int16_t bussUndBettagVorAdvent = 11;
 
 constexpr std::array<ty_Kalenderart, 3> gedenkkalender{kaGregorianisch, kaJuedisch, kaIslamisch};
 
@@ -41,13 +44,13 @@ public:
         const int16_t y = kal_.gibJahr(tageszahl);
         if (y != jahr_) {
             jahr_ = y;
-            kirchenjahr_ = gibKirchenjahr(kal_.gibSonntagsbuchstabe(y), kal_.gibJahrestyp(y), kal_.gibOstersonntag(y));
+            kirchenjahr_ = gibKirchenjahr(y, kal_);
         }
         const int16_t t = kal_.gibTagImJahr(tageszahl);
         const std::size_t c = std::size_t(gibKirchenzeit(t, kirchenjahr_));
         if (y >= ersterJahrNeuerNamen ? katholischeFeste[c] : aeltereKatholischeFeste[c]) return true;
         if (y < ersterJahrEvangelischerNamen) return false;
-        return evangelischeFeste[c] || t == kirchenjahr_.advent - bussUndBettagVorAdvent;
+        return evangelischeFeste[c] || t == kirchenjahr_.advent + abstandBussUndBettag;
     }
 
 private:
