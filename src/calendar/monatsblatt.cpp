@@ -49,9 +49,6 @@ bool istReformmonat(const ty_Monat& m) {
     return m.kalender == kaGregorianisch && m.monat == 10 && kalGregorianisch.gibJahrestyp(m.jahr) == jtReformjahr;
 }
 
-// Weekday 1 (Sunday) … 7 (Saturday) of a day count.
-int16_t gibWochentagVon(int32_t tageszahl) { return static_cast<int16_t>((tageszahl + 1) % 7 + 1); }
-
 }  // namespace
 
 ty_Monatsblatt::ty_Monatsblatt(const ty_Monat& monat) : monat_(monat) {

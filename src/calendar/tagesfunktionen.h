@@ -23,6 +23,8 @@ int16_t gibTagImMonat(int16_t tagImJahr, uint8_t t);
 int16_t gibTagImJahrVon(int16_t tag, int16_t monat, uint8_t t);
 
 int16_t gibWochentag(int16_t tagImJahr, char sonntagsbuchstabe);
+// The weekday of a day count (any, also before day 0).
+int16_t gibWochentagVon(int32_t tageszahl);
 // The first Sunday strictly after the day; may lie beyond the end of the year.
 int16_t gibSonntagNach(int16_t tagImJahr, char sonntagsbuchstabe);
 // ISO 8601 week number, always in the Gregorian reckoning (Julian before the reform).

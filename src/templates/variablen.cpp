@@ -22,10 +22,6 @@ const ty_DatumJulianisch& christlich(const ty_Datumsgruppe& g, ty_Kalenderart ar
     return static_cast<const ty_DatumJulianisch&>(g.datum(art));
 }
 
-const std::string& wochentagNachIndex(int32_t tageszahl) {
-    return wochentagNamen()[static_cast<std::size_t>(((tageszahl + 2) % 7 + 7) % 7)];
-}
-
 void juedJahrestypText(std::string& ziel, int16_t laenge) {
     const int16_t typ = gibJuedJahrestyp(laenge);
     if (typ >= 0 && typ < static_cast<int16_t>(juedJahrestypTexte().size()))
@@ -237,7 +233,7 @@ void moladCirca(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
 
 void moladCircaWochentag(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
     const int16_t j = g.juedisch().jahrAm1Januar;
-    z += wochentagNachIndex(gibMoladCirca(j));
+    z += gibWochentagName(gibWochentagVon(gibMoladCirca(j)));
 }
 
 void molad(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
@@ -247,7 +243,7 @@ void molad(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
 
 void moladWochentag(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
     const int16_t j = g.juedisch().jahrAm1Januar;
-    z += wochentagNachIndex(gibMolad(j));
+    z += gibWochentagName(gibWochentagVon(gibMolad(j)));
 }
 
 void charakterTage(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {

@@ -133,6 +133,14 @@ TEST(Kern, SonntagsbuchstabeUndWochentag) {
     EXPECT_EQ(gibWochentagName(0), gibWochentagName(7));
 }
 
+TEST(Kern, WochentagDerTageszahlAuchVorDemTagNull) {
+    const std::pair<int32_t, int16_t> faelle[] = {
+        {2451605, 4},  // 1 March 2000, a Wednesday
+        {0, 2}, {-1, 1}, {-2, 7}, {-3, 6}, {-8, 1}, {-700001, 1}, {-699998, 4},
+    };
+    for (const auto& [tageszahl, wochentag] : faelle) EXPECT_EQ(gibWochentagVon(tageszahl), wochentag) << tageszahl;
+}
+
 TEST(Kern, Kalenderwoche) {
     struct Fall { int16_t tag, monat, jahr, woche; };
     const Fall faelle[] = {
