@@ -38,6 +38,10 @@ ty_Uebertragung schreibeAllesIn(int fd, std::span<const uint8_t> daten) {
     });
 }
 
+ty_Uebertragung schreibeAllesIn(int fd, std::string_view text) {
+    return schreibeAllesIn(fd, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
 ty_Dateihandle::~ty_Dateihandle() {
     if (fd_ >= 0) ::close(fd_);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include <sys/types.h>
 
@@ -21,6 +22,7 @@ struct ty_Uebertragung {
 // The same transfers on a descriptor that someone else owns (the terminal's).
 ssize_t liesVon(int fd, std::span<uint8_t> puffer);
 ty_Uebertragung schreibeAllesIn(int fd, std::span<const uint8_t> daten);
+ty_Uebertragung schreibeAllesIn(int fd, std::string_view text);
 
 // Where a copy between two files stopped early, and the error number of the failed call (0: a
 // write that took nothing).

@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include <poll.h>
@@ -32,7 +31,7 @@ struct ty_Terminaleingabe::Zustand {
     bool aktiv = false;
 
     void schreibe(std::string_view text) const {
-        schreibeAllesIn(ausgabe, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        schreibeAllesIn(ausgabe, text);
     }
 
     // 1 when bytes are there, 0 when none came within the time, −1 when the terminal is gone.

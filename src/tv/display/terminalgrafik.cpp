@@ -3,7 +3,6 @@
 #include "dos/dateihandle.h"
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace {
@@ -65,5 +64,5 @@ std::string ty_Terminalgrafik::gibAnsiFolge(const ty_Zellbild& vorher, const ty_
 
 void ty_Terminalgrafik::schreibe(const std::string& text) {
     // A terminal that is gone shows nothing; the program goes on.
-    schreibeAllesIn(dateinummer_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    schreibeAllesIn(dateinummer_, text);
 }
