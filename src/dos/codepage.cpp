@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -121,17 +122,26 @@ std::string utf8ZuCp437(std::string_view text) {
     return ergebnis;
 }
 
-bool istUtf8MitUmlauten(std::string_view text) {
+namespace {
+
+// Nothing for a text that is not UTF-8, else whether it holds a multi-byte sequence.
+std::optional<bool> pruefeUtf8(std::string_view text) {
     bool mehrbyte = false;
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t z = 0;
         const std::size_t laenge = leseUtf8(text, pos, z);
-        if (laenge == 0) return false;
+        if (laenge == 0) return std::nullopt;
         mehrbyte = mehrbyte || laenge > 1;
         pos += laenge;
     }
     return mehrbyte;
 }
+
+}  // namespace
+
+bool istUtf8(std::string_view text) { return pruefeUtf8(text).has_value(); }
+
+bool istUtf8MitUmlauten(std::string_view text) { return pruefeUtf8(text).value_or(false); }
 
 char32_t cp437Glyphe(uint8_t zeichen) {
     if (zeichen < 0x20) return steuerGlyphen[zeichen];

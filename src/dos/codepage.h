@@ -11,6 +11,8 @@ std::string cp437ZuUtf8(std::string_view text);
 std::string utf8ZuCp437(std::string_view text);
 // Appends the UTF-8 form of one Unicode character.
 void haengeUtf8An(std::string& ziel, char32_t zeichen);
+// True when the text is valid UTF-8 (plain ASCII is).
+bool istUtf8(std::string_view text);
 // True when the text is valid UTF-8 and contains at least one multi-byte sequence.
 bool istUtf8MitUmlauten(std::string_view text);
 

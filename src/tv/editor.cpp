@@ -717,7 +717,7 @@ bool TFileEditor::loadFile() {
     }
     // The text is edited in code page 437 and written back in the encoding it was read in: a
     // file with other non-ASCII bytes is a code page 437 file, every other one is UTF-8.
-    inUtf8 = istUtf8MitUmlauten(inhalt) || std::all_of(inhalt.begin(), inhalt.end(), [](char c) { return uint8_t(c) < 0x80; });
+    inUtf8 = istUtf8(inhalt);
     setzeText(inUtf8 ? utf8ZuCp437(inhalt) : inhalt);
     return true;
 }

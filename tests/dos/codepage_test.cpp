@@ -25,6 +25,11 @@ TEST(Codepage, ErkenntUtf8MitMehrbytefolgen) {
     EXPECT_TRUE(istUtf8MitUmlauten("M\xC3\xA4rz"));
     EXPECT_FALSE(istUtf8MitUmlauten("Maerz"));
     EXPECT_FALSE(istUtf8MitUmlauten("M\x84rz"));  // code page 437 ä
+    EXPECT_TRUE(istUtf8("M\xC3\xA4rz"));
+    EXPECT_TRUE(istUtf8(std::string_view("Maerz\0\x7F", 7)));
+    EXPECT_TRUE(istUtf8(""));
+    EXPECT_FALSE(istUtf8("M\x84rz"));
+    EXPECT_FALSE(istUtf8("M\xC3"));  // a sequence cut off at the end
 }
 
 TEST(Codepage, GrossKleinNachDeutschenRegeln) {
