@@ -156,6 +156,12 @@ uint8_t grossbuchstabe(uint8_t zeichen) {
     return zeichen;
 }
 
+std::string grossbuchstaben(std::string_view text) {
+    std::string gross(text);
+    for (char& c : gross) c = char(grossbuchstabe(uint8_t(c)));
+    return gross;
+}
+
 uint8_t kleinbuchstabe(uint8_t zeichen) {
     if (zeichen >= 'A' && zeichen <= 'Z') return uint8_t(zeichen - 'A' + 'a');
     for (const auto& p : fallpaare)

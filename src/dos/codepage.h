@@ -23,6 +23,8 @@ uint8_t unicodeZuCp437(char32_t zeichen);
 
 // Upper case with the German rules of code page 437 (ä → Ä, ö → Ö, ü → Ü, ...); ß stays.
 uint8_t grossbuchstabe(uint8_t zeichen);
+// The text with every character upper-cased by grossbuchstabe.
+std::string grossbuchstaben(std::string_view text);
 uint8_t kleinbuchstabe(uint8_t zeichen);
 bool gleichOhneFall(std::string_view a, std::string_view b);
 

@@ -19,11 +19,6 @@ std::string mitTrenner(std::string verzeichnis) {
     return verzeichnis;
 }
 
-std::string grossform(std::string text) {
-    for (char& c : text) c = char(grossbuchstabe(uint8_t(c)));
-    return text;
-}
-
 bool geraetVon(const std::string& verzeichnis, unsigned long& geraet) {
     struct stat angaben {};
     if (::lstat(zuDateisystemname(verzeichnis).c_str(), &angaben) != 0) return false;
@@ -46,7 +41,7 @@ std::vector<std::string> unterverzeichnisse(const std::string& verzeichnis, unsi
         namen.push_back(name);
     }
     std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
-        const std::string ga = grossform(a), gb = grossform(b);
+        const std::string ga = grossbuchstaben(a), gb = grossbuchstaben(b);
         return ga != gb ? ga < gb : a < b;
     });
     return namen;

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string grossSchreibung(std::string_view text) {
-    std::string gross(text);
-    for (char& c : gross) c = char(grossbuchstabe(uint8_t(c)));
-    return gross;
-}
-
 // A text that is not a number gives 0.
 int32_t alsZahl(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -34,12 +28,6 @@ int32_t alsZahl(std::string_view text) {
 }
 
 std::string dieDatei(std::string_view name) { return "Die Datei " + std::string(name); }
-
-// A private working copy of a set's file ("TAGMERK.INH.zkr_tmp.a8Z3kq").
-bool istArbeitskopie(std::string_view name) {
-    const std::string gross = grossSchreibung(name), zusatz = grossSchreibung(arbeitskopieZusatz);
-    return gross.find(zusatz) != std::string::npos;
-}
 
 constexpr std::array<const char*, anzahlMaengel> mangelTexte = {
     "mit ungültiger Bedeutung oder ungültigem Bereich",
@@ -105,6 +93,11 @@ std::string ty_Einlesebericht::gibUebersprungText() const {
     return text + ".";
 }
 
+bool istArbeitskopie(std::string_view name) {
+    const std::string gross = grossbuchstaben(name), zusatz = grossbuchstaben(arbeitskopieZusatz);
+    return gross.find(zusatz) != std::string::npos;
+}
+
 bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage) {
     std::string grund;
     if (gleichOhneFall(gibName(name), gibName(arbeitskopieInhalt)) || istArbeitskopie(name))
@@ -120,7 +113,7 @@ bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage) {
 }
 
 ty_Einlesewahl pruefeEinlesedatei(std::string_view gewaehlt, ty_Rueckfrage& rueckfrage) {
-    const std::string name = grossSchreibung(gewaehlt);
+    const std::string name = grossbuchstaben(gewaehlt);
     const std::string erweiterung = gibErweiterung(name);
     const bool istSatz = erweiterung == "INH";
     if (!dateiExistiert(name)) {

@@ -10,6 +10,10 @@
 #include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
 
+// True for the name of a private working copy of a set's file ("TAGMERK.INH.zkr_tmp.a8Z3kq"),
+// in any case.
+bool istArbeitskopie(std::string_view name);
+
 // False, after an information box, for the working copies and the tutorial set.
 bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage);
 

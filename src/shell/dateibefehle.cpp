@@ -42,19 +42,15 @@ bool istDieselbeDatei(const fs::path& datei, std::string_view name) {
     if (fs::equivalent(datei, andere, fehler) && !fehler) return true;
     const auto vergleichbar = [](const fs::path& pfad) {
         std::error_code f;
-        std::string s = vonDateisystemname(fs::weakly_canonical(fs::absolute(pfad, f), f));
-        for (char& c : s) c = char(grossbuchstabe(uint8_t(c)));
-        return s;
+        return grossbuchstaben(vonDateisystemname(fs::weakly_canonical(fs::absolute(pfad, f), f)));
     };
     return vergleichbar(datei) == vergleichbar(andere);
 }
 
-bool istArbeitskopie(const fs::path& datei) {
-    std::string name = vonDateisystemname(datei.filename());
-    for (char& c : name) c = char(grossbuchstabe(uint8_t(c)));
-    std::string zusatz(arbeitskopieZusatz);
-    for (char& c : zusatz) c = char(grossbuchstabe(uint8_t(c)));
-    return name == arbeitskopieInhalt || name == arbeitskopieVerweise || name.find(zusatz) != std::string::npos;
+// The fixed working copies of the sets and the private ones beside a set's files.
+bool istArbeitskopieDatei(const fs::path& datei) {
+    const std::string name = grossbuchstaben(vonDateisystemname(datei.filename()));
+    return name == arbeitskopieInhalt || name == arbeitskopieVerweise || istArbeitskopie(name);
 }
 
 // Why the file must not be deleted while the program runs: the files of the memorial days in
@@ -62,7 +58,7 @@ bool istArbeitskopie(const fs::path& datei) {
 // it may be deleted.
 std::string gibLoeschsperre(const ty_Anwendung& app, const std::string& name) {
     const fs::path datei = loeseDateiname(name);
-    if (istArbeitskopie(datei))
+    if (istArbeitskopieDatei(datei))
         return "\x03" "Die Datei %s ist eine Arbeitskopie der Gedenktage und kann nicht gelöscht werden."_cp;
     std::vector<std::string> offen = {dateiIDX, dateiINH, dateiVRS};
     if (app.gedenkdatei)

@@ -20,12 +20,6 @@ namespace {
 
 std::string zentriert(std::string_view text) { return std::string(1, zentriermarke) + std::string(text); }
 
-std::string grossSchreibung(std::string_view text) {
-    std::string gross(text);
-    for (char& c : gross) c = char(grossbuchstabe(uint8_t(c)));
-    return gross;
-}
-
 // A base name beside the given one whose set does not exist yet ("TAGMERK1" ...).
 std::string gibFreienNamen(const std::string& inh) {
     const std::string basis = ohneErweiterung(inh);
@@ -42,7 +36,7 @@ std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string tite
                                              ty_Rueckfrage& rueckfrage) {
     const auto name = waehleDatei(app, "*.INH", std::move(titel), vorschlag);
     if (!name) return std::nullopt;
-    const std::string gross = grossSchreibung(*name);
+    const std::string gross = grossbuchstaben(*name);
     if (!pruefeEinlesbar(gross, rueckfrage)) return std::nullopt;
     return gross;
 }

@@ -37,6 +37,7 @@ TEST(Codepage, GrossKleinNachDeutschenRegeln) {
     EXPECT_EQ(kleinbuchstabe(uint8_t("Ü"_cp[0])), uint8_t("ü"_cp[0]));
     EXPECT_EQ(grossbuchstabe(uint8_t("ß"_cp[0])), uint8_t("ß"_cp[0]));
     EXPECT_TRUE(gleichOhneFall("Grüße.ZKR"_cp, "GRÜßE.zkr"_cp));
+    EXPECT_EQ(grossbuchstaben("Grüße.zkr"_cp), "GRÜßE.ZKR"_cp);
     EXPECT_FALSE(gleichOhneFall("abc", "abd"));
 }
 

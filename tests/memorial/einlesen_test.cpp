@@ -32,6 +32,7 @@ protected:
 TEST_F(EinlesenTest, ArbeitskopieUndLernsatzSindNichtEinlesbar) {
     struct Fall { const char* name; const char* grund; };
     for (Fall f : {Fall{"ZKR_TMP.INH", " dient nur der Datensicherheit. "}, Fall{"zkr_tmp.vrs", " dient nur der Datensicherheit. "},
+                   Fall{"ANDERE.INH.ZKR_TMP.Ab12Cd", " dient nur der Datensicherheit. "},
                    Fall{"LERNEN.INH", " ist nur für das Lernprogramm. "}}) {
         antwort.hinweise.clear();
         EXPECT_FALSE(pruefeEinlesbar(f.name, antwort));
