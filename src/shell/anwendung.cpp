@@ -231,17 +231,16 @@ std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
     return musterDatei[std::size_t(nr - cmMusterErster)] + ".zkr";
 }
 
-std::unique_ptr<ty_Textfenster> ty_Anwendung::erzeugeTagesfenster(const std::string& titel) {
+std::unique_ptr<ty_Tagesfenster> ty_Anwendung::erzeugeTagesfenster(const std::string& titel) {
     return validView(std::make_unique<ty_Tagesfenster>(titel, tagesfensterPuffer));
 }
 
-uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Textfenster& fenster) {
+uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
     try {
         ty_Musterdatei muster;
         muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
         fenster.ausgabe.flush();
-        if (auto* tagesfenster = dynamic_cast<ty_Tagesfenster*>(&fenster))
-            tagesfenster->merke(nr, datumsgruppe->gregorianisch().julianischerTag, musterMenueVon(nr) == 'D');
+        fenster.merke(nr, datumsgruppe->gregorianisch().julianischerTag, musterMenueVon(nr) == 'D');
         return 0;
     } catch (const ty_Laufzeitfehler& f) {
         // A template deleted while its menu entry still exists must not end the program.

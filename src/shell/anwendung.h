@@ -17,6 +17,7 @@
 
 class ty_Gedenkdatei;
 class ty_Grafiktreiber;
+class ty_Tagesfenster;
 class ty_Textfenster;
 class ty_Gedenkquelle;
 class ty_Zugangsstelle;
@@ -78,11 +79,12 @@ public:
     std::string gibMusterdateiname(uint16_t nr) const;
     // A new day window (8,192 bytes of text, a vertical scroll bar that also takes the cursor
     // keys); none when memory is short.
-    std::unique_ptr<ty_Textfenster> erzeugeTagesfenster(const std::string& titel);
-    // Renders the template of a command into the window for the day of datumsgruppe. For a
-    // template file that is gone or unreadable the result is the run-time error's number, which
-    // the caller shows with zeigeMusterfehler once it has removed the window; 0 otherwise.
-    uint16_t schreibeMuster(uint16_t nr, ty_Textfenster& fenster);
+    std::unique_ptr<ty_Tagesfenster> erzeugeTagesfenster(const std::string& titel);
+    // Renders the template of a command into the window for the day of datumsgruppe; the window
+    // notes the template and the day. For a template file that is gone or unreadable the result
+    // is the run-time error's number, which the caller shows with zeigeMusterfehler once it has
+    // removed the window; 0 otherwise.
+    uint16_t schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster);
     void zeigeMusterfehler(uint16_t nr, uint16_t nummer);
     // A new day window titled after the entered day with template `nr` for the day of the date
     // group; a template that cannot be read removes it again and is reported.

@@ -5,6 +5,7 @@
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 #include "shell/statuszeile.h"
+#include "shell/tagesfenster.h"
 #include "templates/jahresliste.h"
 
 namespace {

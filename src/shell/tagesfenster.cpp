@@ -4,12 +4,6 @@
 #include "shell/anwendung.h"
 #include "tv/scrollbar.h"
 
-namespace {
-
-constexpr std::size_t maxTitel = 80;
-
-}  // namespace
-
 ty_Tagesfenster::ty_Tagesfenster(std::string titel, uint16_t puffer)
     : ty_Textfenster(std::move(titel), 0, sbVertical | sbHandleKeyboard, puffer) {}
 
@@ -41,7 +35,7 @@ void ty_Tagesfenster::zeigeTagVersetzt(int schritte) {
     app->datumsgruppe->setzeTageszahl(neu);
     const ty_DatumGregorianisch& tag = app->datumsgruppe->gregorianisch();
     app->eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
-    title = app->eingabe.gibTitel().substr(0, maxTitel);
+    title = app->eingabe.gibTitel();
     anzeige->leere();
     if (const uint16_t nummer = app->schreibeMuster(muster, *this)) {
         app->zeigeMusterfehler(muster, nummer);
