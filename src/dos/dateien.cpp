@@ -174,6 +174,11 @@ bool istToterVerweis(const fs::path& pfad) {
     return ::lstat(pfad.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::stat(pfad.c_str(), &info) != 0;
 }
 
+bool oeffneZumSchreiben(std::ofstream& datei, const fs::path& pfad) {
+    if (!istToterVerweis(pfad)) datei.open(pfad, std::ios::binary | std::ios::trunc);
+    return datei.is_open();
+}
+
 uint16_t pruefeLesedatei(const fs::path& pfad, std::uintmax_t grenze) { return ty_Lesezugang(pfad, grenze).fehler(); }
 
 std::optional<std::string> liesGanzeDatei(const fs::path& pfad, std::uintmax_t grenze, uint16_t& fehler) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ std::optional<std::string> liesGanzeDatei(const std::filesystem::path& pfad, std
 // True when the name is a link whose target does not exist: a file created under it would be
 // made wherever the link points, so it is never created through it.
 bool istToterVerweis(const std::filesystem::path& pfad);
+// Opens the file for writing, emptied; a link whose target does not exist leaves the stream
+// closed. True when the stream is open.
+bool oeffneZumSchreiben(std::ofstream& datei, const std::filesystem::path& pfad);
 
 // The directory of the running program.
 std::string gibProgrammverzeichnis();

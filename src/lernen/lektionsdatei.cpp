@@ -79,9 +79,8 @@ int32_t inTicks(int32_t hundertstel) {
 ty_Lektionsdatei::ty_Lektionsdatei(std::string_view name, bool schreibenAuf) : schreiben(schreibenAuf), name_(name) {
     const auto pfad = loeseDateiname(name);
     if (schreiben) {
-        if (!istToterVerweis(pfad)) schreiben_.open(pfad, std::ios::binary | std::ios::trunc);
         ende = true;
-        if (!schreiben_) melde("Die Lektionsdatei %s kann nicht angelegt werden.");
+        if (!oeffneZumSchreiben(schreiben_, pfad)) melde("Die Lektionsdatei %s kann nicht angelegt werden.");
         return;
     }
     // A pipe or a device in place of the script is refused before opening could wait.

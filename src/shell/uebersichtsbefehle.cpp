@@ -96,8 +96,7 @@ void speichereUebersicht(ty_Anwendung& app) {
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
     zeigeStatusKontext(hcArbeit);
     std::ofstream datei;
-    if (!istToterVerweis(loeseDateiname(name))) datei.open(loeseDateiname(name), std::ios::binary | std::ios::trunc);
-    if (!datei) {
+    if (!oeffneZumSchreiben(datei, loeseDateiname(name))) {
         fehler.setzeFehler(121, {}, {});
         return;
     }

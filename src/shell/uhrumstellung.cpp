@@ -24,9 +24,8 @@ bool liesUhrzustand(uint8_t& uhrSommer) {
 void schreibeUhrzustand(uint8_t uhrSommer) {
     letzteDatei = sommerzeitDatei;
     const auto pfad = loeseDateiname(sommerzeitDatei);
-    if (istToterVerweis(pfad)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "pruefeSommerzeit");
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    if (!datei) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "pruefeSommerzeit");
+    std::ofstream datei;
+    if (!oeffneZumSchreiben(datei, pfad)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "pruefeSommerzeit");
     datei.put(static_cast<char>(uhrSommer));
     datei.close();
     if (!datei) loeseLaufzeitfehlerAus(rfSchreibfehler, "pruefeSommerzeit");

@@ -155,6 +155,20 @@ TEST_F(Lektionsdatei, FehlendeOderLeereDatei) {
     EXPECT_TRUE(leer.fehler().empty());
 }
 
+// A recording that cannot be created says so at once, also where a link points nowhere (nothing
+// may be created at its target).
+TEST_F(Lektionsdatei, UnanlegbareAufnahmeWirdGemeldet) {
+    fs::create_symlink(ordner_ / "fehlt" / "ziel.txt", ordner_ / "tot.txt");
+    for (const fs::path& pfad : {ordner_ / "tot.txt", ordner_ / "kein_ordner" / "aufnahme.txt"}) {
+        SCOPED_TRACE(pfad.string());
+        ty_Lektionsdatei aufnahme(pfad.string(), true);
+        EXPECT_TRUE(aufnahme.ende);
+        EXPECT_EQ(cp437ZuUtf8(aufnahme.fehler()), "Die Lektionsdatei " + pfad.string() + " kann nicht angelegt werden.");
+        EXPECT_FALSE(aufnahme.schreibeSchritt(TEvent::taste(kbAltG), 0, 0, ""));
+    }
+    EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));
+}
+
 TEST_F(Lektionsdatei, GeschriebeneSchritteWerdenWiederGelesen) {
     const auto pfad = (ordner_ / "aufnahme.txt").string();
     {

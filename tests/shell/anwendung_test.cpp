@@ -305,6 +305,31 @@ TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
     }
 }
 
+// Saving the overview writes the file; one that cannot be created, also where a link points
+// nowhere, is reported (error 121) and nothing is made at the link's target.
+TEST_F(Anwendung, UebersichtSpeichernMeldetEineUnanlegbareDatei) {
+    std::filesystem::create_symlink(ordner_ / "fehlt" / "ziel.txt", ordner_ / "TOT.TXT");
+    struct Fall { const char* name; bool gemeldet; };
+    for (const Fall& fall : {Fall{"LISTE.TXT", false}, Fall{"TOT.TXT", true}, Fall{"/proc/tagmerk_kein_ort.txt", true}}) {
+        SCOPED_TRACE(fall.name);
+        starte();
+        anzeige_.taste(kbDown);
+        anzeige_.befehl(cmUebersichtSpeichern);
+        anzeige_.text(fall.name);
+        anzeige_.taste(kbEnter);
+        bool gemeldet = false;
+        anzeige_.aktion([&] { gemeldet = zeigt("Die Textdatei kann nicht angelegt werden."); });
+        if (fall.gemeldet) anzeige_.taste(kbEnter);
+        laufe();
+        EXPECT_EQ(gemeldet, fall.gemeldet) << anzeige_.bildUtf8();
+        if (!fall.gemeldet) {
+            EXPECT_TRUE(std::filesystem::exists(ordner_ / fall.name));
+        }
+        app_.reset();
+    }
+    EXPECT_FALSE(std::filesystem::exists(ordner_ / "fehlt"));
+}
+
 TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
     auto& app = starte();
     struct Fall { uint16_t befehl; const char* thema; };
