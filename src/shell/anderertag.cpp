@@ -1,7 +1,6 @@
 #include "shell/anderertag.h"
 
 #include "calendar/eingabe.h"
-#include "dos/uhr.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 
@@ -22,11 +21,7 @@ void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
     app.letzteArt = eingabe.art;
     uebernimmEingabe(*app.datumsgruppe, eingabe.art, static_cast<int16_t>(eingabe.tag),
                      static_cast<int16_t>(eingabe.monat), static_cast<int16_t>(eingabe.jahr));
-    ty_DatumGregorianisch& heute = app.datumsgruppe->gregorianisch();
-    const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
-    heute.stunde = zeit.stunde;
-    heute.minute = zeit.minute;
-    heute.sekunde = zeit.sekunde;
-    app.eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
-    app.zeigeTagesfenster(nr);
+    const ty_DatumGregorianisch& tag = app.datumsgruppe->gregorianisch();
+    app.eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
+    app.zeigeTagesfensterMitUhrzeit(nr);
 }

@@ -265,6 +265,21 @@ void ty_Anwendung::zeigeTagesfenster(uint16_t nr) {
     }
 }
 
+void ty_Anwendung::zeigeTagesfensterMitUhrzeit(uint16_t nr) {
+    ty_DatumGregorianisch& tag = datumsgruppe->gregorianisch();
+    const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
+    tag.stunde = zeit.stunde;
+    tag.minute = zeit.minute;
+    tag.sekunde = zeit.sekunde;
+    zeigeTagesfenster(nr);
+}
+
+void ty_Anwendung::setzeTag(int32_t tageszahl) {
+    datumsgruppe->setzeTageszahl(tageszahl);
+    const ty_DatumGregorianisch& tag = datumsgruppe->gregorianisch();
+    eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
+}
+
 void ty_Anwendung::zeigeHeute(uint16_t nr) {
     auto neu = erzeugeTagesfenster("Heute");
     if (!neu) return;

@@ -89,6 +89,10 @@ public:
     // A new day window titled after the entered day with template `nr` for the day of the date
     // group; a template that cannot be read removes it again and is reported.
     void zeigeTagesfenster(uint16_t nr);
+    // zeigeTagesfenster with the time of day of the date group read from the clock first.
+    void zeigeTagesfensterMitUhrzeit(uint16_t nr);
+    // The date group on the day with this day number, and the record of the date dialog on it.
+    void setzeTag(int32_t tageszahl);
     // The memorial days for the templates: the open set, none without one.
     ty_Gedenkquelle* gedenkquelle();
     // Takes another open set (none when none could be opened); its names become the names of

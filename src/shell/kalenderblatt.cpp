@@ -13,7 +13,6 @@
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
 #include "dos/codepage.h"
-#include "dos/uhr.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 #include "streams/stream.h"
@@ -81,6 +80,19 @@ uint16_t gibMusterFuerAnderenTag(ty_Anwendung& app) {
     for (uint16_t c = cmMusterErster; c <= app.letzterBefehl; ++c)
         if (passt(c)) return c;
     return 0;
+}
+
+// Shows a day with the template of command `nr`, as its menu does for the day shown, without
+// closing any window: the template window opens over the sheet.
+void zeigeTagMitMuster(ty_Anwendung& app, uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender) {
+    app.setzeTag(tageszahl);
+    if (app.musterMenueVon(nr) == 'D') {
+        app.zeigeDetails(nr);
+        return;
+    }
+    // As after the date dialog: the day in the calendar of the sheet, with the time read now.
+    app.letzteArt = int16_t(kalender);
+    app.zeigeTagesfensterMitUhrzeit(nr);
 }
 
 }  // namespace
@@ -399,23 +411,6 @@ void zeigeKalenderblatt(ty_Anwendung& app) {
     const int breite = TProgram::deskTop ? TProgram::deskTop->size.x : kSchmaleBreite;
     auto blatt = app.validView(std::make_unique<ty_Kalenderblatt>(k, app.datumsgruppe->gregorianisch().julianischerTag, breite));
     if (blatt) TProgram::deskTop->insert(std::move(blatt));
-}
-
-void zeigeTagMitMuster(ty_Anwendung& app, uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender) {
-    app.datumsgruppe->setzeTageszahl(tageszahl);
-    ty_DatumGregorianisch& tag = app.datumsgruppe->gregorianisch();
-    app.eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
-    if (app.musterMenueVon(nr) == 'D') {
-        app.zeigeDetails(nr);
-        return;
-    }
-    // As after the date dialog: the day in the calendar of the sheet, with the time read now.
-    app.letzteArt = int16_t(kalender);
-    const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
-    tag.stunde = zeit.stunde;
-    tag.minute = zeit.minute;
-    tag.sekunde = zeit.sekunde;
-    app.zeigeTagesfenster(nr);
 }
 
 void registriereKalenderblatt(TStreamRegistry& registry) {

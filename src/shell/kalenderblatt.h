@@ -88,7 +88,4 @@ private:
 
 // The command of the Extras menu: a sheet in the calendar of the last input with the day shown.
 void zeigeKalenderblatt(ty_Anwendung& app);
-// Shows a day with the template of command `nr`, as its menu does for the day shown, without
-// closing any window: the template window opens over the sheet.
-void zeigeTagMitMuster(ty_Anwendung& app, uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender);
 void registriereKalenderblatt(TStreamRegistry& registry);

@@ -32,9 +32,7 @@ void ty_Tagesfenster::zeigeTagVersetzt(int schritte) {
     if (!app || !anzeige) return;
     const int32_t neu = begrenzeAufBlatt(kaGregorianisch, tageszahl + schritte);
     if (neu == tageszahl) return;
-    app->datumsgruppe->setzeTageszahl(neu);
-    const ty_DatumGregorianisch& tag = app->datumsgruppe->gregorianisch();
-    app->eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
+    app->setzeTag(neu);
     title = app->eingabe.gibTitel();
     anzeige->leere();
     if (const uint16_t nummer = app->schreibeMuster(muster, *this)) {
