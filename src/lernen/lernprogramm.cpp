@@ -139,7 +139,6 @@ void ty_Lernprogramm::oeffneBenutzersatz() {
 
 bool ty_Lernprogramm::oeffneLernsatz() {
     const std::string idx = dateiIDX, inh = dateiINH, vrs = dateiVRS;
-    if (ty_Gedenkdatei* offen = app_.offenerSatz()) offen->schliesse();
     app_.setzeSatz(nullptr);
     std::unique_ptr<ty_Gedenkdatei> lernsatz;
     // The lesson works on the data directory's own copy of the set, never on a shipped one.
@@ -192,7 +191,6 @@ void ty_Lernprogramm::kehreZurueck() {
         return;
     }
     rueckkehrFaellig_ = false;
-    if (ty_Gedenkdatei* offen = app_.offenerSatz()) offen->schliesse();
     app_.setzeSatz(nullptr);
     oeffneBenutzersatz();
 }

@@ -313,6 +313,8 @@ void ty_Anwendung::zeigeDetails(uint16_t nr) {
 ty_Gedenkquelle* ty_Anwendung::gedenkquelle() { return quelle_.get(); }
 
 void ty_Anwendung::setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei) {
+    // A set that cannot be committed stays the open set.
+    if (gedenkdatei) gedenkdatei->schliesse();
     quelle_.reset();
     gedenkdatei = std::move(datei);
     if (!gedenkdatei) return;

@@ -95,8 +95,8 @@ public:
     void setzeTag(int32_t tageszahl);
     // The memorial days for the templates: the open set, none without one.
     ty_Gedenkquelle* gedenkquelle();
-    // Takes another open set (none when none could be opened); its names become the names of
-    // the memorial-day files.
+    // Closes the open set, then takes another (none when none could be opened); its names become
+    // the names of the memorial-day files. When closing fails, nothing changes.
     void setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei);
 
     // Fields that other parts of the program use.

@@ -116,7 +116,6 @@ void wechsleGedenkdateien(ty_Anwendung& app) {
     ty_Dialogrueckfrage rueckfrage;
     const auto gewaehlt = waehleAnderenSatz(app, "Einlesen", bisher, rueckfrage);
     if (!gewaehlt) return;
-    if (app.gedenkdatei) app.gedenkdatei->schliesse();
     app.setzeGedenkdatei(nullptr);
     // A set that cannot be had gives the previous one back; without either the program ends.
     auto neu = oeffneSatzImProgramm(app, *gewaehlt, false);

@@ -28,8 +28,8 @@ public:
 
     // The open memorial-day set; none while no set is open.
     virtual ty_Gedenkdatei* offenerSatz() = 0;
-    // Makes `datei` the open set (none: no set is open); its names become the names of the
-    // memorial-day files.
+    // Closes the open set and makes `datei` the open set (none: no set is open); its names become
+    // the names of the memorial-day files.
     virtual void setzeSatz(std::unique_ptr<ty_Gedenkdatei> datei) = 0;
     // Opens the set of the ".INH" name `inh` for changes as the program does after its start;
     // none when it cannot be opened, and the reason has been shown.

@@ -206,8 +206,7 @@ TEST_F(Lernanwendung, EinBeschaedigtesSkriptWirdGemeldet) {
 
 TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
     starte();
-    app_->gedenkdatei->schliesse();  // the user's set as files, to compare afterwards
-    app_->setzeGedenkdatei(nullptr);
+    app_->setzeGedenkdatei(nullptr);  // the user's set as files, to compare afterwards
     const auto benutzer = lies({"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"});
     const auto lernsatz = lies({"lernen.idx", "lernen.inh", "lernen.vrs"});
     {
