@@ -37,12 +37,6 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_R
 int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const ty_Einlesebericht& bericht,
                           const std::string& ergebnis, std::ostream& aus, std::ostream& fehler);
 
-// Commits the set after reading in and writes `bericht` (UTF-8, without its full stop): from the
-// commit on the entries are read in, so a commit that the next opening completes and a report
-// that cannot be written are said on `fehler` but are no failure. Result: kErfolg.
-int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const std::string& bericht,
-                          std::ostream& aus, std::ostream& fehler);
-
 // Until it is released, closing the set discards every change.
 class ty_Verwerfen {
 public:
