@@ -20,7 +20,7 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
     gruppe.setzeDatum(kaGregorianisch, 1, 1, vonJahr);
     const int32_t erster = gruppe.gregorianisch().julianischerTag;
     for (int32_t tageszahl = erster; tageszahl <= letzter; ++tageszahl) {
-        if (tageszahl != erster) gruppe.setzeTageszahl(tageszahl);
+        if (tageszahl != erster) gruppe.geheTagVor();
         for (int16_t art : {int16_t(kaGregorianisch), int16_t(kaJuedisch), int16_t(kaIslamisch)}) {
             const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
             if (!d) continue;
