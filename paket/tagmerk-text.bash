@@ -34,7 +34,7 @@ _tagmerk_text() {
     case "$befehl" in
         vorlage)
             if [[ "$cur" == -* ]]; then
-                COMPREPLY=($(compgen -W "--kalender --bis --daten" -- "$cur"))
+                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh" -- "$cur"))
             else
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -X '!*.[Zz][Kk][Rr]' -- "$cur") $(compgen -d -- "$cur"))

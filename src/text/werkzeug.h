@@ -6,9 +6,11 @@
 //   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]
 //   tagmerk-text jahre BEDINGUNG NR VON BIS
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
-//   tagmerk-text einlesen QUELLE --daten BASIS
+//   tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]
 //   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]
 //   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
+//   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
+//   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
 #include <ostream>
 #include <string>
 #include <vector>
