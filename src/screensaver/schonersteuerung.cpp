@@ -46,7 +46,7 @@ bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAk
         if (schonerZustand != szOhneTreiber) {
             if (!schoner_) {
                 if (!sucheBild(name)) return false;
-                erzeugeSchoner(name, bildsuche_ ? bildsuche_->gibFundort() : std::string());
+                erzeugeSchoner(name);
                 bildsuche_.reset();
             } else if (grafikDatei) {
                 schoner_->starteNeu(*grafikDatei);
@@ -74,7 +74,7 @@ bool ty_Schonersteuerung::sucheBild(std::string_view name) {
 
 // The located picture is kept even when the graphics did not start, so that its search runs
 // once only.
-void ty_Schonersteuerung::erzeugeSchoner(std::string_view name, const std::string& bildort) {
+void ty_Schonersteuerung::erzeugeSchoner(std::string_view name) {
     if (!bildsuche_ || !bildsuche_->istGefunden()) {
         schonerZustand = szOhneBild;
         if (bildsuche_) bildNichtGefunden_ = true;
@@ -82,7 +82,7 @@ void ty_Schonersteuerung::erzeugeSchoner(std::string_view name, const std::strin
     }
     ty_Grafik& bibliothek = umgebung_.bibliothek ? *umgebung_.bibliothek : grafik();
     // The search ends at once in the place just found.
-    auto schoner = std::make_unique<ty_Schoner>(name, bildort, bibliothek, *umgebung_.dienste);
+    auto schoner = std::make_unique<ty_Schoner>(name, bildsuche_->gibFundort(), bibliothek, *umgebung_.dienste);
     if (!schoner->istGefunden()) {
         schonerZustand = szOhneBild;
         return;

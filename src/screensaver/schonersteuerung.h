@@ -51,7 +51,8 @@ public:
     ty_Schoner* schoner() const { return schoner_.get(); }
 
 private:
-    void erzeugeSchoner(std::string_view name, const std::string& bildort);
+    // The saver with the picture the search found, in the place it was found.
+    void erzeugeSchoner(std::string_view name);
     // Advances the search for the picture; true when it has ended.
     bool sucheBild(std::string_view name);
     bool bildWiederDa(std::string_view name) const;
