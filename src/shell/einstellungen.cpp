@@ -65,11 +65,15 @@ std::string_view gibMenuetitel(char buchstabe) {
 
 bool liesTextzeilenFallsVorhanden(std::string_view dateiname, std::vector<std::string>& zeilen) {
     uint16_t fehler = 0;
-    const auto gelesen = liesGanzeDatei(loeseDateiname(dateiname), kTextdateiGrenze, fehler);
+    const std::filesystem::path pfad = loeseDateiname(dateiname);
+    const auto gelesen = liesGanzeDatei(pfad, kTextdateiGrenze, fehler);
     if (fehler == rfDateiNichtGefunden) return false;
     letzteDatei = std::string(dateiname);
     // A pipe, a device or a directory in its place is refused without waiting or reading on.
-    if (!gelesen) loeseLaufzeitfehlerAus(fehler == rfZugriffVerweigert && std::filesystem::is_directory(loeseDateiname(dateiname)) ? uint16_t(rfLesefehler) : fehler, "einstellungen.lies");
+    if (!gelesen) {
+        const bool verzeichnis = fehler == rfZugriffVerweigert && std::filesystem::is_directory(pfad);
+        loeseLaufzeitfehlerAus(verzeichnis ? uint16_t(rfLesefehler) : fehler, "einstellungen.lies");
+    }
     const std::string& inhalt = *gelesen;
     // A file written with today's editors in UTF-8 is taken in code page 437, like a template.
     zeilen = zerlegeZeilen(istUtf8MitUmlauten(inhalt) ? utf8ZuCp437(inhalt) : inhalt);
