@@ -47,16 +47,6 @@ int32_t verweisZiel(std::span<const uint8_t> satz) { return lies32(satz, 0); }
 
 }  // namespace
 
-bool passtZuKalender(int16_t art, int32_t bereich) {
-    if (bereich == brJuedisch) return art == 1;
-    if (bereich == brIslamisch) return art == 2;
-    return art == 0;
-}
-
-bool qualifiziert(int32_t vonJahr, int32_t bisJahr, int32_t bereich, int16_t jahr, int16_t art) {
-    return vonJahr <= int32_t(jahr) && int32_t(jahr) <= bisJahr && passtZuKalender(art, bereich);
-}
-
 bool qualifiziert(const ty_Gedenktag& e, int16_t jahr, int16_t art) {
     return qualifiziert(e.vonJahr, e.bisJahr, e.bereich, jahr, art);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "calendar/gedenktag.h"
+#include "memorial/eintrag.h"
 
 class ty_Gedenkdatei;
 class ty_Datum;
@@ -35,9 +36,16 @@ enum class ty_Listenvariable : uint8_t {
 };
 
 // Jewish entries only for kind 1, Islamic ones only for kind 2, all others for kind 0.
-bool passtZuKalender(int16_t art, int32_t bereich);
-// Shown in the year (vonJahr <= jahr <= bisJahr) and in the calendar.
-bool qualifiziert(int32_t vonJahr, int32_t bisJahr, int32_t bereich, int16_t jahr, int16_t art);
+inline bool passtZuKalender(int16_t art, int32_t bereich) {
+    if (bereich == brJuedisch) return art == 1;
+    if (bereich == brIslamisch) return art == 2;
+    return art == 0;
+}
+// Shown in the year (vonJahr <= jahr <= bisJahr) and in the calendar. Inline: the compiled
+// templates ask it for every entry of a day's lists.
+inline bool qualifiziert(int32_t vonJahr, int32_t bisJahr, int32_t bereich, int16_t jahr, int16_t art) {
+    return vonJahr <= int32_t(jahr) && int32_t(jahr) <= bisJahr && passtZuKalender(art, bereich);
+}
 bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
 
 // "$Gedenktag.Monat$" of an entry in a list of calendar kind `art`: the number for kind 0, the
