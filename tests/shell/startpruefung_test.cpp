@@ -7,12 +7,35 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 using Parameter = std::vector<std::string>;
+
+// A little-endian field of `breite` bytes at `stelle` of an ELF file's bytes.
+uint64_t elfFeld(const std::string& d, std::size_t stelle, int breite) {
+    uint64_t wert = 0;
+    for (int i = breite - 1; i >= 0; --i) wert = wert << 8 | static_cast<uint8_t>(d.at(stelle + std::size_t(i)));
+    return wert;
+}
+
+// The file offset of the middle of the program's executable segment: a byte it loads into
+// memory, wherever the linker put its segments.
+std::streamoff mitteDesCodes(const std::filesystem::path& programm) {
+    std::ifstream ein(programm, std::ios::binary);
+    const std::string d((std::istreambuf_iterator<char>(ein)), {});
+    const uint64_t tabelle = elfFeld(d, 0x20, 8), eintrag = elfFeld(d, 0x36, 2), anzahl = elfFeld(d, 0x38, 2);
+    constexpr uint64_t ladbar = 1, ausfuehrbar = 1;
+    for (uint64_t i = 0; i < anzahl; ++i) {
+        const std::size_t s = std::size_t(tabelle + i * eintrag);
+        if (elfFeld(d, s, 4) == ladbar && (elfFeld(d, s + 4, 4) & ausfuehrbar) != 0)
+            return std::streamoff(elfFeld(d, s + 8, 8) + elfFeld(d, s + 0x20, 8) / 2);
+    }
+    return -1;
+}
 
 TEST(Startpruefung, EnglischNurBeiGenauemSchalter) {
     EXPECT_TRUE(istEnglischVerlangt(Parameter{"tagmerk", "x", "/english"}));
@@ -79,8 +102,10 @@ TEST(Startpruefung, PruefwertBleibtBeimStrippenUndGiltImGemeinsamenOrdner) {
     EXPECT_TRUE(istProgrammUnveraendert(programm)) << "the installed layout";
 
     // A changed byte of the loaded code is noticed; so is a damaged program header table.
+    const std::streamoff code = mitteDesCodes(programm);
+    ASSERT_GT(code, 0) << "the program has an executable segment";
     std::fstream datei(programm, std::ios::in | std::ios::out | std::ios::binary);
-    datei.seekp(std::streamoff(fs::file_size(programm) / 3));
+    datei.seekp(code);
     datei.put('\x5A').put('\xA5');
     datei.close();
     EXPECT_NE(berechnePruefwert(programm), wert);
