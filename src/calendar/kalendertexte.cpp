@@ -1,6 +1,7 @@
 #include "calendar/kalendertexte.h"
 
 #include "calendar/festregeln.h"
+#include "calendar/juedisch.h"
 #include "dos/codepage.h"
 
 const std::array<std::string, 3>& jahrestypTexte() {
@@ -22,8 +23,8 @@ const std::array<std::array<std::string, 13>, 4>& monatsNamen() {
          "Oktober", "November", "Dezember", ""},
         {"Tischri", "Marcheschwan", "Kislev", "Tebet", "Schebat", "Adar", "Nisan", "Ijar",
          "Siwan", "Tammuz", "Ab", "Elul", "WeAdar"},
-        {"Muharram", "Safar", "Rabi` I", "Rabi` II", "Dschumada I", "Dschumada II", "Radschab",
-         "Scha`ban", "Ramadan", "Schawwal", "Du'l-qa`da", "Du'l-hiddscha", ""},
+        {"Muharram", "Safar", "Rabi I", "Rabi II", "Dschumada I", "Dschumada II", "Radschab",
+         "Schaban", "Ramadan", "Schawwal", "Dhul-Qada", "Dhul-Hiddscha", ""},
         {"Tut", "Babih", "Hator", "Kiyahk", "Tuba", "Amschir", "Baramhat", "Barmuda",
          "Baschans", "Ba'una", "Abib", "Misra", "Epagomen"},
     }};
@@ -156,6 +157,18 @@ const std::string& gibMonatsname(int zeile, int monat) {
 
 const std::string& gibMonatsname(ty_Kalenderart kalender, int monat) {
     return gibMonatsname(kalender == kaJulianisch ? 0 : int(kalender), monat);
+}
+
+const std::string& gibMonatsname(ty_Kalenderart kalender, int monat, int16_t jahr) {
+    static const std::string adarI = "Adar I";
+    static const std::string adarII = "Adar II";
+    constexpr int monatAdar = 6;
+    constexpr int monatWeAdar = 13;
+    if (kalender == kaJuedisch && istJuedSchaltjahr(jahr)) {
+        if (monat == monatAdar) return adarI;
+        if (monat == monatWeAdar) return adarII;
+    }
+    return gibMonatsname(kalender, monat);
 }
 
 const std::string& gibWochentagName(int wochentag) {

@@ -12,13 +12,23 @@
 //   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
 //   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
 #include <ostream>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Exit statuses of the tool.
 inline constexpr int kErfolg = 0;
 inline constexpr int kDateifehler = 1;
 inline constexpr int kFalscherAufruf = 2;
+
+// Every message on standard error begins with the tool's name.
+inline constexpr std::string_view kMeldungsanfang = "tagmerk-text: ";
+// The message (UTF-8) with the tool's name in front, unless it has it already.
+std::string alsMeldung(std::string_view text);
+
+// "Monat 13 gibt es im gregorianischen Kalender nicht." for an input kind of the five calendars.
+std::string gibMonatFehltText(int16_t art, std::string_view monat);
 
 // Runs the tool with its arguments (without the program name, UTF-8) and returns the exit
 // status. Results go to aus, messages to fehler, both in UTF-8; `terminal` tells that aus is a

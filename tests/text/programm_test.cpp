@@ -55,11 +55,11 @@ TEST_F(Programm, JahreslisteUndFehlerstatus) {
 
     const Lauf fehlt = starte("2000-01-01 12:00:00", {"vorlage", "fehlt.zkr"}, verzeichnis_);
     EXPECT_EQ(fehlt.status, 1);
-    EXPECT_EQ(fehlt.fehler, "fehlt.zkr: Datei nicht gefunden.\n");
+    EXPECT_EQ(fehlt.fehler, "tagmerk-text: fehlt.zkr: Datei nicht gefunden.\n");
 
     const Lauf falsch = starte("2000-01-01 12:00:00", {"vorlage", "heute.zkr", "30.2.2000"}, verzeichnis_);
     EXPECT_EQ(falsch.status, 2);
-    EXPECT_EQ(falsch.fehler, "Soviel Tage hat dieser Monat nicht.\n");
+    EXPECT_EQ(falsch.fehler, "tagmerk-text: 30.2.2000: So viele Tage hat dieser Monat nicht.\n");
 }
 
 TEST_F(Programm, NichtGeschriebeneAusgabeIstEinFehler) {
