@@ -40,13 +40,13 @@ const std::array<std::string, 5>& kalenderSuffixe() {
 // Index 0..34: the Easter dates 22 March .. 25 April.
 const std::array<std::string, 35>& osterdaten() {
     static const std::array<std::string, 35> daten{
-        "22.März"_cp, "23.März"_cp, "24.März"_cp, "25.März"_cp, "26.März"_cp,
-        "27.März"_cp, "28.März"_cp, "29.März"_cp, "30.März"_cp, "31.März"_cp,
-        "1.April", "2.April", "3.April", "4.April", "5.April",
-        "6.April", "7.April", "8.April", "9.April", "10.April",
-        "11.April", "12.April", "13.April", "14.April", "15.April",
-        "16.April", "17.April", "18.April", "19.April", "20.April",
-        "21.April", "22.April", "23.April", "24.April", "25.April"};
+        "22. März"_cp, "23. März"_cp, "24. März"_cp, "25. März"_cp, "26. März"_cp,
+        "27. März"_cp, "28. März"_cp, "29. März"_cp, "30. März"_cp, "31. März"_cp,
+        "1. April", "2. April", "3. April", "4. April", "5. April",
+        "6. April", "7. April", "8. April", "9. April", "10. April",
+        "11. April", "12. April", "13. April", "14. April", "15. April",
+        "16. April", "17. April", "18. April", "19. April", "20. April",
+        "21. April", "22. April", "23. April", "24. April", "25. April"};
     return daten;
 }
 

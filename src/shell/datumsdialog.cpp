@@ -29,7 +29,7 @@ const std::array<std::string, 8> datumsarten = {
 };
 
 const std::array<std::string, 4> bedingungsarten = {
-    "~O~stern Greg."_cp, "Ostern ~J~ulian."_cp, "~D~echijot"_cp, "Jü~d~ische Jahre"_cp,
+    "Ostern ~G~reg."_cp, "Ostern ~J~ulian."_cp, "~D~echijot"_cp, "Jüdische J~a~hre"_cp,
 };
 
 ty_Namenreihe reihe(const std::string* erster, std::size_t anzahl) { return {std::span(erster, anzahl)}; }
@@ -243,7 +243,7 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
         artknoepfe = insert(std::make_unique<ty_Artknoepfe>(
             TRect(34, 2, 53, 10), std::vector<std::string>(datumsarten.begin(), datumsarten.end())));
     } else {
-        insert(std::make_unique<TLabel>(TRect(19, 2, 31, 3), "~N~r.in Liste", nummernfeld));
+        insert(std::make_unique<TLabel>(TRect(19, 2, 33, 3), "~N~r. in Liste", nummernfeld));
         drittesFeld = zweitesFeld;
         insert(std::make_unique<TLabel>(TRect(9, 2, 19, 3), "~b~is Jahr", drittesFeld));
         artknoepfe = insert(std::make_unique<ty_Artknoepfe>(

@@ -258,14 +258,14 @@ TEST_F(Datumsdialog, BedingungsmodusUebertraegtBereichUndEintrag) {
     const uint16_t ende = laufe(dmBedingung, s, [&] {
         dann([&] {
             EXPECT_TRUE(zeigt("Welche Bedingung soll erfüllt sein?"));
-            EXPECT_TRUE(zeigt("22.März"));
+            EXPECT_TRUE(zeigt("22. März"));
             EXPECT_EQ(dialog->erstesFeld->text(), "1000");
             EXPECT_EQ(dialog->drittesFeld->text(), "2500");
         });
         anzeige.taste(kbAltD);
         dann([&] {
             EXPECT_TRUE(zeigt("Dechija Jach"));
-            EXPECT_FALSE(zeigt("22.März"));
+            EXPECT_FALSE(zeigt("22. März"));
         });
         anzeige.taste(kbAltN);
         anzeige.text("6");

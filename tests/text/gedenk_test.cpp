@@ -489,7 +489,7 @@ TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
             EXPECT_TRUE(aus.starts_with("2 Gedenktage eingelesen.\n")) << "Schritt " << fehl << ": " << aus;
             if (!fehler.empty()) {
                 ++vervollstaendigt;
-                EXPECT_EQ(fehler, "Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
+                EXPECT_EQ(fehler, "tagmerk-text: Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
                                   "vervollständigt.\n");
             }
         } else {

@@ -49,7 +49,7 @@ TEST_F(Programm, JahreslisteUndFehlerstatus) {
     const Lauf liste = starte("2000-01-01 12:00:00", {"jahre", "ostern-julianisch", "1", "1000", "2500"}, verzeichnis_);
     EXPECT_EQ(liste.status, 0);
     EXPECT_EQ(liste.aus,
-              "Julianische Jahre mit Ostern am 22.März\n"
+              "Julianische Jahre mit Ostern am 22. März\n"
               "   1041   1136   1383   1478   1573   1668   1915   2010   2105   2200\n"
               "   2447\n");
 

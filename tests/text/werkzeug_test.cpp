@@ -176,13 +176,13 @@ TEST_F(Textwerkzeug, JahreMitTitelUndZeilenende) {
     const auto e = fuehreAus({"jahre", "ostern-gregorianisch", "1", "1000", "2500"});
     EXPECT_EQ(e.status, kErfolg);
     EXPECT_EQ(e.aus,
-              "Gregorianische Jahre mit Ostern am 22.März\n"
+              "Gregorianische Jahre mit Ostern am 22. März\n"
               "   1041   1136   1383   1478   1573   1598   1693   1761   1818   2285\n"
               "   2353   2437\n");
     EXPECT_EQ(fuehreAus({"jahre", "juedische-jahre", "4", "5784", "5784"}).aus,
               "Jüdische Jahre, die ein mangelhaftes Schaltjahr sind\n   5784\n");
     EXPECT_EQ(fuehreAus({"jahre", "ostern-julianisch", " 1", "2 010", "2010"}).aus,
-              "Julianische Jahre mit Ostern am 22.März\n   2010\n");
+              "Julianische Jahre mit Ostern am 22. März\n   2010\n");
 }
 
 TEST_F(Textwerkzeug, JahreMitUngueltigenZahlen) {
