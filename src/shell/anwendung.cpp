@@ -1,4 +1,5 @@
 #include "shell/anwendung.h"
+#include "shell/palette.h"
 
 #include "basis/grafiktreiber.h"
 #include "basis/hilfedialog.h"
@@ -103,7 +104,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     if (!ladeLeisten()) throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
 
     initGrundanwendung();
-    schonerWartezeit = 300;
+    schonerWartezeit = kStandardSchonerWartezeit;
     if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
