@@ -401,7 +401,7 @@ bool frageSuchart(const ty_Gedenktag& schluessel, const std::string& suchText, t
     dialog.options |= ofCentered;
     dialog.helpCtx = hcSuchkasten;
     dialog.insert(std::make_unique<TStaticText>(TRect(2, 2, 75, 3),
-                                                std::string(1, zentriermarke) + "Wonach soll gesucht werden ?"));
+                                                std::string(1, zentriermarke) + "Wonach soll gesucht werden?"));
     auto* liste = dialog.insert(std::make_unique<ty_Suchliste>(TRect(2, 4, 75, 8), 1, nullptr));
     liste->newList(texte);
     liste->focusItem(int(texte.size()) - 1);

@@ -537,7 +537,7 @@ TEST_F(Gedenkfenster, SuchartFrageUndTextAbDatum) {
         ersetzeFeld(kbAltB, "Wilma");
         anzeige.taste(kbAltS);
         dann([&] {
-            EXPECT_TRUE(zeigt("Wonach soll gesucht werden ?"));
+            EXPECT_TRUE(zeigt("Wonach soll gesucht werden?"));
             EXPECT_TRUE(zeigt("Datum 2.3."));
             EXPECT_TRUE(zeigt("Text ab Anfang: \"Wilma\""));
             EXPECT_TRUE(zeigt("Text ab Datum : \"Wilma\"")) << anzeige.bildUtf8();
