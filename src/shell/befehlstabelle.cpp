@@ -13,7 +13,6 @@
 #include "shell/jahresliste_fenster.h"
 #include "shell/kalenderblatt.h"
 #include "shell/mustermenue.h"
-#include "shell/sommerzeit_dialog.h"
 #include "shell/tabellenseite.h"
 #include "shell/uebersichtsbefehle.h"
 #include "shell/uhrumstellung.h"
@@ -69,7 +68,6 @@ void jahreBedingung(ty_Anwendung& app) {
 }
 
 void kalenderblatt(ty_Anwendung& app) { zeigeKalenderblatt(app); }
-void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
 void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
 void icalExportieren(ty_Anwendung& app) { exportiereIcal(app); }
@@ -126,7 +124,6 @@ constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
     {cmUebersichtSpeichern, uebersichtSpeichern},
     {cmTextSpeichern, textSpeichern},
     {cmJahreBedingung, jahreBedingung},
-    {cmSommerzeit, sommerzeitDialog},
     {cmKalenderblatt, kalenderblatt},
     {cmEinlesen, einlesen},
     {cmDatenWechseln, datenWechseln},
