@@ -155,7 +155,10 @@ void ty_Namenliste::waehleArt(int art) {
     if (listen_.empty()) return;
     const int gemerkt = focused;
     art_ = std::clamp(art, 0, static_cast<int>(listen_.size()) - 1);
-    setRange(static_cast<int>(listen_[static_cast<std::size_t>(art_)].size()));
+    // A list that fits into one column is shown in one, with room for names spelt out.
+    const int anzahl = static_cast<int>(listen_[static_cast<std::size_t>(art_)].size());
+    numCols = anzahl <= size.y ? 1 : listenSpalten;
+    setRange(anzahl);
     if (range > 0) focusItem(std::clamp(gemerkt, 0, range - 1));
 }
 

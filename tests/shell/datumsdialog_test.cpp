@@ -290,17 +290,18 @@ TEST_F(Datumsdialog, JederNameDerListenPasstInSeineSpalte) {
     for (const int16_t modus : {int16_t(dmDatum), int16_t(dmBedingung)}) {
         dialog = std::make_unique<ty_Datumsdialog>(modus);
         ty_Namenliste& liste = *dialog->namenliste;
-        const int platz = liste.spaltenBreite() - 2;
         std::size_t laengster = 0;
         for (int art = 0; art < 8; ++art) {
             liste.waehleArt(art);
+            // A list of up to ten names has one column for names spelt out.
+            const int platz = liste.spaltenBreite() - 2;
             for (int i = 0; i < liste.range; ++i) {
                 const std::string name = liste.getText(i, 255);
                 laengster = std::max(laengster, name.size());
                 EXPECT_LE(int(name.size()), platz) << modus << ": " << cp437ZuUtf8(name);
             }
         }
-        EXPECT_GE(laengster, 13u) << "the lists hold names such as Misericordia and D.Batutaqafat";
+        EXPECT_GE(laengster, 13u) << "the lists hold names such as Misericordias and Dechija Batutaqafat";
         EXPECT_LE(liste.getBounds().b.x, 34) << "the list stays left of the kind buttons";
     }
 }

@@ -168,7 +168,8 @@ TEST_F(Dateidialoge, DateidialogMitKnopfNachDemTitel) {
     });
     ASSERT_TRUE(laden && abbruch);
     EXPECT_EQ(laden->title, "~L~aden");
-    EXPECT_EQ(laden->getBounds(), TRect(abbruch->getBounds()).move(0, 3));
+    // The dialog's own button comes first, Cancel below it.
+    EXPECT_EQ(abbruch->getBounds(), TRect(laden->getBounds()).move(0, 3));
     EXPECT_EQ(dialog.current, dialog.fileName);
 
     bool gelistet = false;
