@@ -43,7 +43,7 @@ constexpr std::string_view kAufruf =
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
     "          der Standardeingabe.\n"
-    "DATUM     Tag.Monat.Jahr in Ziffern, z.B. 15.7.5750, gregorianisch auch\n"
+    "DATUM     Tag.Monat.Jahr in Ziffern, z. B. 15.7.5750, gregorianisch auch\n"
     "          JJJJ-MM-TT (2026-12-25); ohne DATUM gilt heute.\n"
     "KALENDER  gregorianisch (Vorgabe), juedisch, islamisch, koptisch, julianisch\n"
     "BASIS     der Satz der Gedenktage BASIS.IDX, BASIS.INH und BASIS.VRS; ohne --daten\n"
@@ -61,7 +61,7 @@ constexpr std::string_view kAufruf =
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n"
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
-    "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
+    "          jüdisch Tischri 1 bis Elul 12, Adar II 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
     "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
