@@ -27,6 +27,8 @@
 #include "streams/streamtypen.h"
 #include "templates/musterdatei.h"
 #include "tv/editor.h"
+#include "tv/menus.h"
+#include "tv/menuview.h"
 #include "tv/scrollbar.h"
 #include "tv/statictext.h"
 
@@ -74,6 +76,17 @@ void oeffneRessourcen() {
     } catch (const ty_Streamfehler&) {
         throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
     }
+}
+
+// The short cut of the menu item that sends the command, 0 for none.
+uint16_t gibTasteZuBefehl(uint16_t befehl) {
+    if (!TProgram::menuBar || !TProgram::menuBar->menu) return 0;
+    for (const auto& menue : TProgram::menuBar->menu->items) {
+        if (!menue->subMenu) continue;
+        for (const auto& punkt : menue->subMenu->items)
+            if (punkt->command == befehl) return punkt->keyCode;
+    }
+    return 0;
 }
 
 // A run-time error of reading a template file: the file is gone or cannot be read.
@@ -240,13 +253,27 @@ uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
         ty_Musterdatei muster;
         muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
         fenster.ausgabe.flush();
-        fenster.merke(nr, datumsgruppe->gregorianisch().julianischerTag, musterMenueVon(nr) == 'D');
+        // Every day page is read from its headline, however long it is.
+        fenster.anzeige->scrollTo(0, 0);
+        fenster.merke(nr, datumsgruppe->gregorianisch().julianischerTag);
         return 0;
     } catch (const ty_Laufzeitfehler& f) {
         // A template deleted while its menu entry still exists must not end the program.
         if (!istMusterdateifehler(f.nummer())) throw;
         return f.nummer();
     }
+}
+
+uint16_t ty_Anwendung::gibMusterFuerTag(uint16_t nr) const {
+    if (musterMenueVon(nr) != 'H') return nr;
+    // The template of Anderer Tag on F3, else the first of that menu, else the Heute one itself.
+    uint16_t erster = 0;
+    for (uint16_t befehl = cmMusterErster; befehl <= letzterBefehl; ++befehl) {
+        if (musterMenueVon(befehl) != 'A') continue;
+        if (gibTasteZuBefehl(befehl) == kbF3) return befehl;
+        if (erster == 0) erster = befehl;
+    }
+    return erster != 0 ? erster : nr;
 }
 
 void ty_Anwendung::zeigeMusterfehler(uint16_t nr, uint16_t nummer) {
@@ -306,7 +333,6 @@ void ty_Anwendung::zeigeDetails(uint16_t nr) {
         zeigeMusterfehler(nr, nummer);
         return;
     }
-    fenster->anzeige->scrollTo(0, 0);
     deskTop->insert(std::move(fenster));
 }
 

@@ -78,6 +78,7 @@ void zeigeUebersicht(ty_Anwendung& app) {
     if (!app.gedenkdatei) return;
     uint16_t optionen = uebersichtStandard;
     if (!waehleOptionen(optionen)) return;
+    app.schliesseOberstesFenster();
     auto neu = app.validView(std::make_unique<ty_Textfenster>("Übersicht über die Gedenktage"_cp,
                                                               sbHorizontal | sbHandleKeyboard,
                                                               sbVertical | sbHandleKeyboard, uebersichtPuffer));
@@ -86,6 +87,7 @@ void zeigeUebersicht(ty_Anwendung& app) {
     app.textfenster = fenster;
     schreibeUebersicht(fenster->ausgabe, optionen, *app.gedenkdatei, fehler);
     fenster->ausgabe.flush();
+    fenster->anzeige->scrollTo(0, 0);
 }
 
 void speichereUebersicht(ty_Anwendung& app) {
@@ -94,6 +96,7 @@ void speichereUebersicht(ty_Anwendung& app) {
     std::string name = "*.txt";
     auto dialog = app.validView(std::make_unique<ty_Uebersichtsdialog>(optionen));
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
+    app.schliesseOberstesFenster();
     zeigeStatusKontext(hcArbeit);
     std::ofstream datei;
     if (!oeffneZumSchreiben(datei, loeseDateiname(name))) {
