@@ -185,10 +185,19 @@ void TProgram::handleEvent(TEvent& event) {
         }
     }
     TGroup::handleEvent(event);
+    wechsleFensterMitTaste(event);
     if (event.what == evCommand && event.command == cmQuit) {
         endModal(cmQuit);
         clearEvent(event);
     }
+}
+
+void TProgram::wechsleFensterMitTaste(TEvent& event) {
+    if (event.what != evKeyDown || !deskTop) return;
+    if (event.keyCode != kbF6 && event.keyCode != kbShiftF6) return;
+    TEvent wechsel = TEvent::befehl(event.keyCode == kbF6 ? cmNext : cmPrev);
+    clearEvent(event);
+    if (commandEnabled(wechsel.command)) deskTop->handleEvent(wechsel);
 }
 
 void TProgram::idle() {

@@ -40,6 +40,9 @@ public:
     void putEvent(const TEvent& event) override;
     bool eventAvail() override;
     void handleEvent(TEvent& event) override;
+    // F6 and Shift-F6 that no menu short cut or status item took move to the next and the
+    // previous window, whatever window (a text window, a sheet, an editor) is in front.
+    void wechsleFensterMitTaste(TEvent& event);
     // Status line update and the command-set broadcast.
     virtual void idle();
     // Called when a view cannot be created safely; nothing by default.
