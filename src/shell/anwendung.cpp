@@ -42,6 +42,9 @@ ty_Anwendung* dieAnwendung = nullptr;
 constexpr std::string_view ressourcendatei = "TAGMERK.TVR";
 constexpr std::string_view grafiktreiberdatei = "EGAVGA.BGI";
 constexpr uint16_t tagesfensterPuffer = 8192;
+// The windows and dialogs are laid out for 80 columns and 24 rows (menu bar, 22 rows of
+// desktop, status line), the size of a terminal as it opens.
+constexpr TPoint mindestTerminal{80, 24};
 
 // The run-time library's own message: the report of the program is not installed yet.
 std::string gibLaufzeitbibliotheksmeldung(uint16_t nummer) {
@@ -115,6 +118,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     // A resource file without a usable menu bar or status line is refused like a missing one.
     if (!ladeLeisten()) throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
 
+    mindestgroesse = mindestTerminal;
     initGrundanwendung();
     schonerWartezeit = 300;
     if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
@@ -234,6 +238,11 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcKalenderblatt: return "Kalenderblatt";
         default: return "Kapitel";
     }
+}
+
+std::string ty_Anwendung::gibGroessenhinweis(TPoint groesse) const {
+    return "TAGMERK braucht mindestens " + std::to_string(mindestTerminal.x) + " x " + std::to_string(mindestTerminal.y) +
+           " Zeichen; dieses Terminal hat " + std::to_string(groesse.x) + " x " + std::to_string(groesse.y) + ".";
 }
 
 void ty_Anwendung::zeigeInfo() {

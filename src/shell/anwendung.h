@@ -62,6 +62,7 @@ public:
     std::string gibThemaZuBefehl(uint16_t befehl) override;
     std::string gibThemaZuKontext(uint16_t kontext) override;
     void zeigeInfo() override;
+    std::string gibGroessenhinweis(TPoint groesse) const override;
 
     // The help page of a help context, through the help service.
     void zeigeHilfeZuKontext(uint16_t kontext) override;
