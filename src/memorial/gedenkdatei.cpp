@@ -116,6 +116,7 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
 
 bool ty_Gedenkdatei::liesIndex() {
     stand_.reset();
+    jahrestagsregel_ = ty_Jahrestagsregel::feiern;
     ty_Dateihandle idx(::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!idx.offen() && errno != ENOENT) {
         letzteDatei = idxName_;
@@ -128,14 +129,17 @@ bool ty_Gedenkdatei::liesIndex() {
     // A pipe or a directory in place of the index is read as a damaged file.
     if (!idx.gewoehnlicheGroesse()) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     // The index with its state, and one byte more to see a state that is too long.
-    std::array<uint8_t, indexGroesse + standGroesse + 1> bytes{};
+    std::array<uint8_t, indexGroesse + standGroesseMitRegel + 1> bytes{};
     const std::size_t gelesen = idx.liesVoll(bytes).anzahl;
     idx.schliesse();
     if (gelesen < indexGroesse) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     index_.liesAus(std::span(bytes).first<indexGroesse>());
     ty_Satzstand stand;
     switch (liesStand(std::span(bytes).subspan(indexGroesse, gelesen - indexGroesse), stand)) {
-        case ty_Standbefund::gelesen: stand_ = stand; break;
+        case ty_Standbefund::gelesen:
+            stand_ = stand;
+            jahrestagsregel_ = gibJahrestagsregelVonWert(stand.jahrestagsregel);
+            break;
         case ty_Standbefund::beschaedigt:
             gestoert_ = true;
             meldeBeschaedigt(idxName_, "der Stand am Ende der Datei ist unvollständig."_cp, "ty_Gedenkdatei.liesIndex");
@@ -337,15 +341,23 @@ void ty_Gedenkdatei::schliesseOhneAbschluss() {
     gibArbeitskopienFrei();
 }
 
+void ty_Gedenkdatei::setzeJahrestagsregel(ty_Jahrestagsregel regel) {
+    if (regel == jahrestagsregel_) return;
+    jahrestagsregel_ = regel;
+    regelGeaendert_ = true;
+}
+
 ty_Abschluss ty_Gedenkdatei::schliesse() {
     if (!offen_) return ty_Abschluss::nichts;
-    const bool geaendert = inhalte_->geaendert() || verweise_->geaendert();
+    const bool geaendert = inhalte_->geaendert() || verweise_->geaendert() || regelGeaendert_;
     const bool fehlerhaft = gestoert();
     const bool mitIndex = geaendert || !indexGelesen_;
     std::vector<uint8_t> indexBytes;
     if (geaendert) {
         const auto bild = index_.gibBytes();
-        const auto stand = gibStandBytes(berechneStand(bild, inhalte_->abbild(), verweise_->abbild()));
+        ty_Satzstand neuerStand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
+        neuerStand.jahrestagsregel = uint8_t(jahrestagsregel_);
+        const auto stand = gibStandBytesMitRegel(neuerStand);
         indexBytes.assign(bild.begin(), bild.end());
         indexBytes.insert(indexBytes.end(), stand.begin(), stand.end());
     }

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "calendar/gedenktag.h"
+#include "calendar/jahrestage.h"
 #include "memorial/eintrag.h"
 #include "memorial/index.h"
 #include "memorial/nexus.h"
@@ -96,6 +97,15 @@ public:
     // The current entry's data record (the stored bytes behind the description kept).
     ty_Eintragsdaten gibAktuellenSatz();
 
+    // The set's rule for the days on which its memorial days are kept in years that lack or
+    // move their day (calendar/jahrestage.h); a set that was never given one keeps them as
+    // celebrated (feiern). Setting it changes the set: it is committed with the set's files, in
+    // the state behind the index. uebersteuereJahrestagsregel only changes what this object
+    // looks up (a rule given on the command line), never the set.
+    ty_Jahrestagsregel jahrestagsregel() const { return jahrestagsregel_; }
+    void setzeJahrestagsregel(ty_Jahrestagsregel regel);
+    void uebersteuereJahrestagsregel(ty_Jahrestagsregel regel) { jahrestagsregel_ = regel; }
+
     const std::string& idxName() const { return idxName_; }
     const std::string& inhName() const { return inhName_; }
     const std::string& vrsName() const { return vrsName_; }
@@ -141,6 +151,8 @@ private:
     ty_Index index_;
     std::optional<ty_Satzstand> stand_;
     bool indexGelesen_ = false;
+    ty_Jahrestagsregel jahrestagsregel_ = ty_Jahrestagsregel::feiern;
+    bool regelGeaendert_ = false;
     ty_Gedenktag aktuell_;
     ty_Eintragsdaten aktuellSatz_{};
     bool direkt_ = false;

@@ -31,14 +31,18 @@ namespace {
 
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
-    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]\n"
+    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh]\n"
+    "                       [--jahrestage REGEL] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
+    "                    [--jahrestage REGEL]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
-    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
-    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
+    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                     [MONAT.JAHR]\n"
+    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                    [JAHR]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
@@ -63,6 +67,11 @@ constexpr std::string_view kAufruf =
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
     "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
+    "REGEL     an welchem Tag ein Jahrestag in Jahren ohne seinen Tag gezeigt wird, statt\n"
+    "          der Regel des Satzes: feiern (wie gefeiert: Adar im Schaltjahr im WeAdar,\n"
+    "          ein fehlender 30. am 1. des Folgemonats, 29.2. am 28.2.), jahrzeit (Adar\n"
+    "          bleibt Adar I, 30. Adar I am 30. Schebat), jahrzeit-beide (in beiden Adar)\n"
+    "          oder genau (nur am Tag selbst)\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
     "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
 
@@ -141,13 +150,14 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> datum;
     std::optional<std::string> bis;
     std::optional<std::string> daten;
+    std::optional<std::string> jahrestage;
     bool roh = false;
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund, {"--roh"});
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund, {"--roh"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
@@ -162,6 +172,8 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     }
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
+    aufruf.jahrestage = zerlegt->option("--jahrestage");
+    gibJahrestagsregelOption(aufruf.jahrestage);
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
         grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
@@ -205,7 +217,7 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     gruppe.gregorianisch().minute = zeit.minute;
 
     std::unique_ptr<ty_Gedenkbestand> bestand;
-    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler))
+    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler, aufruf->jahrestage))
         bestand = std::make_unique<ty_Gedenkbestand>(*gedenkdatei);
 
     const ty_Vorlagendatei datei(aufruf->datei);
@@ -290,7 +302,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "ical" || befehl == "ical-einlesen") {
             const bool ausfuhr = befehl == "ical";
             std::string grund;
-            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund)
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"}, grund)
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
             return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);

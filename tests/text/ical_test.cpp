@@ -140,18 +140,21 @@ TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
     ASSERT_EQ(vorlage.status, kErfolg) << vorlage.fehler;
     const Termine gelistet = gibListung(vorlage.aus);
     EXPECT_EQ(exportiert, gelistet);
-    // Days only some years have: 29 February once, 30 Marcheschwan not every year.
+    // Days only some years have are kept every year: 29 February on 28 February in common
+    // years, 30 Marcheschwan on 1 Kislev in years without it.
     EXPECT_EQ(exportiert.count({"2028-2-29", "Schalttag"}), 1u);
     EXPECT_EQ(gelistet.count({"2028-2-29", "Schalttag"}), 1u);
+    EXPECT_EQ(exportiert.count({"2027-2-28", "Schalttag"}), 1u);
     std::size_t marcheschwan = 0;
     for (const auto& [tag, titel] : gelistet) marcheschwan += titel == "Dreißig Marcheschwan";
-    EXPECT_GT(marcheschwan, 0u);
-    EXPECT_LT(marcheschwan, 5u);
+    EXPECT_EQ(marcheschwan, 5u);
 
-    // Read back into a new set, the days come out the same.
+    // Read back into a new set, the days come out the same; the four 28 February events of
+    // "Schalttag" are one day and month with one description.
     const Ergebnis ein = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"});
     ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
-    EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')), " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
+    EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')),
+              " Gedenktage eingelesen, 0 Einträge übersprungen.\n3 Einträge waren schon im Satz.\n");
     EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
     // The kind comes back from the categories, the advance notice from the alarm.
     const Ergebnis uebersicht = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "9"});
