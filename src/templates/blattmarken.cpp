@@ -70,16 +70,19 @@ std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung) {
     return name;
 }
 
-std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
-    std::vector<std::string> texte;
+void fuerJedenGedenktag(ty_Gedenkdatei& datei, int32_t tageszahl, const std::function<void(const ty_Gedenktag&)>& tue) {
     const ty_Datumsgruppe gruppe(tageszahl);
     for (ty_Kalenderart art : gedenkkalender) {
         const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
         if (!d) continue;
-        fuerJedenHeutigenEintrag(datei, d->jahr(), art,
-                                 [&](int32_t, const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
+        fuerJedenHeutigenEintrag(datei, d->jahr(), art, [&](int32_t, const ty_Gedenktag& e) { tue(e); });
     }
     datei.stelleEin(false);
+}
+
+std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
+    std::vector<std::string> texte;
+    fuerJedenGedenktag(datei, tageszahl, [&](const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
     return texte;
 }
 

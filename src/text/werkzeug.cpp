@@ -26,6 +26,7 @@
 #include "text/icalbefehle.h"
 #include "text/monatsbefehle.h"
 #include "text/tagesfolge.h"
+#include "text/terminbefehle.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
     "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
+    "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
@@ -63,6 +65,8 @@ constexpr std::string_view kAufruf =
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
     "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
+    "--tage N  termine: Feste und Gedenktage der N Tage ab DATUM (Vorgabe 7), jeder\n"
+    "          Gedenktag auch ab dem ersten Tag seiner Vorankündigung\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
     "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
 
@@ -92,10 +96,7 @@ int falscherAufruf(std::ostream& fehler, std::string_view grund) {
     return kFalscherAufruf;
 }
 
-// The three fields of a date T.M.J: one to nine digits each.
-struct ty_Datumsfelder {
-    std::string tag, monat, jahr;
-};
+}  // namespace
 
 std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text) {
     std::array<std::string, 3> felder;
@@ -134,6 +135,8 @@ bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsf
                      static_cast<int16_t>(liesZahl(d.jahr)));
     return true;
 }
+
+namespace {
 
 struct ty_Vorlagenaufruf {
     std::string datei;
@@ -277,6 +280,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler, terminal);
+        if (befehl == "termine") return fuehreTerminbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
             const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund, {"--ohne-doppelte"});
