@@ -32,7 +32,8 @@ namespace {
 
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
-    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]\n"
+    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh]\n"
+    "                       [--perikopen] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
@@ -56,6 +57,8 @@ constexpr std::string_view kAufruf =
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
     "--roh     Steuerzeichen aus Vorlage und Gedenktagen unverändert in eine Datei oder\n"
     "          Pipe schreiben; sonst (und immer am Terminal) als Symbole wie im Programm\n"
+    "--perikopen  evangelische Sonntagsnamen nach der Perikopenordnung (Invokavit ...),\n"
+    "          auch ohne die Einstellung in TAGMERK.INI\n"
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
@@ -145,15 +148,17 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> bis;
     std::optional<std::string> daten;
     bool roh = false;
+    bool perikopen = false;
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund, {"--roh"});
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund, {"--roh", "--perikopen"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
+    aufruf.perikopen = zerlegt->option("--perikopen").has_value();
     if (const auto kalender = zerlegt->option("--kalender")) {
         const auto art = sucheKalender(*kalender);
         if (!art) {
@@ -225,7 +230,9 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     }
     // Control characters reach a terminal only as symbols.
     const auto art = aufruf->roh && !terminal ? ty_Steuerzeichen::roh : ty_Steuerzeichen::alsSymbole;
-    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus)) return kDateifehler;
+    ty_Festeinstellungen feste = gibFesteinstellungen();
+    feste.perikopen = feste.perikopen || aufruf->perikopen;
+    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste)) return kDateifehler;
     return kErfolg;
 }
 
