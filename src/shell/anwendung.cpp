@@ -15,6 +15,7 @@
 #include "shell/anderertag.h"
 #include "shell/befehlstabelle.h"
 #include "shell/dateidialog.h"
+#include "shell/einstellungen.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/kalenderblatt.h"
@@ -131,6 +132,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     aktuellesJahr = aktuelleUhr().gibDatum().jahr;
 
     ergaenzeMusterangaben(*this, false);
+    feste = liesFesteinstellungen(loeseDateiname(kKonfigurationsdatei));
 
     ablage = std::make_unique<TFileEditor>(TRect(0, 0, 0, 0), nullptr, nullptr, nullptr, "");
     ablage->canUndo = false;
@@ -260,6 +262,7 @@ std::unique_ptr<ty_Tagesfenster> ty_Anwendung::erzeugeTagesfenster(const std::st
 uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
     try {
         ty_Musterdatei muster;
+        muster.setzeFesteinstellungen(feste);
         muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
         fenster.ausgabe.flush();
         // Every day page is read from its headline, however long it is.
