@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -219,6 +220,27 @@ bool ty_Dateiwechsel::vollziehe() {
     return true;
 }
 
+bool istUebernehmbar(const fs::path& neu, const fs::path& ziel) {
+    struct stat info {};
+    if (::lstat(neu.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) return false;
+    if (info.st_uid == ::geteuid()) return true;
+    struct stat alt {};
+    return ::lstat(ziel.c_str(), &alt) == 0 && alt.st_uid == info.st_uid;
+}
+
+std::vector<fs::path> gibLesefassungen(const fs::path& marke, std::span<const fs::path> ziele) {
+    std::vector<fs::path> fassungen(ziele.begin(), ziele.end());
+    std::error_code fehler;
+    if (!fs::exists(marke, fehler)) return fassungen;
+    const std::vector<fs::path> gelistet = leseMarke(marke);
+    for (fs::path& fassung : fassungen) {
+        const bool inDerMarke =
+            std::any_of(gelistet.begin(), gelistet.end(), [&](const fs::path& z) { return gleicherName(z, fassung); });
+        if (inDerMarke && istUebernehmbar(gibNeuname(fassung), fassung)) fassung = gibNeuname(fassung);
+    }
+    return fassungen;
+}
+
 void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele) {
     std::error_code fehler;
     if (fs::exists(marke, fehler)) {
@@ -229,7 +251,7 @@ void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele
                 gelistet.push_back(ziel);
         }
         for (const fs::path& ziel : gelistet) {
-            if (fs::exists(gibNeuname(ziel), fehler)) benenneUm(gibNeuname(ziel), ziel);
+            if (istUebernehmbar(gibNeuname(ziel), ziel)) benenneUm(gibNeuname(ziel), ziel);
         }
         for (const fs::path& verzeichnis : verzeichnisseVon(gelistet)) synchronisiereOrdner(verzeichnis);
         entferneStill(marke);

@@ -67,6 +67,18 @@ private:
 // Finishes a group that an interruption left behind: with its marker present every prepared file
 // is renamed over its target (the group had been committed); without it the prepared files of
 // the given targets are removed (the old files stay). Only the given targets are ever renamed,
-// whatever else the marker lists. Safe to call when nothing was left.
+// whatever else the marker lists, and only prepared files that are ordinary files with one name
+// of their owner (see istUebernehmbar); a link or a foreign file under a prepared name is removed
+// and its target stays. Safe to call when nothing was left. For the holder of the group's lock.
 void vollendeDateiwechsel(const std::filesystem::path& marke,
                           std::span<const std::filesystem::path> ziele);
+
+// True when the prepared file `neu` may stand for `ziel`: an ordinary file (never a link) with one
+// name, owned by this user or by the owner of `ziel`.
+bool istUebernehmbar(const std::filesystem::path& neu, const std::filesystem::path& ziel);
+
+// For readers, who never complete a group: the file that holds the newest committed content of
+// each target. That is its prepared file when the group's marker lists the target and the
+// prepared file may stand for it, else the target itself. Nothing is written.
+std::vector<std::filesystem::path> gibLesefassungen(const std::filesystem::path& marke,
+                                                    std::span<const std::filesystem::path> ziele);
