@@ -58,29 +58,41 @@ void entferneStill(const fs::path& datei) {
     fs::remove(datei, fehler);
 }
 
+// The new file takes over the mode of the file it replaces, and its group where this user may
+// give it; a file that is new gets `neuModus` less the umask.
+void uebernimmRechte(const ty_Dateihandle& d, const fs::path& ziel) {
+    struct stat alt {};
+    if (::lstat(ziel.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode)) return;
+    // A group this user is no member of cannot be given; the group's rights would then go to the
+    // user's own group, so they are dropped.
+    const bool gruppeGegeben = ::fchown(d.fd(), uid_t(-1), alt.st_gid) == 0;
+    ::fchmod(d.fd(), alt.st_mode & (gruppeGegeben ? 07777 : 07707));
+}
+
 // Writes and syncs the new content of `ziel` under its temporary name; `liefere` hands out the
 // content in pieces.
 template <typename Lieferant>
-void bereiteVor(const fs::path& ziel, Lieferant liefere) {
+void bereiteVor(const fs::path& ziel, mode_t neuModus, Lieferant liefere) {
     const fs::path neu = gibNeuname(ziel);
     pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
     // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
     entferneStill(neu);
-    ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, neuModus));
     if (d.fd() < 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.anlegen");
+    uebernimmRechte(d, ziel);
     liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
     pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
     if (::fsync(d.fd()) != 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
 }
 
-void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt) {
-    bereiteVor(ziel, [&](auto schreibe) { schreibe(inhalt); });
+void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+    bereiteVor(ziel, neuModus, [&](auto schreibe) { schreibe(inhalt); });
 }
 
-void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle) {
+void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle, mode_t neuModus) {
     ty_Dateihandle q(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
     if (q.fd() < 0) loeseDateifehlerAus(quelle, errno, rfLesefehler, "dateischreiben.quelle");
-    bereiteVor(ziel, [&](auto schreibe) {
+    bereiteVor(ziel, neuModus, [&](auto schreibe) {
         std::array<uint8_t, 65536> block;
         for (;;) {
             const ssize_t n = q.lies(block);
@@ -98,9 +110,9 @@ void benenneUm(const fs::path& von, const fs::path& nach) {
 }
 
 // Prepares the new content and renames it over `ziel`; on failure the temporary file goes again.
-void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt) {
+void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
     try {
-        bereiteVorAusSpeicher(ziel, inhalt);
+        bereiteVorAusSpeicher(ziel, inhalt, neuModus);
         benenneUm(gibNeuname(ziel), ziel);
     } catch (...) {
         entferneStill(gibNeuname(ziel));
@@ -174,12 +186,12 @@ fs::path gibNeuname(const fs::path& ziel) {
     return neu;
 }
 
-void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt) {
-    tauscheAus(ziel, inhalt);
+void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+    tauscheAus(ziel, inhalt, neuModus);
     synchronisiereVerzeichnis(ziel);
 }
 
-ty_Dateiwechsel::ty_Dateiwechsel(fs::path marke) : marke_(std::move(marke)) {}
+ty_Dateiwechsel::ty_Dateiwechsel(fs::path marke, mode_t neuModus) : marke_(std::move(marke)), neuModus_(neuModus) {}
 
 ty_Dateiwechsel::~ty_Dateiwechsel() {
     if (vollzogen_) return;
@@ -188,12 +200,12 @@ ty_Dateiwechsel::~ty_Dateiwechsel() {
 
 void ty_Dateiwechsel::legeBereit(const fs::path& ziel, std::span<const uint8_t> inhalt) {
     ziele_.push_back(ziel);
-    bereiteVorAusSpeicher(ziel, inhalt);
+    bereiteVorAusSpeicher(ziel, inhalt, neuModus_);
 }
 
 void ty_Dateiwechsel::legeBereitAusDatei(const fs::path& ziel, const fs::path& quelle) {
     ziele_.push_back(ziel);
-    bereiteVorAusDatei(ziel, quelle);
+    bereiteVorAusDatei(ziel, quelle, neuModus_);
 }
 
 bool ty_Dateiwechsel::vollziehe() {
@@ -206,7 +218,7 @@ bool ty_Dateiwechsel::vollziehe() {
     // the renames before the marker that would redo them goes; each directory is synced once.
     const std::vector<fs::path> verzeichnisse = verzeichnisseVon(ziele_);
     for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
-    tauscheAus(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    tauscheAus(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()), neuModus_);
     vollzogen_ = true;  // from here on the group is committed: what is left is finished on reopening
     try {
         // Unless the marker is known to be on disk, no file may be renamed.

@@ -7,6 +7,7 @@
 // Every step goes through a seam with which tests make a single write, sync or rename fail.
 #include <cstdint>
 #include <filesystem>
+#include <sys/types.h>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,9 +37,16 @@ private:
 // The temporary name under which the new content of a file is prepared.
 std::filesystem::path gibNeuname(const std::filesystem::path& ziel);
 
+// The permissions of a new file, before the user's umask: texts and exports are for everyone to
+// read, a memorial-day set holds private dates. A replaced file keeps its own mode and, where
+// the user may give it, its group.
+inline constexpr mode_t modusOeffentlich = 0644;
+inline constexpr mode_t modusPrivat = 0600;
+
 // Replaces one file atomically by the given bytes. Failure: run-time error (101 for a full disk
 // and similar), the old file unchanged.
-void ersetzeDatei(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt);
+void ersetzeDatei(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt,
+                  mode_t neuModus = modusOeffentlich);
 
 // A group of files replaced together. `legeBereit...` writes and syncs each new content under
 // its temporary name; `vollziehe` commits the group with the marker, renames every file and
@@ -46,7 +54,8 @@ void ersetzeDatei(const std::filesystem::path& ziel, std::span<const uint8_t> in
 // files again.
 class ty_Dateiwechsel {
 public:
-    explicit ty_Dateiwechsel(std::filesystem::path marke);
+    // New files of the group (and the marker) get `neuModus`.
+    explicit ty_Dateiwechsel(std::filesystem::path marke, mode_t neuModus = modusOeffentlich);
     ~ty_Dateiwechsel();
     ty_Dateiwechsel(const ty_Dateiwechsel&) = delete;
     ty_Dateiwechsel& operator=(const ty_Dateiwechsel&) = delete;
@@ -60,6 +69,7 @@ public:
 
 private:
     std::filesystem::path marke_;
+    mode_t neuModus_;
     std::vector<std::filesystem::path> ziele_;
     bool vollzogen_ = false;
 };

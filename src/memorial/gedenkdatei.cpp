@@ -384,7 +384,7 @@ ty_Abschluss ty_Gedenkdatei::schliesse() {
     if (direkt_ || fehlerhaft || verwerfen || !mitIndex) return ty_Abschluss::nichts;
     // A changed set is committed as a whole group; a new set that stayed empty gets its empty
     // ".INH" and ".VRS" files and no index.
-    ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_));
+    ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_), modusPrivat);
     if (geaendert) wechsel.legeBereit(idxPfad_, indexBytes);
     wechsel.legeBereitAusDatei(inhPfad_, inhKopie_);
     wechsel.legeBereitAusDatei(vrsPfad_, vrsKopie_);

@@ -177,4 +177,40 @@ TEST_F(GeplanteDateienTest, LeserLiestUnterbrochenenAbschlussOhneZuSchreiben) {
     EXPECT_EQ(lies(), neu);
 }
 
+mode_t modusVon(const fs::path& datei) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(datei.c_str(), &info), 0) << datei;
+    return info.st_mode & 07777;
+}
+
+// New sets are private whatever the umask; texts are for everyone unless the umask is stricter;
+// a replaced file keeps the mode it had.
+TEST_F(GeplanteDateienTest, ModiUnterJederUmask) {
+    struct ty_Umaskfall {
+        mode_t umask;
+        mode_t text;
+    };
+    for (const ty_Umaskfall fall : {ty_Umaskfall{000, 0644}, ty_Umaskfall{077, 0600}, ty_Umaskfall{022, 0644}}) {
+        SCOPED_TRACE(fall.umask);
+        for (const auto& e : fs::directory_iterator(".")) fs::remove(e.path());
+        const mode_t vorher = ::umask(fall.umask);
+        legeSatzAn();
+        for (const char* name : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) EXPECT_EQ(modusVon(name), 0600u) << name;
+        const std::vector<uint8_t> inhalt = {'x'};
+        ersetzeDatei("text.txt", inhalt);
+        EXPECT_EQ(modusVon("text.txt"), fall.text);
+        fs::permissions("TAGMERK.INH", fs::perms(0640));
+        fs::permissions("text.txt", fs::perms(0604));
+        {
+            auto datei = oeffne();
+            fuegeEin(*datei, 12, 4, "neu", 1);
+        }
+        ersetzeDatei("text.txt", inhalt);
+        EXPECT_EQ(modusVon("TAGMERK.INH"), 0640u);
+        EXPECT_EQ(modusVon("TAGMERK.IDX"), 0600u);
+        EXPECT_EQ(modusVon("text.txt"), 0604u);
+        ::umask(vorher);
+    }
+}
+
 }  // namespace
