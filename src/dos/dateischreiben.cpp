@@ -191,6 +191,42 @@ void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t 
     synchronisiereVerzeichnis(ziel);
 }
 
+namespace {
+
+void schreibeAnOrt(const fs::path& ziel, std::string_view inhalt, ty_Fifowarten fifo) {
+    constexpr int art = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    ty_Dateihandle d(::open(ziel.c_str(), art | O_NONBLOCK));
+    if (!d.offen() && errno == ENXIO && fifo == ty_Fifowarten::warten) d = ty_Dateihandle(::open(ziel.c_str(), art));
+    if (!d.offen()) loeseDateifehlerAus(ziel, errno, rfZugriffVerweigert, "dateischreiben.ausgabe");
+    // Written as a whole, also where a pipe takes less at a time.
+    const int flags = ::fcntl(d.fd(), F_GETFL);
+    if (flags >= 0) ::fcntl(d.fd(), F_SETFL, flags & ~O_NONBLOCK);
+    const ty_Uebertragung ergebnis = d.schreibeVoll(std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    if (ergebnis.anzahl < inhalt.size())
+        loeseDateifehlerAus(ziel, ergebnis.fehlerOder(ENOSPC), rfSchreibfehler, "dateischreiben.ausgabe");
+    if (const int fehler = d.schliesse(); fehler != 0)
+        loeseDateifehlerAus(ziel, fehler, rfSchreibfehler, "dateischreiben.ausgabe");
+}
+
+}  // namespace
+
+void schreibeAusgabe(const fs::path& ziel, std::string_view inhalt, ty_Fifowarten fifo, mode_t neuModus) {
+    struct stat info {};
+    const bool verweis = ::lstat(ziel.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    const bool vorhanden = ::stat(ziel.c_str(), &info) == 0;
+    if (verweis && !vorhanden) loeseDateifehlerAus(ziel, EACCES, rfZugriffVerweigert, "dateischreiben.ausgabe");
+    if (vorhanden && S_ISDIR(info.st_mode)) loeseDateifehlerAus(ziel, EISDIR, rfZugriffVerweigert, "dateischreiben.ausgabe");
+    // Through the link as it stands: /dev/stdout leads to a pipe that has no name of its own.
+    if (vorhanden && !S_ISREG(info.st_mode)) return schreibeAnOrt(ziel, inhalt, fifo);
+    fs::path pfad = ziel;
+    if (verweis) {
+        std::error_code fehler;
+        pfad = fs::canonical(ziel, fehler);
+        if (fehler) loeseDateifehlerAus(ziel, fehler.value(), rfZugriffVerweigert, "dateischreiben.ausgabe");
+    }
+    ersetzeDatei(pfad, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()), neuModus);
+}
+
 ty_Dateiwechsel::ty_Dateiwechsel(fs::path marke, mode_t neuModus) : marke_(std::move(marke)), neuModus_(neuModus) {}
 
 ty_Dateiwechsel::~ty_Dateiwechsel() {

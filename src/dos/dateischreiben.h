@@ -10,6 +10,7 @@
 #include <sys/types.h>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class ty_Schreibschritt : uint8_t { anlegen, schreiben, synchronisieren, umbenennen };
@@ -47,6 +48,18 @@ inline constexpr mode_t modusPrivat = 0600;
 // and similar), the old file unchanged.
 void ersetzeDatei(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt,
                   mode_t neuModus = modusOeffentlich);
+
+// How an output waits for the reader of a FIFO: the tool waits as any Unix program does, the
+// full-screen program must not hang and reports a FIFO without a reader as an error.
+enum class ty_Fifowarten : uint8_t { warten, nicht };
+
+// Writes an output file the user named (an export, a saved text): a FIFO, a device or any other
+// file that is not an ordinary one is written in place; a symbolic link is followed and its
+// target replaced atomically in the target's own folder; an ordinary or missing file is replaced
+// atomically (see ersetzeDatei). A link to nothing is refused: the file would appear wherever it
+// points. Failure: run-time error naming the file.
+void schreibeAusgabe(const std::filesystem::path& ziel, std::string_view inhalt,
+                     ty_Fifowarten fifo = ty_Fifowarten::nicht, mode_t neuModus = modusOeffentlich);
 
 // A group of files replaced together. `legeBereit...` writes and syncs each new content under
 // its temporary name; `vollziehe` commits the group with the marker, renames every file and
