@@ -123,6 +123,8 @@ private:
     bool liesIndex();
     void liesGruppe();
     void liesGruppeBestaendig();
+    std::unique_ptr<ty_Nexus> oeffneLesend(const std::filesystem::path& pfad, const std::string& name,
+                                           uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf) const;
     void pruefeStand();
     void pruefeAufbau();
     void trageVerweiseEin(ty_Gedenktag& neu, int32_t r, uint8_t eigenerMonat);
@@ -148,6 +150,10 @@ private:
     std::filesystem::path idxPfad_;
     std::filesystem::path inhPfad_;
     std::filesystem::path vrsPfad_;
+    // What a reader reads: the set's files, or the newer files of a commit that is not finished.
+    std::filesystem::path idxLese_;
+    std::filesystem::path inhLese_;
+    std::filesystem::path vrsLese_;
     ty_Index index_;
     std::optional<ty_Satzstand> stand_;
     bool indexGelesen_ = false;
