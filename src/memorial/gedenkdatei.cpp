@@ -707,9 +707,10 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
         if (gelesen.fehler != 0 && gelesen.anzahl == 0) continue;  // a record that cannot be read is left out
         if (gelesen.anzahl < satz.size()) break;
         // A record that the memorial-day window would refuse cannot be an entry (an advance
-        // notice of 65535 days would give tens of thousands of references).
-        if (pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>())) != ty_Eintragsmangel::keiner)
-            continue;
+        // notice of 65535 days would give tens of thousands of references). A day the month never
+        // has harms nothing and stays, so that the user can correct it.
+        const ty_Eintragsmangel mangel = pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>()));
+        if (mangel != ty_Eintragsmangel::keiner && mangel != ty_Eintragsmangel::nieImMonat) continue;
         fuegeEin(satz);
     }
     return true;

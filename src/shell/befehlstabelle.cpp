@@ -46,7 +46,9 @@ void info(ty_Anwendung& app) {
 }
 
 void gedenktage(ty_Anwendung& app) {
-    if (app.gedenkdatei) zeigeGedenkfenster(*app.gedenkdatei);
+    if (!app.gedenkdatei) return;
+    const ty_Datum& gezeigt = app.datumsgruppe->gregorianisch();
+    zeigeGedenkfenster(*app.gedenkdatei, {gezeigt.tag(), gezeigt.monat()});
 }
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }

@@ -76,7 +76,7 @@ int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler
     ty_Verwerfen verwerfen(*datei);
     ty_Einlesebericht bericht;
     bericht.ohneDoppelte = aufruf.option("--ohne-doppelte").has_value();
-    fuegeIcalEin(*datei, *gelesen, bericht);
+    fuegeIcalEin(*datei, *gelesen, bericht, rueckfrage);
     verwerfen.gibFrei();
     return schliesseNachEinlesen(*datei, ziel, bericht, cp437ZuUtf8(gibEinlesebericht(*gelesen, bericht.eingelesen)),
                                  aus, fehler);
