@@ -227,8 +227,10 @@ void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege
 void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht) {
     ty_Einfuegung einfuegung(ziel, bericht);
     std::array<uint8_t, inhaltSatzLaenge> satz{};
-    for (const ty_Eintragsdaten& daten : saetze) {
-        std::copy(daten.begin(), daten.end(), satz.begin());
-        einfuegung.fuegeEin(satz);
-    }
+    ziel.aendereGesammelt([&] {
+        for (const ty_Eintragsdaten& daten : saetze) {
+            std::copy(daten.begin(), daten.end(), satz.begin());
+            einfuegung.fuegeEin(satz);
+        }
+    });
 }
