@@ -463,6 +463,22 @@ void ty_Gedenkdatei::aendere(F&& schritt) {
     }
 }
 
+void ty_Gedenkdatei::aendereGesammelt(const std::function<void()>& aenderungen) {
+    aendere([&] {
+        inhalte_->sammle();
+        verweise_->sammle();
+        try {
+            aenderungen();
+            inhalte_->schreibeAus();
+            verweise_->schreibeAus();
+        } catch (...) {
+            inhalte_->gibSammlungAuf();
+            verweise_->gibSammlungAuf();
+            throw;
+        }
+    });
+}
+
 ty_Zelle& ty_Gedenkdatei::zelleVon(int32_t tag, int32_t monat) {
     if (!ty_Index::istZelle(tag, monat)) brichAb("ty_Gedenkdatei.zelle");
     return index_.zelleVon(tag, monat);

@@ -14,6 +14,7 @@
 // Opened `direkt`, the set is only read: nothing of it is created, written or completed.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,6 +78,9 @@ public:
     // bytes the record the caller is to display.
     void fuegeEin(std::span<uint8_t> daten, int32_t* zaehler = nullptr);
     void loescheAktuellen(int32_t* zaehler = nullptr);
+    // Runs the changes of a bulk insert with the writes to the working copies collected and
+    // written at the end, in runs of records; a failure on the way marks the set faulted.
+    void aendereGesammelt(const std::function<void()>& aenderungen);
     void ladeAktuellen();
     // Writes `aktuell` back into its ".INH" record; nothing when no stored entry is current.
     void speichereAktuellen();
