@@ -33,7 +33,7 @@ namespace {
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
     "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh]\n"
-    "                       [--jahrestage REGEL] [--perikopen] [DATUM]
+    "                       [--jahrestage REGEL] [--perikopen] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
