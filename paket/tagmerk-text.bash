@@ -26,6 +26,9 @@ _tagmerk_text() {
             return ;;
         --bis|--von)
             return ;;
+        --jahrestage)
+            COMPREPLY=($(compgen -W "feiern jahrzeit jahrzeit-beide genau" -- "$cur"))
+            return ;;
         --ausgabe)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -X '!*.[Ii][Cc][Ss]' -- "$cur") $(compgen -d -- "$cur"))
@@ -34,7 +37,7 @@ _tagmerk_text() {
     case "$befehl" in
         vorlage)
             if [[ "$cur" == -* ]]; then
-                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh" -- "$cur"))
+                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh --jahrestage" -- "$cur"))
             else
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -X '!*.[Zz][Kk][Rr]' -- "$cur") $(compgen -d -- "$cur"))
@@ -46,9 +49,9 @@ _tagmerk_text() {
         uebersicht)
             COMPREPLY=($(compgen -W "--daten --optionen" -- "$cur")) ;;
         monat|jahr)
-            COMPREPLY=($(compgen -W "--kalender --markiert --daten" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--kalender --markiert --daten --jahrestage" -- "$cur")) ;;
         ical)
-            COMPREPLY=($(compgen -W "--daten --von --bis --ausgabe" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--daten --von --bis --ausgabe --jahrestage" -- "$cur")) ;;
         ical-einlesen)
             if [[ "$cur" == -* ]]; then
                 COMPREPLY=($(compgen -W "--daten --ohne-doppelte" -- "$cur"))

@@ -48,7 +48,10 @@ private:
     bool pruefeWerte(const ty_Datumsgruppe& gruppe);
     std::string_view stueckText(const ty_Stueck& s) const { return std::string_view(text_).substr(s.anfang, s.laenge); }
     // Appends one copy of a list's pattern for entry e (nullptr: the pattern as it stands).
-    void haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, std::string& ziel) const;
+    // One copy of the pattern for entry e (none: the names as they stand), an announcement with
+    // the day it is kept on.
+    void haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, const ty_Jahrestag* gehalten,
+                        std::string& ziel) const;
     std::size_t musterlaenge(const ty_Liste& liste) const;
     bool rendereListe(const ty_Liste& liste, const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
                       std::string& ziel) const;
@@ -59,6 +62,6 @@ private:
     std::vector<int32_t> benutzt_;      // table indices of the values used
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
-    mutable std::vector<int32_t> nummern_;  // the entries of the list being rendered
+    mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
     ty_Festeinstellungen feste_;
 };

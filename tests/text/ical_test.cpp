@@ -266,6 +266,44 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
     }
 }
 
+// The rule of the set or of --jahrestage decides the days of the export; each day of an entry
+// kept in both Adars has a UID of its own.
+TEST_F(Ical, TermineNachDerJahrestagsregel) {
+    baueSatz(verzeichnis_, "S", {{14, 6, "Purim", 0, brJuedisch, bdFest}});
+    const auto termine = [&](const std::vector<std::string>& zusatz) {
+        std::vector<std::string> argumente = {"ical", "--daten", "S", "--von", "2026", "--bis", "2028"};
+        argumente.insert(argumente.end(), zusatz.begin(), zusatz.end());
+        const Ergebnis e = fuehreAus(argumente);
+        EXPECT_EQ(e.status, kErfolg) << e.fehler;
+        return std::make_pair(gibTermine(e.aus, 2028), e.aus);
+    };
+    const Termine gefeiert = {{"2026-3-3", "Purim"}, {"2027-3-23", "Purim"}, {"2028-3-12", "Purim"}};
+    EXPECT_EQ(termine({}).first, gefeiert);
+    EXPECT_EQ(termine({"--jahrestage", "feiern"}).first, gefeiert);
+    EXPECT_EQ(termine({"--jahrestage", "jahrzeit"}).first,
+              (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2028-3-12", "Purim"}}));
+    EXPECT_EQ(termine({"--jahrestage", "genau"}).first,
+              (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2028-3-12", "Purim"}}));
+    const auto [beide, text] = termine({"--jahrestage", "jahrzeit-beide"});
+    EXPECT_EQ(beide, (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2027-3-23", "Purim"},
+                              {"2028-3-12", "Purim"}}));
+    std::set<std::string> uids;
+    for (std::size_t stelle = text.find("UID:"); stelle != std::string::npos; stelle = text.find("UID:", stelle + 1))
+        uids.insert(text.substr(stelle, text.find('\n', stelle) - stelle));
+    EXPECT_EQ(uids.size(), 4u);
+    EXPECT_NE(text.find("DESCRIPTION:14. WeAdar 5787"), std::string::npos);
+
+    const Ergebnis falsch = fuehreAus({"ical", "--daten", "S", "--jahrestage", "purim"});
+    EXPECT_EQ(falsch.status, kFalscherAufruf);
+    EXPECT_NE(falsch.fehler.find("Unbekannte Regel \"purim\" bei --jahrestage"), std::string::npos) << falsch.fehler;
+    for (const std::string befehl : {"monat", "vorlage"}) {
+        const Ergebnis r = befehl == "monat" ? fuehreAus({"monat", "--jahrestage", "x"})
+                                             : fuehreAus({"vorlage", "heute.zkr", "--jahrestage", "x"});
+        EXPECT_EQ(r.status, kFalscherAufruf) << befehl;
+        EXPECT_NE(r.fehler.find("Unbekannte Regel"), std::string::npos) << befehl << r.fehler;
+    }
+}
+
 std::string kalender(const std::string& inhalt) {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n" + inhalt + "END:VCALENDAR\r\n";
 }
