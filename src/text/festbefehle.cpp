@@ -50,7 +50,7 @@ std::string gibIsoDatum(int32_t tageszahl) {
     const int16_t jahr = kalGregorianisch.gibJahr(tageszahl);
     const int16_t t = kalGregorianisch.gibTagImJahr(tageszahl);
     const uint8_t jt = kalGregorianisch.gibJahrestyp(jahr);
-    std::array<char, 16> text{};
+    std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", jahr, gibMonat(t, jt), gibTagImMonat(t, jt));
     return text.data();
 }

@@ -1,5 +1,5 @@
 // The feasts of a run of years as "JDN<TAB>name<TAB>kind" lines (UTF-8), for the scripts that
-// compare them with other calendar programs (vergleiche_hebcal.py, vergleiche_holidays.py):
+// compare them with other calendar programs (vergleiche_hebcal.py, vergleiche_holidays.py beside this file):
 //
 //   festliste juedisch diaspora|israel VON BIS   Jewish years, with Rosch Chodesch
 //   festliste gesetzlich LAND VON BIS           Gregorian years, the public holidays only
