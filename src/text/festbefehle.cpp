@@ -42,10 +42,6 @@ constexpr std::array<ty_Schalterpaar, 2> schalterpaare{{
     {"--koptisch", "--ohne-koptisch", &ty_Festauswahl::koptisch},
 }};
 
-// The choice of feasts stored in TAGMERK.INI; the file keeps no feast settings yet, so these are
-// the defaults of a fresh installation.
-ty_Festauswahl gibEingestellteFestauswahl() { return ty_Festauswahl{}; }
-
 std::string gibIsoDatum(int32_t tageszahl) {
     const int16_t jahr = kalGregorianisch.gibJahr(tageszahl);
     const int16_t t = kalGregorianisch.gibTagImJahr(tageszahl);
@@ -68,6 +64,9 @@ ty_Spanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr) {
 }
 
 }  // namespace
+
+// TAGMERK.INI keeps no feast settings yet, so these are the defaults of a fresh installation.
+ty_Festauswahl gibEingestellteFestauswahl() { return ty_Festauswahl{}; }
 
 std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
     std::string aus;

@@ -36,7 +36,7 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
-    "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
+    "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--feste] [--ausgabe DATEI.ics]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
     "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
@@ -60,6 +60,7 @@ constexpr std::string_view kAufruf =
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
+    "--feste   die Feste wie bei feste als ganztägige Termine dazu\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n"
@@ -298,7 +299,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "ical" || befehl == "ical-einlesen") {
             const bool ausfuhr = befehl == "ical";
             std::string grund;
-            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund)
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund, {"--feste"})
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
             return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);
