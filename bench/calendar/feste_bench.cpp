@@ -11,6 +11,9 @@ namespace {
 constexpr int16_t erstesJahr = 1500;
 constexpr int16_t jahre = 1000;
 
+// items_per_second counts years; its inverse is the time per year.
+void zaehleJahre(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * jahre); }
+
 ty_Festauswahl alleArten() {
     ty_Festauswahl auswahl;
     auswahl.land = "BY";
@@ -23,8 +26,7 @@ void BM_Feste1000JahreAufEinmal(benchmark::State& state) {
     const int32_t von = kalGregorianisch.gibTageszahl(1, erstesJahr);
     const int32_t bis = kalGregorianisch.gibTageszahl(1, erstesJahr + jahre) - 1;
     for (auto _ : state) benchmark::DoNotOptimize(gibFeste(von, bis, auswahl));
-    // items_per_second counts years; its inverse is the time per year.
-    state.SetItemsProcessed(state.iterations() * jahre);
+    zaehleJahre(state);
 }
 BENCHMARK(BM_Feste1000JahreAufEinmal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -37,7 +39,7 @@ void BM_Feste1000JahreJahrFuerJahr(benchmark::State& state) {
             benchmark::DoNotOptimize(gibFeste(von, bis, auswahl));
         }
     }
-    state.SetItemsProcessed(state.iterations() * jahre);
+    zaehleJahre(state);
 }
 BENCHMARK(BM_Feste1000JahreJahrFuerJahr)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
