@@ -302,6 +302,11 @@ private:
     std::vector<ty_Fest> feste_;
 };
 
+// 1 January 1 (Julian) and 31 December 10000: the years of every calendar stay small numbers,
+// and the last Jewish year compared with other programs, 13760, ends within them.
+constexpr int32_t ersterFesttag = 1721424;
+constexpr int32_t letzterFesttag = 5373850;
+
 bool inKraft(int16_t jahr, int16_t vonJahr, int16_t bisJahr) {
     return jahr >= vonJahr && (bisJahr == offen || jahr <= bisJahr);
 }
@@ -479,8 +484,10 @@ void sammleKoptische(ty_Sammlung& s) {
 }  // namespace
 
 std::vector<ty_Fest> gibFeste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
-    ty_Sammlung s(von, bis);
+    von = std::max(von, ersterFesttag);
+    bis = std::min(bis, letzterFesttag);
     if (von > bis) return {};
+    ty_Sammlung s(von, bis);
     sammleGesetzliche(s, auswahl.land);
     if (auswahl.kirchlich) {
         sammleKirchliche(s, auswahl.kirchlichJulianisch ? static_cast<const ty_Kalender&>(kalJulianisch)

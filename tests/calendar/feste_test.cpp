@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -243,6 +244,10 @@ TEST(Feste, SpanneUndOrdnung) {
         for (const ty_Fest& f : gibFeste(tageszahl(j, 1, 1), tageszahl(j, 12, 31), alle)) einzeln.push_back(f.tageszahl);
     EXPECT_EQ(zusammen, einzeln);
     EXPECT_TRUE(gibFeste(bis, von, alle).empty());
+    // The engine's range of days bounds any span.
+    EXPECT_TRUE(gibFeste(INT32_MIN, 1721423, alle).empty());
+    EXPECT_TRUE(gibFeste(5373851, INT32_MAX, alle).empty());
+    EXPECT_EQ(isoDatum(gibFeste(INT32_MIN, 1721424 + 400, alle).front().tageszahl), "0001-01-01");
 }
 
 TEST(Feste, ArtenUndLaender) {
