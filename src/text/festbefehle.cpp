@@ -11,6 +11,7 @@
 #include "dos/codepage.h"
 #include "text/aufruf.h"
 #include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 
@@ -65,8 +66,7 @@ ty_Spanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr) {
 
 }  // namespace
 
-// TAGMERK.INI keeps no feast settings yet, so these are the defaults of a fresh installation.
-ty_Festauswahl gibEingestellteFestauswahl() { return ty_Festauswahl{}; }
+ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
 
 std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
     std::string aus;

@@ -16,7 +16,8 @@
 #include "calendar/datum.h"
 #include "calendar/feste.h"
 
-// The choice of feasts stored in TAGMERK.INI, which the commands use where no option changes it.
+// The choice of feasts in the data directory's TAGMERK.INI (the defaults without one), which the
+// commands use where no option changes it.
 ty_Festauswahl gibEingestellteFestauswahl();
 
 // The lines of the feasts from day `von` to day `bis` (UTF-8, each ended by a line feed).

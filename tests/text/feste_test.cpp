@@ -2,15 +2,45 @@
 // the refusals.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "dos/uhr.h"
 #include "im_prozess.h"
 #include "text/werkzeug.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// A data directory of its own, at first without TAGMERK.INI: the defaults of a fresh installation.
+class Festbefehl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string muster = (fs::temp_directory_path() / "tagmerk_feste_XXXXXX").string();
+        verzeichnis_ = ::mkdtemp(muster.data());
+        if (const char* alt = std::getenv("TAGMERK_DATEN")) vorher_ = alt;
+        ::setenv("TAGMERK_DATEN", verzeichnis_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (vorher_) ::setenv("TAGMERK_DATEN", vorher_->c_str(), 1);
+        else ::unsetenv("TAGMERK_DATEN");
+        fs::remove_all(verzeichnis_);
+    }
+    void schreibeEinstellungen(const std::string& festzeile) {
+        std::ofstream(verzeichnis_ / "TAGMERK.INI", std::ios::binary) << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
+    }
+
+    fs::path verzeichnis_;
+    std::optional<std::string> vorher_;
+};
 
 std::vector<std::string> zeilen(const std::string& text) {
     std::vector<std::string> z;
@@ -23,7 +53,7 @@ bool enthaelt(const std::string& text, const std::string& zeile) {
     return text.find(zeile + "\n") != std::string::npos;
 }
 
-TEST(Festbefehl, GregorianischesJahrMitLandUndKirchlichenFesten) {
+TEST_F(Festbefehl, GregorianischesJahrMitLandUndKirchlichenFesten) {
     const Ergebnis e = fuehreAus({"feste", "--land", "BE", "--juedisch", "aus", "--ohne-islamisch", "--ohne-koptisch", "2020"});
     EXPECT_EQ(e.status, kErfolg);
     EXPECT_EQ(e.fehler, "");
@@ -59,7 +89,7 @@ TEST(Festbefehl, GregorianischesJahrMitLandUndKirchlichenFesten) {
               "2020-12-26\t2. Weihnachtstag\tgesetzlich\n");
 }
 
-TEST(Festbefehl, KoptischesJahrVonNairuzBisZumEndeDerEpagomenen) {
+TEST_F(Festbefehl, KoptischesJahrVonNairuzBisZumEndeDerEpagomenen) {
     const Ergebnis e = fuehreAus({"feste", "--kalender", "koptisch", "--juedisch", "aus", "--ohne-islamisch", "1743"});
     EXPECT_EQ(e.status, kErfolg);
     EXPECT_EQ(e.aus,
@@ -90,7 +120,7 @@ TEST(Festbefehl, KoptischesJahrVonNairuzBisZumEndeDerEpagomenen) {
               "2027-06-20\tPfingsten\tkoptisch\n");
 }
 
-TEST(Festbefehl, JuedischesJahrVonTischriBisElul) {
+TEST_F(Festbefehl, JuedischesJahrVonTischriBisElul) {
     const Ergebnis e = fuehreAus({"feste", "--kalender", "juedisch", "--ohne-islamisch", "--ohne-koptisch", "5787"});
     EXPECT_EQ(e.status, kErfolg);
     const std::vector<std::string> z = zeilen(e.aus);
@@ -107,7 +137,7 @@ TEST(Festbefehl, JuedischesJahrVonTischriBisElul) {
     EXPECT_FALSE(enthaelt(israel.aus, "2027-04-29\tPessach (8. Tag)\tjuedisch"));
 }
 
-TEST(Festbefehl, IslamischesUndJulianischesJahr) {
+TEST_F(Festbefehl, IslamischesUndJulianischesJahr) {
     // 1448 runs from 17 June 2026 to 5 June 2027.
     const std::string text =
         fuehreAus({"feste", "--kalender", "islamisch", "--juedisch", "aus", "--ohne-koptisch", "1448"}).aus;
@@ -126,7 +156,7 @@ TEST(Festbefehl, IslamischesUndJulianischesJahr) {
     EXPECT_TRUE(enthaelt(julianisch.aus, "2027-05-02\tOstersonntag\tkirchlich"));
 }
 
-TEST(Festbefehl, OhneJahrDiesesJahrUndDieLetzteAngabeGilt) {
+TEST_F(Festbefehl, OhneJahrDiesesJahrUndDieLetzteAngabeGilt) {
     ty_Testuhr uhr({2027, 7, 1, 4}, {9, 0, 0, 0});
     ty_UhrEinsatz einsatz(uhr);
     const Ergebnis e = fuehreAus({"feste", "--ohne-islamisch", "--islamisch", "--koptisch", "--ohne-koptisch"});
@@ -141,7 +171,23 @@ TEST(Festbefehl, OhneJahrDiesesJahrUndDieLetzteAngabeGilt) {
     EXPECT_EQ(fuehreAus({"feste", "--land", "BY", "--land", "keins", "2027"}).aus, fuehreAus({"feste", "2027"}).aus);
 }
 
-TEST(Festbefehl, Fehler) {
+TEST_F(Festbefehl, OhneOptionenDieEinstellungenInTagmerkIni) {
+    schreibeEinstellungen("Feste:Land=SN Juedisch=aus RoschChodesch=nein Islamisch=nein Koptisch=ja Perikopen=nein");
+    const Ergebnis e = fuehreAus({"feste", "2027"});
+    EXPECT_EQ(e.status, kErfolg);
+    EXPECT_TRUE(enthaelt(e.aus, "2027-11-17\tBuß- und Bettag\tgesetzlich"));
+    EXPECT_TRUE(enthaelt(e.aus, "2027-05-02\tOstern\tkoptisch"));
+    EXPECT_EQ(e.aus.find("juedisch"), std::string::npos);
+    EXPECT_EQ(e.aus.find("islamisch"), std::string::npos);
+    // An option changes only its own setting.
+    const Ergebnis mit = fuehreAus({"feste", "--juedisch", "israel", "--islamisch", "2027"});
+    EXPECT_TRUE(enthaelt(mit.aus, "2027-11-17\tBuß- und Bettag\tgesetzlich"));
+    EXPECT_TRUE(enthaelt(mit.aus, "2027-10-23\tSimchat Tora\tjuedisch"));
+    EXPECT_TRUE(enthaelt(mit.aus, "2027-03-10\tId al-Fitr\tislamisch"));
+    EXPECT_EQ(fuehreAus({"feste", "--land", "keins", "2027"}).aus.find("gesetzlich"), std::string::npos);
+}
+
+TEST_F(Festbefehl, Fehler) {
     struct ty_Fall {
         std::vector<std::string> argumente;
         std::string meldung;

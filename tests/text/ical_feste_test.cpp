@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,16 +54,24 @@ std::vector<ty_Ereignis> gibEreignisse(const std::string& text) {
 
 class IcalFeste : public ::testing::Test {
 protected:
+    // The data directory is the set's folder, without TAGMERK.INI: the feasts of the defaults.
     void SetUp() override {
         std::string muster = (fs::temp_directory_path() / "tagmerk_icalfeste_XXXXXX").string();
         verzeichnis_ = ::mkdtemp(muster.data());
         baueSatz(verzeichnis_, "S", {{24, 12, "Anna", 3}});
         basis_ = (verzeichnis_ / "S").string();
+        if (const char* alt = std::getenv("TAGMERK_DATEN")) vorher_ = alt;
+        ::setenv("TAGMERK_DATEN", verzeichnis_.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(verzeichnis_); }
+    void TearDown() override {
+        if (vorher_) ::setenv("TAGMERK_DATEN", vorher_->c_str(), 1);
+        else ::unsetenv("TAGMERK_DATEN");
+        fs::remove_all(verzeichnis_);
+    }
 
     fs::path verzeichnis_;
     std::string basis_;
+    std::optional<std::string> vorher_;
 };
 
 TEST_F(IcalFeste, DieFesteAlsGanztaegigeTermineMitBleibenderUid) {
