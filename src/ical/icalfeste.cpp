@@ -20,6 +20,7 @@ struct ty_Freigabe {
 using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 constexpr std::string_view kUidDomaene = "@tagmerk";
+constexpr std::string_view kFestmarke = "X-TAGMERK-FEST";
 
 icaltimetype alsIcalTag(int32_t tageszahl) {
     const ty_Icaldatum d = gibIcaldatum(tageszahl);
@@ -60,6 +61,9 @@ ty_Komponente baueEreignis(const ty_Fest& f, const icaltimetype& stempel) {
     icalcomponent_add_property(k, icalproperty_new_summary(titel.c_str()));
     icalcomponent_add_property(k, icalproperty_new_categories(art.c_str()));
     icalcomponent_add_property(k, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    icalproperty* marke = icalproperty_new_x(art.c_str());
+    icalproperty_set_x_name(marke, kFestmarke.data());
+    icalcomponent_add_property(k, marke);
     return ereignis;
 }
 
@@ -82,4 +86,13 @@ int32_t schreibeFestereignisse(std::ostream& aus, const ty_Festauswahl& auswahl,
         }
     }
     return anzahl;
+}
+
+bool istFestereignis(icalcomponent* ereignis) {
+    for (icalproperty* p = icalcomponent_get_first_property(ereignis, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(ereignis, ICAL_X_PROPERTY)) {
+        const char* name = icalproperty_get_x_name(p);
+        if (name && std::string_view(name) == kFestmarke) return true;
+    }
+    return false;
 }

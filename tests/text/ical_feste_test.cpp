@@ -127,4 +127,16 @@ TEST_F(IcalFeste, ZaehltDieFesteMit) {
     EXPECT_EQ(e.aus, std::to_string(feste + 1) + " Termine nach " + datei + " geschrieben, 0 davon jährlich.\n");
 }
 
+TEST_F(IcalFeste, EinlesenLaesstDieFesteAus) {
+    const std::string datei = (verzeichnis_ / "F.ics").string();
+    ASSERT_EQ(fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027", "--feste", "--ausgabe", datei}).status,
+              kErfolg);
+    const std::string liste = fuehreAus({"feste", "2027"}).aus;
+    const std::string feste = std::to_string(std::count(liste.begin(), liste.end(), '\n'));
+    // The feasts are computed anew from the settings; only the memorial day becomes an entry.
+    const Ergebnis ein = fuehreAus({"ical-einlesen", datei, "--daten", (verzeichnis_ / "R").string()});
+    ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
+    EXPECT_EQ(ein.aus, "1 Gedenktag eingelesen, " + feste + " Einträge übersprungen (" + feste + " Feste).\n");
+}
+
 }  // namespace
