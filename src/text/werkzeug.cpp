@@ -21,6 +21,7 @@
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
 #include "text/dateiwahl.h"
+#include "text/festbefehle.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/icalbefehle.h"
@@ -38,12 +39,14 @@ constexpr std::string_view kAufruf =
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
-    "                    [--jahrestage REGEL]\n"
+    "                    [--jahrestage REGEL] [--feste]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
     "                     [MONAT.JAHR]\n"
     "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
     "                    [JAHR]\n"
+    "  tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]\n"
+    "                     [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]\n"
     "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
@@ -65,12 +68,17 @@ constexpr std::string_view kAufruf =
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
+    "--feste   die Feste wie bei feste als ganztägige Termine dazu\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n"
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
     "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
+    "feste     die Feste des Jahres JAHR im KALENDER (Vorgabe: dieses Jahr), je Zeile Datum,\n"
+    "          Name und Art; ohne Optionen nach den Einstellungen in TAGMERK.INI\n"
+    "LAND      BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH: die\n"
+    "          gesetzlichen Feiertage des Landes (ab 1991); keins: keine\n"
     "REGEL     an welchem Tag ein Jahrestag in Jahren ohne seinen Tag gezeigt wird, statt\n"
     "          der Regel des Satzes: feiern (wie gefeiert: Adar im Schaltjahr im WeAdar,\n"
     "          ein fehlender 30. am 1. des Folgemonats, 29.2. am 28.2.), jahrzeit (Adar\n"
@@ -299,6 +307,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler, terminal);
+        if (befehl == "feste") return fuehreFestbefehlAus(argumente, aus, fehler);
         if (befehl == "termine") return fuehreTerminbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
@@ -313,7 +322,8 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "ical" || befehl == "ical-einlesen") {
             const bool ausfuhr = befehl == "ical";
             std::string grund;
-            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"}, grund)
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"},
+                                                        grund, {"--feste"})
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
             return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);
