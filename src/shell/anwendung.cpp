@@ -238,6 +238,7 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcBildschirm: return "Bildschirm";
         case hcLernprogramm: return "Lernprogramm";
         case hcKalenderblatt: return "Kalenderblatt";
+        case hcFeste: return "FesteFeiertage";
         default: return "Kapitel";
     }
 }

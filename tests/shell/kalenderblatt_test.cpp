@@ -115,7 +115,8 @@ TEST_F(Kalenderblatt, CursorAnDerReformluecke) {
     oeffneBlattAm(tag(4, 10, 1582));
     anzeige_.aktion([this] {
         EXPECT_TRUE(zeigt("Oktober 1582"));
-        EXPECT_TRUE(zeigt(" 40   1   2   3   4  15  16  17")) << anzeige_.bildUtf8();
+        // Sukkot of 5343 is marked, on both sides of the gap.
+        EXPECT_TRUE(zeigt(" 40   1+  2+  3+  4+ 15+ 16+ 17+")) << anzeige_.bildUtf8();
     });
     nach({kbRight}, [this] {
         EXPECT_EQ(cursor(), tag(15, 10, 1582));
