@@ -15,6 +15,7 @@
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "shell/fehlerliste.h"
+#include "shell/gedenkanbindung.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/listviewer.h"
@@ -185,6 +186,7 @@ void ty_Gedenkfenster::handleEvent(TEvent& event) {
         default: return;
     }
     clearEvent(event);
+    uebernimmAenderungen(gedenkdatei);
     pruefeBefehle();
 }
 
@@ -418,4 +420,5 @@ void zeigeGedenkfenster(ty_Gedenkdatei& datei) {
     if (!TProgram::deskTop) return;
     ty_Gedenkfenster fenster(TProgram::deskTop->getExtent(), datei, aktuellesJahr, fehler);
     TProgram::deskTop->execView(fenster);
+    uebernimmAenderungen(datei);
 }
