@@ -94,18 +94,21 @@ void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
 }
 
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-                std::size_t kapazitaet) {
+                std::size_t kapazitaet, std::vector<std::size_t>* enden) {
     liste.clear();
+    if (enden) enden->clear();
     fuerJedenHeutigenEintrag(datei, jahr, art, [&](int32_t, const ty_Gedenktag& e) {
         const ty_Eintragswerte werte{{}, {}, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
                                      e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::heute, kapazitaet);
+        if (enden) enden->push_back(liste.size());
     });
 }
 
 void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-               std::size_t kapazitaet) {
+               std::size_t kapazitaet, std::vector<std::size_t>* enden) {
     liste.clear();
+    if (enden) enden->clear();
     ty_Gedenktag e;
     ty_Nexus& verweise = datei.verweise();
     verweise.fuerJedenSatz([&](int32_t v) {
@@ -117,6 +120,7 @@ void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& date
         const ty_Eintragswerte werte{tag, monat, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
                                      e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::bald, kapazitaet);
+        if (enden) enden->push_back(liste.size());
     });
 }
 

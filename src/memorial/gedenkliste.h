@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/gedenktag.h"
 #include "memorial/eintrag.h"
@@ -68,10 +69,12 @@ void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintr
 void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
                               const std::function<void(int32_t, const ty_Gedenktag&)>& tue);
 
+// `enden`, when given, receives the length of the list behind each entry, so that a page can cut
+// the list between two entries.
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-                std::size_t kapazitaet = listenKapazitaet);
+                std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
 void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-               std::size_t kapazitaet = listenKapazitaet);
+               std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
 void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr,
                       int16_t art, std::size_t kapazitaet = listenKapazitaet);
 

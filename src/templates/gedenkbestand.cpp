@@ -76,22 +76,26 @@ void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) { gewaehlt_ = &zell
 
 void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
+    enden_.clear();
     for (int32_t i : gewaehlt_->heute) {
         const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (e.qualifiziert(jahr, art))
-            fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::heute, kTextHoechstlaenge);
+        if (!e.qualifiziert(jahr, art)) continue;
+        fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::heute, kTextHoechstlaenge);
+        enden_.push_back(liste_.size());
     }
-    liste.setze(liste_);
+    liste.setzeEintraege(liste_, enden_);
 }
 
 void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
+    enden_.clear();
     for (int32_t i : gewaehlt_->bald) {
         const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (e.qualifiziert(jahr, art))
-            fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::bald, kTextHoechstlaenge);
+        if (!e.qualifiziert(jahr, art)) continue;
+        fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::bald, kTextHoechstlaenge);
+        enden_.push_back(liste_.size());
     }
-    liste.setze(liste_);
+    liste.setzeEintraege(liste_, enden_);
 }
 
 void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,

@@ -55,4 +55,5 @@ private:
     ty_Tageszelle leer_;
     const ty_Tageszelle* gewaehlt_ = &leer_;
     std::string liste_;
+    std::vector<std::size_t> enden_;
 };

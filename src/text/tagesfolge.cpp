@@ -21,7 +21,8 @@ bool schreibeBlock(std::ostream& aus, std::string& block) {
 }  // namespace
 
 bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
-                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus) {
+                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
+                        const ty_Kuerzungsmeldung& gekuerzt) {
     auto programm = ty_Vorlagenprogramm::uebersetze(vorlage);
     ty_Musterdatei muster;
     std::ostringstream einzeln;
@@ -34,6 +35,10 @@ bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_vi
             einzeln.str({});
             muster.verarbeiteText(vorlage, einzeln, gruppe, bestand);
             tag = einzeln.view();
+            if (muster.weggelassen() > 0 && gekuerzt) {
+                if (!schreibeBlock(aus, block)) return false;
+                gekuerzt(gruppe, muster.weggelassen());
+            }
         }
         haengeUtf8An(block, tag, art);
         if (block.size() >= kBlockgroesse && !schreibeBlock(aus, block)) return false;
