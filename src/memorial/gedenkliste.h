@@ -129,10 +129,12 @@ void besucheAngekuendigte(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, i
     fuerJedenKommendenQuelltag(regel, ty_Kalenderart(art), heute, tage, besuche);
 }
 
+// `enden`, when given, receives the length of the list behind each entry, so that a page can cut
+// the list between two entries.
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
-                int16_t art, std::size_t kapazitaet = listenKapazitaet);
+                int16_t art, std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
 void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
-               int16_t art, std::size_t kapazitaet = listenKapazitaet);
+               int16_t art, std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
 void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
                       const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet = listenKapazitaet);
 

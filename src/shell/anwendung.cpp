@@ -189,7 +189,11 @@ void ty_Anwendung::handleEvent(TEvent& event) {
     }
     ty_Grundanwendung::handleEvent(event);
     if (fehler.fehlerVorhanden()) zeigeFehler();
-    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) clearEvent(event);
+    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
+        clearEvent(event);
+        // Reading in and importing change the set as well.
+        if (gedenkdatei) uebernimmAenderungen(*gedenkdatei);
+    }
 }
 
 void ty_Anwendung::eventError(TEvent& event) {

@@ -15,6 +15,7 @@
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "shell/fehlerliste.h"
+#include "shell/gedenkanbindung.h"
 #include "shell/jahrestagsdialog.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
@@ -201,6 +202,7 @@ void ty_Gedenkfenster::handleEvent(TEvent& event) {
         default: return;
     }
     clearEvent(event);
+    uebernimmAenderungen(gedenkdatei);
     pruefeBefehle();
 }
 
@@ -464,4 +466,5 @@ void zeigeGedenkfenster(ty_Gedenkdatei& datei, ty_Vorgabetag vorgabe) {
     if (!TProgram::deskTop) return;
     ty_Gedenkfenster fenster(TProgram::deskTop->getExtent(), datei, aktuellesJahr, fehler, vorgabe);
     TProgram::deskTop->execView(fenster);
+    uebernimmAenderungen(datei);
 }

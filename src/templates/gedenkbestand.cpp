@@ -113,22 +113,28 @@ void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) {
 
 void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
+    enden_.clear();
     sammle(false, {tag_, monat_, jahr}, art, funde_);
     std::string tag, monat;
-    for (const ty_Fund& f : funde_)
+    for (const ty_Fund& f : funde_) {
         fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(f.nummer)], art, nullptr, tag, monat),
                         ty_Listenvariable::heute, kTextHoechstlaenge);
-    liste.setze(liste_);
+        enden_.push_back(liste_.size());
+    }
+    liste.setzeEintraege(liste_, enden_);
 }
 
 void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
+    enden_.clear();
     sammle(true, {tag_, monat_, jahr}, art, funde_);
     std::string tag, monat;
-    for (const ty_Fund& f : funde_)
+    for (const ty_Fund& f : funde_) {
         fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(f.nummer)], art, &f.gehalten, tag, monat),
                         ty_Listenvariable::bald, kTextHoechstlaenge);
-    liste.setze(liste_);
+        enden_.push_back(liste_.size());
+    }
+    liste.setzeEintraege(liste_, enden_);
 }
 
 void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,

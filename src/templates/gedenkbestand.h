@@ -79,4 +79,5 @@ private:
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
     std::string liste_;
+    std::vector<std::size_t> enden_;
 };

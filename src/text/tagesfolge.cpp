@@ -22,7 +22,7 @@ bool schreibeBlock(std::ostream& aus, std::string& block) {
 
 bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
                         ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
-                        const ty_Festeinstellungen& feste) {
+                        const ty_Festeinstellungen& feste, const ty_Kuerzungsmeldung& gekuerzt) {
     auto programm = ty_Vorlagenprogramm::uebersetze(vorlage);
     if (programm) programm->setzeFesteinstellungen(feste);
     ty_Musterdatei muster;
@@ -37,6 +37,10 @@ bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_vi
             einzeln.str({});
             muster.verarbeiteText(vorlage, einzeln, gruppe, bestand);
             tag = einzeln.view();
+            if (muster.weggelassen() > 0 && gekuerzt) {
+                if (!schreibeBlock(aus, block)) return false;
+                gekuerzt(gruppe, muster.weggelassen());
+            }
         }
         haengeUtf8An(block, tag, art);
         if (block.size() >= kBlockgroesse && !schreibeBlock(aus, block)) return false;

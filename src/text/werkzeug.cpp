@@ -252,7 +252,13 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     const auto art = aufruf->roh && !terminal ? ty_Steuerzeichen::roh : ty_Steuerzeichen::alsSymbole;
     ty_Festeinstellungen feste = gibFesteinstellungen();
     feste.perikopen = feste.perikopen || aufruf->perikopen;
-    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste)) return kDateifehler;
+    const auto warne = [&fehler](const ty_Datumsgruppe& tag, std::size_t weggelassen) {
+        const auto& d = tag.gregorianisch();
+        fehler << "tagmerk-text: Warnung: Die Seite vom " << d.tag() << "." << d.monat() << "." << d.jahr()
+               << " hat mehr als 16.382 Zeichen; " << weggelassen
+               << (weggelassen == 1 ? " Gedenktag ist" : " Gedenktage sind") << " nicht aufgeführt.\n";
+    };
+    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste, warne)) return kDateifehler;
     return kErfolg;
 }
 

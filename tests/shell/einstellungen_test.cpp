@@ -206,7 +206,7 @@ TEST_F(Pruefung, FestzeileBleibtHinterDerTabelle) {
     // Also where a hand put it: between the template lines.
     verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", feste, heute}));
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
-    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute, "NEU", "", feste}));
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute, "neu", "", feste}));
 
     std::filesystem::remove(verzeichnis.pfad() / "neu.zkr");
     entferneZeilenOhneMuster("TAGMERK.INI");

@@ -433,6 +433,36 @@ TEST_F(Gedenkfenster, LoeschenNurNachJa) {
     EXPECT_EQ(inhalt(), (std::vector<std::string>{"Zweiter"}));
 }
 
+// Every confirmed change is on disk when its command returns: a reader in another program sees
+// the new, the replaced and the deleted entry while the window is still open.
+TEST_F(Gedenkfenster, JedeAenderungIstSofortGespeichert) {
+    trageEin({{5, 5, "Erster"}});
+    auto gespeichert = [&] {
+        ty_FesteAntwort nein{false};
+        auto leser = ty_Gedenkdatei::oeffne("TEST.IDX", "TEST.INH", "TEST.VRS", true, nein);
+        std::vector<std::string> texte;
+        leser->geheZumAnfang();
+        for (int32_t n = 1; n <= leser->anzahl(); ++n, leser->naechster()) texte.push_back(leser->aktuell().beschreibung);
+        return texte;
+    };
+    laufe([&] {
+        anzeige.taste(kbAltW);
+        ersetzeFeld(kbAltT, "6");
+        ersetzeFeld(kbAltM, "5");
+        ersetzeFeld(kbAltB, "Neu");
+        anzeige.taste(kbAltE);
+        dann([&] { EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Erster", "Neu"})); });
+        ersetzeFeld(kbAltB, "Ersetzt");
+        anzeige.taste(kbAltR);
+        anzeige.taste(kbAltJ);
+        dann([&] { EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Erster", "Ersetzt"})); });
+        anzeige.taste(kbAltL);
+        anzeige.taste(kbAltJ);
+        dann([&] { EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Erster"})); });
+        anzeige.taste(kbEsc);
+    });
+}
+
 TEST_F(Gedenkfenster, ErsetzenTauschtDenGezeigtenEintrag) {
     trageEin({{5, 5, "Alt"}, {9, 9, "Später"}});
     bool frage = false;
