@@ -1,4 +1,21 @@
 # bash completion for tagmerk-text: commands, options, calendars, conditions and files.
+
+# The shipped files lie in share/tagmerk beside share/bash-completion/completions.
+_tagmerk_text_mitgeliefert="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tagmerk" 2>/dev/null && pwd)"
+
+# The templates the tool finds for a name without a folder: in the current directory, in the
+# data directory, then among the shipped files; each name once.
+_tagmerk_text_vorlagen() {
+    local cur="$1" ordner name
+    local daten="${TAGMERK_DATEN:-${XDG_DATA_HOME:-$HOME/.local/share}/tagmerk}"
+    for ordner in . "$daten" "$_tagmerk_text_mitgeliefert"; do
+        [ -n "$ordner" ] && [ -d "$ordner" ] || continue
+        for name in "$ordner"/"$cur"*; do
+            [[ -f "$name" && "${name,,}" == *.zkr ]] && printf '%s\n' "${name##*/}"
+        done
+    done | sort -u
+}
+
 _tagmerk_text() {
     local cur prev befehl
     cur="${COMP_WORDS[COMP_CWORD]}"
@@ -43,10 +60,16 @@ _tagmerk_text() {
     case "$befehl" in
         vorlage)
             if [[ "$cur" == -* ]]; then
-                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh --jahrestage" -- "$cur"))
-            else
+                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh --jahrestage --perikopen" -- "$cur"))
+            elif [[ "$cur" == */* ]]; then
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -X '!*.[Zz][Kk][Rr]' -- "$cur") $(compgen -d -- "$cur"))
+            else
+                compopt -o filenames 2>/dev/null
+                local vorlage
+                COMPREPLY=()
+                while IFS= read -r vorlage; do COMPREPLY+=("$vorlage"); done < <(_tagmerk_text_vorlagen "$cur")
+                COMPREPLY+=($(compgen -d -- "$cur"))
             fi ;;
         jahre)
             if [[ $COMP_CWORD -eq 2 ]]; then

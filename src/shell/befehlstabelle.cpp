@@ -69,7 +69,8 @@ void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
 void icalExportieren(ty_Anwendung& app) { exportiereIcal(app); }
 void icalEinlesen(ty_Anwendung& app) { liesIcalEin(app); }
 void bildschirm(ty_Anwendung& app) {
-    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); });
+    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); },
+                        app.schonerWartezeit);
 }
 void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
 
@@ -82,7 +83,8 @@ void bearbeiteMustertabelle(ty_Anwendung& app) {
 ty_Musterstand gibMusterstand(ty_Anwendung& app) {
     return ty_Musterstand{app.einstellungen, app.letzterBefehl, app.musterDatei, app.musterMenue,
                           sommerzeitAutomatisch, *TProgram::menuBar, *TProgram::statusLine,
-                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich};
+                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich,
+                          &app.schonerWartezeit};
 }
 
 void musterPruefen(ty_Anwendung& app) {

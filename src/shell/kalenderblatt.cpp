@@ -10,6 +10,7 @@
 #include "basis/textfenster.h"
 #include "calendar/datumsgruppe.h"
 #include "calendar/kalendertexte.h"
+#include "calendar/tagesbereich.h"
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
 #include "dos/codepage.h"
@@ -69,7 +70,7 @@ std::string gibDatumstext(const ty_Datum& d) {
 
 // "15. Nisan 5750"
 std::string gibMonatsdatum(const ty_Datum& d, ty_Kalenderart k) {
-    return std::to_string(d.tag()) + ". " + gibMonatsname(k, d.monat()) + " " + std::to_string(d.jahr());
+    return std::to_string(d.tag()) + ". " + gibMonatsname(k, d.monat(), d.jahr()) + " " + std::to_string(d.jahr());
 }
 
 // The template command of "~A~nderer Tag" on F3, else the first of that menu; 0 for none.
@@ -147,7 +148,7 @@ bool gibBlockmonat(ty_Kalenderart k, int32_t cursor, int b, int blaetter, ty_Mon
     monat = gibMonatZuTag(k, cursor);
     if (blaetter == 1) return true;
     monat = gibMonatVersetzt(monat, b - blaetter / 2);
-    if (monat.jahr < 1 || monat.jahr > 9999) return false;
+    if (monat.jahr < gibKleinstesJahr(k) || monat.jahr > gibGroesstesJahr(k)) return false;
     const ty_Monatsblatt blatt(monat);
     return blatt.letzterTag() >= gibErstenBlatttag(k) && blatt.ersterTag() <= gibLetztenBlatttag(k);
 }
@@ -175,7 +176,7 @@ void ty_Blattansicht::zeichneBlatt(const ty_Monatsblatt& blatt, int block, std::
     const int32_t letzter = gibLetztenBlatttag(kalender_);
     const bool mitWochen = kalender_ == kaGregorianisch;
 
-    std::string titel = gibMonatsname(kalender_, m.monat) + " " + std::to_string(m.jahr);
+    std::string titel = gibMonatsname(kalender_, m.monat, m.jahr) + " " + std::to_string(m.jahr);
     if (!mitWochen) titel += "  " + gibSpanne(std::max(blatt.ersterTag(), erster), std::min(blatt.letzterTag(), letzter), "-");
     titel = titel.substr(0, std::size_t(blockbreite()));
     zeilen[zTitel].moveStr(links + (blockbreite() - int(titel.size())) / 2, titel, mapColor(fbTitel));

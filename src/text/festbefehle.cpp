@@ -142,7 +142,7 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
         if (!sindZiffern(angabe, kJahresziffern)) brichAufrufAb("Ungültiges Jahr \"" + angabe + "\".");
         const int32_t wert = liesZahl(angabe);
         if (const ty_Pruefung p = pruefeJahr(static_cast<int16_t>(kalender), wert); !p.gueltig) {
-            fehler << cp437ZuUtf8(p.meldung) << "\n";
+            fehler << kMeldungsanfang << angabe << ": " << cp437ZuUtf8(p.meldung) << "\n";
             return kFalscherAufruf;
         }
         jahr = static_cast<int16_t>(wert);

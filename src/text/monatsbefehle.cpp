@@ -21,7 +21,8 @@
 namespace {
 
 constexpr std::string_view kMarkiert = "--markiert";
-constexpr std::string_view kGrossesJahr = "9999";
+// More digits than the highest year of any calendar (13760) has are no year.
+constexpr std::string_view kGrossesJahr = "99999";
 constexpr std::array<std::string_view, 7> wochentagsKuerzel{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 constexpr std::string_view kWoche = "Wo  ";
 // Between the two days of a span: "27.3.–25.4.1990".
@@ -63,7 +64,7 @@ std::string ohneEndleerzeichen(std::string s) {
     return s;
 }
 
-std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonatsname(m.kalender, m.monat)); }
+std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonatsname(m.kalender, m.monat, m.jahr)); }
 
 class ty_Blattsatz {
 public:
@@ -103,8 +104,8 @@ public:
         for (int16_t i = 0; i < blatt_.anzahl(); ++i) {
             const ty_Blatttag& t = blatt_[i];
             if (!istGezeigt(t.tageszahl)) continue;
-            const std::string datum = std::to_string(t.tag) + "." + std::to_string(blatt_.monat().monat) + ".";
-            const std::string einzug(std::size_t(std::max(1, 7 - int(datum.size()))), ' ');
+            const std::string datum = gibListendatum(t);
+            const std::string einzug(std::size_t(std::max(2, 7 - spaltenVon(datum))), ' ');
             if (marken_[i].fest)
                 liste.push_back(datum + einzug + "Fest: " + cp437ZuUtf8(gibLiturgischenNamen(t.tageszahl, rechnung)));
             for (; fest != marken_.feste().end() && fest->tageszahl <= t.tageszahl; ++fest)
@@ -120,6 +121,17 @@ public:
     }
 
 private:
+    // The day of a list line: "15.7." under a Gregorian sheet; under another calendar's sheet
+    // the day in that calendar with its Gregorian date, "29. Nisan (6.5.2027)" or
+    // "29.4. (12.5.2027)", so that no number is read as a Gregorian month.
+    std::string gibListendatum(const ty_Blatttag& t) const {
+        const ty_Monat& m = blatt_.monat();
+        if (m.kalender == kaGregorianisch) return std::to_string(t.tag) + "." + std::to_string(m.monat) + ".";
+        const std::string gregorianisch = " (" + gibGregorianischesDatum(t.tageszahl) + ")";
+        if (m.kalender == kaJulianisch) return std::to_string(t.tag) + "." + std::to_string(m.monat) + "." + gregorianisch;
+        return std::to_string(t.tag) + ". " + gibMonatsnameUtf8(m) + gregorianisch;
+    }
+
     bool istGezeigt(int32_t tageszahl) const { return tageszahl >= erster_ && tageszahl <= letzter_; }
     int32_t ersterGezeigter() const { return std::max(blatt_.ersterTag(), erster_); }
     int32_t letzterGezeigter() const { return std::min(blatt_.letzterTag(), letzter_); }
@@ -171,9 +183,9 @@ void schreibeListe(std::string& aus, const std::vector<std::string>& liste) {
     for (const std::string& zeile : liste) aus += zeile + "\n";
 }
 
-// The message of a failed check (code page 437) on standard error.
-int meldeUngueltig(std::ostream& fehler, const ty_Pruefung& p) {
-    fehler << cp437ZuUtf8(p.meldung) << "\n";
+// The message of a failed check (code page 437) on standard error, after the argument checked.
+int meldeUngueltig(std::ostream& fehler, std::string_view angabe, const ty_Pruefung& p) {
+    fehler << kMeldungsanfang << angabe << ": " << cp437ZuUtf8(p.meldung) << "\n";
     return kFalscherAufruf;
 }
 
@@ -199,8 +211,13 @@ std::string schreibeMonatsblatt(const ty_Monat& monat, const ty_Blattausgabe& au
 }
 
 std::string schreibeJahresblatt(ty_Kalenderart kalender, int16_t jahr, const ty_Blattausgabe& ausgabe) {
+    // A month wholly outside the days a sheet may show is left out, as `monat` refuses it.
     std::vector<ty_Blattsatz> saetze;
-    for (int16_t m : gibMonatsfolge(kalender, jahr)) saetze.emplace_back(ty_Monat{kalender, m, jahr}, ausgabe);
+    for (int16_t m : gibMonatsfolge(kalender, jahr)) {
+        const ty_Monatsblatt blatt(ty_Monat{kalender, m, jahr});
+        if (liegtImBereich(kalender, blatt.ersterTag(), blatt.letzterTag()))
+            saetze.emplace_back(ty_Monat{kalender, m, jahr}, ausgabe);
+    }
     const int breite = saetze.front().breite();
     const int gesamt = kBlaetterNebeneinander * breite + (kBlaetterNebeneinander - 1) * kBlattabstand;
 
@@ -268,16 +285,19 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         const int16_t art = static_cast<int16_t>(kalender);
         const int32_t jahr = jahrText.size() > kGrossesJahr.size() ? 0 : liesZahl(jahrText);
         if (const ty_Pruefung p = pruefeJahr(art, jahr); !p.gueltig)
-            return meldeUngueltig(fehler, p);
-        if (const ty_Pruefung p = pruefeMonat(art, liesZahl(monatText), jahr, gibListenlaenge(art)); !p.gueltig)
-            return meldeUngueltig(fehler, p);
+            return meldeUngueltig(fehler, angabe, p);
+        const int32_t monatszahl = liesZahl(monatText);
+        if (monatszahl < 1 || monatszahl > gibListenlaenge(art))
+            return meldeUngueltig(fehler, angabe, {false, utf8ZuCp437(gibMonatFehltText(art, monatText))});
+        if (const ty_Pruefung p = pruefeMonat(art, monatszahl, jahr, gibListenlaenge(art)); !p.gueltig)
+            return meldeUngueltig(fehler, angabe, p);
         monat = {kalender, static_cast<int16_t>(liesZahl(monatText)), static_cast<int16_t>(jahr)};
     }
 
     const ty_Monatsblatt erster(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).front(), monat.jahr} : monat);
     const ty_Monatsblatt letzter(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).back(), monat.jahr} : monat);
     if (!liegtImBereich(kalender, erster.ersterTag(), letzter.letzterTag())) {
-        fehler << kAusserhalb << "\n";
+        fehler << kMeldungsanfang << (aufruf->positionen.empty() ? "" : aufruf->positionen[0] + ": ") << kAusserhalb << "\n";
         return kFalscherAufruf;
     }
 

@@ -94,7 +94,7 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
         const std::string& angabe = aufruf->positionen[0];
         const auto felder = zerlegeDatum(gibPunktdatum(angabe, true));
         if (!felder) brichAufrufAb("Ungültiges Datum \"" + angabe + "\".");
-        if (!setzeGeprueftesDatum(gruppe, eaGregorianisch, *felder, fehler)) return kFalscherAufruf;
+        if (!setzeGeprueftesDatum(gruppe, eaGregorianisch, *felder, angabe, fehler)) return kFalscherAufruf;
     }
     const int32_t erster = gruppe.gregorianisch().julianischerTag;
 

@@ -146,8 +146,8 @@ TEST(Liturgisch, FestregelnMitMeldung) {
     const Fall faelle[] = {
         {35, 5, "Und wenn die 5. Kerze brennt ..."},
         {28, 7, "Es gibt nur 6 Fastensonntage."},
-        {28, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
-        {31, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
+        {28, 0, "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."},
+        {31, 0, "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."},
         {29, 9, "Es gibt nur 8 Ostersonntage."},
         {25, 35, "Es gibt nur 34 Sonntage im Jahreskreis."},
         {26, 10, "Dieser Sonntag liegt bereits nach Aschermittwoch."},

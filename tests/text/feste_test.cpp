@@ -210,8 +210,11 @@ TEST_F(Festbefehl, Fehler) {
     // A year the calendar does not have: the date dialog's message alone.
     const Ergebnis vorher = fuehreAus({"feste", "--kalender", "juedisch", "3762"});
     EXPECT_EQ(vorher.status, kFalscherAufruf);
-    EXPECT_EQ(vorher.fehler, "Der Julianische Kalender wurde erst ab 3 n.Chr. (3763 der Jüd.Weltära) regulär gehandhabt.\n");
-    EXPECT_EQ(fuehreAus({"feste", "10000"}).fehler, "Nur Jahreszahlen zwischen 1 und 9999 können verarbeitet werden.\n");
+    EXPECT_EQ(vorher.fehler,
+              "tagmerk-text: 3762: Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär "
+              "gehandhabt.\n");
+    EXPECT_EQ(fuehreAus({"feste", "10000"}).fehler,
+              "tagmerk-text: 10000: Nur Jahreszahlen zwischen 3 und 9999 können verarbeitet werden.\n");
 }
 
 }  // namespace

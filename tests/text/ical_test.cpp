@@ -386,11 +386,11 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
     // No file, and a pipe in the file's place, which is not waited for.
     fs::remove(verzeichnis_ / "x.ics");
     const Verzeichnisstand ohne = gibStand(verzeichnis_);
-    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "Die Datei x.ics existiert nicht.\n");
+    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "tagmerk-text: Die Datei x.ics existiert nicht.\n");
     ASSERT_EQ(::mkfifo((verzeichnis_ / "x.ics").c_str(), 0600), 0);
     const Ergebnis rohr = fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"});
     EXPECT_EQ(rohr.status, kDateifehler);
-    EXPECT_EQ(rohr.fehler, "Die Datei x.ics kann nicht gelesen werden.\n");
+    EXPECT_EQ(rohr.fehler, "tagmerk-text: Die Datei x.ics kann nicht gelesen werden.\n");
     fs::remove(verzeichnis_ / "x.ics");
     EXPECT_TRUE(gibStand(verzeichnis_) == ohne);
 }

@@ -118,7 +118,7 @@ TEST_F(Termine, FalscheAngaben) {
     } const faelle[] = {
         {{"termine", "--tage", "0"}, "Die Zahl der Tage bei --tage muss zwischen 1 und 9999 liegen."},
         {{"termine", "--tage", "zehn"}, "Die Zahl der Tage bei --tage muss zwischen 1 und 9999 liegen."},
-        {{"termine", "31.2.2027"}, "Soviel Tage hat dieser Monat nicht."},
+        {{"termine", "31.2.2027"}, "So viele Tage hat dieser Monat nicht."},
         {{"termine", "morgen"}, "Ungültiges Datum \"morgen\"."},
         {{"termine", "1.1.2027", "2.1.2027"}, "Zu viele Angaben."},
         {{"termine", "--bis", "3"}, "--bis"},
