@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/kalendertexte.h"
@@ -91,17 +91,33 @@ void fuegeAlarmHinzu(icalcomponent* ereignis, int32_t tage, const std::string& t
     icalcomponent_add_component(ereignis, alarm);
 }
 
-// A Gregorian entry whose days, in the calendar of the file, share day and month and follow
-// year after year becomes one yearly rule.
-bool istSerie(const ty_Gedenktag& e, const std::vector<const ty_Vorkommen*>& tage) {
-    if (e.bereich == brJuedisch || e.bereich == brIslamisch || tage.size() < 2) return false;
-    const ty_Icaldatum erster = gibIcaldatum(tage.front()->tageszahl);
-    for (std::size_t i = 1; i < tage.size(); ++i) {
-        const ty_Icaldatum d = gibIcaldatum(tage[i]->tageszahl);
-        if (d.monat != erster.monat || d.tag != erster.tag || d.jahr != erster.jahr + int32_t(i)) return false;
+// What the export needs of each listed entry: its first and last day, its key, and whether its
+// days make one yearly rule.
+struct ty_Eintragstage {
+    const ty_Vorkommen* erstes = nullptr;
+    const ty_Vorkommen* letztes = nullptr;
+    int32_t anzahl = 0;
+    ty_Icaldatum ersterTag;
+    bool jaehrlich = true;
+    uint64_t kennung = 0;
+
+    // A Gregorian entry whose days, in the calendar of the file, share day and month and follow
+    // year after year becomes one yearly rule.
+    void nimm(const ty_Vorkommen& v) {
+        const ty_Icaldatum d = gibIcaldatum(v.tageszahl);
+        if (!erstes) {
+            erstes = &v;
+            ersterTag = d;
+        } else if (d.monat != ersterTag.monat || d.tag != ersterTag.tag || d.jahr != ersterTag.jahr + anzahl) {
+            jaehrlich = false;
+        }
+        letztes = &v;
+        ++anzahl;
     }
-    return true;
-}
+    bool istSerie(const ty_Gedenktag& e) const {
+        return jaehrlich && anzahl >= 2 && e.bereich != brJuedisch && e.bereich != brIslamisch;
+    }
+};
 
 ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
                            const icaltimetype& stempel, const ty_Vorkommen* letztes) {
@@ -137,19 +153,16 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
 
     // Each entry's days, and its key; entries alike in every key field are told apart by their
     // order in the set.
-    std::map<int32_t, std::vector<const ty_Vorkommen*>> tageJeEintrag;
-    std::map<int32_t, uint64_t> kennungen;
-    std::map<uint64_t, int32_t> gleiche;
+    std::vector<ty_Eintragstage> tage(gesammelt.eintraege.size());
+    std::unordered_map<uint64_t, int32_t> gleiche;
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
-        auto& tage = tageJeEintrag[v.satz];
-        if (tage.empty()) {
-            const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
-            kennungen[v.satz] = gibKennung(e, gleiche[gibKennung(e, 0)]++);
+        ty_Eintragstage& t = tage[std::size_t(v.satz)];
+        if (!t.erstes) {
+            const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
+            t.kennung = gibKennung(e, gleiche[gibKennung(e, 0)]++);
         }
-        tage.push_back(&v);
+        t.nimm(v);
     }
-    std::map<int32_t, bool> serien;
-    for (const auto& [satz, tage] : tageJeEintrag) serien[satz] = istSerie(gesammelt.eintraege.at(satz), tage);
 
     ty_Komponente kalender(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_prodid(kProdid.data()),
                                                icalproperty_new_version("2.0"),
@@ -162,12 +175,12 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
     const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
     ty_Icalexport zahlen;
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
-        const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
-        const auto& tage = tageJeEintrag.at(v.satz);
-        const bool serie = serien.at(v.satz);
-        if (serie && tage.front() != &v) continue;
-        const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : std::to_string(v.jahr));
-        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? tage.back() : nullptr);
+        const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
+        const ty_Eintragstage& t = tage[std::size_t(v.satz)];
+        const bool serie = t.istSerie(e);
+        if (serie && t.erstes != &v) continue;
+        const std::string uid = gibUid(t.kennung, serie ? "jaehrlich" : std::to_string(v.jahr));
+        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? t.letztes : nullptr);
         schreibeKomponente(aus, ereignis.get());
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;

@@ -160,6 +160,10 @@ void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge>
     liesFelder(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
 }
 
+ty_Anzeigefelder liesAnzeigefelder(std::span<const uint8_t, datensatzLaenge> daten) {
+    return {lies32(daten, oVonJahr), lies32(daten, oBisJahr), int16_t(lies16(daten, oBereich))};
+}
+
 void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten) {
     uebernimmBlock(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
 }

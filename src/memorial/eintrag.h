@@ -83,6 +83,14 @@ void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensat
 // The fields alone, without a date object (for reading many records quickly).
 void liesFelder(ty_Gedenktag& eintrag, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block);
 void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten);
+// The display years and the area of a stored record, read without the rest of it, to pass over
+// the entries a list does not show before their texts are read.
+struct ty_Anzeigefelder {
+    int32_t vonJahr = 0;
+    int32_t bisJahr = 0;
+    int16_t bereich = 0;
+};
+ty_Anzeigefelder liesAnzeigefelder(std::span<const uint8_t, datensatzLaenge> daten);
 std::unique_ptr<ty_Gedenktag> erzeugeAusDatensatz(std::span<const uint8_t, datensatzLaenge> daten);
 
 // The blank record: tag 0, monat 0, nummer 1, vonJahr 3, bisJahr 9999, everything else 0.

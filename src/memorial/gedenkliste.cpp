@@ -87,9 +87,12 @@ void ersetzeInListe(std::string& liste, std::string_view name, std::string_view 
 void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
                               const std::function<void(int32_t, const ty_Gedenktag&)>& tue) {
     ty_Gedenktag e;
-    datei.inhalte().fuerJedenSatz([&](int32_t n) {
-        liesEintrag(datei, n, e);
-        if (qualifiziert(e, jahr, art)) tue(n, e);
+    datei.inhalte().fuerJedenSatzAmOrt([&](int32_t n, std::span<const uint8_t> satz) {
+        const auto daten = satz.first<datensatzLaenge>();
+        const ty_Anzeigefelder felder = liesAnzeigefelder(daten);
+        if (!qualifiziert(felder.vonJahr, felder.bisJahr, felder.bereich, jahr, art)) return;
+        liesFelder(e, daten);
+        tue(n, e);
     });
 }
 
