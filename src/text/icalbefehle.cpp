@@ -86,3 +86,8 @@ int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler
     return schliesseNachEinlesen(*datei, ziel, bericht, cp437ZuUtf8(gibEinlesebericht(*gelesen, bericht.eingelesen)),
                                  aus, fehler);
 }
+
+int fuehreIcalbefehlAus(const std::vector<std::string>& argumente, const ty_Aufruf& aufruf, std::ostream& aus,
+                        std::ostream& fehler) {
+    return argumente.at(0) == "ical" ? exportiereIcal(aufruf, aus, fehler) : liesIcalEin(aufruf, aus, fehler);
+}

@@ -352,7 +352,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
                                                         grund, {"--feste"})
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
-            return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);
+            return fuehreIcalbefehlAus(argumente, *aufruf, aus, fehler);
         }
     } catch (const ty_Werkzeugabbruch& abbruch) {
         if (abbruch.mitAufruf) return falscherAufruf(fehler, abbruch.meldung);
