@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kKeinLand = "keins";
 constexpr std::size_t kJahresziffern = 9;
+// As the month sheets say it: the days of the engine's range.
+constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
 
 struct ty_Juedischname {
     std::string_view name;
@@ -147,8 +149,14 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
         }
         jahr = static_cast<int16_t>(wert);
     }
+    // A year that reaches beyond the days a sheet may show keeps the days within them.
     const ty_Spanne spanne = gibJahresspanne(kalender, jahr);
-    aus << schreibeFestliste(std::max(spanne.von, gibErstenBlatttag(kalender)),
-                             std::min(spanne.bis, gibLetztenBlatttag(kalender)), auswahl);
+    const int32_t von = std::max(spanne.von, gibErstenBlatttag(kalender));
+    const int32_t bis = std::min(spanne.bis, gibLetztenBlatttag(kalender));
+    if (von > bis) {
+        fehler << kAusserhalb << "\n";
+        return kFalscherAufruf;
+    }
+    aus << schreibeFestliste(von, bis, auswahl);
     return kErfolg;
 }
