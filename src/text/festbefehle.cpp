@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include "calendar/eingabe.h"
 #include "calendar/kalender.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr std::string_view kKeinLand = "keins";
 constexpr std::size_t kJahresziffern = 9;
+// As the month sheets say it: the days of the engine's range.
+constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
 
 struct ty_Juedischname {
     std::string_view name;
@@ -64,23 +67,7 @@ ty_Spanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr) {
             ty_Monatsblatt({kalender, monate.back(), jahr}).letzterTag()};
 }
 
-}  // namespace
-
-ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
-
-std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
-    std::string aus;
-    for (const ty_Fest& f : gibFeste(von, bis, auswahl)) {
-        aus += gibIsoDatum(f.tageszahl);
-        aus += '\t';
-        aus += cp437ZuUtf8(f.name);
-        aus += '\t';
-        aus += gibFestartName(f.art);
-        aus += '\n';
-    }
-    return aus;
-}
-
+// The choice of feasts that the options change; a text in grund says what is wrong.
 std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::string_view land,
                                                  std::string_view juedisch, std::string& grund) {
     if (!land.empty()) {
@@ -103,6 +90,23 @@ std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::st
         auswahl.juedisch = fund->wert;
     }
     return auswahl;
+}
+
+}  // namespace
+
+ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
+
+std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
+    std::string aus;
+    for (const ty_Fest& f : gibFeste(von, bis, auswahl)) {
+        aus += gibIsoDatum(f.tageszahl);
+        aus += '\t';
+        aus += cp437ZuUtf8(f.name);
+        aus += '\t';
+        aus += gibFestartName(f.art);
+        aus += '\n';
+    }
+    return aus;
 }
 
 int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
@@ -147,8 +151,14 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
         }
         jahr = static_cast<int16_t>(wert);
     }
+    // A year that reaches beyond the days a sheet may show keeps the days within them.
     const ty_Spanne spanne = gibJahresspanne(kalender, jahr);
-    aus << schreibeFestliste(std::max(spanne.von, gibErstenBlatttag(kalender)),
-                             std::min(spanne.bis, gibLetztenBlatttag(kalender)), auswahl);
+    const int32_t von = std::max(spanne.von, gibErstenBlatttag(kalender));
+    const int32_t bis = std::min(spanne.bis, gibLetztenBlatttag(kalender));
+    if (von > bis) {
+        fehler << kAusserhalb << "\n";
+        return kFalscherAufruf;
+    }
+    aus << schreibeFestliste(von, bis, auswahl);
     return kErfolg;
 }

@@ -215,6 +215,15 @@ TEST_F(Festbefehl, Fehler) {
               "gehandhabt.\n");
     EXPECT_EQ(fuehreAus({"feste", "10000"}).fehler,
               "tagmerk-text: 10000: Nur Jahreszahlen zwischen 3 und 9999 können verarbeitet werden.\n");
+    // Islamic 9999 lies wholly after 31 December 9999: the last Islamic year is 9666.
+    const Ergebnis danach = fuehreAus({"feste", "--kalender", "islamisch", "9999"});
+    EXPECT_EQ(danach.status, kFalscherAufruf);
+    EXPECT_EQ(danach.aus, "");
+    EXPECT_EQ(danach.fehler, "tagmerk-text: 9999: Nur Jahreszahlen zwischen 1 und 9666 können verarbeitet werden.\n");
+    // Jewish 3763 began in the year 2: its days from 1 January 3.
+    const Ergebnis anfang = fuehreAus({"feste", "--kalender", "juedisch", "--ohne-islamisch", "--ohne-koptisch", "3763"});
+    EXPECT_EQ(anfang.status, kErfolg);
+    EXPECT_TRUE(anfang.aus.starts_with("0003-01-01\tHochfest der Gottesmutter\tkirchlich\n")) << anfang.aus;
 }
 
 }  // namespace
