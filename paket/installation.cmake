@@ -3,6 +3,8 @@
 set(TAGMERK_GEMEINSAM share/tagmerk)
 
 install(TARGETS tagmerk tagmerk-text RUNTIME DESTINATION bin)
+# The helper that runs the iCalendar commands of tagmerk-text, the one part that needs libical.
+install(TARGETS tagmerk-text-ical RUNTIME DESTINATION lib/tagmerk)
 
 # The shipped files as built, never what a run in the build folder may have added or changed
 # there (sets, saved texts, a changed TAGMERK.INI): sources from data/, the built ones by name.

@@ -32,6 +32,17 @@ std::string gibFreienNamen(const std::string& inh) {
 
 }  // namespace
 
+void uebernimmAenderungen(ty_Gedenkdatei& datei) {
+    try {
+        datei.uebernimm();
+    } catch (const ty_Laufzeitfehler& f) {
+        zeigeMeldungIn(meldungsgrenzen(60, 11, 0),
+                       zentriert("Die Änderung ist noch nicht gespeichert: %s"_cp) + "\n" +
+                           zentriert("Sie wird mit der nächsten Änderung oder am Ende gespeichert."_cp),
+                       {gibFehlergrund(f)}, mfError | mfOKButton);
+    }
+}
+
 std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
                                              ty_Rueckfrage& rueckfrage) {
     const auto name = waehleDatei(app, "*.INH", std::move(titel), vorschlag);

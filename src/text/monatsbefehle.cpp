@@ -13,6 +13,7 @@
 #include "text/aufruf.h"
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 #include "tv/display/umkehrung.h"
@@ -68,7 +69,8 @@ std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonat
 class ty_Blattsatz {
 public:
     ty_Blattsatz(const ty_Monat& monat, const ty_Blattausgabe& ausgabe)
-        : blatt_(monat), ausgabe_(ausgabe), marken_(blatt_, ausgabe.markiert ? ausgabe.datei : nullptr, ausgabe.heute),
+        : blatt_(monat), ausgabe_(ausgabe), marken_(blatt_, ausgabe.markiert ? ausgabe.datei : nullptr, ausgabe.heute,
+                                                        ausgabe.markiert ? ausgabe.feste : nullptr),
           erster_(gibErstenBlatttag(monat.kalender)), letzter_(gibLetztenBlatttag(monat.kalender)) {}
 
     bool mitWochen() const { return blatt_.monat().kalender == kaGregorianisch; }
@@ -94,9 +96,11 @@ public:
         return z;
     }
 
-    // "15.7.  Fest: Ostersonntag", "15.7.  Gedenktag: …" for every marked day.
+    // "15.7.  Fest: Ostersonntag", "15.7.  Jüdisches Fest: Pessach", "15.7.  Gedenktag: …" for
+    // every marked day.
     void schreibeListe(std::vector<std::string>& liste) const {
         ty_Kalenderart rechnung = gibFestrechnung(blatt_.monat().kalender);
+        auto fest = marken_.feste().begin();
         for (int16_t i = 0; i < blatt_.anzahl(); ++i) {
             const ty_Blatttag& t = blatt_[i];
             if (!istGezeigt(t.tageszahl)) continue;
@@ -104,6 +108,8 @@ public:
             const std::string einzug(std::size_t(std::max(2, 7 - spaltenVon(datum))), ' ');
             if (marken_[i].fest)
                 liste.push_back(datum + einzug + "Fest: " + cp437ZuUtf8(gibLiturgischenNamen(t.tageszahl, rechnung)));
+            for (; fest != marken_.feste().end() && fest->tageszahl <= t.tageszahl; ++fest)
+                if (fest->tageszahl == t.tageszahl) liste.push_back(datum + einzug + cp437ZuUtf8(gibFesttext(*fest)));
             if (!ausgabe_.datei) continue;
             for (const std::string& text : gibGedenktage(*ausgabe_.datei, t.tageszahl)) {
                 // A description's control characters reach the terminal only as symbols.
@@ -151,7 +157,7 @@ private:
             z.schreibe(zahl);
             if (umkehren) z.schreibe(ausgabe_.umkehrAus, 0);
             // The marker takes the blank behind the day.
-            z.schreibe(ausgabe_.markiert && (m.fest || m.gedenktag) ? "*" : " ");
+            z.schreibe(ausgabe_.markiert && (m.hatFest() || m.gedenktag) ? "*" : " ");
         }
         return z;
     }
@@ -256,8 +262,9 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         else ohneSchalter.push_back(a);
     }
     std::string grund;
-    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten"}, grund);
+    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
+    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
     ty_Kalenderart kalender = kaGregorianisch;
     if (const auto name = aufruf->option("--kalender")) {
         const auto k = sucheKalender(*name);
@@ -294,8 +301,11 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         return kFalscherAufruf;
     }
 
-    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler) : nullptr;
+    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage"))
+                                              : nullptr;
     ausgabe.datei = gedenkdatei.get();
+    const ty_Festeinstellungen feste = gibFesteinstellungen();
+    ausgabe.feste = &feste.auswahl;
     if (terminal) {
         ty_Umkehrung umkehrung = gibUmkehrung(STDOUT_FILENO);
         ausgabe.umkehrAn = std::move(umkehrung.an);

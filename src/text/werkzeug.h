@@ -7,20 +7,35 @@
 //   tagmerk-text jahre BEDINGUNG NR VON BIS
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
 //   tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]
-//   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]
+//   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--feste] [--ausgabe DATEI.ics]
 //   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
 //   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
 //   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
-#include <ostream>
+//   tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]
+//                      [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]
 #include <cstdint>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class ty_Datumsgruppe;
 
 // Exit statuses of the tool.
 inline constexpr int kErfolg = 0;
 inline constexpr int kDateifehler = 1;
 inline constexpr int kFalscherAufruf = 2;
+
+// The three fields of a date T.M.J: one to nine digits each; nullopt for any other text.
+struct ty_Datumsfelder {
+    std::string tag, monat, jahr;
+};
+std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text);
+// Checks a date as the date dialog does (year, month, day) and sets the group to it. The
+// message of the first failing check goes to fehler, after the date given (`angabe`).
+bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsfelder& d, std::string_view angabe,
+                          std::ostream& fehler);
 
 // Every message on standard error begins with the tool's name.
 inline constexpr std::string_view kMeldungsanfang = "tagmerk-text: ";

@@ -32,7 +32,7 @@ done
 tasten M-g
 warte_auf "Bearbeiten"
 tasten b
-warte_auf "Eintrag Nr. 1 von 0"
+warte_auf "Keine Einträge"
 tasten 3 0 Tab 1 1 Tab
 tasten "Tante Wilma Müller"
 tasten Enter
@@ -88,7 +88,7 @@ ergaenze() {
 }
 [ "$(ergaenze tagmerk-text u)" = "uebersicht " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text u)"
 [ "$(ergaenze tagmerk-text i)" = "ical ical-einlesen " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text i)"
-[ "$(ergaenze tagmerk-text monat --)" = "--daten --kalender --markiert " ] || fehlschlag "Optionen von monat"
+[ "$(ergaenze tagmerk-text monat --)" = "--daten --jahrestage --kalender --markiert " ] || fehlschlag "Optionen von monat"
 [ "$(ergaenze tagmerk-text vorlage --kalender ju)" = "juedisch julianisch " ] || fehlschlag "Kalender"
 [ "$(ergaenze tagmerk-text jahre o)" = "ostern-gregorianisch ostern-julianisch " ] || fehlschlag "Bedingung"
 [ "$(ergaenze tagmerk-text vorlage h)" = "heute.zkr " ] || fehlschlag "Vorlage: $(ergaenze tagmerk-text vorlage h)"

@@ -1,7 +1,9 @@
 // The month and year sheets of the tool: the grid, today, markers and their list, refusals.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -22,8 +24,20 @@ class Monatsblatt : public ::testing::Test {
 protected:
     Monatsblatt() : uhr_({1990, 4, 10, 2}, {9, 0, 0, 0}), einsatz_(uhr_) {}
 
+    void SetUp() override {
+        daten_ = fs::temp_directory_path() / ("tagmerk_monat_daten_" + std::to_string(::getpid()));
+        fs::create_directories(daten_);
+        ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
+        einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
+    }
     void TearDown() override {
+        ::unsetenv("TAGMERK_DATEN");
+        fs::remove_all(daten_);
         if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
+    }
+    // The data directory's TAGMERK.INI with this line of the feasts.
+    void einstellungen(const std::string& festzeile) {
+        std::ofstream(daten_ / "TAGMERK.INI") << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
     }
 
     std::string satz(const std::vector<Eintrag>& eintraege) {
@@ -36,6 +50,7 @@ protected:
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
     fs::path verzeichnis_;
+    fs::path daten_;
 };
 
 }  // namespace
@@ -105,6 +120,37 @@ TEST_F(Monatsblatt, MarkiertMitFestenUndGedenktagenJeKalender) {
               "19. Nisan (14.4.1990)  Fest: Karsamstag\n"
               "20. Nisan (15.4.1990)  Fest: Ostersonntag\n"
               "20. Nisan (15.4.1990)  Gedenktag: Anna\n");
+}
+
+// The feasts of the data directory's settings: the public holidays of the Land and the Jewish
+// feasts of the Diaspora in October 2027.
+TEST_F(Monatsblatt, MarkiertMitDenGewaehltenFesten) {
+    einstellungen("Feste:Land=BY Juedisch=diaspora Islamisch=ja Koptisch=ja");
+    const Ergebnis e = fuehreAus({"monat", "--markiert", "10.2027"});
+    EXPECT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "      Oktober 2027\n"
+              "Wo  Mo Di Mi Do Fr Sa So\n"
+              "39               1  2* 3*\n"
+              "40   4* 5  6  7  8  9 10\n"
+              "41  11*12 13 14 15 16*17*\n"
+              "42  18*19*20*21*22*23*24*\n"
+              "43  25 26 27 28 29 30 31\n"
+              "\n"
+              "2.10.  Jüdisches Fest: Rosch Haschana\n"
+              "3.10.  Feiertag: Tag der Deutschen Einheit\n"
+              "3.10.  Jüdisches Fest: Rosch Haschana (2. Tag)\n"
+              "4.10.  Jüdisches Fest: Zom Gedalja\n"
+              "11.10.  Jüdisches Fest: Jom Kippur\n"
+              "16.10.  Jüdisches Fest: Sukkot\n"
+              "17.10.  Jüdisches Fest: Sukkot (2. Tag)\n"
+              "18.10.  Jüdisches Fest: Sukkot (3. Tag, Chol haMoed)\n"
+              "19.10.  Jüdisches Fest: Sukkot (4. Tag, Chol haMoed)\n"
+              "20.10.  Jüdisches Fest: Sukkot (5. Tag, Chol haMoed)\n"
+              "21.10.  Jüdisches Fest: Sukkot (6. Tag, Chol haMoed)\n"
+              "22.10.  Jüdisches Fest: Sukkot (7. Tag, Chol haMoed)\n"
+              "23.10.  Jüdisches Fest: Schemini Azeret\n"
+              "24.10.  Jüdisches Fest: Simchat Tora\n");
 }
 
 TEST_F(Monatsblatt, JahrDreiMonateNebeneinander) {
