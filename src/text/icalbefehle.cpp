@@ -34,7 +34,7 @@ int16_t liesJahr(const std::string& text) {
 }  // namespace
 
 int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
+    if (!aufruf.positionen.empty()) brichAufrufAb(gibZuVieleAngaben(aufruf.positionen, 0));
     const auto basis = aufruf.option("--daten");
     if (!basis) brichAufrufAb("ical braucht --daten BASIS.");
     gibJahrestagsregelOption(aufruf.option("--jahrestage"));
@@ -65,7 +65,7 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 
 int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : gibZuVieleAngaben(aufruf.positionen, 1));
     const auto basis = aufruf.option("--daten");
     if (!basis) brichAufrufAb("ical-einlesen braucht --daten BASIS.");
     const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));

@@ -86,7 +86,7 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
     std::string grund;
     const auto aufruf = zerlegeAufruf(argumente, {"--tage", "--daten"}, grund);
     if (!aufruf) brichAufrufAb(grund);
-    if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
+    if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
     const int32_t tage = liesTage(*aufruf);
 
     ty_Datumsgruppe gruppe;

@@ -212,7 +212,7 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     gibJahrestagsregelOption(aufruf.jahrestage);
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
-        grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
+        grund = positionen.empty() ? "Die Vorlage fehlt." : gibZuVieleAngaben(positionen, 2);
         return std::nullopt;
     }
     aufruf.datei = positionen[0];

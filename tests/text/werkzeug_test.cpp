@@ -154,6 +154,14 @@ TEST_F(Textwerkzeug, UnbekannterBefehlEineZeile) {
     EXPECT_EQ(option.fehler, "tagmerk-text: Unbekannte Option \"--farbe\"; die Aufrufe zeigt tagmerk-text --help.\n");
 }
 
+// A positional argument too many is named.
+TEST_F(Textwerkzeug, ZuVieleAngabenNenntDieErsteZuviel) {
+    const std::string datei = vorlage("x");
+    EXPECT_TRUE(fuehreAus({"vorlage", datei, "1.1.2000", "2.1.2000"})
+                    .fehler.starts_with("tagmerk-text: Zu viele Angaben: \"2.1.2000\".\nAufruf:"));
+    EXPECT_TRUE(fuehreAus({"monat", "1.2000", "2.2000"}).fehler.starts_with("tagmerk-text: Zu viele Angaben: \"2.2000\"."));
+}
+
 // The checks of "jahre" name the argument that is wrong.
 TEST_F(Textwerkzeug, JahreNenntDasFalscheArgument) {
     EXPECT_EQ(fuehreAus({"jahre", "dechija", "1", "0", "5800"}).fehler,
