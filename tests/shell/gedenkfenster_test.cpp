@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tv/msgbox.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -633,6 +635,22 @@ TEST_F(Gedenkfenster, LeererTagUndLeererTextFindenNichts) {
         anzeige.taste(kbEsc);
     });
     EXPECT_TRUE(meldung);
+}
+
+// With /english the search question has the standard dialogs' English title and buttons.
+TEST_F(Gedenkfenster, SuchfrageAufEnglisch) {
+    trageEin({{1, 3, "Wilma"}});
+    setzeEnglisch(true);
+    bool englisch = false;
+    laufe([&] {
+        ersetzeFeld(kbAltB, "Wilma");
+        anzeige.taste(kbAltS);
+        dann([&] { englisch = zeigt("Question") && zeigt("Cancel") && zeigt("Help") && !zeigt("Abbruch"); });
+        anzeige.taste(kbEsc);
+        anzeige.taste(kbEsc);
+    });
+    setzeEnglisch(false);
+    EXPECT_TRUE(englisch);
 }
 
 TEST_F(Gedenkfenster, SuchartFrageUndTextAbDatum) {
