@@ -43,6 +43,10 @@ const ty_Kalender& gibEingabekalender(int16_t art);
 
 // The highest year the year field of an input kind accepts (13760 for Jewish input).
 int16_t gibHoechstesEingabejahr(int16_t art);
+// The input kind whose years the year fields of a year-list condition (its radio-button index
+// 0..3) count: Gregorian and Julian years for Easter, Jewish years for the dechijot and the
+// Jewish year types.
+int16_t gibBedingungsjahresart(int16_t bedingung);
 
 // The checks on numbers already read from the fields.
 ty_Pruefung pruefeJahr(int16_t art, int32_t jahr);

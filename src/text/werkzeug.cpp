@@ -71,7 +71,7 @@ constexpr std::string_view kAufruf =
     "--feste   die Feste wie bei feste als ganztägige Termine dazu\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
-    "VON, BIS  Jahre von 1 bis 9999\n"
+    "VON, BIS  Jahre des Kalenders der Bedingung: Ostern 3 bis 9999, jüdisch 3763 bis 13760\n"
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
     "          jüdisch Tischri 1 bis Elul 12, Adar II 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
@@ -282,10 +282,12 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     return kErfolg;
 }
 
-// The range check of the year fields of the condition dialog; `name` is the argument's name.
-bool pruefeJahr(std::string_view name, std::string_view text, std::ostream& fehler) {
-    if (bestehtBereichstest(text, 1, 9999)) return true;
-    fehler << kMeldungsanfang << name << " \"" << text << "\": Wert liegt nicht im Bereich zwischen 1 und 9999.\n";
+// The check of the year fields of the condition dialog: the years of the condition's calendar;
+// `name` is the argument's name.
+bool pruefeJahr(std::string_view name, ty_Bedingung bedingung, std::string_view text, std::ostream& fehler) {
+    const ty_Pruefung p = pruefeJahrfeld(gibBedingungsjahresart(bedingung), text);
+    if (p.gueltig) return true;
+    fehler << kMeldungsanfang << name << " \"" << text << "\": " << cp437ZuUtf8(p.meldung) << "\n";
     return false;
 }
 
@@ -299,13 +301,13 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
     const std::string& bis = argumente[4];
 
     // The order of the dialog: last year, list number, first year.
-    if (!pruefeJahr("BIS", bis, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("BIS", bedingung, bis, fehler)) return kFalscherAufruf;
     const ty_Pruefung nummer = pruefeListennummer(nr, gibBedingungslistenlaenge(bedingung));
     if (!nummer.gueltig) {
         fehler << kMeldungsanfang << "NR \"" << nr << "\": " << cp437ZuUtf8(nummer.meldung) << "\n";
         return kFalscherAufruf;
     }
-    if (!pruefeJahr("VON", von, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("VON", bedingung, von, fehler)) return kFalscherAufruf;
     const auto erstes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(von)));
     const auto letztes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis)));
     if (erstes > letztes) {

@@ -235,7 +235,7 @@ TEST_F(Tagesbefehle, JahreslisteMitLeeremBereichUndFrischemSatz) {
     });
     EXPECT_EQ(titel, "Jüdische Jahresanfänge ohne Dechija"_cp);
     EXPECT_EQ(zeilenzahl, 0u);
-    EXPECT_NE(vonBeimZweitenMal.find("1000   2500"), std::string::npos) << vonBeimZweitenMal;
+    EXPECT_NE(vonBeimZweitenMal.find("1000    2500"), std::string::npos) << vonBeimZweitenMal;
 }
 
 // More years than the 8,192 bytes of the window hold: the oldest lines are dropped and the
@@ -248,7 +248,7 @@ TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
         anzeige_.taste(kbAltN);
         anzeige_.text("6");
         anzeige_.taste(kbAltV);
-        anzeige_.text("1");
+        anzeige_.text("3763");
         anzeige_.taste(kbAltB);
         anzeige_.text("9999");
         anzeige_.taste(kbEnter);
@@ -259,7 +259,7 @@ TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
         });
     });
     std::ostringstream alle;
-    schreibeJahresliste(alle, bgDechija, 6, 1, 9999);
+    schreibeJahresliste(alle, bgDechija, 6, 3763, 9999);
     std::vector<std::string> zeilen;
     std::istringstream lies(alle.str());
     for (std::string z; std::getline(lies, z);) {
