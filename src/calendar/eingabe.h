@@ -55,7 +55,7 @@ ty_Pruefung pruefeTag(int16_t art, int32_t tag, int32_t monat, int32_t jahr);
 // The day of a date that recurs every year (a memorial day) in the Gregorian, Jewish or Islamic
 // input kind, with the message of pruefeTag: refused when no year gives the month that many days
 // (30 February, 31 April, 30 WeAdar); 29 February, 30 Marcheschwan, 30 Kislev, 30 Adar and
-// 30 Du'l-hiddscha pass. The month must lie in the kind's list.
+// 30 Dhul-Hiddscha pass. The month must lie in the kind's list.
 ty_Pruefung pruefeJahrestag(int16_t art, int32_t tag, int32_t monat);
 
 // The checks on the field texts (every field read with its blanks removed).
