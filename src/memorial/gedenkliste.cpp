@@ -71,6 +71,11 @@ std::string gibMonatstext(int32_t monat, int16_t art) {
     return gibMonatsname(art, monat);
 }
 
+std::string gibMonatstext(const ty_Jahrestag& gehalten, int16_t art) {
+    if (art == 0) return std::to_string(gehalten.monat);
+    return gibMonatsname(static_cast<ty_Kalenderart>(art), gehalten.monat, gehalten.jahr);
+}
+
 void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintragswerte& werte,
                      ty_Listenvariable variable, std::size_t kapazitaet) {
     haengeAn(liste, muster, kapazitaet);
@@ -127,7 +132,7 @@ void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& date
     if (enden) enden->clear();
     fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag& gehalten) {
         const std::string tag = std::to_string(gehalten.tag);
-        const std::string monat = gibMonatstext(gehalten.monat, art);
+        const std::string monat = gibMonatstext(gehalten, art);
         const ty_Eintragswerte werte{tag, monat, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
                                      e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::bald, kapazitaet);

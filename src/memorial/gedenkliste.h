@@ -56,6 +56,8 @@ bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
 // month's name for the Jewish and the Islamic calendar.
 std::string gibMonatstext(const ty_Gedenktag& eintrag, int16_t art);
 std::string gibMonatstext(int32_t monat, int16_t art);
+// The month of a day kept in a given year: in a Jewish leap year "Adar I" and "Adar II".
+std::string gibMonatstext(const ty_Jahrestag& gehalten, int16_t art);
 
 // What an entry puts in for the variables of a list.
 struct ty_Eintragswerte {

@@ -53,8 +53,11 @@ std::string_view ty_Bestandseintrag::gibTagtext(const ty_Jahrestag& gehalten, st
 
 std::string_view ty_Bestandseintrag::gibMonatstext(const ty_Jahrestag& gehalten, int16_t art,
                                                    std::string& ersatz) const {
-    if (gehalten.monat == monat) return monatText[std::size_t(art)];
-    ersatz = alsWert(::gibMonatstext(gehalten.monat, art));
+    // The name of the entry's own month holds in every year, except Adar and month 13 of a Jewish
+    // leap year (Adar I, Adar II).
+    const std::string name = ::gibMonatstext(gehalten, art);
+    if (gehalten.monat == monat && name == ::gibMonatstext(monat, art)) return monatText[std::size_t(art)];
+    ersatz = alsWert(name);
     return ersatz;
 }
 
