@@ -85,7 +85,7 @@ uint16_t frageNaheCursor(std::string_view text, TPoint cursor) {
     int y = lokal.y + 1 < flaeche.hoehe() / 2 ? lokal.y + 2 : std::max(lokal.y - hoehe - 1, 0);
     y = std::min(y, std::max(flaeche.hoehe() - hoehe, 0));
     auto dialog = baueMeldungsdialog(TRect(x, y, x + breite, y + hoehe), text, knopfJa(), knopfNein(),
-                                     mfInformation | mfYesNoCancel);
+                                     mfConfirmation | mfYesNoCancel);
     return fuehreMeldungAus(*dialog, 0);
 }
 
@@ -138,9 +138,9 @@ uint16_t standardEditorDialog(int dialog, void* info) {
                               mfError | mfOKButton);
         case edSaveModify:
             return messageBox(formatStr("%s wurde verändert. Speichern?"_cp, {name ? *name : std::string()}),
-                              mfInformation | mfYesNoCancel);
+                              mfConfirmation | mfYesNoCancel);
         case edSaveUntitled:
-            return messageBox("Unbenannte Datei speichern?", mfInformation | mfYesNoCancel);
+            return messageBox("Unbenannte Datei speichern?", mfConfirmation | mfYesNoCancel);
         case edSaveAs: {
             auto* datei = static_cast<std::string*>(info);
             TFileDialog d("*.*", "Speichern unter", "~N~ame", fdOKButton, 101);

@@ -215,6 +215,19 @@ TEST_F(WidgetsEditor, FileEditorSavesWithBackupAndAsksOnClose) {
     std::filesystem::remove_all(ordner);
 }
 
+// The editor's questions with Yes, No and Cancel are confirmation boxes.
+TEST_F(WidgetsEditor, FragenDesEditorsSindBestaetigungen) {
+    for (const int frage : {edSaveModify, edSaveUntitled}) {
+        bool titel = false;
+        anzeige.aktion([&] { titel = zeigt("Bestätigung") && !zeigt("Information"); });
+        anzeige.taste(kbEsc);
+        const std::string name = "a.txt";
+        std::string kopie = name;
+        EXPECT_EQ(standardEditorDialog(frage, &kopie), cmCancel);
+        EXPECT_TRUE(titel) << frage;
+    }
+}
+
 TEST_F(WidgetsEditor, StandardFindDialogCarriesTextAndOptions) {
     editorDialog = standardEditorDialog;
     TEditor& e = editor("abc Wort wort");
