@@ -61,9 +61,7 @@ int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
         brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
-    const auto basis = aufruf.option("--daten");
-    if (!basis) brichAufrufAb("einlesen braucht --daten BASIS.");
-    const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
+    const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);
     // The working copies and the tutorial set cannot take the entries either.

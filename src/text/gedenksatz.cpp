@@ -64,7 +64,7 @@ std::string gibMeldungFehlenderIndex(const ty_Satznamen& namen) {
 }
 
 std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler) {
-    const std::optional<std::string> basis = basisUtf8 ? utf8ZuCp437(*basisUtf8) : gibStandardsatz();
+    const std::optional<std::string> basis = gibLesesatz(basisUtf8);
     if (!basis) return nullptr;
     const ty_Satznamen namen = gibSatznamen(*basis);
 

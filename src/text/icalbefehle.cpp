@@ -14,6 +14,7 @@
 #include "ical/icalimport.h"
 #include "memorial/einlesen.h"
 #include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
@@ -33,15 +34,13 @@ int16_t liesJahr(const std::string& text) {
 
 int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
-    const auto basis = aufruf.option("--daten");
-    if (!basis) brichAufrufAb("ical braucht --daten BASIS.");
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
     const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
-    const auto datei = oeffneZumLesen(basis, fehler);
+    const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler);
     std::ostringstream kalender;
     const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
     if (datei) datei->schliesse();
@@ -61,9 +60,7 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
         brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
-    const auto basis = aufruf.option("--daten");
-    if (!basis) brichAufrufAb("ical-einlesen braucht --daten BASIS.");
-    const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
+    const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);
     // The working copies and the tutorial set cannot take the entries either.

@@ -288,7 +288,6 @@ TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
 
 TEST_F(Gedenktage, FalscherAufrufDerGedenkbefehle) {
     const std::vector<std::vector<std::string>> faelle = {
-        {"einlesen", "QUELLE.INH"},
         {"einlesen", "--daten", "ZIEL"},
         {"einlesen", "A.INH", "B.INH", "--daten", "ZIEL"},
         {"einlesen", "A.INH", "--daten", "ZIEL", "--optionen", "3"},
