@@ -301,7 +301,7 @@ TEST_F(Ical, OhneDatenDerSatzDesAktuellenVerzeichnissesSonstDesDatenverzeichniss
     ASSERT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "FAMILIE"}).status, kErfolg);
     EXPECT_EQ(titel({"ical"}), (std::set<std::string>{"Anna", "Clara"}));
     EXPECT_EQ(titel({"ical", "--daten", "FAMILIE"}), (std::set<std::string>{"Bert", "Clara"}));
-    EXPECT_EQ(fuehreAus({"uebersicht"}).aus, " 1. 3. Clara\n24.12. Anna\n");
+    EXPECT_EQ(fuehreAus({"uebersicht"}).aus, " 1. 3.2027 Clara\n24.12. Anna\n");
     EXPECT_FALSE(fs::exists(verzeichnis_ / "TAGMERK.IDX"));
     EXPECT_FALSE(fs::exists(verzeichnis_ / "FAMILIE.IDX"));
 
