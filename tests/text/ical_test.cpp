@@ -263,6 +263,20 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
     }
 }
 
+// A description with control characters, "%" and the separators of iCalendar comes back byte for
+// byte, as do the advance notice, the years and the deletion mark.
+TEST_F(Ical, EintragKommtGenauSoZurueck) {
+    baueSatz(verzeichnis_, "S",
+             {{3, 3, "50% Rabatt, \x07Glocke; C:\\Pfad\\%41", 5, brRegional, bdNamenstag, 2020, 2040, 1},
+              {30, 12, "Dreißig Du'l-hiddscha", 0, brIslamisch, bdGedenktag}});
+    exportiere("S", "S.ics");
+    ASSERT_EQ(fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"}).status, kErfolg);
+    const Ergebnis s = fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"});
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "R", "--optionen", "15"}).aus, s.aus);
+    EXPECT_NE(s.aus.find("Rabatt"), std::string::npos);
+    EXPECT_NE(s.aus.find("danach löschen, 5 Tage"), std::string::npos) << s.aus;
+}
+
 // The data directory of the tool for one test.
 class ty_Datenverzeichnis {
 public:
@@ -373,6 +387,18 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
          0,
          "1 Gedenktag eingelesen, 7 Einträge übersprungen (1 mit Uhrzeit, 4 mit anderer Regel, 1 mehrtägig, "
          "1 keine Termine)."},
+        {"Felder eines Exports",
+         kalender(ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-TAG:31\r\nX-TAGMERK-MONAT:4\r\n"
+                           "X-TAGMERK-BEDEUTUNG:0\r\nX-TAGMERK-BEREICH:0\r\nX-TAGMERK-JAHRE:3-9999\r\n"
+                           "X-TAGMERK-VORAUS:0\r\nX-TAGMERK-LOESCHEN:0\r\nX-TAGMERK-BESCHREIBUNG:Nie\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-TAG:drei\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-TAG:3\r\nX-TAGMERK-MONAT:4\r\n"
+                           "X-TAGMERK-BEDEUTUNG:0\r\nX-TAGMERK-BEREICH:2\r\nX-TAGMERK-KALENDER:islamisch\r\n"
+                           "X-TAGMERK-JAHRE:3-9999\r\nX-TAGMERK-VORAUS:0\r\nX-TAGMERK-LOESCHEN:0\r\n"
+                           "X-TAGMERK-BESCHREIBUNG:Falscher Kalender\r\n")),
+         0,
+         "0 Gedenktage eingelesen, 2 Einträge übersprungen (2 fehlerhaft).\n"
+         "1 Eintrag übersprungen: 1 mit einem Tag, den der Monat in keinem Jahr hat."},
         {"100000 Ereignisse", vieleEreignisse(100000), 0,
          "2000 Gedenktage eingelesen, 98000 Einträge übersprungen (98000 mit Uhrzeit)."},
     };
