@@ -134,12 +134,16 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
 
     const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
     ty_Icalexport zahlen;
+    // An anniversary kept on two days (in both Adars) gets a second key for its second day.
+    std::map<std::pair<int32_t, int16_t>, int> tageJeJahrestag;
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
         const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
         const auto& tage = tageJeEintrag.at(v.satz);
         const bool serie = serien.at(v.satz);
         if (serie && tage.front() != &v) continue;
-        const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : std::to_string(v.jahr));
+        const int zweiter = tageJeJahrestag[{v.satz, v.gedenkjahr}]++;
+        const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
+        const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : jahr);
         const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? tage.back() : nullptr);
         schreibeKomponente(aus, ereignis.get());
         ++zahlen.ereignisse;

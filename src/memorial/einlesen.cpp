@@ -250,15 +250,17 @@ void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> sa
         if (doppelte > 0) bericht.ohneDoppelte = rueckfrage.frage(std::string(1, '\x03') + gibDoppeltfrage(doppelte));
     }
     std::array<uint8_t, inhaltSatzLaenge> satz{};
-    for (std::size_t i = 0; i < saetze.size(); ++i) {
-        const std::optional<bool> schonDa = pruefeSatz(saetze[i], istBekannt(bekannt, i), vorhanden, &bericht);
-        if (!schonDa) continue;
-        if (*schonDa) {
-            ++bericht.vorhanden;
-            if (bericht.ohneDoppelte) continue;
+    ziel.aendereGesammelt([&] {
+        for (std::size_t i = 0; i < saetze.size(); ++i) {
+            const std::optional<bool> schonDa = pruefeSatz(saetze[i], istBekannt(bekannt, i), vorhanden, &bericht);
+            if (!schonDa) continue;
+            if (*schonDa) {
+                ++bericht.vorhanden;
+                if (bericht.ohneDoppelte) continue;
+            }
+            std::copy(saetze[i].begin(), saetze[i].end(), satz.begin());
+            ziel.fuegeEin(satz);
+            ++bericht.eingelesen;
         }
-        std::copy(saetze[i].begin(), saetze[i].end(), satz.begin());
-        ziel.fuegeEin(satz);
-        ++bericht.eingelesen;
-    }
+    });
 }

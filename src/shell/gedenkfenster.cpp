@@ -133,9 +133,13 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
     };
     const Knopf reihe[] = {{"~S~uchen", cmSuchen}, {"~W~eiter", cmWeiter}, {"~Z~urück", cmZurueck},
                            {"S~c~hließen", cmCancel}, {"~H~ilfe", cmHelp}};
+    // On a desktop of 22 rows (an 80 x 24 terminal) the row moves up one, so that its shadows
+    // stay off the bottom frame.
+    const int knopfzeile = std::min(20, h - 3);
     int x = 2;
     for (const Knopf& k : reihe) {
-        insert(std::make_unique<TButton>(TRect(x, 20, x + knopfBreite, 22), utf8ZuCp437(k.titel), k.befehl, bfNormal));
+        insert(std::make_unique<TButton>(TRect(x, knopfzeile, x + knopfBreite, knopfzeile + 2), utf8ZuCp437(k.titel),
+                                         k.befehl, bfNormal));
         x += knopfBreite + 1;
     }
     insert(std::make_unique<TButton>(TRect(66, 13, 79, 15), "~E~infügen"_cp, cmEinfuegen, bfDefault));

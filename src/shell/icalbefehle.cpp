@@ -49,7 +49,7 @@ void exportiereIcal(ty_Anwendung& app) {
     const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei.get(), jahr, bisJahr, std::time(nullptr));
     const std::string text = kalender.str();
     try {
-        ersetzeDatei(loeseDateiname(name), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        schreibeAusgabe(loeseDateiname(name), text);
     } catch (const ty_Laufzeitfehler&) {
         fehler.setzeFehler(121, {}, {});
         return;

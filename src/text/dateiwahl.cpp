@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kStandardbasis = "TAGMERK";
+constexpr std::string_view kKonfigurationsdatei = "TAGMERK.INI";
 
 bool hatOrdner(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
 
@@ -79,4 +80,8 @@ std::string gibSchreibsatz(const std::optional<std::string>& datenUtf8) {
     std::error_code fehler;
     if (fs::is_directory(loeseDateiname(verzeichnis), fehler)) return verzeichnis + std::string(kStandardbasis);
     return std::string(kStandardbasis);
+}
+
+ty_Festeinstellungen gibFesteinstellungen() {
+    return liesFesteinstellungen(loeseDateiname(waehleDatenverzeichnis() + std::string(kKonfigurationsdatei)));
 }

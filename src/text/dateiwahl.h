@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "templates/festeinstellungen.h"
+
 // The template named on the command line (UTF-8) as a file the template reader can open.
 class ty_Vorlagendatei {
 public:
@@ -37,3 +39,6 @@ std::optional<std::string> gibLesesatz(const std::optional<std::string>& datenUt
 // place, the user's set TAGMERK in the data directory when that directory exists (it is created
 // there), else in the current directory.
 std::string gibSchreibsatz(const std::optional<std::string>& datenUtf8);
+
+// The settings of the feasts in the data directory's TAGMERK.INI; the defaults without one.
+ty_Festeinstellungen gibFesteinstellungen();

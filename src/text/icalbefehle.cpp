@@ -34,24 +34,24 @@ int16_t liesJahr(const std::string& text) {
 
 int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
+    gibJahrestagsregelOption(aufruf.option("--jahrestage"));
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
     const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
-    const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler);
+    const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler, aufruf.option("--jahrestage"));
     std::ostringstream kalender;
     const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
     if (datei) datei->schliesse();
     const auto ausgabe = aufruf.option("--ausgabe");
-    if (!ausgabe) {
+    // Standard output as such: it may be a file the shell opened for appending.
+    if (!ausgabe || *ausgabe == "-" || *ausgabe == "/dev/stdout") {
         aus << kalender.view();
         return kErfolg;
     }
-    const std::string text = kalender.str();
-    ersetzeDatei(loeseDateiname(utf8ZuCp437(*ausgabe)),
-                 std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    schreibeAusgabe(loeseDateiname(utf8ZuCp437(*ausgabe)), kalender.view(), ty_Fifowarten::warten);
     aus << zahlen.ereignisse << (zahlen.ereignisse == 1 ? " Termin" : " Termine") << " nach " << *ausgabe
         << " geschrieben, " << zahlen.serien << " davon jährlich.\n";
     return kErfolg;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,13 +151,14 @@ TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
     ASSERT_EQ(vorlage.status, kErfolg) << vorlage.fehler;
     const Termine gelistet = gibListung(vorlage.aus);
     EXPECT_EQ(exportiert, gelistet);
-    // Days only some years have: 29 February once, 30 Marcheschwan not every year.
+    // Days only some years have are kept every year: 29 February on 28 February in common
+    // years, 30 Marcheschwan on 1 Kislev in years without it.
     EXPECT_EQ(exportiert.count({"2028-2-29", "Schalttag"}), 1u);
     EXPECT_EQ(gelistet.count({"2028-2-29", "Schalttag"}), 1u);
+    EXPECT_EQ(exportiert.count({"2027-2-28", "Schalttag"}), 1u);
     std::size_t marcheschwan = 0;
     for (const auto& [tag, titel] : gelistet) marcheschwan += titel == "Dreißig Marcheschwan";
-    EXPECT_GT(marcheschwan, 0u);
-    EXPECT_LT(marcheschwan, 5u);
+    EXPECT_EQ(marcheschwan, 5u);
 
     // Read back into a new set, every entry comes back as the one entry it was: the same set
     // (a yearly Jewish entry stays one yearly Jewish entry), the same events with the same UIDs.
@@ -429,6 +431,56 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
     EXPECT_EQ(rohr.fehler, "Die Datei x.ics kann nicht gelesen werden.\n");
     fs::remove(verzeichnis_ / "x.ics");
     EXPECT_TRUE(gibStand(verzeichnis_) == ohne);
+}
+
+}  // namespace
+
+namespace {
+
+// The export's target, planted or special: written in place, through the link, or replaced,
+// and the file that another name shares stays as it was.
+TEST_F(Ical, AusgabeInBesondereZiele) {
+    baueSatz(verzeichnis_, "S", kGemischt);
+    const Ergebnis gewoehnlich = fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030"});
+    ASSERT_EQ(gewoehnlich.status, kErfolg) << gewoehnlich.fehler;
+    const std::string kalender = gewoehnlich.aus;
+    auto exportiereNach = [&](const std::string& ziel) {
+        return fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030", "--ausgabe", ziel});
+    };
+    EXPECT_EQ(exportiereNach("-").aus, kalender);
+
+    schreibe("opfer", "unberuehrt");
+    fs::create_hard_link("opfer", "hart.ics");
+    EXPECT_EQ(exportiereNach("hart.ics").status, kErfolg);
+    EXPECT_EQ(lies("hart.ics"), kalender);
+    EXPECT_EQ(lies("opfer"), "unberuehrt");
+
+    fs::create_directory("woanders");
+    schreibe("woanders/ziel.ics", "alt");
+    fs::create_symlink("woanders/ziel.ics", "verweis.ics");
+    EXPECT_EQ(exportiereNach("verweis.ics").status, kErfolg);
+    EXPECT_TRUE(fs::is_symlink("verweis.ics"));
+    EXPECT_EQ(lies("woanders/ziel.ics"), kalender);
+
+    fs::create_symlink("fehlt.ics", "tot.ics");
+    const Ergebnis tot = exportiereNach("tot.ics");
+    EXPECT_EQ(tot.status, kDateifehler);
+    EXPECT_NE(tot.fehler.find("tot.ics"), std::string::npos) << tot.fehler;
+    EXPECT_FALSE(fs::exists("fehlt.ics"));
+
+    EXPECT_EQ(exportiereNach("/dev/null").status, kErfolg);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    ASSERT_EQ(::mkfifo("rohr.ics", 0600), 0);
+    std::string gelesen;
+    std::thread leser([&] {
+        std::ifstream ein(verzeichnis_ / "rohr.ics", std::ios::binary);
+        gelesen.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    });
+    EXPECT_EQ(exportiereNach("rohr.ics").status, kErfolg);
+    leser.join();
+    EXPECT_EQ(gelesen, kalender);
+    EXPECT_TRUE(fs::is_fifo("rohr.ics"));
 }
 
 }  // namespace
