@@ -96,7 +96,8 @@ std::optional<int32_t> gibZahl(icalcomponent* ereignis, std::string_view name) {
 
 }  // namespace
 
-void fuegeEintragsfelderHinzu(icalcomponent* ereignis, const ty_Gedenktag& e) {
+std::string gibEintragsfelder(const ty_Gedenktag& e) {
+    icalcomponent* ereignis = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     setze(ereignis, "KALENDER", std::string(kKalender[std::size_t(gibMonatsnamenZeile(e.bereich))]));
     setze(ereignis, "TAG", std::to_string(e.tag));
     setze(ereignis, "MONAT", std::to_string(e.monat));
@@ -106,6 +107,15 @@ void fuegeEintragsfelderHinzu(icalcomponent* ereignis, const ty_Gedenktag& e) {
     setze(ereignis, "VORAUS", std::to_string(e.vorausTage));
     setze(ereignis, "LOESCHEN", std::to_string(e.danachLoeschen));
     setze(ereignis, "BESCHREIBUNG", maskiere(e.beschreibung));
+    char* roh = icalcomponent_as_ical_string_r(ereignis);
+    std::string_view text(roh);
+    constexpr std::string_view anfang = "BEGIN:VEVENT\r\n", ende = "END:VEVENT\r\n";
+    if (text.starts_with(anfang)) text.remove_prefix(anfang.size());
+    if (text.ends_with(ende)) text.remove_suffix(ende.size());
+    std::string zeilen(text);
+    icalmemory_free_buffer(roh);
+    icalcomponent_free(ereignis);
+    return zeilen;
 }
 
 ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& gekuerzt) {

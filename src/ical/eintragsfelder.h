@@ -10,12 +10,15 @@
 //   X-TAGMERK-JAHRE:3-9999           X-TAGMERK-VORAUS:7        X-TAGMERK-LOESCHEN:0
 //   X-TAGMERK-BESCHREIBUNG:Pessach   (UTF-8; control characters and "%" as %XX)
 #include <cstdint>
+#include <string>
 
 #include "calendar/gedenktag.h"
 
 typedef struct icalcomponent_impl icalcomponent;
 
-void fuegeEintragsfelderHinzu(icalcomponent* ereignis, const ty_Gedenktag& eintrag);
+// The properties as the lines of an event (CRLF, folded), written by libical; an export writes
+// them once per entry into each of its events.
+std::string gibEintragsfelder(const ty_Gedenktag& eintrag);
 
 enum class ty_Feldstand : uint8_t {
     keine,       // no X-TAGMERK-... property
