@@ -390,13 +390,11 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
          "1 Gedenktag eingelesen, 7 Einträge übersprungen (1 mit Uhrzeit, 4 mit anderer Regel, 1 mehrtägig, "
          "1 keine Termine)."},
         {"Felder eines Exports",
-         kalender(ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-TAG:31\r\nX-TAGMERK-MONAT:4\r\n"
-                           "X-TAGMERK-BEDEUTUNG:0\r\nX-TAGMERK-BEREICH:0\r\nX-TAGMERK-JAHRE:3-9999\r\n"
-                           "X-TAGMERK-VORAUS:0\r\nX-TAGMERK-LOESCHEN:0\r\nX-TAGMERK-BESCHREIBUNG:Nie\r\n") +
-                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-TAG:drei\r\n") +
-                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-TAG:3\r\nX-TAGMERK-MONAT:4\r\n"
-                           "X-TAGMERK-BEDEUTUNG:0\r\nX-TAGMERK-BEREICH:2\r\nX-TAGMERK-KALENDER:islamisch\r\n"
-                           "X-TAGMERK-JAHRE:3-9999\r\nX-TAGMERK-VORAUS:0\r\nX-TAGMERK-LOESCHEN:0\r\n"
+         kalender(ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-EINTRAG:KALENDER=gregorianisch;TAG=31;MONAT=4;"
+                           "BEDEUTUNG=0;BEREICH=0;JAHRE=3-9999;VORAUS=0;LOESCHEN=0\r\nX-TAGMERK-BESCHREIBUNG:Nie\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-EINTRAG:TAG=drei\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-EINTRAG:KALENDER=islamisch;TAG=3;MONAT=4;"
+                           "BEDEUTUNG=0;BEREICH=2;JAHRE=3-9999;VORAUS=0;LOESCHEN=0\r\n"
                            "X-TAGMERK-BESCHREIBUNG:Falscher Kalender\r\n")),
          0,
          "0 Gedenktage eingelesen, 2 Einträge übersprungen (2 fehlerhaft).\n"
