@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kVorsilbe = "X-TAGMERK-";
 // By the row of month names of the area: 0 Gregorian, 1 Jewish, 2 Islamic.
 constexpr std::array<std::string_view, 3> kKalender = {"gregorianisch", "juedisch", "islamisch"};
 
@@ -74,20 +73,20 @@ void zerlegeEintrag(std::string_view wert, ty_Feldwerte& werte) {
     }
 }
 
-// The values of the fields, in one pass over the event's properties; False when it has no
-// X-TAGMERK- property at all.
+// The values of the fields, in one pass over the event's properties; False when it has neither
+// of the two properties (other X-TAGMERK- properties are not an entry's).
 bool sammleFelder(icalcomponent* ereignis, ty_Feldwerte& werte) {
     bool gefunden = false;
     for (icalproperty* p = icalcomponent_get_first_property(ereignis, ICAL_X_PROPERTY); p;
          p = icalcomponent_get_next_property(ereignis, ICAL_X_PROPERTY)) {
         const char* x = icalproperty_get_x_name(p);
         const std::string_view name = x ? x : "";
-        if (!name.starts_with(kVorsilbe)) continue;
+        if (name != kEintrag && name != kBeschreibung) continue;
         gefunden = true;
         const char* roh = icalproperty_get_x(p);
         const std::string_view wert = roh ? roh : "";
         if (name == kEintrag) zerlegeEintrag(wert, werte);
-        else if (name == kBeschreibung && !werte[fBeschreibung]) werte[fBeschreibung] = std::string(wert);
+        else if (!werte[fBeschreibung]) werte[fBeschreibung] = std::string(wert);
     }
     return gefunden;
 }

@@ -23,9 +23,9 @@ typedef struct icalcomponent_impl icalcomponent;
 std::string gibEintragsfelder(const ty_Gedenktag& eintrag);
 
 enum class ty_Feldstand : uint8_t {
-    keine,       // no X-TAGMERK-... property
+    keine,       // neither X-TAGMERK-EINTRAG nor X-TAGMERK-BESCHREIBUNG
     vollstaendig,
-    fehlerhaft,  // some, but not all that are needed, or values that are no numbers
+    fehlerhaft,  // not all fields that are needed, or values that are no numbers
 };
 // Sets the fields of `eintrag` from the properties when they are complete; a description longer
 // than an entry's is cut, and `gekuerzt` says so. The values are not checked against the tables.
