@@ -6,7 +6,7 @@ _tagmerk_text() {
     befehl="${COMP_WORDS[1]}"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr ical ical-einlesen --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr termine ical ical-einlesen --help --version" -- "$cur"))
         return
     fi
     case "$prev" in
@@ -24,7 +24,7 @@ _tagmerk_text() {
         --optionen)
             COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15" -- "$cur"))
             return ;;
-        --bis|--von)
+        --bis|--von|--tage)
             return ;;
         --ausgabe)
             compopt -o filenames 2>/dev/null
@@ -34,7 +34,7 @@ _tagmerk_text() {
     case "$befehl" in
         vorlage)
             if [[ "$cur" == -* ]]; then
-                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh" -- "$cur"))
+                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh --perikopen" -- "$cur"))
             else
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -X '!*.[Zz][Kk][Rr]' -- "$cur") $(compgen -d -- "$cur"))
@@ -47,6 +47,8 @@ _tagmerk_text() {
             COMPREPLY=($(compgen -W "--daten --optionen" -- "$cur")) ;;
         monat|jahr)
             COMPREPLY=($(compgen -W "--kalender --markiert --daten" -- "$cur")) ;;
+        termine)
+            COMPREPLY=($(compgen -W "--tage --daten" -- "$cur")) ;;
         ical)
             COMPREPLY=($(compgen -W "--daten --von --bis --ausgabe" -- "$cur")) ;;
         ical-einlesen)
