@@ -6,7 +6,7 @@ _tagmerk_text() {
     befehl="${COMP_WORDS[1]}"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr termine ical ical-einlesen --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr termine feste ical ical-einlesen --help --version" -- "$cur"))
         return
     fi
     case "$prev" in
@@ -23,6 +23,12 @@ _tagmerk_text() {
             return ;;
         --optionen)
             COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15" -- "$cur"))
+            return ;;
+        --land)
+            COMPREPLY=($(compgen -W "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH keins" -- "$cur"))
+            return ;;
+        --juedisch)
+            COMPREPLY=($(compgen -W "diaspora israel aus" -- "$cur"))
             return ;;
         --bis|--von|--tage)
             return ;;
@@ -49,8 +55,10 @@ _tagmerk_text() {
             COMPREPLY=($(compgen -W "--kalender --markiert --daten" -- "$cur")) ;;
         termine)
             COMPREPLY=($(compgen -W "--tage --daten" -- "$cur")) ;;
+        feste)
+            COMPREPLY=($(compgen -W "--kalender --land --juedisch --islamisch --ohne-islamisch --koptisch --ohne-koptisch" -- "$cur")) ;;
         ical)
-            COMPREPLY=($(compgen -W "--daten --von --bis --ausgabe" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--daten --von --bis --feste --ausgabe" -- "$cur")) ;;
         ical-einlesen)
             if [[ "$cur" == -* ]]; then
                 COMPREPLY=($(compgen -W "--daten --ohne-doppelte" -- "$cur"))

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calendar/islamisch.h"
+#include "calendar/jahrestage.h"
 #include "calendar/juedisch.h"
 #include "calendar/kalender.h"
 #include "calendar/kalendertexte.h"
@@ -179,15 +180,16 @@ constexpr std::array<ty_JuedischesFest, 25> juedischeFeste{{
     {"Taanit Ester", 6, 13, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, vomSabbatAufDonnerstag, 0,
      offen},
     {"Purim", 6, 14, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, ohneVerschiebung, 0, offen},
-    {"Schuschan Purim", 6, 15, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, ohneVerschiebung, 0, offen},
+    // When it falls on a Sabbath, its meal is held on the Sunday.
+    {"Schuschan Purim", 6, 15, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, vomSabbatAufSonntag, 0, offen},
     {"Pessach", 7, 15, fest, {8, 3, 6}, {7, 2, 6}, ohneVerschiebung, 0, offen},
     {"Jom haScho'a", 7, 27, fest, einTag, einTag, schoaVerschiebung, 5711, offen},
-    {"Jom haSikaron", 8, 4, fest, einTag, einTag, sikaronVerschiebung, 5708, 5763},
+    {"Jom haSikaron", 8, 4, fest, einTag, einTag, sikaronVerschiebung, 5709, 5763},
     {"Jom haSikaron", 8, 4, fest, einTag, einTag, sikaronVerschiebungAb5764, 5764, offen},
-    {"Jom haAtzma'ut", 8, 5, fest, einTag, einTag, atzmautVerschiebung, 5708, 5763},
+    {"Jom haAtzma'ut", 8, 5, fest, einTag, einTag, atzmautVerschiebung, 5709, 5763},
     {"Jom haAtzma'ut", 8, 5, fest, einTag, einTag, atzmautVerschiebungAb5764, 5764, offen},
     {"Lag baOmer", 8, 18, fest, einTag, einTag, ohneVerschiebung, 0, offen},
-    {"Jom Jeruschalajim", 8, 28, fest, einTag, einTag, ohneVerschiebung, 5727, offen},
+    {"Jom Jeruschalajim", 8, 28, fest, einTag, einTag, ohneVerschiebung, 5728, offen},
     {"Schawuot", 9, 6, fest, {2, 0, 0}, einTag, ohneVerschiebung, 0, offen},
     {"Schiwa Asar beTammus", 10, 17, fest, einTag, einTag, vomSabbatAufSonntag, 0, offen},
     {"Tischa beAw", 11, 9, fest, einTag, einTag, vomSabbatAufSonntag, 0, offen},
@@ -301,6 +303,11 @@ private:
     std::vector<ty_Fest> feste_;
 };
 
+// 1 January 1 (Julian) and 31 December 10000: the years of every calendar stay small numbers,
+// and the last Jewish year compared with other programs, 13760, ends within them.
+constexpr int32_t ersterFesttag = 1721424;
+constexpr int32_t letzterFesttag = 5373850;
+
 bool inKraft(int16_t jahr, int16_t vonJahr, int16_t bisJahr) {
     return jahr >= vonJahr && (bisJahr == offen || jahr <= bisJahr);
 }
@@ -394,13 +401,17 @@ void sammleKirchliche(ty_Sammlung& s, const ty_Kalender& kal) {
 
 // The Jewish feasts.
 
-// The month a table month stands for in year y; 0 when the feast is not kept that year.
-// A day of Adar of a common year is kept in Adar II (WeAdar) of a leap year.
-int16_t monatImJahr(int16_t monat, ty_Monatsbezug bezug, int16_t y) {
-    switch (bezug) {
-        case ty_Monatsbezug::fest: return monat;
-        case ty_Monatsbezug::adarDesGemeinjahrs: return monat == 6 && istJuedSchaltjahr(y) ? 13 : monat;
-        case ty_Monatsbezug::nurSchaltjahr: return istJuedSchaltjahr(y) ? monat : 0;
+// The month a table month stands for in year y; 0 when the feast is not kept that year. A day
+// of Adar of a common year is kept as an anniversary of that day is (jahrestage.h): in Adar II
+// (WeAdar) of a leap year.
+int16_t monatImJahr(const ty_JuedischesFest& f, int16_t y) {
+    switch (f.bezug) {
+        case ty_Monatsbezug::fest: return f.monat;
+        case ty_Monatsbezug::adarDesGemeinjahrs: {
+            const ty_Jahrestage tage = gibGehalteneTage(ty_Jahrestagsregel::feiern, kaJuedisch, f.tag, f.monat, y);
+            return tage.anzahl == 0 ? 0 : tage.begin()->monat;
+        }
+        case ty_Monatsbezug::nurSchaltjahr: return istJuedSchaltjahr(y) ? f.monat : 0;
     }
     return 0;
 }
@@ -433,7 +444,7 @@ void sammleJuedische(ty_Sammlung& s, const ty_Festauswahl& auswahl) {
         for (std::size_t k = 0; k < juedischeFeste.size(); ++k) {
             const ty_JuedischesFest& f = juedischeFeste[k];
             const ty_Festdauer& d = israel ? f.israel : f.diaspora;
-            const int16_t monat = monatImJahr(f.monat, f.bezug, y);
+            const int16_t monat = monatImJahr(f, y);
             if (d.tage == 0 || monat == 0 || !inKraft(y, f.vonJahr, f.bisJahr)) continue;
             int32_t t = neujahr + gibJuedTageVorMonat(monat, y) + f.tag - 1;
             t += f.verschiebung[std::size_t(wochentagsIndex(t))];
@@ -478,8 +489,10 @@ void sammleKoptische(ty_Sammlung& s) {
 }  // namespace
 
 std::vector<ty_Fest> gibFeste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
-    ty_Sammlung s(von, bis);
+    von = std::max(von, ersterFesttag);
+    bis = std::min(bis, letzterFesttag);
     if (von > bis) return {};
+    ty_Sammlung s(von, bis);
     sammleGesetzliche(s, auswahl.land);
     if (auswahl.kirchlich) {
         sammleKirchliche(s, auswahl.kirchlichJulianisch ? static_cast<const ty_Kalender&>(kalJulianisch)

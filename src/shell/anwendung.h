@@ -63,6 +63,7 @@ public:
     std::string gibThemaZuBefehl(uint16_t befehl) override;
     std::string gibThemaZuKontext(uint16_t kontext) override;
     void zeigeInfo() override;
+    std::string gibGroessenhinweis(TPoint groesse) const override;
 
     // The help page of a help context, through the help service.
     void zeigeHilfeZuKontext(uint16_t kontext) override;
@@ -87,6 +88,10 @@ public:
     // removed the window; 0 otherwise.
     uint16_t schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster);
     void zeigeMusterfehler(uint16_t nr, uint16_t nummer);
+    // The template that shows another day than today for the template command `nr`: a Heute
+    // template ("Heute ist ...") gives way to the Anderer Tag template on F3 (else the first of
+    // that menu); every other template stays.
+    uint16_t gibMusterFuerTag(uint16_t nr) const;
     // A new day window titled after the entered day with template `nr` for the day of the date
     // group; a template that cannot be read removes it again and is reported.
     void zeigeTagesfenster(uint16_t nr);
@@ -118,6 +123,7 @@ public:
     // The template tables by command number (1200 … 1455).
     std::string& musterDateiVon(uint16_t nr) { return musterDatei[std::size_t(nr - cmMusterErster)]; }
     char& musterMenueVon(uint16_t nr) { return musterMenue[std::size_t(nr - cmMusterErster)]; }
+    char musterMenueVon(uint16_t nr) const { return musterMenue[std::size_t(nr - cmMusterErster)]; }
 
 private:
     std::unique_ptr<ty_Zugangsstelle> zugang_;

@@ -14,7 +14,9 @@ constexpr std::string_view kRoschChodesch = "RoschChodesch";
 constexpr std::string_view kIslamisch = "Islamisch";
 constexpr std::string_view kKoptisch = "Koptisch";
 constexpr std::string_view kPerikopen = "Perikopen";
-constexpr std::string_view kKeinLand = "kein";
+// Written as the tool's --land takes it; the shorter "kein" is read too.
+constexpr std::string_view kKeinLand = "keins";
+constexpr std::string_view kKeinLandKurz = "kein";
 constexpr std::string_view kJa = "ja";
 constexpr std::string_view kNein = "nein";
 
@@ -39,7 +41,7 @@ void liesSchalter(std::string_view wert, bool& ziel) {
 void liesWert(std::string_view schluessel, std::string_view wert, ty_Festeinstellungen& e) {
     if (schluessel == kLand) {
         if (istLaendercode(wert)) e.auswahl.land = std::string(wert);
-        else if (wert == kKeinLand) e.auswahl.land.clear();
+        else if (wert == kKeinLand || wert == kKeinLandKurz) e.auswahl.land.clear();
     } else if (schluessel == kJuedisch) {
         for (const auto& j : juedischeNamen)
             if (j.name == wert) e.auswahl.juedisch = j.wert;

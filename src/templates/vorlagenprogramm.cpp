@@ -267,14 +267,11 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
                                        const ty_Gedenkbestand* bestand, std::string& ziel) const {
     const ty_Datum& d = gruppe.datum(liste.art);
     if (!bestand || !d.istGueltig()) return true;
-    const auto& zelle = bestand->zelle(d.tag(), d.monat());
-    const auto& nummern = liste.erzeuger == ty_Listenart::heute ? zelle.heute : zelle.bald;
+    bestand->sammle(liste.erzeuger != ty_Listenart::heute, {d.tag(), d.monat(), d.jahr()}, liste.art, nummern_);
     const auto& eintraege = bestand->eintraege();
-    const int16_t jahr = d.jahr();
     const std::size_t anfang = ziel.size();
-    for (int32_t nummer : nummern) {
+    for (int32_t nummer : nummern_) {
         const ty_Bestandseintrag& e = eintraege[std::size_t(nummer)];
-        if (!e.qualifiziert(jahr, liste.art)) continue;
         if (liste.erzeuger == ty_Listenart::ueberschriftBald) {
             haengeMusterAn(liste, nullptr, ziel);
             break;

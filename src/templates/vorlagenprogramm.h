@@ -59,5 +59,6 @@ private:
     std::vector<int32_t> benutzt_;      // table indices of the values used
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
+    mutable std::vector<int32_t> nummern_;  // the entries of the list being rendered
     ty_Festeinstellungen feste_;
 };

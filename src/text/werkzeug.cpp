@@ -21,6 +21,7 @@
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
 #include "text/dateiwahl.h"
+#include "text/festbefehle.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/icalbefehle.h"
@@ -33,14 +34,19 @@ namespace {
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
     "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh]\n"
-    "                       [--perikopen] [DATUM]\n"
+    "                       [--jahrestage REGEL] [--perikopen] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
+    "                    [--jahrestage REGEL] [--feste]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
-    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
-    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
+    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                     [MONAT.JAHR]\n"
+    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                    [JAHR]\n"
+    "  tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]\n"
+    "                     [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]\n"
     "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
@@ -62,12 +68,22 @@ constexpr std::string_view kAufruf =
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
+    "--feste   die Feste wie bei feste als ganztägige Termine dazu\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n"
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
     "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
+    "feste     die Feste des Jahres JAHR im KALENDER (Vorgabe: dieses Jahr), je Zeile Datum,\n"
+    "          Name und Art; ohne Optionen nach den Einstellungen in TAGMERK.INI\n"
+    "LAND      BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH: die\n"
+    "          gesetzlichen Feiertage des Landes (ab 1991); keins: keine\n"
+    "REGEL     an welchem Tag ein Jahrestag in Jahren ohne seinen Tag gezeigt wird, statt\n"
+    "          der Regel des Satzes: feiern (wie gefeiert: Adar im Schaltjahr im WeAdar,\n"
+    "          ein fehlender 30. am 1. des Folgemonats, 29.2. am 28.2.), jahrzeit (Adar\n"
+    "          bleibt Adar I, 30. Adar I am 30. Schebat), jahrzeit-beide (in beiden Adar)\n"
+    "          oder genau (nur am Tag selbst)\n"
     "--tage N  termine: Feste und Gedenktage der N Tage ab DATUM (Vorgabe 7), jeder\n"
     "          Gedenktag auch ab dem ersten Tag seiner Vorankündigung\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
@@ -147,6 +163,7 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> datum;
     std::optional<std::string> bis;
     std::optional<std::string> daten;
+    std::optional<std::string> jahrestage;
     bool roh = false;
     bool perikopen = false;
 };
@@ -154,7 +171,8 @@ struct ty_Vorlagenaufruf {
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund, {"--roh", "--perikopen"});
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund,
+                                       {"--roh", "--perikopen"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
@@ -170,6 +188,8 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     }
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
+    aufruf.jahrestage = zerlegt->option("--jahrestage");
+    gibJahrestagsregelOption(aufruf.jahrestage);
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
         grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
@@ -213,7 +233,7 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     gruppe.gregorianisch().minute = zeit.minute;
 
     std::unique_ptr<ty_Gedenkbestand> bestand;
-    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler))
+    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler, aufruf->jahrestage))
         bestand = std::make_unique<ty_Gedenkbestand>(*gedenkdatei);
 
     const ty_Vorlagendatei datei(aufruf->datei);
@@ -287,6 +307,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler, terminal);
+        if (befehl == "feste") return fuehreFestbefehlAus(argumente, aus, fehler);
         if (befehl == "termine") return fuehreTerminbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
@@ -301,7 +322,8 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "ical" || befehl == "ical-einlesen") {
             const bool ausfuhr = befehl == "ical";
             std::string grund;
-            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund)
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"},
+                                                        grund, {"--feste"})
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
             return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);

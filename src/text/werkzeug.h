@@ -7,11 +7,13 @@
 //   tagmerk-text jahre BEDINGUNG NR VON BIS
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
 //   tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]
-//   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]
+//   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--feste] [--ausgabe DATEI.ics]
 //   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
 //   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
 //   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
 //   tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]
+//   tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]
+//                      [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]
 #include <cstdint>
 #include <optional>
 #include <ostream>

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kVorgabezeile =
-    "Feste:Land=kein Juedisch=diaspora RoschChodesch=nein Islamisch=ja Koptisch=ja Perikopen=nein";
+    "Feste:Land=keins Juedisch=diaspora RoschChodesch=nein Islamisch=ja Koptisch=ja Perikopen=nein";
 
 ty_Festeinstellungen mit(std::string land, ty_JuedischeFeste juedisch, bool islamisch, bool koptisch,
                          bool perikopen = false, bool roschChodesch = false) {
@@ -77,6 +77,7 @@ TEST(Festeinstellungen, ZeileLesenUndSchreiben) {
         {"Feste:Land=XY Juedisch=woanders Islamisch=vielleicht Farbe=rot Koptisch=nein",
          mit("", ty_JuedischeFeste::diaspora, true, false)},
         {"Feste:Land=by", mit("", ty_JuedischeFeste::diaspora, true, true)},
+        {"Feste:Land=kein Koptisch=nein", mit("", ty_JuedischeFeste::diaspora, true, false)},
         {"Feste:", {}},
         {"Einstellungen:F+", {}},
     };
