@@ -54,7 +54,7 @@ _tagmerk_text() {
         monat|jahr)
             COMPREPLY=($(compgen -W "--kalender --markiert --daten" -- "$cur")) ;;
         termine)
-            COMPREPLY=($(compgen -W "--tage --daten" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--tage --daten --jahrestage" -- "$cur")) ;;
         feste)
             COMPREPLY=($(compgen -W "--kalender --land --juedisch --islamisch --ohne-islamisch --koptisch --ohne-koptisch" -- "$cur")) ;;
         ical)

@@ -11,7 +11,7 @@
 //   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
 //   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
 //   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
-//   tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]
+//   tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]
 //   tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]
 //                      [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]
 #include <cstdint>
