@@ -1,5 +1,6 @@
 #include "templates/festeinstellungen.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr std::string_view kAnfang = "Feste:";
+// The days computed at a time from the first one asked for: one year, as a range goes forward.
+constexpr int32_t kFestspanne = 366;
 constexpr std::string_view kLand = "Land";
 constexpr std::string_view kJuedisch = "Juedisch";
 constexpr std::string_view kRoschChodesch = "RoschChodesch";
@@ -124,4 +127,19 @@ void setzeFestzeile(std::vector<std::string>& zeilen, const ty_Festeinstellungen
     while (zeilen.size() > 1 && istLeer(zeilen.back())) zeilen.pop_back();
     zeilen.emplace_back();
     zeilen.push_back(std::move(neu));
+}
+
+std::span<const ty_Fest> ty_Festumfeld::gibFeste(int32_t tageszahl) {
+    if (tageszahl < von_ || tageszahl > bis_) {
+        ty_Festauswahl auswahl = einstellungen_.auswahl;
+        auswahl.kirchlich = false;
+        von_ = tageszahl;
+        bis_ = tageszahl + kFestspanne - 1;
+        feste_ = ::gibFeste(von_, bis_, auswahl);
+    }
+    const auto erster = std::lower_bound(feste_.begin(), feste_.end(), tageszahl,
+                                         [](const ty_Fest& f, int32_t t) { return f.tageszahl < t; });
+    auto ende = erster;
+    while (ende != feste_.end() && ende->tageszahl == tageszahl) ++ende;
+    return {erster, ende};
 }

@@ -44,7 +44,7 @@ public:
     std::string_view text() const { return text_.text(); }
 
     // The settings of the feasts that the renderings follow; the defaults until set.
-    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = ty_Festumfeld(einstellungen); }
 
 private:
     void ladeText(std::string_view vorlage);
@@ -60,5 +60,5 @@ private:
     ty_Textbereich liste_;
     std::string wert_;
     int16_t laenge_ = 0;
-    ty_Festeinstellungen feste_;
+    ty_Festumfeld feste_;
 };

@@ -27,7 +27,7 @@ public:
     bool rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand, std::string& ausgabe);
 
     // The settings of the feasts that the renderings follow; the defaults until set.
-    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = ty_Festumfeld(einstellungen); }
 
 private:
     enum class ty_Art : uint8_t { text, wert, eintrag, liste };
@@ -60,5 +60,5 @@ private:
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
     mutable std::vector<int32_t> nummern_;  // the entries of the list being rendered
-    ty_Festeinstellungen feste_;
+    ty_Festumfeld feste_;
 };
