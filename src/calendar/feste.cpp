@@ -214,23 +214,27 @@ constexpr std::array<ty_MonatsFest, 8> islamischeFeste{{
     {"Id al-Adha", 12, 10, 4},
 }};
 
-// The fixed Coptic feasts, and the movable ones at a distance from Easter by the Julian reckoning.
-constexpr std::array<ty_MonatsFest, 4> koptischeFeste{{
+// The fixed Coptic feasts, and those held by the Julian calendar: Christmas on 29 Kiyahk, which
+// is 25 December of the Julian calendar, and on 28 Kiyahk in the year after a Coptic leap year,
+// so that it stays on that day; Easter by the Julian reckoning with Palm Sunday and Pentecost.
+constexpr std::array<ty_MonatsFest, 3> koptischeFeste{{
     {"Nairuz", 1, 1, 1},
     {"Fest des Kreuzes", 1, 17, 1},
-    {"Weihnachten", 4, 29, 1},
     {"Epiphanie", 5, 11, 1},
 }};
 
-struct ty_OsterFest {
+struct ty_JulianischesFest {
     std::string_view name;  // UTF-8
-    int16_t abstand;
+    ty_Anker anker;         // a Julian date or a distance from Easter (ty_Anker::advent is not used)
+    int16_t monat;
+    int16_t tag;            // the day of the month, or the distance from Easter Sunday
 };
 
-constexpr std::array<ty_OsterFest, 3> koptischeOsterfeste{{
-    {"Palmsonntag", abstandPalmsonntag},
-    {"Ostern", 0},
-    {"Pfingsten", abstandPfingsten},
+constexpr std::array<ty_JulianischesFest, 4> koptischeJulianischeFeste{{
+    {"Weihnachten", ty_Anker::datum, 12, 25},
+    {"Palmsonntag", ty_Anker::ostern, 0, abstandPalmsonntag},
+    {"Ostern", ty_Anker::ostern, 0, 0},
+    {"Pfingsten", ty_Anker::ostern, 0, abstandPfingsten},
 }};
 
 // ---------------------------------------------------------------------------------------------
@@ -259,8 +263,8 @@ const std::array<std::string, koptischeFeste.size()>& koptischeNamen() {
     static const auto namen = cp437Namen(koptischeFeste);
     return namen;
 }
-const std::array<std::string, koptischeOsterfeste.size()>& koptischeOsterNamen() {
-    static const auto namen = cp437Namen(koptischeOsterfeste);
+const std::array<std::string, koptischeJulianischeFeste.size()>& koptischeJulianischeNamen() {
+    static const auto namen = cp437Namen(koptischeJulianischeFeste);
     return namen;
 }
 
@@ -479,9 +483,11 @@ void sammleKoptische(ty_Sammlung& s) {
     const ty_Jahre o = jahreVon(kalJulianisch, s);
     for (int16_t jahr = o.erstes; jahr <= o.letztes; ++jahr) {
         const int16_t ostern = kalJulianisch.gibOstersonntag(jahr);
-        for (std::size_t k = 0; k < koptischeOsterfeste.size(); ++k) {
-            const int16_t t = int16_t(ostern + koptischeOsterfeste[k].abstand);
-            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), koptischeOsterNamen()[k], ty_Festart::koptisch);
+        const uint8_t jt = kalJulianisch.gibJahrestyp(jahr);
+        for (std::size_t k = 0; k < koptischeJulianischeFeste.size(); ++k) {
+            const ty_JulianischesFest& f = koptischeJulianischeFeste[k];
+            const int16_t t = f.anker == ty_Anker::datum ? gibTagImJahrVon(f.tag, f.monat, jt) : int16_t(ostern + f.tag);
+            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), koptischeJulianischeNamen()[k], ty_Festart::koptisch);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include "calendar/eingabe.h"
 #include "calendar/kalender.h"
@@ -66,23 +67,7 @@ ty_Spanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr) {
             ty_Monatsblatt({kalender, monate.back(), jahr}).letzterTag()};
 }
 
-}  // namespace
-
-ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
-
-std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
-    std::string aus;
-    for (const ty_Fest& f : gibFeste(von, bis, auswahl)) {
-        aus += gibIsoDatum(f.tageszahl);
-        aus += '\t';
-        aus += cp437ZuUtf8(f.name);
-        aus += '\t';
-        aus += gibFestartName(f.art);
-        aus += '\n';
-    }
-    return aus;
-}
-
+// The choice of feasts that the options change; a text in grund says what is wrong.
 std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::string_view land,
                                                  std::string_view juedisch, std::string& grund) {
     if (!land.empty()) {
@@ -105,6 +90,23 @@ std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::st
         auswahl.juedisch = fund->wert;
     }
     return auswahl;
+}
+
+}  // namespace
+
+ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
+
+std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
+    std::string aus;
+    for (const ty_Fest& f : gibFeste(von, bis, auswahl)) {
+        aus += gibIsoDatum(f.tageszahl);
+        aus += '\t';
+        aus += cp437ZuUtf8(f.name);
+        aus += '\t';
+        aus += gibFestartName(f.art);
+        aus += '\n';
+    }
+    return aus;
 }
 
 int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {

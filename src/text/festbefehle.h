@@ -7,13 +7,12 @@
 //
 // The year is counted in KALENDER (a Jewish year runs from Tischri to Elul); the options not
 // given keep the settings of TAGMERK.INI.
-#include <optional>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calendar/datum.h"
 #include "calendar/feste.h"
 
 // The choice of feasts in the data directory's TAGMERK.INI (the defaults without one), which the
@@ -22,10 +21,6 @@ ty_Festauswahl gibEingestellteFestauswahl();
 
 // The lines of the feasts from day `von` to day `bis` (UTF-8, each ended by a line feed).
 std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl);
-
-// The choice of feasts that the options change; a text in grund says what is wrong.
-std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::string_view land,
-                                                 std::string_view juedisch, std::string& grund);
 
 // The command "feste" (argumente[0] is the command word). Wrong usage throws ty_Werkzeugabbruch
 // with the usage text; a year the calendar does not have prints the date dialog's message and

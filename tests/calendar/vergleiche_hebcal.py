@@ -2,7 +2,7 @@
 """Compares the Jewish feasts of the feast calendar with hebcal (Debian package hebcal), in the
 Diaspora (hebcal's default) and in Israel (hebcal -i), Jewish year by Jewish year.
 
-    vergleiche_hebcal.py FESTLISTE [VON BIS]     (default 3763 13760)
+    vergleiche_hebcal.py FESTLISTE [VON BIS]...     (default 3763 13760)
 
 FESTLISTE is the helper program built from festliste.cpp. Every date of a feast that both know
 is compared, with Rosch Chodesch; prints the differences and exits 1 when there are any."""
@@ -119,8 +119,9 @@ def vergleiche(festliste, von, bis, israel):
 
 def main():
     festliste = sys.argv[1]
-    von, bis = (int(sys.argv[2]), int(sys.argv[3])) if len(sys.argv) > 3 else (3763, 13760)
-    gleich = all([vergleiche(festliste, von, bis, False), vergleiche(festliste, von, bis, True)])
+    grenzen = [int(a) for a in sys.argv[2:]] or [3763, 13760]
+    spannen = list(zip(grenzen[::2], grenzen[1::2]))
+    gleich = all([vergleiche(festliste, von, bis, israel) for von, bis in spannen for israel in (False, True)])
     sys.exit(0 if gleich else 1)
 
 
