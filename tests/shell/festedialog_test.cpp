@@ -59,7 +59,7 @@ TEST_F(Festedialog, WahlWirdGespeichertUndGezeigt) {
     anzeige_.befehl(cmKalenderblatt);
     bool blatt = false;
     anzeige_.aktion([&] {
-        blatt = zeigt(" Sonntag, Feiertag ") && zeigt("Feiertag: Neujahr") && zeigt("  5   6+  7 ");
+        blatt = zeigt(" Sonntag, Feiertag ") && zeigt("Feiertag: Neujahr") && zeigt("  4+  5   6+");
     });
     laufe();
     EXPECT_TRUE(offen);
