@@ -371,20 +371,43 @@ void ty_Gedenkdatei::setzeJahrestagsregel(ty_Jahrestagsregel regel) {
     regelGeaendert_ = true;
 }
 
+std::vector<uint8_t> ty_Gedenkdatei::gibIndexMitStand() const {
+    const auto bild = index_.gibBytes();
+    ty_Satzstand stand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
+    stand.jahrestagsregel = uint8_t(jahrestagsregel_);
+    const auto standBytes = gibStandBytesMitRegel(stand);
+    std::vector<uint8_t> bytes(bild.size() + standBytes.size());
+    std::copy(bild.begin(), bild.end(), bytes.begin());
+    std::copy(standBytes.begin(), standBytes.end(), bytes.begin() + std::ptrdiff_t(bild.size()));
+    return bytes;
+}
+
+ty_Abschluss ty_Gedenkdatei::uebernimm() {
+    if (!offen_ || direkt_ || verwerfen || gestoert()) return ty_Abschluss::nichts;
+    if (!inhalte_->geaendert() && !verweise_->geaendert() && !regelGeaendert_) return ty_Abschluss::nichts;
+    // A marker of a commit whose last renames failed must not stand while new files are prepared
+    // under the same names: an interruption would then complete half-written ones.
+    vollendeWechsel();
+    const std::vector<uint8_t> indexBytes = gibIndexMitStand();
+    ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_), modusPrivat);
+    wechsel.legeBereit(idxPfad_, indexBytes);
+    wechsel.legeBereit(inhPfad_, inhalte_->abbild());
+    wechsel.legeBereit(vrsPfad_, verweise_->abbild());
+    const bool vollstaendig = wechsel.vollziehe();
+    inhalte_->vergissAenderungen();
+    verweise_->vergissAenderungen();
+    regelGeaendert_ = false;
+    indexGelesen_ = true;
+    return vollstaendig ? ty_Abschluss::vollstaendig : ty_Abschluss::beimNaechstenOeffnen;
+}
+
 ty_Abschluss ty_Gedenkdatei::schliesse() {
     if (!offen_) return ty_Abschluss::nichts;
     const bool geaendert = inhalte_->geaendert() || verweise_->geaendert() || regelGeaendert_;
     const bool fehlerhaft = gestoert();
     const bool mitIndex = geaendert || !indexGelesen_;
     std::vector<uint8_t> indexBytes;
-    if (geaendert) {
-        const auto bild = index_.gibBytes();
-        ty_Satzstand neuerStand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
-        neuerStand.jahrestagsregel = uint8_t(jahrestagsregel_);
-        const auto stand = gibStandBytesMitRegel(neuerStand);
-        indexBytes.assign(bild.begin(), bild.end());
-        indexBytes.insert(indexBytes.end(), stand.begin(), stand.end());
-    }
+    if (geaendert) indexBytes = gibIndexMitStand();
     offen_ = false;
     inhalte_.reset();
     verweise_.reset();
@@ -396,6 +419,7 @@ ty_Abschluss ty_Gedenkdatei::schliesse() {
     if (direkt_ || fehlerhaft || verwerfen || !mitIndex) return ty_Abschluss::nichts;
     // A changed set is committed as a whole group; a new set that stayed empty gets its empty
     // ".INH" and ".VRS" files and no index.
+    vollendeWechsel();
     ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_), modusPrivat);
     if (geaendert) wechsel.legeBereit(idxPfad_, indexBytes);
     wechsel.legeBereitAusDatei(inhPfad_, inhKopie_);

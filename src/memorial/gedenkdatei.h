@@ -67,6 +67,11 @@ public:
     // that fails before its commit point raises a run-time error and leaves the set's files as
     // they were; once committed, an error is no failure (beimNaechstenOeffnen).
     ty_Abschluss schliesse();
+    // Commits what changed since the last commit as one group and keeps the set open (its lock
+    // and working copies stay), so that a reader in another process sees it at once and an end
+    // without closing loses nothing; nothing when nothing changed, when read only, discarded or
+    // faulted. Errors as for schliesse(); a commit that failed is tried again by the next one.
+    ty_Abschluss uebernimm();
 
     // Moves; `zaehler` is the 1-based place of the current entry in calendar order (anzahl + 1:
     // the blank record after the last entry).
@@ -136,6 +141,7 @@ private:
     template <typename F>
     void aendere(F&& schritt);
     void schliesseOhneAbschluss();
+    std::vector<uint8_t> gibIndexMitStand() const;
     void vollendeWechsel() const;
     void entferneReste() const;
     std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, bool mitInhalt,

@@ -99,6 +99,8 @@ public:
     // The content buffer itself (whole record), also when the cursor is at the end.
     std::span<uint8_t> inhalt() { return inhalt_; }
     bool geaendert() const { return geaendert_; }
+    // The owner has saved what was changed so far.
+    void vergissAenderungen() { geaendert_ = false; }
     bool gestoert() const { return gestoert_; }
     int32_t satzAnzahl() const { return int32_t(abbild_.size() / satzLaenge_); }
     uint16_t satzLaenge() const { return satzLaenge_; }

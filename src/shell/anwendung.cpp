@@ -1,4 +1,5 @@
 #include "shell/anwendung.h"
+#include "shell/palette.h"
 
 #include "basis/grafiktreiber.h"
 #include "basis/hilfedialog.h"
@@ -121,7 +122,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     mindestgroesse = mindestTerminal;
     initGrundanwendung();
-    schonerWartezeit = 300;
+    schonerWartezeit = kStandardSchonerWartezeit;
     if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
@@ -189,7 +190,11 @@ void ty_Anwendung::handleEvent(TEvent& event) {
     }
     ty_Grundanwendung::handleEvent(event);
     if (fehler.fehlerVorhanden()) zeigeFehler();
-    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) clearEvent(event);
+    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
+        clearEvent(event);
+        // Reading in and importing change the set as well.
+        if (gedenkdatei) uebernimmAenderungen(*gedenkdatei);
+    }
 }
 
 void ty_Anwendung::eventError(TEvent& event) {
@@ -238,6 +243,7 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcBildschirm: return "Bildschirm";
         case hcLernprogramm: return "Lernprogramm";
         case hcKalenderblatt: return "Kalenderblatt";
+        case hcFeste: return "FesteFeiertage";
         default: return "Kapitel";
     }
 }

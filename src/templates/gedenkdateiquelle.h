@@ -2,6 +2,7 @@
 // The open set of memorial days as the source of a template's memorial-day lists.
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "templates/gedenkquelle.h"
@@ -25,4 +26,5 @@ private:
     int16_t monat_ = 0;
     // The list is built here and then copied into the rendering's text area.
     std::string liste_;
+    std::vector<std::size_t> enden_;
 };
