@@ -120,6 +120,7 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
 
 bool ty_Gedenkdatei::liesIndex() {
     stand_.reset();
+    jahrestagsregel_ = ty_Jahrestagsregel::feiern;
     ty_Dateihandle idx(::open(idxLese_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!idx.offen() && errno != ENOENT) {
         letzteDatei = idxName_;
@@ -132,14 +133,17 @@ bool ty_Gedenkdatei::liesIndex() {
     // A pipe or a directory in place of the index is read as a damaged file.
     if (!idx.gewoehnlicheGroesse()) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     // The index with its state, and one byte more to see a state that is too long.
-    std::array<uint8_t, indexGroesse + standGroesse + 1> bytes{};
+    std::array<uint8_t, indexGroesse + standGroesseMitRegel + 1> bytes{};
     const std::size_t gelesen = idx.liesVoll(bytes).anzahl;
     idx.schliesse();
     if (gelesen < indexGroesse) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     index_.liesAus(std::span(bytes).first<indexGroesse>());
     ty_Satzstand stand;
     switch (liesStand(std::span(bytes).subspan(indexGroesse, gelesen - indexGroesse), stand)) {
-        case ty_Standbefund::gelesen: stand_ = stand; break;
+        case ty_Standbefund::gelesen:
+            stand_ = stand;
+            jahrestagsregel_ = gibJahrestagsregelVonWert(stand.jahrestagsregel);
+            break;
         case ty_Standbefund::beschaedigt:
             gestoert_ = true;
             meldeBeschaedigt(idxName_, "der Stand am Ende der Datei ist unvollständig."_cp, "ty_Gedenkdatei.liesIndex");
@@ -362,9 +366,17 @@ void ty_Gedenkdatei::schliesseOhneAbschluss() {
     gibArbeitskopienFrei();
 }
 
+void ty_Gedenkdatei::setzeJahrestagsregel(ty_Jahrestagsregel regel) {
+    if (regel == jahrestagsregel_) return;
+    jahrestagsregel_ = regel;
+    regelGeaendert_ = true;
+}
+
 std::vector<uint8_t> ty_Gedenkdatei::gibIndexMitStand() const {
     const auto bild = index_.gibBytes();
-    const auto stand = gibStandBytes(berechneStand(bild, inhalte_->abbild(), verweise_->abbild()));
+    ty_Satzstand neuerStand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
+    neuerStand.jahrestagsregel = uint8_t(jahrestagsregel_);
+    const auto stand = gibStandBytesMitRegel(neuerStand);
     std::vector<uint8_t> bytes(bild.begin(), bild.end());
     bytes.insert(bytes.end(), stand.begin(), stand.end());
     return bytes;
@@ -372,7 +384,7 @@ std::vector<uint8_t> ty_Gedenkdatei::gibIndexMitStand() const {
 
 ty_Abschluss ty_Gedenkdatei::uebernimm() {
     if (!offen_ || direkt_ || verwerfen || gestoert()) return ty_Abschluss::nichts;
-    if (!inhalte_->geaendert() && !verweise_->geaendert()) return ty_Abschluss::nichts;
+    if (!inhalte_->geaendert() && !verweise_->geaendert() && !regelGeaendert_) return ty_Abschluss::nichts;
     // A marker of a commit whose last renames failed must not stand while new files are prepared
     // under the same names: an interruption would then complete half-written ones.
     vollendeWechsel();
@@ -384,13 +396,14 @@ ty_Abschluss ty_Gedenkdatei::uebernimm() {
     const bool vollstaendig = wechsel.vollziehe();
     inhalte_->vergissAenderungen();
     verweise_->vergissAenderungen();
+    regelGeaendert_ = false;
     indexGelesen_ = true;
     return vollstaendig ? ty_Abschluss::vollstaendig : ty_Abschluss::beimNaechstenOeffnen;
 }
 
 ty_Abschluss ty_Gedenkdatei::schliesse() {
     if (!offen_) return ty_Abschluss::nichts;
-    const bool geaendert = inhalte_->geaendert() || verweise_->geaendert();
+    const bool geaendert = inhalte_->geaendert() || verweise_->geaendert() || regelGeaendert_;
     const bool fehlerhaft = gestoert();
     const bool mitIndex = geaendert || !indexGelesen_;
     std::vector<uint8_t> indexBytes;
@@ -473,6 +486,22 @@ void ty_Gedenkdatei::aendere(F&& schritt) {
         gestoert_ = true;
         throw;
     }
+}
+
+void ty_Gedenkdatei::aendereGesammelt(const std::function<void()>& aenderungen) {
+    aendere([&] {
+        inhalte_->sammle();
+        verweise_->sammle();
+        try {
+            aenderungen();
+            inhalte_->schreibeAus();
+            verweise_->schreibeAus();
+        } catch (...) {
+            inhalte_->gibSammlungAuf();
+            verweise_->gibSammlungAuf();
+            throw;
+        }
+    });
 }
 
 ty_Zelle& ty_Gedenkdatei::zelleVon(int32_t tag, int32_t monat) {
@@ -719,9 +748,10 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
         if (gelesen.fehler != 0 && gelesen.anzahl == 0) continue;  // a record that cannot be read is left out
         if (gelesen.anzahl < satz.size()) break;
         // A record that the memorial-day window would refuse cannot be an entry (an advance
-        // notice of 65535 days would give tens of thousands of references).
-        if (pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>())) != ty_Eintragsmangel::keiner)
-            continue;
+        // notice of 65535 days would give tens of thousands of references). A day the month never
+        // has harms nothing and stays, so that the user can correct it.
+        const ty_Eintragsmangel mangel = pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>()));
+        if (mangel != ty_Eintragsmangel::keiner && mangel != ty_Eintragsmangel::nieImMonat) continue;
         fuegeEin(satz);
     }
     return true;

@@ -14,6 +14,7 @@
 // Opened `direkt`, the set is only read: nothing of it is created, written or completed.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +22,7 @@
 #include <string_view>
 
 #include "calendar/gedenktag.h"
+#include "calendar/jahrestage.h"
 #include "memorial/eintrag.h"
 #include "memorial/index.h"
 #include "memorial/nexus.h"
@@ -81,6 +83,9 @@ public:
     // bytes the record the caller is to display.
     void fuegeEin(std::span<uint8_t> daten, int32_t* zaehler = nullptr);
     void loescheAktuellen(int32_t* zaehler = nullptr);
+    // Runs the changes of a bulk insert with the writes to the working copies collected and
+    // written at the end, in runs of records; a failure on the way marks the set faulted.
+    void aendereGesammelt(const std::function<void()>& aenderungen);
     void ladeAktuellen();
     // Writes `aktuell` back into its ".INH" record; nothing when no stored entry is current.
     void speichereAktuellen();
@@ -100,6 +105,15 @@ public:
     ty_Gedenktag& aktuell() { return aktuell_; }
     // The current entry's data record (the stored bytes behind the description kept).
     ty_Eintragsdaten gibAktuellenSatz();
+
+    // The set's rule for the days on which its memorial days are kept in years that lack or
+    // move their day (calendar/jahrestage.h); a set that was never given one keeps them as
+    // celebrated (feiern). Setting it changes the set: it is committed with the set's files, in
+    // the state behind the index. uebersteuereJahrestagsregel only changes what this object
+    // looks up (a rule given on the command line), never the set.
+    ty_Jahrestagsregel jahrestagsregel() const { return jahrestagsregel_; }
+    void setzeJahrestagsregel(ty_Jahrestagsregel regel);
+    void uebersteuereJahrestagsregel(ty_Jahrestagsregel regel) { jahrestagsregel_ = regel; }
 
     const std::string& idxName() const { return idxName_; }
     const std::string& inhName() const { return inhName_; }
@@ -154,6 +168,8 @@ private:
     ty_Index index_;
     std::optional<ty_Satzstand> stand_;
     bool indexGelesen_ = false;
+    ty_Jahrestagsregel jahrestagsregel_ = ty_Jahrestagsregel::feiern;
+    bool regelGeaendert_ = false;
     ty_Gedenktag aktuell_;
     ty_Eintragsdaten aktuellSatz_{};
     bool direkt_ = false;

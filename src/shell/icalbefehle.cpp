@@ -77,11 +77,10 @@ void liesIcalEin(ty_Anwendung& app) {
         if (!gelesen) rueckfrage.hinweis(meldung);
     }
     ty_Einlesebericht bericht;
-    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht);
+    bericht.doppelteErfragen = true;
+    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht, rueckfrage);
     std::string text = gibEinlesebericht(*gelesen, bericht.eingelesen) + ".";
-    if (const std::string mangel = bericht.gibUebersprungText(); !mangel.empty()) text += " " + mangel;
-    if (bericht.vorhanden > 0)
-        text += " " + std::to_string(bericht.vorhanden) +
-                (bericht.vorhanden == 1 ? " Eintrag war schon im Satz." : " Einträge waren schon im Satz."_cp);
+    for (const std::string& satz : {bericht.gibUebersprungText(), bericht.gibVorhandenText()})
+        if (!satz.empty()) text += " " + satz;
     rueckfrage.hinweis(text);
 }

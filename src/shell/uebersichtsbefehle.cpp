@@ -79,6 +79,7 @@ void zeigeUebersicht(ty_Anwendung& app) {
     if (!app.gedenkdatei) return;
     uint16_t optionen = uebersichtStandard;
     if (!waehleOptionen(optionen)) return;
+    app.schliesseOberstesFenster();
     auto neu = app.validView(std::make_unique<ty_Textfenster>("Übersicht über die Gedenktage"_cp,
                                                               sbHorizontal | sbHandleKeyboard,
                                                               sbVertical | sbHandleKeyboard, uebersichtPuffer));
@@ -87,6 +88,7 @@ void zeigeUebersicht(ty_Anwendung& app) {
     app.textfenster = fenster;
     schreibeUebersicht(fenster->ausgabe, optionen, *app.gedenkdatei, fehler);
     fenster->ausgabe.flush();
+    fenster->anzeige->scrollTo(0, 0);
 }
 
 void speichereUebersicht(ty_Anwendung& app) {
@@ -95,6 +97,7 @@ void speichereUebersicht(ty_Anwendung& app) {
     std::string name = "*.txt";
     auto dialog = app.validView(std::make_unique<ty_Uebersichtsdialog>(optionen));
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
+    app.schliesseOberstesFenster();
     zeigeStatusKontext(hcArbeit);
     // The overview is made in code page 437 and written in UTF-8.
     std::ostringstream text;

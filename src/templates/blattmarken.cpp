@@ -70,16 +70,20 @@ std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung) {
     return name;
 }
 
-std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
-    std::vector<std::string> texte;
+void fuerJedenGedenktag(ty_Gedenkdatei& datei, int32_t tageszahl, const std::function<void(const ty_Gedenktag&)>& tue) {
     const ty_Datumsgruppe gruppe(tageszahl);
     for (ty_Kalenderart art : gedenkkalender) {
-        const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
-        if (!d) continue;
-        fuerJedenHeutigenEintrag(datei, d->jahr(), art,
-                                 [&](int32_t, const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
+        const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
+        if (!heute) continue;
+        fuerJedenHeutigenEintrag(datei, *heute, art,
+                                 [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag&) { tue(e); });
     }
     datei.stelleEin(false);
+}
+
+std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
+    std::vector<std::string> texte;
+    fuerJedenGedenktag(datei, tageszahl, [&](const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
     return texte;
 }
 
@@ -108,8 +112,8 @@ void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkda
             ty_Tagesmarken& m = marken_[std::size_t(blatt.indexVon(j))];
             if (m.gedenktag) continue;
             const ty_Monat& monat = anderes.monat();
-            datei.waehleTag(anderes[anderes.indexVon(j)].tag, monat.monat);
-            fuerJedenHeutigenEintrag(datei, monat.jahr, art, [&](int32_t, const ty_Gedenktag&) { m.gedenktag = true; });
+            const ty_Jahrestag heute{anderes[anderes.indexVon(j)].tag, monat.monat, monat.jahr};
+            fuerJedenHeutigenEintrag(datei, heute, art, [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { m.gedenktag = true; });
         }
     }
     datei.stelleEin(false);

@@ -21,6 +21,7 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
     b.bisJahr = e.bisJahr;
     b.bereich = e.bereich;
     b.bedeutung = e.bedeutung;
+    b.vorausTage = e.vorausTage;
     b.beschreibung = e.beschreibung;
     b.bedeutungText = alsWert(gibBedeutungsKurzform(e.bedeutung));
     b.bereichText = alsWert(gibBereichsKurzform(e.bereich));
@@ -57,14 +58,28 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
             ty_Tageszelle& zelle = zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
             datei.waehleTag(tag, monat);
             datei.inhalte().fuerJedenSatz([&](int32_t n) { zelle.heute.push_back(eintragVon(n)); });
-            ty_Nexus& verweise = datei.verweise();
-            verweise.fuerJedenSatz([&](int32_t v) {
-                verweise.lies(v);
-                zelle.bald.push_back(eintragVon(lies32(verweise.inhalt(), 0)));
-            });
         }
     }
     datei.stelleEin(false);
+    regel_ = datei.jahrestagsregel();
+    for (const ty_Bestandseintrag& b : eintraege_) {
+        for (int16_t art = 0; art < int16_t(hoechsteVoraus_.size()); ++art) {
+            if (!passtZuKalender(art, b.bereich)) continue;
+            int16_t& hoechste = hoechsteVoraus_[std::size_t(art)];
+            hoechste = int16_t(std::min<int32_t>(hoechsteVorausTage, std::max<int32_t>(hoechste, gibVorausTage(b.vorausTage))));
+        }
+    }
+}
+
+void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<int32_t>& nummern) const {
+    nummern.clear();
+    if (art < 0 || art > 2) return;
+    const auto zellen = [this](int32_t tag, int32_t monat, const auto& besuch) {
+        for (int32_t i : zelle(tag, monat).heute) besuch(i, eintraege_[std::size_t(i)]);
+    };
+    const auto merke = [&](int32_t i, const ty_Bestandseintrag&, const ty_Jahrestag&) { nummern.push_back(i); };
+    if (bald) besucheAngekuendigte(regel_, heute, art, hoechsteVoraus_[std::size_t(art)], zellen, merke);
+    else besucheGehaltene(regel_, heute, art, zellen, merke);
 }
 
 const ty_Gedenkbestand::ty_Tageszelle& ty_Gedenkbestand::zelle(int32_t tag, int32_t monat) const {
@@ -72,15 +87,18 @@ const ty_Gedenkbestand::ty_Tageszelle& ty_Gedenkbestand::zelle(int32_t tag, int3
     return zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
 }
 
-void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) { gewaehlt_ = &zelle(tag, monat); }
+void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) {
+    tag_ = tag;
+    monat_ = monat;
+}
 
 void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
     enden_.clear();
-    for (int32_t i : gewaehlt_->heute) {
-        const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (!e.qualifiziert(jahr, art)) continue;
-        fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::heute, kTextHoechstlaenge);
+    sammle(false, {tag_, monat_, jahr}, art, nummern_);
+    for (int32_t i : nummern_) {
+        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(i)], art), ty_Listenvariable::heute,
+                        kTextHoechstlaenge);
         enden_.push_back(liste_.size());
     }
     liste.setzeEintraege(liste_, enden_);
@@ -89,10 +107,10 @@ void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster
 void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
     enden_.clear();
-    for (int32_t i : gewaehlt_->bald) {
-        const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (!e.qualifiziert(jahr, art)) continue;
-        fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::bald, kTextHoechstlaenge);
+    sammle(true, {tag_, monat_, jahr}, art, nummern_);
+    for (int32_t i : nummern_) {
+        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(i)], art), ty_Listenvariable::bald,
+                        kTextHoechstlaenge);
         enden_.push_back(liste_.size());
     }
     liste.setzeEintraege(liste_, enden_);
@@ -100,8 +118,6 @@ void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster,
 
 void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
                                         int16_t art) {
-    const bool gefunden = std::any_of(gewaehlt_->bald.begin(), gewaehlt_->bald.end(), [&](int32_t i) {
-        return eintraege_[std::size_t(i)].qualifiziert(jahr, art);
-    });
-    liste.setze(gefunden ? muster : std::string_view());
+    sammle(true, {tag_, monat_, jahr}, art, nummern_);
+    liste.setze(nummern_.empty() ? std::string_view() : muster);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/datumsgruppe.h"
+#include "templates/festeinstellungen.h"
 #include "templates/gedenkquelle.h"
 #include "templates/textbereich.h"
 #include "templates/variablen.h"
@@ -45,6 +46,9 @@ public:
     // 16,382 characters) could not hold them; a line "... und N weitere Gedenktage" stands for them.
     std::size_t weggelassen() const { return weggelassen_; }
 
+    // The settings of the feasts that the renderings follow; the defaults until set.
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
+
 private:
     void ladeText(std::string_view vorlage);
     void haengeListeAn(std::string_view muster, std::size_t platz);
@@ -60,5 +64,6 @@ private:
     ty_Textbereich liste_;
     std::string wert_;
     int16_t laenge_ = 0;
+    ty_Festeinstellungen feste_;
     std::size_t weggelassen_ = 0;
 };

@@ -222,7 +222,7 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         const ty_Variable& variable = tabelle[std::size_t(nummer)];
         std::string& wert = werte_[std::size_t(nummer)];
         wert.clear();
-        variable.wert(gruppe, variable.art, wert);
+        berechneWert(variable, gruppe, feste_, wert);
         // Cut as a replacement cuts it; a "$" could make a name and a line end in a list's
         // pattern would end the pattern there, so such a day is left to the interpreter.
         const std::string_view gekuerzt = gekuerzterWert(wert);
@@ -267,14 +267,11 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
                                        const ty_Gedenkbestand* bestand, std::string& ziel) const {
     const ty_Datum& d = gruppe.datum(liste.art);
     if (!bestand || !d.istGueltig()) return true;
-    const auto& zelle = bestand->zelle(d.tag(), d.monat());
-    const auto& nummern = liste.erzeuger == ty_Listenart::heute ? zelle.heute : zelle.bald;
+    bestand->sammle(liste.erzeuger != ty_Listenart::heute, {d.tag(), d.monat(), d.jahr()}, liste.art, nummern_);
     const auto& eintraege = bestand->eintraege();
-    const int16_t jahr = d.jahr();
     const std::size_t anfang = ziel.size();
-    for (int32_t nummer : nummern) {
+    for (int32_t nummer : nummern_) {
         const ty_Bestandseintrag& e = eintraege[std::size_t(nummer)];
-        if (!e.qualifiziert(jahr, liste.art)) continue;
         if (liste.erzeuger == ty_Listenart::ueberschriftBald) {
             haengeMusterAn(liste, nullptr, ziel);
             break;

@@ -89,3 +89,18 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
     ty_Werkzeugrueckfrage rueckfrage(fehler);
     return ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, true, rueckfrage);
 }
+
+std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<std::string>& wert) {
+    if (!wert) return std::nullopt;
+    const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregel(*wert);
+    if (!regel) brichAufrufAb("Unbekannte Regel \"" + *wert + "\" bei --jahrestage (feiern, jahrzeit, jahrzeit-beide, genau).");
+    return regel;
+}
+
+std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler,
+                                              const std::optional<std::string>& jahrestage) {
+    const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregelOption(jahrestage);
+    std::unique_ptr<ty_Gedenkdatei> datei = oeffneZumLesen(basisUtf8, fehler);
+    if (datei && regel) datei->uebersteuereJahrestagsregel(*regel);
+    return datei;
+}

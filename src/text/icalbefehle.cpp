@@ -35,13 +35,14 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
     if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
     const auto basis = aufruf.option("--daten");
     if (!basis) brichAufrufAb("ical braucht --daten BASIS.");
+    gibJahrestagsregelOption(aufruf.option("--jahrestage"));
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
     const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
-    const auto datei = oeffneZumLesen(basis, fehler);
+    const auto datei = oeffneZumLesen(basis, fehler, aufruf.option("--jahrestage"));
     std::ostringstream kalender;
     const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
     if (datei) datei->schliesse();
@@ -75,7 +76,7 @@ int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler
     ty_Verwerfen verwerfen(*datei);
     ty_Einlesebericht bericht;
     bericht.ohneDoppelte = aufruf.option("--ohne-doppelte").has_value();
-    fuegeIcalEin(*datei, *gelesen, bericht);
+    fuegeIcalEin(*datei, *gelesen, bericht, rueckfrage);
     verwerfen.gibFrei();
     return schliesseNachEinlesen(*datei, ziel, bericht, cp437ZuUtf8(gibEinlesebericht(*gelesen, bericht.eingelesen)),
                                  aus, fehler);

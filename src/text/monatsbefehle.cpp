@@ -239,8 +239,9 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         else ohneSchalter.push_back(a);
     }
     std::string grund;
-    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten"}, grund);
+    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
+    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
     ty_Kalenderart kalender = kaGregorianisch;
     if (const auto name = aufruf->option("--kalender")) {
         const auto k = sucheKalender(*name);
@@ -274,7 +275,8 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         return kFalscherAufruf;
     }
 
-    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler) : nullptr;
+    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage"))
+                                              : nullptr;
     ausgabe.datei = gedenkdatei.get();
     if (terminal) {
         ty_Umkehrung umkehrung = gibUmkehrung(STDOUT_FILENO);

@@ -22,9 +22,11 @@ bool schreibeBlock(std::ostream& aus, std::string& block) {
 
 bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
                         ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
-                        const ty_Kuerzungsmeldung& gekuerzt) {
+                        const ty_Festeinstellungen& feste, const ty_Kuerzungsmeldung& gekuerzt) {
     auto programm = ty_Vorlagenprogramm::uebersetze(vorlage);
+    if (programm) programm->setzeFesteinstellungen(feste);
     ty_Musterdatei muster;
+    muster.setzeFesteinstellungen(feste);
     std::ostringstream einzeln;
     std::string tag;
     std::string block;

@@ -26,19 +26,25 @@
 #include "text/icalbefehle.h"
 #include "text/monatsbefehle.h"
 #include "text/tagesfolge.h"
+#include "text/terminbefehle.h"
 
 namespace {
 
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
-    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]\n"
+    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh]\n"
+    "                       [--jahrestage REGEL] [--perikopen] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
+    "                    [--jahrestage REGEL]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
-    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
-    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
+    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                     [MONAT.JAHR]\n"
+    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                    [JAHR]\n"
+    "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
@@ -54,6 +60,8 @@ constexpr std::string_view kAufruf =
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
     "--roh     Steuerzeichen aus Vorlage und Gedenktagen unverändert in eine Datei oder\n"
     "          Pipe schreiben; sonst (und immer am Terminal) als Symbole wie im Programm\n"
+    "--perikopen  evangelische Sonntagsnamen nach der Perikopenordnung (Invokavit ...),\n"
+    "          auch ohne die Einstellung in TAGMERK.INI\n"
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
@@ -63,6 +71,13 @@ constexpr std::string_view kAufruf =
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
     "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
+    "REGEL     an welchem Tag ein Jahrestag in Jahren ohne seinen Tag gezeigt wird, statt\n"
+    "          der Regel des Satzes: feiern (wie gefeiert: Adar im Schaltjahr im WeAdar,\n"
+    "          ein fehlender 30. am 1. des Folgemonats, 29.2. am 28.2.), jahrzeit (Adar\n"
+    "          bleibt Adar I, 30. Adar I am 30. Schebat), jahrzeit-beide (in beiden Adar)\n"
+    "          oder genau (nur am Tag selbst)\n"
+    "--tage N  termine: Feste und Gedenktage der N Tage ab DATUM (Vorgabe 7), jeder\n"
+    "          Gedenktag auch ab dem ersten Tag seiner Vorankündigung\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
     "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
 
@@ -92,10 +107,7 @@ int falscherAufruf(std::ostream& fehler, std::string_view grund) {
     return kFalscherAufruf;
 }
 
-// The three fields of a date T.M.J: one to nine digits each.
-struct ty_Datumsfelder {
-    std::string tag, monat, jahr;
-};
+}  // namespace
 
 std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text) {
     std::array<std::string, 3> felder;
@@ -135,22 +147,28 @@ bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsf
     return true;
 }
 
+namespace {
+
 struct ty_Vorlagenaufruf {
     std::string datei;
     int16_t art = eaGregorianisch;
     std::optional<std::string> datum;
     std::optional<std::string> bis;
     std::optional<std::string> daten;
+    std::optional<std::string> jahrestage;
     bool roh = false;
+    bool perikopen = false;
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund, {"--roh"});
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund,
+                                       {"--roh", "--perikopen"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
+    aufruf.perikopen = zerlegt->option("--perikopen").has_value();
     if (const auto kalender = zerlegt->option("--kalender")) {
         const auto art = sucheKalender(*kalender);
         if (!art) {
@@ -162,6 +180,8 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     }
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
+    aufruf.jahrestage = zerlegt->option("--jahrestage");
+    gibJahrestagsregelOption(aufruf.jahrestage);
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
         grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
@@ -205,7 +225,7 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     gruppe.gregorianisch().minute = zeit.minute;
 
     std::unique_ptr<ty_Gedenkbestand> bestand;
-    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler))
+    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler, aufruf->jahrestage))
         bestand = std::make_unique<ty_Gedenkbestand>(*gedenkdatei);
 
     const ty_Vorlagendatei datei(aufruf->datei);
@@ -222,13 +242,15 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     }
     // Control characters reach a terminal only as symbols.
     const auto art = aufruf->roh && !terminal ? ty_Steuerzeichen::roh : ty_Steuerzeichen::alsSymbole;
+    ty_Festeinstellungen feste = gibFesteinstellungen();
+    feste.perikopen = feste.perikopen || aufruf->perikopen;
     const auto warne = [&fehler](const ty_Datumsgruppe& tag, std::size_t weggelassen) {
         const auto& d = tag.gregorianisch();
         fehler << "tagmerk-text: Warnung: Die Seite vom " << d.tag() << "." << d.monat() << "." << d.jahr()
                << " hat mehr als 16.382 Zeichen; " << weggelassen
                << (weggelassen == 1 ? " Gedenktag ist" : " Gedenktage sind") << " nicht aufgeführt.\n";
     };
-    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, warne)) return kDateifehler;
+    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste, warne)) return kDateifehler;
     return kErfolg;
 }
 
@@ -283,6 +305,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler, terminal);
+        if (befehl == "termine") return fuehreTerminbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
             const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund, {"--ohne-doppelte"});
@@ -296,7 +319,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "ical" || befehl == "ical-einlesen") {
             const bool ausfuhr = befehl == "ical";
             std::string grund;
-            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund)
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"}, grund)
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
             return ausfuhr ? exportiereIcal(*aufruf, aus, fehler) : liesIcalEin(*aufruf, aus, fehler);

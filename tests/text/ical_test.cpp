@@ -76,6 +76,15 @@ Termine gibListung(const std::string& ausgabe) {
     return termine;
 }
 
+// The calendar without the time stamps of its export.
+std::string ohneStempel(const std::string& text) {
+    std::string ohne;
+    std::istringstream zeilen(text);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        if (!zeile.starts_with("DTSTAMP:")) ohne += zeile + "\n";
+    return ohne;
+}
+
 std::vector<std::string> gibUids(const std::string& text) {
     std::vector<std::string> uids;
     std::istringstream zeilen(text);
@@ -141,31 +150,52 @@ TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
     ASSERT_EQ(vorlage.status, kErfolg) << vorlage.fehler;
     const Termine gelistet = gibListung(vorlage.aus);
     EXPECT_EQ(exportiert, gelistet);
-    // Days only some years have: 29 February once, 30 Marcheschwan not every year.
+    // Days only some years have are kept every year: 29 February on 28 February in common
+    // years, 30 Marcheschwan on 1 Kislev in years without it.
     EXPECT_EQ(exportiert.count({"2028-2-29", "Schalttag"}), 1u);
     EXPECT_EQ(gelistet.count({"2028-2-29", "Schalttag"}), 1u);
+    EXPECT_EQ(exportiert.count({"2027-2-28", "Schalttag"}), 1u);
     std::size_t marcheschwan = 0;
     for (const auto& [tag, titel] : gelistet) marcheschwan += titel == "Dreißig Marcheschwan";
-    EXPECT_GT(marcheschwan, 0u);
-    EXPECT_LT(marcheschwan, 5u);
+    EXPECT_EQ(marcheschwan, 5u);
 
-    // Read back into a new set, the days come out the same.
+    // Read back into a new set, every entry comes back as the one entry it was: the same set
+    // (a yearly Jewish entry stays one yearly Jewish entry), the same events with the same UIDs.
     const Ergebnis ein = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"});
     ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
-    EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')), " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
-    EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
-    // The kind comes back from the categories, the advance notice from the alarm.
-    const Ergebnis uebersicht = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "9"});
-    EXPECT_NE(uebersicht.aus.find(" Pessach\n  Hochfest (allgemein)\n  Anzeigen von 2027 bis 2027, nicht löschen, "
-                                  "7 Tage vorher ankündigen."),
+    EXPECT_EQ(ein.aus, std::to_string(kGemischt.size()) + " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
+    const Ergebnis satzS = fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"});
+    const Ergebnis satzR = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "15"});
+    EXPECT_EQ(satzR.aus, satzS.aus);
+    EXPECT_NE(satzR.aus.find(" Pessach\n  Hochfest (jüdisch)\n  Anzeigen von    3 bis 9999, nicht löschen, "
+                             "7 Tage vorher ankündigen."),
               std::string::npos)
-        << uebersicht.aus;
-    // Read in once more, the entries the set already holds can be left out.
-    const std::string anzahl = ein.aus.substr(0, ein.aus.find(' '));
-    const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R", "--ohne-doppelte"});
-    EXPECT_EQ(nochmal.aus, "0 Gedenktage eingelesen, 0 Einträge übersprungen.\n" + anzahl +
-                               " Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+        << satzR.aus;
     EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
+    EXPECT_EQ(ohneStempel(lies("R.ics")), ohneStempel(lies("S.ics")));
+
+    // Read into the set it came from, every entry is recognised and can be left out; the set and
+    // its export stay as they were.
+    const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "S", "--ohne-doppelte"});
+    EXPECT_EQ(nochmal.aus, "0 Gedenktage eingelesen, 0 Einträge übersprungen.\n" + std::to_string(kGemischt.size()) +
+                               " Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"}).aus, satzS.aus);
+    exportiere("S", "S2.ics");
+    EXPECT_EQ(ohneStempel(lies("S2.ics")), ohneStempel(lies("S.ics")));
+
+    // A calendar program that dropped the X-TAGMERK- properties: its events are still known by
+    // their UIDs.
+    std::string fremd;
+    std::istringstream zeilen(lies("S.ics"));
+    bool imFeld = false;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        imFeld = zeile.starts_with("X-TAGMERK-") || (imFeld && zeile.starts_with(" "));
+        if (!imFeld) fremd += zeile + "\n";
+    }
+    schreibe("fremd.ics", fremd);
+    const Ergebnis ohneFelder = fuehreAus({"ical-einlesen", "fremd.ics", "--daten", "S", "--ohne-doppelte"});
+    EXPECT_TRUE(ohneFelder.aus.starts_with("0 Gedenktage eingelesen")) << ohneFelder.aus;
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"}).aus, satzS.aus);
 }
 
 TEST_F(Ical, GueltigFuerLibicalMitFesterUidUndBeschreibung) {
