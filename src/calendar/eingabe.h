@@ -41,6 +41,9 @@ int16_t gibListenlaenge(int16_t art);
 // The reckoning that checks and sets an input kind (Gregorian for 0, 5, 7; Julian for 4, 6).
 const ty_Kalender& gibEingabekalender(int16_t art);
 
+// The highest year the year field of an input kind accepts (13760 for Jewish input).
+int16_t gibHoechstesEingabejahr(int16_t art);
+
 // The checks on numbers already read from the fields.
 ty_Pruefung pruefeJahr(int16_t art, int32_t jahr);
 ty_Pruefung pruefeMonat(int16_t art, int32_t monat, int32_t jahr, int16_t listenlaenge);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calendar/islamisch.h"
+#include "calendar/jahrestage.h"
 #include "calendar/juedisch.h"
 #include "calendar/kalender.h"
 #include "calendar/kalendertexte.h"
@@ -179,15 +180,16 @@ constexpr std::array<ty_JuedischesFest, 25> juedischeFeste{{
     {"Taanit Ester", 6, 13, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, vomSabbatAufDonnerstag, 0,
      offen},
     {"Purim", 6, 14, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, ohneVerschiebung, 0, offen},
-    {"Schuschan Purim", 6, 15, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, ohneVerschiebung, 0, offen},
+    // When it falls on a Sabbath, its meal is held on the Sunday.
+    {"Schuschan Purim", 6, 15, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, vomSabbatAufSonntag, 0, offen},
     {"Pessach", 7, 15, fest, {8, 3, 6}, {7, 2, 6}, ohneVerschiebung, 0, offen},
     {"Jom haScho'a", 7, 27, fest, einTag, einTag, schoaVerschiebung, 5711, offen},
-    {"Jom haSikaron", 8, 4, fest, einTag, einTag, sikaronVerschiebung, 5708, 5763},
+    {"Jom haSikaron", 8, 4, fest, einTag, einTag, sikaronVerschiebung, 5709, 5763},
     {"Jom haSikaron", 8, 4, fest, einTag, einTag, sikaronVerschiebungAb5764, 5764, offen},
-    {"Jom haAtzma'ut", 8, 5, fest, einTag, einTag, atzmautVerschiebung, 5708, 5763},
+    {"Jom haAtzma'ut", 8, 5, fest, einTag, einTag, atzmautVerschiebung, 5709, 5763},
     {"Jom haAtzma'ut", 8, 5, fest, einTag, einTag, atzmautVerschiebungAb5764, 5764, offen},
     {"Lag baOmer", 8, 18, fest, einTag, einTag, ohneVerschiebung, 0, offen},
-    {"Jom Jeruschalajim", 8, 28, fest, einTag, einTag, ohneVerschiebung, 5727, offen},
+    {"Jom Jeruschalajim", 8, 28, fest, einTag, einTag, ohneVerschiebung, 5728, offen},
     {"Schawuot", 9, 6, fest, {2, 0, 0}, einTag, ohneVerschiebung, 0, offen},
     {"Schiwa Asar beTammus", 10, 17, fest, einTag, einTag, vomSabbatAufSonntag, 0, offen},
     {"Tischa beAw", 11, 9, fest, einTag, einTag, vomSabbatAufSonntag, 0, offen},
@@ -212,23 +214,27 @@ constexpr std::array<ty_MonatsFest, 8> islamischeFeste{{
     {"Id al-Adha", 12, 10, 4},
 }};
 
-// The fixed Coptic feasts, and the movable ones at a distance from Easter by the Julian reckoning.
-constexpr std::array<ty_MonatsFest, 4> koptischeFeste{{
+// The fixed Coptic feasts, and those held by the Julian calendar: Christmas on 29 Kiyahk, which
+// is 25 December of the Julian calendar, and on 28 Kiyahk in the year after a Coptic leap year,
+// so that it stays on that day; Easter by the Julian reckoning with Palm Sunday and Pentecost.
+constexpr std::array<ty_MonatsFest, 3> koptischeFeste{{
     {"Nairuz", 1, 1, 1},
     {"Fest des Kreuzes", 1, 17, 1},
-    {"Weihnachten", 4, 29, 1},
     {"Epiphanie", 5, 11, 1},
 }};
 
-struct ty_OsterFest {
+struct ty_JulianischesFest {
     std::string_view name;  // UTF-8
-    int16_t abstand;
+    ty_Anker anker;         // a Julian date or a distance from Easter (ty_Anker::advent is not used)
+    int16_t monat;
+    int16_t tag;            // the day of the month, or the distance from Easter Sunday
 };
 
-constexpr std::array<ty_OsterFest, 3> koptischeOsterfeste{{
-    {"Palmsonntag", abstandPalmsonntag},
-    {"Ostern", 0},
-    {"Pfingsten", abstandPfingsten},
+constexpr std::array<ty_JulianischesFest, 4> koptischeJulianischeFeste{{
+    {"Weihnachten", ty_Anker::datum, 12, 25},
+    {"Palmsonntag", ty_Anker::ostern, 0, abstandPalmsonntag},
+    {"Ostern", ty_Anker::ostern, 0, 0},
+    {"Pfingsten", ty_Anker::ostern, 0, abstandPfingsten},
 }};
 
 // ---------------------------------------------------------------------------------------------
@@ -257,8 +263,8 @@ const std::array<std::string, koptischeFeste.size()>& koptischeNamen() {
     static const auto namen = cp437Namen(koptischeFeste);
     return namen;
 }
-const std::array<std::string, koptischeOsterfeste.size()>& koptischeOsterNamen() {
-    static const auto namen = cp437Namen(koptischeOsterfeste);
+const std::array<std::string, koptischeJulianischeFeste.size()>& koptischeJulianischeNamen() {
+    static const auto namen = cp437Namen(koptischeJulianischeFeste);
     return namen;
 }
 
@@ -300,6 +306,11 @@ private:
     int32_t bis_;
     std::vector<ty_Fest> feste_;
 };
+
+// 1 January 1 (Julian) and 31 December 10000: the years of every calendar stay small numbers,
+// and the last Jewish year compared with other programs, 13760, ends within them.
+constexpr int32_t ersterFesttag = 1721424;
+constexpr int32_t letzterFesttag = 5373850;
 
 bool inKraft(int16_t jahr, int16_t vonJahr, int16_t bisJahr) {
     return jahr >= vonJahr && (bisJahr == offen || jahr <= bisJahr);
@@ -394,13 +405,17 @@ void sammleKirchliche(ty_Sammlung& s, const ty_Kalender& kal) {
 
 // The Jewish feasts.
 
-// The month a table month stands for in year y; 0 when the feast is not kept that year.
-// A day of Adar of a common year is kept in Adar II (WeAdar) of a leap year.
-int16_t monatImJahr(int16_t monat, ty_Monatsbezug bezug, int16_t y) {
-    switch (bezug) {
-        case ty_Monatsbezug::fest: return monat;
-        case ty_Monatsbezug::adarDesGemeinjahrs: return monat == 6 && istJuedSchaltjahr(y) ? 13 : monat;
-        case ty_Monatsbezug::nurSchaltjahr: return istJuedSchaltjahr(y) ? monat : 0;
+// The month a table month stands for in year y; 0 when the feast is not kept that year. A day
+// of Adar of a common year is kept as an anniversary of that day is (jahrestage.h): in Adar II
+// (WeAdar) of a leap year.
+int16_t monatImJahr(const ty_JuedischesFest& f, int16_t y) {
+    switch (f.bezug) {
+        case ty_Monatsbezug::fest: return f.monat;
+        case ty_Monatsbezug::adarDesGemeinjahrs: {
+            const ty_Jahrestage tage = gibGehalteneTage(ty_Jahrestagsregel::feiern, kaJuedisch, f.tag, f.monat, y);
+            return tage.anzahl == 0 ? 0 : tage.begin()->monat;
+        }
+        case ty_Monatsbezug::nurSchaltjahr: return istJuedSchaltjahr(y) ? f.monat : 0;
     }
     return 0;
 }
@@ -433,7 +448,7 @@ void sammleJuedische(ty_Sammlung& s, const ty_Festauswahl& auswahl) {
         for (std::size_t k = 0; k < juedischeFeste.size(); ++k) {
             const ty_JuedischesFest& f = juedischeFeste[k];
             const ty_Festdauer& d = israel ? f.israel : f.diaspora;
-            const int16_t monat = monatImJahr(f.monat, f.bezug, y);
+            const int16_t monat = monatImJahr(f, y);
             if (d.tage == 0 || monat == 0 || !inKraft(y, f.vonJahr, f.bisJahr)) continue;
             int32_t t = neujahr + gibJuedTageVorMonat(monat, y) + f.tag - 1;
             t += f.verschiebung[std::size_t(wochentagsIndex(t))];
@@ -468,9 +483,11 @@ void sammleKoptische(ty_Sammlung& s) {
     const ty_Jahre o = jahreVon(kalJulianisch, s);
     for (int16_t jahr = o.erstes; jahr <= o.letztes; ++jahr) {
         const int16_t ostern = kalJulianisch.gibOstersonntag(jahr);
-        for (std::size_t k = 0; k < koptischeOsterfeste.size(); ++k) {
-            const int16_t t = int16_t(ostern + koptischeOsterfeste[k].abstand);
-            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), koptischeOsterNamen()[k], ty_Festart::koptisch);
+        const uint8_t jt = kalJulianisch.gibJahrestyp(jahr);
+        for (std::size_t k = 0; k < koptischeJulianischeFeste.size(); ++k) {
+            const ty_JulianischesFest& f = koptischeJulianischeFeste[k];
+            const int16_t t = f.anker == ty_Anker::datum ? gibTagImJahrVon(f.tag, f.monat, jt) : int16_t(ostern + f.tag);
+            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), koptischeJulianischeNamen()[k], ty_Festart::koptisch);
         }
     }
 }
@@ -478,8 +495,10 @@ void sammleKoptische(ty_Sammlung& s) {
 }  // namespace
 
 std::vector<ty_Fest> gibFeste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
-    ty_Sammlung s(von, bis);
+    von = std::max(von, ersterFesttag);
+    bis = std::min(bis, letzterFesttag);
     if (von > bis) return {};
+    ty_Sammlung s(von, bis);
     sammleGesetzliche(s, auswahl.land);
     if (auswahl.kirchlich) {
         sammleKirchliche(s, auswahl.kirchlichJulianisch ? static_cast<const ty_Kalender&>(kalJulianisch)

@@ -32,6 +32,7 @@ struct ty_Fest {
 
 // The feasts of the chosen kinds from day `von` to day `bis` (Julian Day Numbers, both
 // included), in date order; feasts of one day in the order of ty_Festart, then of their tables.
+// Days before 1 January 1 (Julian) and after 31 December 10000 have none.
 std::vector<ty_Fest> gibFeste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl);
 // "gesetzlich", "kirchlich", "juedisch", "islamisch", "koptisch".
 std::string_view gibFestartName(ty_Festart art);

@@ -190,15 +190,15 @@ ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, ty_Kalenderart art, const t
 }
 
 void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
-                                int16_t tage, const std::function<void(const ty_Jahrestag&, int16_t)>& tue) {
+                                int16_t tage, const ty_Quelltagbesuch& tue) {
     if (tage <= 0 || !gibtEs(art, heute.tag, heute.monat, heute.jahr)) return;
     std::unique_ptr<ty_Datum> d = erzeugeDatum(art, heute);
     if (!d) return;
     for (int16_t abstand = 1; abstand <= tage; ++abstand) {
         d->geheTagVor();
         if (!d->istGueltig()) return;
-        for (const ty_Jahrestag& quelle : gibQuelltage(regel, art, {d->tag(), d->monat(), d->jahr()}))
-            tue(quelle, abstand);
+        const ty_Jahrestag gehalten{d->tag(), d->monat(), d->jahr()};
+        for (const ty_Jahrestag& quelle : gibQuelltage(regel, art, gehalten)) tue(quelle, gehalten, abstand);
     }
 }
 

@@ -71,12 +71,14 @@ ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int
 // days moved onto it. An invalid day gives none.
 ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute);
 
-// Calls tue(quelle, abstand) for each of the `tage` days after the day `heute` of calendar `art`,
-// abstand 1 .. tage, and each stored day kept on that day (gibQuelltage): the days whose memorial
-// days are announced on `heute` when their notice is at least `abstand`.
+// Calls tue(quelle, gehalten, abstand) for each day `gehalten` of the `tage` days after the day
+// `heute` of calendar `art`, abstand 1 .. tage, and each stored day `quelle` kept on it
+// (gibQuelltage): the days whose memorial days are announced on `heute` when their notice is at
+// least `abstand`.
+using ty_Quelltagbesuch =
+    std::function<void(const ty_Jahrestag& quelle, const ty_Jahrestag& gehalten, int16_t abstand)>;
 void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
-                                int16_t tage,
-                                const std::function<void(const ty_Jahrestag& quelle, int16_t abstand)>& tue);
+                                int16_t tage, const ty_Quelltagbesuch& tue);
 
 // The month in which a feast or birthday on day `tag` of the Adar of a common year (month 6)
 // is kept in Jewish year `jahr`: WeAdar (13) in a leap year for days 1 to 29, else the month

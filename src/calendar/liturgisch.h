@@ -47,6 +47,15 @@ int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj);
 int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj);
+// The season of day t with the first later day whose season may differ: the season holds from t
+// to ende - 1, so that a day carried on within it need not look through the boundaries again.
+struct ty_Kirchenzeitspanne {
+    int16_t zeit = 0;
+    int16_t ende = 0;
+};
+ty_Kirchenzeitspanne gibKirchenzeitspanne(int16_t t, const ty_Kirchenjahr& kj);
+// The week of day t that lies in season zeit.
+int16_t gibKirchenjahrWocheIn(int16_t t, int16_t zeit, const ty_Kirchenjahr& kj);
 
 std::string gibNameKatholisch(const ty_DatumJulianisch& datum);
 std::string gibNameKatholischAlt(const ty_DatumJulianisch& datum);

@@ -14,6 +14,7 @@
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
 #include "ical/eintragsfelder.h"
+#include "ical/icalfeste.h"
 #include "ical/icaltext.h"
 #include "ical/kennung.h"
 #include "ical/vorkommen.h"
@@ -113,7 +114,7 @@ ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const s
 }  // namespace
 
 ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t vonJahr, int16_t bisJahr,
-                           std::time_t zeit) {
+                           std::time_t zeit, const ty_Festauswahl* feste) {
     icalerror_set_errors_are_fatal(0);
     const ty_Gedenkvorkommen gesammelt = datei ? sammleVorkommen(*datei, vonJahr, bisJahr) : ty_Gedenkvorkommen{};
 
@@ -149,6 +150,7 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;
     }
+    if (feste) zahlen.ereignisse += schreibeFestereignisse(aus, *feste, vonJahr, bisJahr, zeit);
     aus << text.substr(ende);
     icalmemory_free_buffer(huelle);
     return zahlen;

@@ -16,6 +16,7 @@
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "ical/icaldatum.h"
+#include "ical/icalfeste.h"
 #include "ical/eintragsfelder.h"
 #include "ical/icaltext.h"
 #include "ical/kennung.h"
@@ -72,7 +73,7 @@ std::string dieDatei(std::string_view name) { return "Die Datei " + std::string(
 
 // --- one event
 
-enum class ty_Ausgang : uint8_t { eintrag, mitUhrzeit, andereRegel, mehrtaegig, fehlerhaft };
+enum class ty_Ausgang : uint8_t { eintrag, mitUhrzeit, andereRegel, mehrtaegig, fehlerhaft, fest };
 
 struct ty_Bewertung {
     ty_Ausgang ausgang = ty_Ausgang::fehlerhaft;
@@ -219,6 +220,10 @@ std::string gibTitel(icalcomponent* ereignis, bool& gekuerzt) {
 
 ty_Bewertung bewerte(icalcomponent* ereignis) {
     ty_Bewertung b;
+    if (istFestereignis(ereignis)) {
+        b.ausgang = ty_Ausgang::fest;
+        return b;
+    }
     if (hat(ereignis, ICAL_RECURRENCEID_PROPERTY)) {
         b.ausgang = ty_Ausgang::andereRegel;
         return b;
@@ -309,6 +314,7 @@ void nimmAuf(ty_Icalimport& ergebnis, ty_Gesehene& gesehen, icalcomponent* kompo
         case ty_Ausgang::andereRegel: ++ergebnis.andereRegel; break;
         case ty_Ausgang::mehrtaegig: ++ergebnis.mehrtaegig; break;
         case ty_Ausgang::fehlerhaft: ++ergebnis.fehlerhaft; break;
+        case ty_Ausgang::fest: ++ergebnis.feste; break;
     }
 }
 
@@ -433,12 +439,13 @@ std::string gibEinlesebericht(const ty_Icalimport& e, int32_t eingelesen) {
     std::string bericht = mitZahl(eingelesen, "Gedenktag", "Gedenktage") + " eingelesen";
     if (e.gekuerzt > 0) bericht += " (" + mitZahl(e.gekuerzt, "Beschreibung", "Beschreibungen") + " gekürzt)"_cp;
     bericht += ", " + mitZahl(e.uebersprungen(), "Eintrag", "Einträge"_cp) + " übersprungen"_cp;
-    const std::array<std::pair<int32_t, std::string>, 5> gruende{{
+    const std::array<std::pair<int32_t, std::string>, 6> gruende{{
         {e.mitUhrzeit, "mit Uhrzeit"},
         {e.andereRegel, "mit anderer Regel"},
         {e.mehrtaegig, "mehrtägig"_cp},
         {e.fehlerhaft, "fehlerhaft"},
         {e.andereArt, "keine Termine"},
+        {e.feste, e.feste == 1 ? "Fest" : "Feste"},
     }};
     std::string liste;
     for (const auto& [n, grund] : gruende) {

@@ -27,7 +27,8 @@ struct ty_Icalimport {
     int32_t mehrtaegig = 0;   // events over several days
     int32_t fehlerhaft = 0;   // events without a valid start or with a broken rule
     int32_t andereArt = 0;    // to-dos, journal entries and the like
-    int32_t uebersprungen() const { return mitUhrzeit + andereRegel + mehrtaegig + fehlerhaft + andereArt; }
+    int32_t feste = 0;        // feasts of an export (X-TAGMERK-FEST), which the program computes itself
+    int32_t uebersprungen() const { return mitUhrzeit + andereRegel + mehrtaegig + fehlerhaft + andereArt + feste; }
 };
 
 // The largest file taken: a calendar of memorial days is far smaller.

@@ -374,11 +374,11 @@ void ty_Gedenkdatei::setzeJahrestagsregel(ty_Jahrestagsregel regel) {
 
 std::vector<uint8_t> ty_Gedenkdatei::gibIndexMitStand() const {
     const auto bild = index_.gibBytes();
-    ty_Satzstand neuerStand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
-    neuerStand.jahrestagsregel = uint8_t(jahrestagsregel_);
-    const auto stand = gibStandBytesMitRegel(neuerStand);
+    ty_Satzstand stand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
+    stand.jahrestagsregel = uint8_t(jahrestagsregel_);
+    const auto standBytes = gibStandBytesMitRegel(stand);
     std::vector<uint8_t> bytes(bild.begin(), bild.end());
-    bytes.insert(bytes.end(), stand.begin(), stand.end());
+    bytes.insert(bytes.end(), standBytes.begin(), standBytes.end());
     return bytes;
 }
 

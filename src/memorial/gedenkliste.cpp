@@ -64,9 +64,11 @@ bool qualifiziert(const ty_Gedenktag& e, int16_t jahr, int16_t art) {
     return qualifiziert(e.vonJahr, e.bisJahr, e.bereich, jahr, art);
 }
 
-std::string gibMonatstext(const ty_Gedenktag& e, int16_t art) {
-    if (art == 0) return std::to_string(e.monat);
-    return gibMonatsname(art, e.monat);
+std::string gibMonatstext(const ty_Gedenktag& e, int16_t art) { return gibMonatstext(e.monat, art); }
+
+std::string gibMonatstext(int32_t monat, int16_t art) {
+    if (art == 0) return std::to_string(monat);
+    return gibMonatsname(art, monat);
 }
 
 void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintragswerte& werte,
@@ -123,9 +125,9 @@ void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& date
                int16_t art, std::size_t kapazitaet, std::vector<std::size_t>* enden) {
     liste.clear();
     if (enden) enden->clear();
-    fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag&) {
-        const std::string tag = std::to_string(e.tag);
-        const std::string monat = gibMonatstext(e, art);
+    fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag& gehalten) {
+        const std::string tag = std::to_string(gehalten.tag);
+        const std::string monat = gibMonatstext(gehalten.monat, art);
         const ty_Eintragswerte werte{tag, monat, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
                                      e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::bald, kapazitaet);

@@ -55,6 +55,7 @@ bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
 // "$Gedenktag.Monat$" of an entry in a list of calendar kind `art`: the number for kind 0, the
 // month's name for the Jewish and the Islamic calendar.
 std::string gibMonatstext(const ty_Gedenktag& eintrag, int16_t art);
+std::string gibMonatstext(int32_t monat, int16_t art);
 
 // What an entry puts in for the variables of a list.
 struct ty_Eintragswerte {
@@ -69,11 +70,12 @@ void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintr
 
 // The lookup of the memorial days of a day that every list, mark and export uses, under the
 // set's rule (ty_Gedenkdatei::jahrestagsregel, calendar/jahrestage.h). `heute` is the day in
-// calendar kind `art` (0, 1 or 2); r is an entry's ".INH" record and `jahrestag` its stored day
-// with the year of the anniversary that is kept (30 Du'l-hiddscha of the year before on a
-// 1 Muharram). Both move the set's reading positions; the caller puts the set back on its
-// current entry (stelleEin(false)).
-using ty_Eintragsbesuch = std::function<void(int32_t r, const ty_Gedenktag& e, const ty_Jahrestag& jahrestag)>;
+// calendar kind `art` (0, 1 or 2); r is an entry's ".INH" record. For the day's own entries
+// `tag` is the entry's stored day with the year of the anniversary that is kept (30 Du'l-hiddscha
+// of the year before on a 1 Muharram); for announcements it is the day the entry is kept on.
+// Both move the set's reading positions; the caller puts the set back on its current entry
+// (stelleEin(false)).
+using ty_Eintragsbesuch = std::function<void(int32_t r, const ty_Gedenktag& e, const ty_Jahrestag& tag)>;
 
 // Every entry of the calendar kept on the day and shown in the year of that anniversary: the
 // chain of the day itself first, then the chains of the days kept on it (30 Marcheschwan on a
@@ -86,7 +88,8 @@ inline constexpr int16_t hoechsteVorausTage = 99;
 
 // Every entry of the calendar announced on the day: kept on one of the days after it within its
 // notice (counted in days to the day it is kept) and shown in the year of the day. The nearest
-// first, within one day in the order of fuerJedenHeutigenEintrag; each entry once.
+// first, within one day in the order of fuerJedenHeutigenEintrag; each entry once, with the
+// day it is kept on.
 void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
                           const ty_Eintragsbesuch& tue);
 
@@ -113,16 +116,17 @@ void besucheAngekuendigte(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, i
                           Zellen&& zellen, Tue&& tue) {
     if (art < 0 || art > 2) return;
     std::vector<int32_t> gezeigt;
-    fuerJedenKommendenQuelltag(regel, ty_Kalenderart(art), heute, tage, [&](const ty_Jahrestag& quelle, int16_t abstand) {
+    const auto besuche = [&](const ty_Jahrestag& quelle, const ty_Jahrestag& gehalten, int16_t abstand) {
         if (!ty_Index::istZelle(quelle.tag, quelle.monat)) return;
         zellen(quelle.tag, quelle.monat, [&](int32_t r, const auto& e) {
             if (gibVorausTage(e.vorausTage) < abstand || !qualifiziert(e.vonJahr, e.bisJahr, e.bereich, heute.jahr, art))
                 return;
             if (std::find(gezeigt.begin(), gezeigt.end(), r) != gezeigt.end()) return;
             gezeigt.push_back(r);
-            tue(r, e, quelle);
+            tue(r, e, gehalten);
         });
-    });
+    };
+    fuerJedenKommendenQuelltag(regel, ty_Kalenderart(art), heute, tage, besuche);
 }
 
 // `enden`, when given, receives the length of the list behind each entry, so that a page can cut

@@ -1,4 +1,5 @@
 #include "shell/anwendung.h"
+#include "shell/palette.h"
 
 #include "basis/grafiktreiber.h"
 #include "basis/hilfedialog.h"
@@ -121,7 +122,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     mindestgroesse = mindestTerminal;
     initGrundanwendung();
-    schonerWartezeit = 300;
+    schonerWartezeit = kStandardSchonerWartezeit;
     if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
@@ -242,6 +243,7 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcBildschirm: return "Bildschirm";
         case hcLernprogramm: return "Lernprogramm";
         case hcKalenderblatt: return "Kalenderblatt";
+        case hcFeste: return "FesteFeiertage";
         default: return "Kapitel";
     }
 }

@@ -78,7 +78,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
             const uint16_t antwort =
                 zeigeMeldungMit(meldungsgrenzen(60, 11, 0),
                                 zentriert(f.meldung()) + "\n" + zentriert("Noch einmal versuchen, einen anderen Satz wählen oder beenden?"_cp),
-                                "~N~ochmal", "~A~nderer", {}, mfError | mfYesButton | mfNoButton | mfCancelButton);
+                                nachSprache("~N~ochmal", "~R~etry"), nachSprache("~A~nderer", "~O~ther"), {},
+                                mfError | mfYesButton | mfNoButton | mfCancelButton);
             if (antwort == cmYes) continue;
             if (antwort != cmNo) return nullptr;
             if (const auto name = waehleAnderenSatz(app, "Öffnen"_cp, inh, rueckfrage)) inh = *name;
@@ -91,7 +92,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
             const uint16_t antwort = zeigeMeldungMit(
                 meldungsgrenzen(60, 12, 0),
                 grund + "\n" + zentriert("Mit einem neuen, leeren Satz unter anderem Namen beginnen oder beenden?"),
-                "~N~euer", "~E~nde", {}, mfError | mfYesButton | mfNoButton);
+                nachSprache("~N~euer", "~N~ew"), nachSprache("~E~nde", "~Q~uit"), {}, mfError | mfYesButton | mfNoButton);
             if (antwort != cmYes) return nullptr;
             if (const auto name = waehleAnderenSatz(app, "Öffnen"_cp, gibFreienNamen(inh), rueckfrage)) inh = *name;
         }

@@ -16,6 +16,7 @@
 #include "shell/datumspruefer.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
+#include "shell/jahrestagsdialog.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/listviewer.h"
@@ -146,6 +147,9 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
     insert(std::make_unique<TButton>(TRect(66, 13, 79, 15), "~E~infügen"_cp, cmEinfuegen, bfDefault));
     insert(std::make_unique<TButton>(TRect(66, 15, 79, 17), "E~r~setzen", cmErsetzen, bfNormal));
     insert(std::make_unique<TButton>(TRect(66, 17, 79, 19), "~L~öschen"_cp, cmLoeschen, bfNormal));
+    hinweis = insert(std::make_unique<TStaticText>(TRect(2, 9, w - 3, 10), ""));
+    regelzeile = insert(std::make_unique<TStaticText>(TRect(2, 11, 64, 12), ""));
+    insert(std::make_unique<TButton>(TRect(66, 11, 79, 13), "Jahresta~g~e", cmJahrestage, bfNormal));
 
     zaehler = insert(std::make_unique<ty_Zaehler>(TRect(35, h - 1, 60, h), "Eintrag", &gedenkdatei.index().anzahl));
     zaehler->leertext = "Keine Einträge"_cp;
@@ -157,6 +161,7 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
         zeigeLeer();
     }
     pruefeBefehle();
+    zeigeHinweis();
     erstesFeld->select();
 }
 
@@ -180,11 +185,13 @@ void ty_Gedenkfenster::handleEvent(TEvent& event) {
     }
     pruefeBefehle();
     ty_Datumsdialog::handleEvent(event);
+    zeigeHinweis();
     if (event.what != evCommand) return;
     switch (event.command) {
         case cmWeiter: weiter(); break;
         case cmZurueck: zurueck(); break;
         case cmSuchen: suche(); break;
+        case cmJahrestage: waehleRegel(); break;
         case cmLoeschen: loesche(); break;
         case cmErsetzen:
             if (formularEinfuegbar()) ersetze();
@@ -211,6 +218,26 @@ void ty_Gedenkfenster::setzeFormular(std::span<const uint8_t, datensatzLaenge> d
     std::array<std::byte, datensatzLaenge> roh{};
     std::transform(daten.begin(), daten.end(), roh.begin(), [](uint8_t b) { return std::byte(b); });
     setData(roh);
+}
+
+void ty_Gedenkfenster::zeigeHinweis() {
+    if (!hinweis || !regelzeile) return;
+    ty_Gedenktag e;
+    liesFelder(e, gibFormular());
+    const ty_Jahrestagsregel regel = gedenkdatei.jahrestagsregel();
+    const auto art = ty_Kalenderart(gibMonatsnamenZeile(e.bereich));
+    const std::string text = gibVerlegungshinweis(regel, art, int16_t(e.tag), int16_t(e.monat));
+    const std::string neu = text.empty() ? text : "Hinweis: " + text + ".";
+    if (hinweis->getText() != neu) hinweis->setText(neu);
+    const std::string zeile = "Jahrestage in Jahren ohne ihren Tag: " + gibRegeltext(regel);
+    if (regelzeile->getText() != zeile) regelzeile->setText(zeile);
+}
+
+void ty_Gedenkfenster::waehleRegel() {
+    ty_Jahrestagsregel regel = gedenkdatei.jahrestagsregel();
+    if (!waehleJahrestagsregel(regel)) return;
+    gedenkdatei.setzeJahrestagsregel(regel);
+    zeigeHinweis();
 }
 
 void ty_Gedenkfenster::zeigeLeer() {

@@ -12,6 +12,7 @@
 #include "memorial/fehlermelder.h"
 #include "shell/datumsdialog.h"
 #include "shell/gedenkzaehler.h"
+#include "tv/statictext.h"
 
 class ty_Gedenkdatei;
 
@@ -22,6 +23,7 @@ enum : uint16_t {
     cmLoeschen = 203,
     cmErsetzen = 204,
     cmEinfuegen = 205,
+    cmJahrestage = 206,
 };
 
 // What the kind-of-search question offers.
@@ -50,12 +52,17 @@ public:
     void ersetze();
     void loesche();
     void suche();
+    // Lets the user choose the set's rule for anniversaries (jahrestagsdialog.h).
+    void waehleRegel();
 
     // The form's data record, and loading one into the form.
     ty_Eintragsdaten gibFormular();
     void setzeFormular(std::span<const uint8_t, datensatzLaenge> daten);
 
     ty_Zaehler* zaehler = nullptr;
+    // Where the entry of the form is kept in years that lack or move its day, and the set's rule.
+    TStaticText* hinweis = nullptr;
+    TStaticText* regelzeile = nullptr;
     ty_Gedenkdatei& gedenkdatei;
     // The text of the last successful or current search; empty after a failed one.
     std::string suchText;
@@ -75,6 +82,7 @@ private:
     void datumSuche(const ty_Gedenktag& schluessel);
     void textSuche(ty_Gedenktag& schluessel, bool abAnfang);
     bool kommtVor(const std::string& text);
+    void zeigeHinweis();
 
     int16_t jahr_;
     ty_Fehlermelder& fehlerstand_;

@@ -1,4 +1,5 @@
 #include "shell/mustermenue.h"
+#include "shell/palette.h"
 
 #include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
@@ -72,6 +73,7 @@ void wendeEinstellungenAn(ty_Musterstand& stand) {
             break;
     }
     stand.sommerzeitAutomatisch = gibZeichenAn(zeile, p + 2) == '+';
+    if (stand.schonerWartezeit) *stand.schonerWartezeit = gibSchonerWartezeit(zeile);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "calendar/kirchenjahr.h"
 #include "calendar/liturgisch.h"
 #include "calendar/tagesfunktionen.h"
+#include "dos/codepage.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
 
@@ -87,7 +88,25 @@ std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl)
     return texte;
 }
 
-ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* datei, int32_t heute) {
+std::vector<ty_Fest> gibBlattfeste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
+    ty_Festauswahl ohneKirchliche = auswahl;
+    ohneKirchliche.kirchlich = false;
+    return gibFeste(von, bis, ohneKirchliche);
+}
+
+std::string gibFesttext(const ty_Fest& fest) {
+    switch (fest.art) {
+        case ty_Festart::gesetzlich: return "Feiertag: " + fest.name;
+        case ty_Festart::juedisch: return "Jüdisches Fest: "_cp + fest.name;
+        case ty_Festart::islamisch: return "Islamisches Fest: " + fest.name;
+        case ty_Festart::koptisch: return "Koptisches Fest: " + fest.name;
+        case ty_Festart::kirchlich: break;
+    }
+    return "Fest: " + fest.name;
+}
+
+ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* datei, int32_t heute,
+                               const ty_Festauswahl* auswahl) {
     ty_Festrechner fest(gibFestrechnung(blatt.monat().kalender));
     const bool juedisch = blatt.monat().kalender == kaJuedisch;
     for (int16_t i = 0; i < blatt.anzahl(); ++i) {
@@ -97,7 +116,19 @@ ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* date
         m.sonntag = t.wochentag == wtSonntag || (juedisch && t.wochentag == wtSamstag);
         m.fest = fest.istFest(t.tageszahl);
     }
+    if (auswahl) {
+        feste_ = gibBlattfeste(blatt.ersterTag(), blatt.letzterTag(), *auswahl);
+        markiereFeste(blatt);
+    }
     if (datei) markiereGedenktage(blatt, *datei);
+}
+
+void ty_Blattmarken::markiereFeste(const ty_Monatsblatt& blatt) {
+    for (const ty_Fest& f : feste_) {
+        ty_Tagesmarken& m = marken_[std::size_t(blatt.indexVon(f.tageszahl))];
+        if (f.art == ty_Festart::gesetzlich) m.feiertag = true;
+        else m.weiteresFest = true;
+    }
 }
 
 void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkdatei& datei) {

@@ -34,12 +34,29 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
     return b;
 }
 
-// The texts the constructor made, cut as a list inserts them.
-ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art) {
-    return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
+// The texts the constructor made, cut as a list inserts them; an announcement with those of the
+// day it is kept on.
+ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art, const ty_Jahrestag* gehalten,
+                          std::string& tag, std::string& monat) {
+    if (!gehalten) return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
+    return {e.gibTagtext(*gehalten, tag), e.gibMonatstext(*gehalten, art, monat), e.bedeutungText, e.bereichText,
+            e.beschreibungText};
 }
 
 }  // namespace
+
+std::string_view ty_Bestandseintrag::gibTagtext(const ty_Jahrestag& gehalten, std::string& ersatz) const {
+    if (gehalten.tag == tag) return tagText;
+    ersatz = std::to_string(gehalten.tag);
+    return ersatz;
+}
+
+std::string_view ty_Bestandseintrag::gibMonatstext(const ty_Jahrestag& gehalten, int16_t art,
+                                                   std::string& ersatz) const {
+    if (gehalten.monat == monat) return monatText[std::size_t(art)];
+    ersatz = alsWert(::gibMonatstext(gehalten.monat, art));
+    return ersatz;
+}
 
 ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
     std::unordered_map<int32_t, int32_t> nachSatz;
@@ -71,13 +88,15 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
     }
 }
 
-void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<int32_t>& nummern) const {
-    nummern.clear();
+void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde) const {
+    funde.clear();
     if (art < 0 || art > 2) return;
     const auto zellen = [this](int32_t tag, int32_t monat, const auto& besuch) {
         for (int32_t i : zelle(tag, monat).heute) besuch(i, eintraege_[std::size_t(i)]);
     };
-    const auto merke = [&](int32_t i, const ty_Bestandseintrag&, const ty_Jahrestag&) { nummern.push_back(i); };
+    const auto merke = [&](int32_t i, const ty_Bestandseintrag&, const ty_Jahrestag& tag) {
+        funde.push_back({i, tag});
+    };
     if (bald) besucheAngekuendigte(regel_, heute, art, hoechsteVoraus_[std::size_t(art)], zellen, merke);
     else besucheGehaltene(regel_, heute, art, zellen, merke);
 }
@@ -95,10 +114,11 @@ void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) {
 void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
     enden_.clear();
-    sammle(false, {tag_, monat_, jahr}, art, nummern_);
-    for (int32_t i : nummern_) {
-        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(i)], art), ty_Listenvariable::heute,
-                        kTextHoechstlaenge);
+    sammle(false, {tag_, monat_, jahr}, art, funde_);
+    std::string tag, monat;
+    for (const ty_Fund& f : funde_) {
+        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(f.nummer)], art, nullptr, tag, monat),
+                        ty_Listenvariable::heute, kTextHoechstlaenge);
         enden_.push_back(liste_.size());
     }
     liste.setzeEintraege(liste_, enden_);
@@ -107,10 +127,11 @@ void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster
 void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
     enden_.clear();
-    sammle(true, {tag_, monat_, jahr}, art, nummern_);
-    for (int32_t i : nummern_) {
-        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(i)], art), ty_Listenvariable::bald,
-                        kTextHoechstlaenge);
+    sammle(true, {tag_, monat_, jahr}, art, funde_);
+    std::string tag, monat;
+    for (const ty_Fund& f : funde_) {
+        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(f.nummer)], art, &f.gehalten, tag, monat),
+                        ty_Listenvariable::bald, kTextHoechstlaenge);
         enden_.push_back(liste_.size());
     }
     liste.setzeEintraege(liste_, enden_);
@@ -118,6 +139,6 @@ void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster,
 
 void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
                                         int16_t art) {
-    sammle(true, {tag_, monat_, jahr}, art, nummern_);
-    liste.setze(nummern_.empty() ? std::string_view() : muster);
+    sammle(true, {tag_, monat_, jahr}, art, funde_);
+    liste.setze(funde_.empty() ? std::string_view() : muster);
 }

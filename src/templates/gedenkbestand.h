@@ -28,6 +28,11 @@ struct ty_Bestandseintrag {
     // True when a value holds a "$", which a later replacement could take for a name.
     bool mitDollar = false;
 
+    // "$Gedenktag.Tag$" and "$Gedenktag.Monat$" of an announcement kept on the day `gehalten`:
+    // the texts made for the entry's own day, else those of that day (in `ersatz`).
+    std::string_view gibTagtext(const ty_Jahrestag& gehalten, std::string& ersatz) const;
+    std::string_view gibMonatstext(const ty_Jahrestag& gehalten, int16_t art, std::string& ersatz) const;
+
     bool qualifiziert(int16_t jahr, int16_t art) const { return ::qualifiziert(vonJahr, bisJahr, bereich, jahr, art); }
 };
 
@@ -44,10 +49,16 @@ public:
     const std::vector<ty_Bestandseintrag>& eintraege() const { return eintraege_; }
     ty_Jahrestagsregel jahrestagsregel() const { return regel_; }
 
-    // The entries (indices into eintraege()) that the lists of the day `heute` of calendar `art`
-    // show, found as the open set finds them (besucheGehaltene, besucheAngekuendigte): kept on
-    // the day, or announced on it (bald). `nummern` is emptied first.
-    void sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<int32_t>& nummern) const;
+    // An entry of a list: its index into eintraege() and, for an announcement, the day it is
+    // kept on.
+    struct ty_Fund {
+        int32_t nummer = 0;
+        ty_Jahrestag gehalten;
+    };
+    // The entries that the lists of the day `heute` of calendar `art` show, found as the open set
+    // finds them (besucheGehaltene, besucheAngekuendigte): kept on the day, or announced on it
+    // (bald). `funde` is emptied first.
+    void sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde) const;
 
     void waehleTag(int16_t tag, int16_t monat) override;
     void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
@@ -64,7 +75,7 @@ private:
     // The day chosen by waehleTag.
     int16_t tag_ = 0;
     int16_t monat_ = 0;
-    std::vector<int32_t> nummern_;
+    std::vector<ty_Fund> funde_;
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
     std::string liste_;

@@ -6,6 +6,7 @@
 #include "calendar/kalendertexte.h"
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
+#include "calendar/sommerzeit.h"
 #include "calendar/tagesfunktionen.h"
 #include "calendar/zykluskalender.h"
 #include "dos/codepage.h"
@@ -29,15 +30,23 @@ void juedJahrestypText(std::string& ziel, int16_t laenge) {
         ziel += juedJahrestypTexte()[static_cast<std::size_t>(typ)];
 }
 
+// A calendar with names for its months (Jewish, Islamic, Coptic) counts its days from an epoch;
+// a day before it has no date there. Its day, month and year then read, as a template
+// "$Tag.islamisch$. $Monat.islamisch$ $Jahr.islamisch$" writes them, "vor Beginn der Zählung."
+bool istVorBeginnDerZaehlung(const ty_Datum& d, ty_Kalenderart art) {
+    return !d.istGueltig() && art != kaGregorianisch && art != kaJulianisch;
+}
+
 // Steps 1 to 4 of every calendar.
 void tag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
-    zahl(z, d.istGueltig() ? d.tag() : 0);
+    if (istVorBeginnDerZaehlung(d, art)) z += "vor Beginn der Zählung"_cp;
+    else zahl(z, d.istGueltig() ? d.tag() : 0);
 }
 
 void jahr(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
-    zahl(z, d.istGueltig() ? d.jahr() : 0);
+    if (!istVorBeginnDerZaehlung(d, art)) zahl(z, d.istGueltig() ? d.jahr() : 0);
 }
 
 void tageszahl(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
@@ -48,8 +57,7 @@ void tageszahl(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
 void monat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
     if (art == kaGregorianisch || art == kaJulianisch) zahl(z, d.monat());
-    else if (d.istGueltig()) z += gibMonatsname(art, d.monat());
-    else z += "0.";
+    else if (d.istGueltig()) z += gibMonatsname(art, d.monat(), d.jahr());
 }
 
 // Steps 8 to 35: computus, movable feasts and the names of the day, Gregorian and Julian.
@@ -201,9 +209,11 @@ void minute(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
     z += s.substr(s.size() - 2);
 }
 
+// Summer or winter time of the day shown at the hour shown; the flag of the date object tells
+// that of the moment today was last taken.
 void zeitform(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
     const ty_DatumGregorianisch& d = g.gregorianisch();
-    z += zeitformTexte()[d.sommerzeit ? 1 : 0];
+    z += zeitformTexte()[istSommerzeit(static_cast<int16_t>(d.tagImJahr), d.jahr(), d.stunde) ? 1 : 0];
 }
 
 // Steps 45 to 61: the Jewish year current on 1 January (J) and the year of the day (K).

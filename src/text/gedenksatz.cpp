@@ -47,7 +47,7 @@ ty_Satznamen gibSatznamen(std::string_view basisCp437) {
 
 bool ty_Werkzeugrueckfrage::frage(std::string_view) { return antwort; }
 
-void ty_Werkzeugrueckfrage::hinweis(std::string_view text) { fehler_ << alsMeldungszeile(text) << "\n"; }
+void ty_Werkzeugrueckfrage::hinweis(std::string_view text) { fehler_ << alsMeldung(alsMeldungszeile(text)) << "\n"; }
 
 std::string alsMeldungszeile(std::string_view cp437) {
     if (!cp437.empty() && cp437.front() == '\x03') cp437.remove_prefix(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "ical/icalimport.h"
 #include "memorial/einlesen.h"
 #include "text/befehlszeile.h"
+#include "text/festbefehle.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
@@ -44,7 +46,10 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 
     const auto datei = oeffneZumLesen(basis, fehler, aufruf.option("--jahrestage"));
     std::ostringstream kalender;
-    const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
+    const std::optional<ty_Festauswahl> feste =
+        aufruf.option("--feste") ? std::optional(gibEingestellteFestauswahl()) : std::nullopt;
+    const ty_Icalexport zahlen =
+        schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr), feste ? &*feste : nullptr);
     if (datei) datei->schliesse();
     const auto ausgabe = aufruf.option("--ausgabe");
     // Standard output as such: it may be a file the shell opened for appending.
@@ -80,4 +85,9 @@ int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler
     verwerfen.gibFrei();
     return schliesseNachEinlesen(*datei, ziel, bericht, cp437ZuUtf8(gibEinlesebericht(*gelesen, bericht.eingelesen)),
                                  aus, fehler);
+}
+
+int fuehreIcalbefehlAus(const std::vector<std::string>& argumente, const ty_Aufruf& aufruf, std::ostream& aus,
+                        std::ostream& fehler) {
+    return argumente.at(0) == "ical" ? exportiereIcal(aufruf, aus, fehler) : liesIcalEin(aufruf, aus, fehler);
 }

@@ -13,6 +13,7 @@
 #include "text/aufruf.h"
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 
@@ -67,6 +68,14 @@ std::vector<ty_Termin> gibGedenktermine(ty_Gedenkdatei& datei, int32_t erster, i
     return termine;
 }
 
+std::vector<ty_Termin> gibFesttermine(int32_t erster, int32_t tage, const ty_Festauswahl& auswahl) {
+    std::vector<ty_Termin> termine;
+    const int32_t letzter = std::min(erster + tage - 1, gibLetztenBlatttag(kaGregorianisch));
+    for (const ty_Fest& f : gibBlattfeste(erster, letzter, auswahl))
+        termine.push_back({f.tageszahl, gibFesttext(f), f.tageszahl - erster});
+    return termine;
+}
+
 std::string gibRestzeit(int32_t verbleibend) {
     if (verbleibend == 0) return "heute";
     if (verbleibend == 1) return "morgen";
@@ -85,13 +94,18 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
         const std::string& angabe = aufruf->positionen[0];
         const auto felder = zerlegeDatum(gibPunktdatum(angabe, true));
         if (!felder) brichAufrufAb("Ungültiges Datum \"" + angabe + "\".");
-        if (!setzeGeprueftesDatum(gruppe, eaGregorianisch, *felder, fehler)) return kFalscherAufruf;
+        if (!setzeGeprueftesDatum(gruppe, eaGregorianisch, *felder, angabe, fehler)) return kFalscherAufruf;
     }
     const int32_t erster = gruppe.gregorianisch().julianischerTag;
 
-    std::vector<ty_Termin> termine;
-    if (const auto datei = oeffneZumLesen(aufruf->option("--daten"), fehler))
-        termine = gibGedenktermine(*datei, erster, tage);
+    std::vector<ty_Termin> termine = gibFesttermine(erster, tage, gibFesteinstellungen().auswahl);
+    if (const auto datei = oeffneZumLesen(aufruf->option("--daten"), fehler)) {
+        const std::vector<ty_Termin> gedenken = gibGedenktermine(*datei, erster, tage);
+        termine.insert(termine.end(), gedenken.begin(), gedenken.end());
+    }
+    // In date order; on one day the feasts before the memorial days.
+    std::stable_sort(termine.begin(), termine.end(),
+                     [](const ty_Termin& a, const ty_Termin& b) { return a.tageszahl < b.tageszahl; });
 
     std::string text;
     for (const ty_Termin& t : termine) {

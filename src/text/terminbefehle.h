@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/feste.h"
+
 class ty_Gedenkdatei;
 
 struct ty_Termin {
@@ -24,6 +26,11 @@ struct ty_Termin {
 // them whose notice has begun on `erster`, in date order and, on one day, in the order the
 // templates list them. Days after 31 December 9999 are not looked at.
 std::vector<ty_Termin> gibGedenktermine(ty_Gedenkdatei& datei, int32_t erster, int32_t tage);
+
+// The feasts of the kinds chosen on the `tage` days from `erster` on ("Feiertag: Karfreitag",
+// "Jüdisches Fest: Pessach"); the Christian feasts are no kind to choose and are not listed, as
+// in the templates' $Feste$.
+std::vector<ty_Termin> gibFesttermine(int32_t erster, int32_t tage, const ty_Festauswahl& auswahl);
 
 // "heute", "morgen", "in 3 Tagen".
 std::string gibRestzeit(int32_t verbleibend);

@@ -2,6 +2,8 @@
 // rules that give a day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calendar/kalendertexte.h"
 #include "calendar/liturgisch.h"
 #include "calendar/tagesfunktionen.h"
@@ -112,6 +114,24 @@ TEST(Liturgisch, KirchenjahrWoche) {
     EXPECT_EQ(gibKirchenjahrWoche(christkoenig->tagImJahr + 1, 2000, kalGregorianisch), 34);
 }
 
+// The span of a season holds the season the boundaries give on each of its days, Julian and
+// Gregorian, for years of every Easter date and both year lengths.
+TEST(Liturgisch, KirchenzeitspanneHaeltIhreZeit) {
+    for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalJulianisch), static_cast<const ty_Kalender*>(&kalGregorianisch)}) {
+        for (int16_t jahr = 1990; jahr < 2030; ++jahr) {
+            const ty_Kirchenjahr kj = gibKirchenjahr(jahr, *kal);
+            constexpr int16_t tage = 366;
+            for (int16_t t = 1; t <= tage; ++t) {
+                const ty_Kirchenzeitspanne spanne = gibKirchenzeitspanne(t, kj);
+                ASSERT_GT(spanne.ende, t);
+                for (int16_t u = t; u < std::min<int16_t>(spanne.ende, int16_t(tage + 1)); ++u)
+                    ASSERT_EQ(gibKirchenzeit(u, kj), spanne.zeit) << jahr << ": Tag " << u << " der Spanne ab " << t;
+                EXPECT_EQ(gibKirchenjahrWocheIn(t, spanne.zeit, kj), gibKirchenjahrWoche(t, kj));
+            }
+        }
+    }
+}
+
 TEST(Liturgisch, Festregeln) {
     struct Fall { int16_t regel, x, jahr, tag, monat; };
     const Fall faelle[] = {
@@ -146,8 +166,8 @@ TEST(Liturgisch, FestregelnMitMeldung) {
     const Fall faelle[] = {
         {35, 5, "Und wenn die 5. Kerze brennt ..."},
         {28, 7, "Es gibt nur 6 Fastensonntage."},
-        {28, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
-        {31, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
+        {28, 0, "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."},
+        {31, 0, "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."},
         {29, 9, "Es gibt nur 8 Ostersonntage."},
         {25, 35, "Es gibt nur 34 Sonntage im Jahreskreis."},
         {26, 10, "Dieser Sonntag liegt bereits nach Aschermittwoch."},

@@ -195,6 +195,47 @@ TEST_F(Anwendung, TagesfensterBeginnenMitDerErstenZeile) {
     }
 }
 
+// The shipped pages of Heute, Anderer Tag and Details fit the day window of an 80 x 25 screen
+// (21 rows of 78 columns) on a day with five memorial days, with a row to spare.
+TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
+    for (int i = 1; i <= 5; ++i) {
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 1;
+        e.monat = 1;
+        e.beschreibung = "Ein recht langer Gedenktag Nummer " + std::to_string(i);
+        legeImSatzAn(e);
+    }
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    struct Seite { std::string titel; std::size_t zeilen = 99, breiteste = 99; int innen = 0; };
+    std::vector<Seite> seiten;
+    auto miss = [&] {
+        anzeige_.aktion([&] {
+            ASSERT_NE(app.textfenster, nullptr);
+            const auto& text = *app.textfenster->anzeige;
+            Seite s{app.textfenster->title, 0, 0, text.size.y};
+            for (std::size_t z = 0; z < text.zeilenzahl(); ++z) {
+                if (!text.zeile(z).empty()) s.zeilen = z + 1;
+                s.breiteste = std::max(s.breiteste, text.zeile(z).size());
+            }
+            seiten.push_back(s);
+        });
+    };
+    miss();
+    anzeige_.taste(kbF3);
+    anzeige_.taste(kbEnter);
+    miss();
+    anzeige_.taste(kbF4);
+    miss();
+    laufe();
+    ASSERT_EQ(seiten.size(), 3u);
+    for (const Seite& s : seiten) {
+        EXPECT_EQ(s.innen, 21) << s.titel;
+        EXPECT_LE(s.zeilen, 21u) << s.titel;
+        EXPECT_LE(s.breiteste, 78u) << s.titel;
+    }
+}
+
 // "+" in the Heute window shows the next day with the page of Anderer Tag, which does not call
 // it today; "-" back to today keeps that page, titled with the date.
 TEST_F(Anwendung, PlusImHeutefensterZeigtDieSeiteVonAndererTag) {

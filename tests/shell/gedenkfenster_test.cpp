@@ -151,7 +151,7 @@ TEST_F(Gedenkfenster, ZaehlerHinterDemLetztenInAnderenFarben) {
         dann([&] {
             for (int y = 0; y < 25; ++y)
                 if (anzeige.zeileUtf8(y).find("Eintrag Nr. 1 von 1") != std::string::npos) zeile = y;
-            ASSERT_GE(zeile, 0) << anzeige.bildUtf8();
+            ASSERT_GE(zeile, 0);
             normal = anzeige.attribute(zeile);
             EXPECT_TRUE(TView::commandEnabled(cmWeiter));
             EXPECT_FALSE(TView::commandEnabled(cmZurueck));
@@ -183,7 +183,7 @@ TEST_F(Gedenkfenster, WeiterUndZurueckInKalenderordnung) {
         dann([&] {
             erwarte("Zweiter am 5.5.", 3, "Weiter 2");
             EXPECT_EQ(formular().nummer, 2);
-            EXPECT_TRUE(zeigt("   2. Eintrag zu diesem Tag")) << anzeige.bildUtf8();
+            EXPECT_TRUE(zeigt("   2. Eintrag zu diesem Tag"));
         });
         anzeige.taste(kbAltW);
         dann([&] {
@@ -250,7 +250,7 @@ TEST_F(Gedenkfenster, ErsterEintragImLeerenSatzNurMitTasten) {
         anzeige.taste(kbEnter);
         dann([&] {
             erwarte("Tante Wilma", 1, "nach dem Einfügen");
-            EXPECT_TRUE(zeigt("Eintrag Nr. 1 von 1")) << anzeige.bildUtf8();
+            EXPECT_TRUE(zeigt("Eintrag Nr. 1 von 1"));
         });
         anzeige.taste(kbEsc);
     });
@@ -310,7 +310,7 @@ TEST_F(Gedenkfenster, UngueltigesFeldVerhindertDasEinfuegen) {
             });
             anzeige.taste(kbEsc);
         });
-        EXPECT_TRUE(meldung) << fall.name << "\n" << anzeige.bildUtf8();
+        EXPECT_TRUE(meldung) << fall.name << "\n";
     }
 }
 
@@ -367,6 +367,41 @@ TEST_F(Gedenkfenster, DreizehnterMonatNurImJuedischenBereich) {
     datei->geheZumAnfang();
     EXPECT_EQ(datei->aktuell().monat, 13);
     EXPECT_EQ(datei->aktuell().bereich, brJuedisch);
+}
+
+// The note follows the form as it is typed; the rule chosen with "Jahrestage" is the set's,
+// shown in the window and committed with the set.
+TEST_F(Gedenkfenster, HinweisUndJahrestagsregelDesSatzes) {
+    laufe([&] {
+        dann([&] { EXPECT_TRUE(zeigt("Jahrestage in Jahren ohne ihren Tag: wie gefeiert")); });
+        ersetzeFeld(kbAltT, "30");
+        anzeige.taste(kbAltI);
+        anzeige.taste(kbRight);  // Jüd.
+        ersetzeFeld(kbAltM, "2");
+        dann([&] { EXPECT_TRUE(zeigt("Hinweis: wird in Jahren ohne 30. Marcheschwan am 1. Kislev angezeigt.")); });
+        ersetzeFeld(kbAltT, "29");
+        dann([&] { EXPECT_FALSE(zeigt("Hinweis:")); });
+        ersetzeFeld(kbAltB, "Tante");
+        ersetzeFeld(kbAltT, "30");
+        anzeige.taste(kbAltG);
+        dann([&] { EXPECT_TRUE(zeigt("(•) wie gefeiert (Geburtstage)")); });
+        anzeige.taste(kbDown);
+        anzeige.taste(kbDown);
+        anzeige.taste(kbDown);
+        anzeige.taste(kbEnter);
+        dann([&] {
+            EXPECT_TRUE(zeigt("Jahrestage in Jahren ohne ihren Tag: nur genau am Tag"));
+            EXPECT_TRUE(zeigt("Hinweis: wird in Jahren ohne 30. Marcheschwan nicht angezeigt."));
+        });
+        // Abbruch keeps the rule.
+        anzeige.taste(kbAltG);
+        anzeige.taste(kbUp);
+        anzeige.taste(kbEsc);
+        anzeige.taste(kbEsc);
+    });
+    EXPECT_EQ(datei->jahrestagsregel(), ty_Jahrestagsregel::genau);
+    oeffneNeu();
+    EXPECT_EQ(datei->jahrestagsregel(), ty_Jahrestagsregel::genau);
 }
 
 TEST_F(Gedenkfenster, LoeschenNurNachJa) {
@@ -507,7 +542,7 @@ TEST_F(Gedenkfenster, AbgelaufenerNeuerEintragWirdNichtEingefuegt) {
         });
         anzeige.taste(kbEsc);
     });
-    EXPECT_TRUE(meldung) << anzeige.bildUtf8();
+    EXPECT_TRUE(meldung);
 }
 
 TEST_F(Gedenkfenster, DatumssucheVorwaertsUndRueckwaerts) {
@@ -569,7 +604,7 @@ TEST_F(Gedenkfenster, TextsucheAbAnfangUndFehlschlag) {
         ersetzeFeld(kbAltT, "");
         ersetzeFeld(kbAltB, "wilma");  // the test is case-sensitive
         anzeige.taste(kbAltS);
-        dann([&] { EXPECT_TRUE(zeigt("Der gesuchte Text kommt nicht vor.")) << anzeige.bildUtf8(); });
+        dann([&] { EXPECT_TRUE(zeigt("Der gesuchte Text kommt nicht vor.")); });
         anzeige.taste(kbEnter);
         dann([&] {
             erwarte("Tante Wilma", 2, "bleibt, wo es war");
@@ -611,7 +646,7 @@ TEST_F(Gedenkfenster, SuchartFrageUndTextAbDatum) {
             EXPECT_TRUE(zeigt("Wonach soll gesucht werden ?"));
             EXPECT_TRUE(zeigt("Datum 2.3."));
             EXPECT_TRUE(zeigt("Text ab Anfang: \"Wilma\""));
-            EXPECT_TRUE(zeigt("Text ab Datum : \"Wilma\"")) << anzeige.bildUtf8();
+            EXPECT_TRUE(zeigt("Text ab Datum : \"Wilma\""));
         });
         anzeige.taste(kbEnter);  // the last item: text from the date
         dann([&] { erwarte("Wilma spät", 3, "Text ab Datum"); });

@@ -266,6 +266,44 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
     }
 }
 
+// The rule of the set or of --jahrestage decides the days of the export; each day of an entry
+// kept in both Adars has a UID of its own.
+TEST_F(Ical, TermineNachDerJahrestagsregel) {
+    baueSatz(verzeichnis_, "S", {{14, 6, "Purim", 0, brJuedisch, bdFest}});
+    const auto termine = [&](const std::vector<std::string>& zusatz) {
+        std::vector<std::string> argumente = {"ical", "--daten", "S", "--von", "2026", "--bis", "2028"};
+        argumente.insert(argumente.end(), zusatz.begin(), zusatz.end());
+        const Ergebnis e = fuehreAus(argumente);
+        EXPECT_EQ(e.status, kErfolg) << e.fehler;
+        return std::make_pair(gibTermine(e.aus, 2028), e.aus);
+    };
+    const Termine gefeiert = {{"2026-3-3", "Purim"}, {"2027-3-23", "Purim"}, {"2028-3-12", "Purim"}};
+    EXPECT_EQ(termine({}).first, gefeiert);
+    EXPECT_EQ(termine({"--jahrestage", "feiern"}).first, gefeiert);
+    EXPECT_EQ(termine({"--jahrestage", "jahrzeit"}).first,
+              (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2028-3-12", "Purim"}}));
+    EXPECT_EQ(termine({"--jahrestage", "genau"}).first,
+              (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2028-3-12", "Purim"}}));
+    const auto [beide, text] = termine({"--jahrestage", "jahrzeit-beide"});
+    EXPECT_EQ(beide, (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2027-3-23", "Purim"},
+                              {"2028-3-12", "Purim"}}));
+    std::set<std::string> uids;
+    for (std::size_t stelle = text.find("UID:"); stelle != std::string::npos; stelle = text.find("UID:", stelle + 1))
+        uids.insert(text.substr(stelle, text.find('\n', stelle) - stelle));
+    EXPECT_EQ(uids.size(), 4u);
+    EXPECT_NE(text.find("DESCRIPTION:14. WeAdar 5787"), std::string::npos);
+
+    const Ergebnis falsch = fuehreAus({"ical", "--daten", "S", "--jahrestage", "purim"});
+    EXPECT_EQ(falsch.status, kFalscherAufruf);
+    EXPECT_NE(falsch.fehler.find("Unbekannte Regel \"purim\" bei --jahrestage"), std::string::npos) << falsch.fehler;
+    for (const std::string befehl : {"monat", "vorlage"}) {
+        const Ergebnis r = befehl == "monat" ? fuehreAus({"monat", "--jahrestage", "x"})
+                                             : fuehreAus({"vorlage", "heute.zkr", "--jahrestage", "x"});
+        EXPECT_EQ(r.status, kFalscherAufruf) << befehl;
+        EXPECT_NE(r.fehler.find("Unbekannte Regel"), std::string::npos) << befehl << r.fehler;
+    }
+}
+
 std::string kalender(const std::string& inhalt) {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n" + inhalt + "END:VCALENDAR\r\n";
 }
@@ -348,11 +386,11 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
     // No file, and a pipe in the file's place, which is not waited for.
     fs::remove(verzeichnis_ / "x.ics");
     const Verzeichnisstand ohne = gibStand(verzeichnis_);
-    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "Die Datei x.ics existiert nicht.\n");
+    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "tagmerk-text: Die Datei x.ics existiert nicht.\n");
     ASSERT_EQ(::mkfifo((verzeichnis_ / "x.ics").c_str(), 0600), 0);
     const Ergebnis rohr = fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"});
     EXPECT_EQ(rohr.status, kDateifehler);
-    EXPECT_EQ(rohr.fehler, "Die Datei x.ics kann nicht gelesen werden.\n");
+    EXPECT_EQ(rohr.fehler, "tagmerk-text: Die Datei x.ics kann nicht gelesen werden.\n");
     fs::remove(verzeichnis_ / "x.ics");
     EXPECT_TRUE(gibStand(verzeichnis_) == ohne);
 }
@@ -367,16 +405,17 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     baueSatz(verzeichnis_, "S", kGemischt);
     const Ergebnis gewoehnlich = fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030"});
     ASSERT_EQ(gewoehnlich.status, kErfolg) << gewoehnlich.fehler;
-    const std::string kalender = gewoehnlich.aus;
+    // The exports are compared without their time stamps, which a second boundary may change.
+    const std::string kalender = ohneStempel(gewoehnlich.aus);
     auto exportiereNach = [&](const std::string& ziel) {
         return fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030", "--ausgabe", ziel});
     };
-    EXPECT_EQ(exportiereNach("-").aus, kalender);
+    EXPECT_EQ(ohneStempel(exportiereNach("-").aus), kalender);
 
     schreibe("opfer", "unberuehrt");
     fs::create_hard_link("opfer", "hart.ics");
     EXPECT_EQ(exportiereNach("hart.ics").status, kErfolg);
-    EXPECT_EQ(lies("hart.ics"), kalender);
+    EXPECT_EQ(ohneStempel(lies("hart.ics")), kalender);
     EXPECT_EQ(lies("opfer"), "unberuehrt");
 
     fs::create_directory("woanders");
@@ -384,7 +423,7 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     fs::create_symlink("woanders/ziel.ics", "verweis.ics");
     EXPECT_EQ(exportiereNach("verweis.ics").status, kErfolg);
     EXPECT_TRUE(fs::is_symlink("verweis.ics"));
-    EXPECT_EQ(lies("woanders/ziel.ics"), kalender);
+    EXPECT_EQ(ohneStempel(lies("woanders/ziel.ics")), kalender);
 
     fs::create_symlink("fehlt.ics", "tot.ics");
     const Ergebnis tot = exportiereNach("tot.ics");
@@ -403,7 +442,7 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     });
     EXPECT_EQ(exportiereNach("rohr.ics").status, kErfolg);
     leser.join();
-    EXPECT_EQ(gelesen, kalender);
+    EXPECT_EQ(ohneStempel(gelesen), kalender);
     EXPECT_TRUE(fs::is_fifo("rohr.ics"));
 }
 

@@ -2,7 +2,9 @@
 // with the days remaining; usage errors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,8 +23,20 @@ class Termine : public ::testing::Test {
 protected:
     Termine() : uhr_({2027, 3, 18, 5}, {9, 0, 0, 0}), einsatz_(uhr_) {}
 
+    void SetUp() override {
+        daten_ = fs::temp_directory_path() / ("tagmerk_termine_daten_" + std::to_string(::getpid()));
+        fs::create_directories(daten_);
+        ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
+        einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
+    }
     void TearDown() override {
+        ::unsetenv("TAGMERK_DATEN");
+        fs::remove_all(daten_);
         if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
+    }
+    // The data directory's TAGMERK.INI with this line of the feasts.
+    void einstellungen(const std::string& festzeile) {
+        std::ofstream(daten_ / "TAGMERK.INI") << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
     }
 
     std::string satz(const std::vector<Eintrag>& eintraege) {
@@ -35,6 +49,7 @@ protected:
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
     fs::path verzeichnis_;
+    fs::path daten_;
 };
 
 }  // namespace
@@ -73,6 +88,21 @@ TEST_F(Termine, GedenktageDerNaechstenTageUndAngekuendigte) {
               "2027-03-29\tGeburtstag von Clara\tin 9 Tagen\n");
 }
 
+// With the feasts of the settings: first the feasts of a day, then its memorial days.
+TEST_F(Termine, FesteUndGedenktage) {
+    einstellungen("Feste:Land=BE Juedisch=diaspora Islamisch=ja Koptisch=nein");
+    const std::string basis = satz({{26, 3, "Bernd"}});
+    const Ergebnis e = fuehreAus({"termine", "--tage", "10", "--daten", basis, "2027-03-20"});
+    EXPECT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "2027-03-22\tJüdisches Fest: Taanit Ester\tin 2 Tagen\n"
+              "2027-03-23\tJüdisches Fest: Purim\tin 3 Tagen\n"
+              "2027-03-24\tJüdisches Fest: Schuschan Purim\tin 4 Tagen\n"
+              "2027-03-26\tFeiertag: Karfreitag\tin 6 Tagen\n"
+              "2027-03-26\tGeburtstag von Bernd\tin 6 Tagen\n"
+              "2027-03-29\tFeiertag: Ostermontag\tin 9 Tagen\n");
+}
+
 TEST_F(Termine, NichtsFaelligOhneAusgabe) {
     const std::string basis = satz({{1, 8, "Sommer"}});
     const Ergebnis e = fuehreAus({"termine", "--daten", basis, "1.1.2027"});
@@ -88,7 +118,7 @@ TEST_F(Termine, FalscheAngaben) {
     } const faelle[] = {
         {{"termine", "--tage", "0"}, "Die Zahl der Tage bei --tage muss zwischen 1 und 9999 liegen."},
         {{"termine", "--tage", "zehn"}, "Die Zahl der Tage bei --tage muss zwischen 1 und 9999 liegen."},
-        {{"termine", "31.2.2027"}, "Soviel Tage hat dieser Monat nicht."},
+        {{"termine", "31.2.2027"}, "So viele Tage hat dieser Monat nicht."},
         {{"termine", "morgen"}, "Ungültiges Datum \"morgen\"."},
         {{"termine", "1.1.2027", "2.1.2027"}, "Zu viele Angaben."},
         {{"termine", "--bis", "3"}, "--bis"},
