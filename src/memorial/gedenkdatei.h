@@ -144,7 +144,8 @@ private:
     std::vector<uint8_t> gibIndexMitStand() const;
     void vollendeWechsel() const;
     void entferneReste() const;
-    std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, bool mitInhalt,
+    std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, const std::string& name,
+                                                 bool mitInhalt,
                                                  uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
                                                  std::filesystem::path& kopie);
     void gibArbeitskopienFrei();

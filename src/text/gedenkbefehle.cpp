@@ -70,7 +70,10 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     rueckfrage.antwort = true;
     const ty_Einlesewahl wahl = pruefeEinlesedatei(gibEingabedatei(aufruf.positionen[0]), rueckfrage);
     rueckfrage.antwort = false;
-    if (wahl.art == ty_Einleseart::keine) return kFalscherAufruf;
+    // A file that is not there is a file error, as for every command; a file of the wrong kind is
+    // a wrong call.
+    if (wahl.art == ty_Einleseart::keine)
+        return eintragExistiertOhneFall(gibEingabedatei(aufruf.positionen[0])) ? kFalscherAufruf : kDateifehler;
 
     const auto datei = oeffneZumAendern(ziel, rueckfrage);
     ty_Verwerfen verwerfen(*datei);

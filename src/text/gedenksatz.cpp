@@ -32,6 +32,11 @@ void brichAufrufAb(std::string grund) { throw ty_Werkzeugabbruch{kFalscherAufruf
 
 ty_Satznamen gibSatznamen(std::string_view basisCp437) {
     const std::string basis(basisCp437);
+    // "", "." or "dir/" would give hidden files ".IDX" or "..IDX": a set needs a name of its own.
+    const std::string_view name = std::string_view(basis).substr(basis.find_last_of("/\\") + 1);
+    if (name.empty() || name == "." || name == "..")
+        throw ty_Werkzeugabbruch{kFalscherAufruf, "--daten braucht den Namen eines Satzes (etwa --daten FAMILIE), nicht \"" +
+                                                      utf8(basis) + "\"."};
     // The set's files keep names of at most 79 characters; a longer one would name another file.
     if (basis.size() + 4 > maxNamenslaenge)
         throw ty_Werkzeugabbruch{kFalscherAufruf, "Der Name des Satzes " + utf8(basis) + " ist zu lang: " +

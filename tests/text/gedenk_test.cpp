@@ -259,7 +259,7 @@ TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
         std::string fehler;
     };
     const Fall faelle[] = {
-        {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 2, "Die Datei FEHLT.INH existiert nicht.\n"},
+        {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 1, "Die Datei FEHLT.INH existiert nicht.\n"},
         {{"einlesen", "mesz.dtn", "--daten", "ZIEL"}, 2, "Die Datei MESZ.DTN enthält keine Gedenktage.\n"},
         {{"einlesen", "notiz.txt", "--daten", "ZIEL"}, 2, "Die Datei NOTIZ.TXT enthält keine Gedenktage.\n"},
         {{"einlesen", "zkr_tmp.inh", "--daten", "ZIEL"}, 2,

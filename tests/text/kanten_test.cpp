@@ -130,3 +130,45 @@ TEST_F(Werkzeugkanten, VollerTagWirdMitHinweisGekuerzt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A set needs a name of its own; a missing input is a file error for every command; a file
+// whose lines end with CR alone is read.
+TEST_F(Werkzeugkanten, SatznamenFehlendeDateienUndZeilenenden) {
+    const fs::path vorher = fs::current_path();
+    fs::current_path(verzeichnis_);
+    schreibe(verzeichnis_ / "cr.ics",
+             "BEGIN:VCALENDAR\rVERSION:2.0\rPRODID:-//x//y//DE\rBEGIN:VEVENT\rUID:1@x\rDTSTART;VALUE=DATE:20260301\r"
+             "SUMMARY:Nur CR\rEND:VEVENT\rEND:VCALENDAR\r");
+    struct ty_Fall {
+        std::vector<std::string> argumente;
+        int status;
+        std::string fehlerEnthaelt;
+    };
+    const ty_Fall faelle[] = {
+        {{"einlesen", "cr.ics", "--daten", ""}, kFalscherAufruf, "--daten braucht den Namen eines Satzes"},
+        {{"ical-einlesen", "cr.ics", "--daten", "."}, kFalscherAufruf, "nicht \".\""},
+        {{"uebersicht", "--daten", "ordner/"}, kFalscherAufruf, "nicht \"ordner/\""},
+        {{"einlesen", "NOPE.DTN", "--daten", "S"}, kDateifehler, "NOPE.DTN"},
+        {{"ical-einlesen", "NOPE.ics", "--daten", "S"}, kDateifehler, "NOPE.ics"},
+        {{"vorlage", "NOPE.zkr"}, kDateifehler, "NOPE.zkr"},
+        {{"ical", "--daten", "NOPE"}, kDateifehler, "NOPE.IDX"},
+        {{"ical-einlesen", "cr.ics", "--daten", "S"}, kErfolg, "1 Gedenktag eingelesen"},
+    };
+    for (const ty_Fall& f : faelle) {
+        std::ostringstream aus, fehler;
+        const int status = fuehreTextwerkzeugAus(f.argumente, aus, fehler);
+        EXPECT_EQ(status, f.status) << f.argumente[0] << ": " << fehler.str();
+        EXPECT_NE((aus.str() + fehler.str()).find(f.fehlerEnthaelt), std::string::npos)
+            << f.argumente[0] << ": " << aus.str() << fehler.str();
+    }
+    for (const char* versteckt : {".IDX", ".INH", "..IDX", "..INH", "ordner"})
+        EXPECT_FALSE(fs::exists(verzeichnis_ / versteckt)) << versteckt;
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(fuehreTextwerkzeugAus({"uebersicht", "--daten", "S"}, aus, fehler), kErfolg);
+    EXPECT_NE(aus.str().find("Nur CR"), std::string::npos) << aus.str();
+    fs::current_path(vorher);
+}
+
+}  // namespace
