@@ -73,14 +73,62 @@ constexpr std::array<ty_Bedingungstext, 6> bedingungstexte = {{
     {ty_Jahresbedingung::gregGemeinjahr, "in Gemeinjahren", true},
 }};
 
-bool gilt(ty_Jahresbedingung wann, int16_t jahr) {
+// What the moves ask of a year of a calendar, found once for the year: the lengths of its months
+// (0: the year lacks the month).
+struct ty_Jahresdaten {
+    ty_Kalenderart art = kaGregorianisch;
+    int16_t jahr = 0;
+    std::array<int16_t, 14> laenge{};  // by month 1..13
+};
+
+constexpr int16_t reformjahr = 1582;
+
+ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr) {
+    ty_Jahresdaten d{art, jahr, {}};
+    switch (art) {
+        case kaGregorianisch: {
+            // The reform month keeps its numbers 1 to 4 and 15 to 31 (see gibtEs).
+            const uint8_t typ = kalGregorianisch.gibJahrestyp(jahr);
+            for (int16_t m = 1; m <= 12; ++m) d.laenge[std::size_t(m)] = gibMonatslaenge(m, typ == jtReformjahr ? jtGemeinjahr : typ);
+            break;
+        }
+        case kaJuedisch: {
+            // Months of 30 and 29 days by turns, Marcheschwan full in a year of 355 or 385 days,
+            // Kislev short in one of 353 or 383, Adar I of 30 days and WeAdar only in leap years.
+            constexpr std::array<int16_t, 14> gewoehnlich = {0, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0};
+            d.laenge = gewoehnlich;
+            const int16_t tage = gibJuedJahreslaenge(jahr);
+            const bool schalt = tage > 355;
+            if (tage % 10 == 5) d.laenge[2] = 30;
+            if (tage % 10 == 3) d.laenge[3] = 29;
+            if (schalt) {
+                d.laenge[6] = 30;
+                d.laenge[13] = 29;
+            }
+            break;
+        }
+        case kaIslamisch:
+            for (int16_t m = 1; m <= 12; ++m) d.laenge[std::size_t(m)] = gibIslamMonatslaenge(m, jahr);
+            break;
+        default: break;
+    }
+    return d;
+}
+
+bool gibtEs(const ty_Jahresdaten& d, int16_t tag, int16_t monat) {
+    if (monat < 1 || monat > 13) return false;
+    if (d.art == kaGregorianisch && d.jahr == reformjahr && monat == 10 && tag >= 5 && tag <= 14) return false;
+    return tag >= 1 && tag <= d.laenge[std::size_t(monat)];
+}
+
+bool gilt(ty_Jahresbedingung wann, const ty_Jahresdaten& d) {
     switch (wann) {
-        case ty_Jahresbedingung::juedGemeinjahr: return !istJuedSchaltjahr(jahr);
-        case ty_Jahresbedingung::juedSchaltjahr: return istJuedSchaltjahr(jahr);
-        case ty_Jahresbedingung::ohne30Marcheschwan: return gibJuedMonatslaenge(2, jahr) < 30;
-        case ty_Jahresbedingung::ohne30Kislev: return gibJuedMonatslaenge(3, jahr) < 30;
-        case ty_Jahresbedingung::islamGemeinjahr: return gibIslamMonatslaenge(12, jahr) < 30;
-        case ty_Jahresbedingung::gregGemeinjahr: return gibMonatslaenge(2, kalGregorianisch.gibJahrestyp(jahr)) < 29;
+        case ty_Jahresbedingung::juedGemeinjahr: return d.laenge[13] == 0;
+        case ty_Jahresbedingung::juedSchaltjahr: return d.laenge[13] != 0;
+        case ty_Jahresbedingung::ohne30Marcheschwan: return d.laenge[2] < 30;
+        case ty_Jahresbedingung::ohne30Kislev: return d.laenge[3] < 30;
+        case ty_Jahresbedingung::islamGemeinjahr: return d.laenge[12] < 30;
+        case ty_Jahresbedingung::gregGemeinjahr: return d.laenge[2] < 29;
     }
     return false;
 }
@@ -92,39 +140,61 @@ bool passtTag(const ty_Verlegung& v, ty_Kalenderart art, int16_t tag, int16_t mo
 
 bool nachRegel(const ty_Verlegung& v, ty_Jahrestagsregel regel) { return (v.regeln >> uint8_t(regel)) & 1u; }
 
-// The last day of a month in the year (0: the year lacks the month).
-int16_t gibLaenge(ty_Kalenderart art, int16_t monat, int16_t jahr) {
-    switch (art) {
-        case kaGregorianisch: {
-            // The reform month keeps its numbers 1 to 4 and 15 to 31 (see gibtEs).
-            const uint8_t typ = kalGregorianisch.gibJahrestyp(jahr);
-            return gibMonatslaenge(monat, typ == jtReformjahr ? jtGemeinjahr : typ);
-        }
-        case kaJuedisch:
-            if (monat == 13 && !istJuedSchaltjahr(jahr)) return 0;
-            return monat >= 1 && monat <= 13 ? gibJuedMonatslaenge(monat, jahr) : 0;
-        case kaIslamisch: return monat >= 1 && monat <= 12 ? gibIslamMonatslaenge(monat, jahr) : 0;
-        default: return 0;
-    }
-}
-
-bool gibtEs(ty_Kalenderart art, int16_t tag, int16_t monat, int16_t jahr) {
-    constexpr int16_t reformjahr = 1582;
-    if (art == kaGregorianisch && jahr == reformjahr && monat == 10 && tag >= 5 && tag <= 14) return false;
-    return tag >= 1 && tag <= gibLaenge(art, monat, jahr);
-}
-
-const ty_Verlegung* findeVerlegung(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
-                                   int16_t jahr) {
+const ty_Verlegung* findeVerlegung(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, int16_t tag, int16_t monat) {
     if (regel == ty_Jahrestagsregel::genau) return nullptr;
     for (const ty_Verlegung& v : verlegungen)
-        if (passtTag(v, art, tag, monat) && nachRegel(v, regel) && gilt(v.wann, jahr)) return &v;
+        if (passtTag(v, d.art, tag, monat) && nachRegel(v, regel) && gilt(v.wann, d)) return &v;
     return nullptr;
 }
 
-ty_Jahrestag zielVon(const ty_Verlegung& v, int16_t tag, int16_t jahr) {
-    return {v.zielTag == 0 ? tag : v.zielTag, v.zielMonat, int16_t(jahr + v.jahresversatz)};
+ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, int16_t tag, int16_t monat) {
+    ty_Jahrestage tage;
+    const ty_Verlegung* v = findeVerlegung(regel, d, tag, monat);
+    if ((!v || v->auchEigenerTag) && gibtEs(d, tag, monat)) tage.fuegeHinzu({tag, monat, d.jahr});
+    if (v) tage.fuegeHinzu({v->zielTag == 0 ? tag : v->zielTag, v->zielMonat, int16_t(d.jahr + v->jahresversatz)});
+    return tage;
 }
+
+// gibQuelltage with the data of the day's year (and of the year before, for a move into the
+// next year).
+ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, const ty_Jahresdaten& vorjahr,
+                           const ty_Jahrestag& heute) {
+    ty_Jahrestage quellen;
+    if (!gibtEs(d, heute.tag, heute.monat)) return quellen;
+    if (gibGehalteneTage(regel, d, heute.tag, heute.monat).enthaelt(heute)) quellen.fuegeHinzu(heute);
+    if (regel == ty_Jahrestagsregel::genau) return quellen;
+    for (const ty_Verlegung& v : verlegungen) {
+        if (v.kalender != d.art || v.zielMonat != heute.monat || !nachRegel(v, regel)) continue;
+        if (v.zielTag != 0 && v.zielTag != heute.tag) continue;
+        const ty_Jahresdaten& quelljahr = v.jahresversatz == 0 ? d : vorjahr;
+        const int16_t tag = v.tag == 0 ? heute.tag : v.tag;
+        if (tag == heute.tag && v.monat == heute.monat && v.jahresversatz == 0) continue;
+        if (gibGehalteneTage(regel, quelljahr, tag, v.monat).enthaelt(heute))
+            quellen.fuegeHinzu({tag, v.monat, quelljahr.jahr});
+    }
+    return quellen;
+}
+
+// The data of a year and of the year before, kept while the days stay in the year.
+class ty_Jahresfolge {
+public:
+    explicit ty_Jahresfolge(ty_Kalenderart art) : art_(art) {}
+    const ty_Jahresdaten& jahr(int16_t jahr) {
+        if (!gueltig_ || jahr != daten_.jahr) {
+            daten_ = gibJahresdaten(art_, jahr);
+            vorjahr_ = gibJahresdaten(art_, int16_t(jahr - 1));
+            gueltig_ = true;
+        }
+        return daten_;
+    }
+    const ty_Jahresdaten& vorjahr() const { return vorjahr_; }
+
+private:
+    ty_Kalenderart art_;
+    bool gueltig_ = false;
+    ty_Jahresdaten daten_, vorjahr_;
+};
+
 
 // 15 October 1582, a day every calendar knows, as the start of a date object.
 constexpr int32_t tageszahlReform = 2299161;
@@ -163,47 +233,33 @@ bool ty_Jahrestage::enthaelt(const ty_Jahrestag& t) const { return std::find(beg
 
 ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
                                int16_t jahr) {
-    ty_Jahrestage tage;
-    const ty_Verlegung* v = findeVerlegung(regel, art, tag, monat, jahr);
-    if (!v || v->auchEigenerTag) {
-        if (gibtEs(art, tag, monat, jahr)) tage.fuegeHinzu({tag, monat, jahr});
-    }
-    if (v) tage.fuegeHinzu(zielVon(*v, tag, jahr));
-    return tage;
+    return gibGehalteneTage(regel, gibJahresdaten(art, jahr), tag, monat);
 }
 
 ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute) {
-    ty_Jahrestage quellen;
-    if (!gibtEs(art, heute.tag, heute.monat, heute.jahr)) return quellen;
-    const auto bleibt = [&](const ty_Jahrestag& quelle) {
-        return gibGehalteneTage(regel, art, quelle.tag, quelle.monat, quelle.jahr).enthaelt(heute);
-    };
-    if (bleibt(heute)) quellen.fuegeHinzu(heute);
-    if (regel == ty_Jahrestagsregel::genau) return quellen;
-    for (const ty_Verlegung& v : verlegungen) {
-        if (v.kalender != art || v.zielMonat != heute.monat || !nachRegel(v, regel)) continue;
-        if (v.zielTag != 0 && v.zielTag != heute.tag) continue;
-        const ty_Jahrestag quelle{v.tag == 0 ? heute.tag : v.tag, v.monat, int16_t(heute.jahr - v.jahresversatz)};
-        if (!(quelle == heute) && bleibt(quelle)) quellen.fuegeHinzu(quelle);
-    }
-    return quellen;
+    ty_Jahresfolge folge(art);
+    const ty_Jahresdaten& d = folge.jahr(heute.jahr);
+    return gibQuelltage(regel, d, folge.vorjahr(), heute);
 }
 
 void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
                                 int16_t tage, const ty_Quelltagbesuch& tue) {
-    if (tage <= 0 || !gibtEs(art, heute.tag, heute.monat, heute.jahr)) return;
+    if (tage <= 0 || !gibtEs(gibJahresdaten(art, heute.jahr), heute.tag, heute.monat)) return;
     std::unique_ptr<ty_Datum> d = erzeugeDatum(art, heute);
     if (!d) return;
+    ty_Jahresfolge folge(art);
     for (int16_t abstand = 1; abstand <= tage; ++abstand) {
         d->geheTagVor();
         if (!d->istGueltig()) return;
         const ty_Jahrestag gehalten{d->tag(), d->monat(), d->jahr()};
-        for (const ty_Jahrestag& quelle : gibQuelltage(regel, art, gehalten)) tue(quelle, gehalten, abstand);
+        const ty_Jahresdaten& jahr = folge.jahr(gehalten.jahr);
+        for (const ty_Jahrestag& quelle : gibQuelltage(regel, jahr, folge.vorjahr(), gehalten))
+            tue(quelle, gehalten, abstand);
     }
 }
 
 int16_t gibGefeiertenMonat(int16_t tag, int16_t monat, int16_t jahr) {
-    const ty_Verlegung* v = findeVerlegung(ty_Jahrestagsregel::feiern, kaJuedisch, tag, monat, jahr);
+    const ty_Verlegung* v = findeVerlegung(ty_Jahrestagsregel::feiern, gibJahresdaten(kaJuedisch, jahr), tag, monat);
     return v && v->monat == 6 && v->zielMonat == 13 ? 13 : monat;
 }
 
@@ -222,9 +278,9 @@ std::string gibVerlegungshinweis(ty_Jahrestagsregel regel, ty_Kalenderart art, i
         if (!eigene) {
             satz += "nicht angezeigt";
         } else {
-            const ty_Jahrestag ziel = zielVon(*eigene, tag, 0);
+            const int16_t zielTag = eigene->zielTag == 0 ? tag : eigene->zielTag;
             satz += std::string(eigene->auchEigenerTag ? "auch " : "") + "am " +
-                    tagImMonat(art, ziel.tag, ziel.monat) + " angezeigt";
+                    tagImMonat(art, zielTag, eigene->zielMonat) + " angezeigt";
         }
         hinweis += (hinweis.empty() ? "" : "; ") + satz;
     }
