@@ -185,6 +185,31 @@ ty_Pruefung pruefeTag(int16_t art, int32_t d, int32_t m, int32_t y) {
     }
 }
 
+namespace {
+
+// A year in which every month of the calendar has its most days.
+int16_t gibJahrLaengsterMonate(int16_t art) {
+    static const int16_t juedisch = [] {
+        int16_t y = 5760;
+        while (!istJuedSchaltjahr(y) || gibJuedMonatslaenge(2, y) != 30 || gibJuedMonatslaenge(3, y) != 30) ++y;
+        return y;
+    }();
+    static const int16_t islamisch = [] {
+        int16_t y = 1420;
+        while (!zyklusIslamisch.istSchaltjahr(y)) ++y;
+        return y;
+    }();
+    if (art == eaJuedisch) return juedisch;
+    if (art == eaIslamisch) return islamisch;
+    return 2000;
+}
+
+}  // namespace
+
+ty_Pruefung pruefeJahrestag(int16_t art, int32_t tag, int32_t monat) {
+    return pruefeTag(art, tag, monat, gibJahrLaengsterMonate(art));
+}
+
 ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) {
     return pruefeJahr(art, liesFeld(jahrText));
 }

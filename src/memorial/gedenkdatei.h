@@ -14,6 +14,7 @@
 // Opened `direkt`, the set is only read: nothing of it is created, written or completed.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,6 +78,9 @@ public:
     // bytes the record the caller is to display.
     void fuegeEin(std::span<uint8_t> daten, int32_t* zaehler = nullptr);
     void loescheAktuellen(int32_t* zaehler = nullptr);
+    // Runs the changes of a bulk insert with the writes to the working copies collected and
+    // written at the end, in runs of records; a failure on the way marks the set faulted.
+    void aendereGesammelt(const std::function<void()>& aenderungen);
     void ladeAktuellen();
     // Writes `aktuell` back into its ".INH" record; nothing when no stored entry is current.
     void speichereAktuellen();
@@ -123,6 +127,8 @@ private:
     bool liesIndex();
     void liesGruppe();
     void liesGruppeBestaendig();
+    std::unique_ptr<ty_Nexus> oeffneLesend(const std::filesystem::path& pfad, const std::string& name,
+                                           uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf) const;
     void pruefeStand();
     void pruefeAufbau();
     void trageVerweiseEin(ty_Gedenktag& neu, int32_t r, uint8_t eigenerMonat);
@@ -148,6 +154,10 @@ private:
     std::filesystem::path idxPfad_;
     std::filesystem::path inhPfad_;
     std::filesystem::path vrsPfad_;
+    // What a reader reads: the set's files, or the newer files of a commit that is not finished.
+    std::filesystem::path idxLese_;
+    std::filesystem::path inhLese_;
+    std::filesystem::path vrsLese_;
     ty_Index index_;
     std::optional<ty_Satzstand> stand_;
     bool indexGelesen_ = false;

@@ -46,27 +46,19 @@ void info(ty_Anwendung& app) {
 }
 
 void gedenktage(ty_Anwendung& app) {
-    if (app.gedenkdatei) zeigeGedenkfenster(*app.gedenkdatei);
+    if (!app.gedenkdatei) return;
+    const ty_Datum& gezeigt = app.datumsgruppe->gregorianisch();
+    zeigeGedenkfenster(*app.gedenkdatei, {gezeigt.tag(), gezeigt.monat()});
 }
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }
 
-void uebersichtAnzeigen(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
-    zeigeUebersicht(app);
-}
-
-void uebersichtSpeichern(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
-    speichereUebersicht(app);
-}
+void uebersichtAnzeigen(ty_Anwendung& app) { zeigeUebersicht(app); }
+void uebersichtSpeichern(ty_Anwendung& app) { speichereUebersicht(app); }
 
 void textSpeichern(ty_Anwendung& app) { speichereFenstertext(app); }
 
-void jahreBedingung(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
-    zeigeJahresliste(app);
-}
+void jahreBedingung(ty_Anwendung& app) { zeigeJahresliste(app); }
 
 void kalenderblatt(ty_Anwendung& app) { zeigeKalenderblatt(app); }
 void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
@@ -103,11 +95,11 @@ void musterTabelle(ty_Anwendung& app) {
 
 // A template in an editor window covering the desktop.
 void oeffneMuster(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
     auto dialog = app.validView(std::make_unique<ty_Dateidialog>("*.zkr", "Laden", "Datei~n~ame:", 0, 0));
     if (!dialog || TProgram::deskTop->execView(*dialog) == cmCancel) return;
     const std::string name = dialog->getFileName();
     dialog.reset();
+    app.schliesseOberstesFenster();
     auto fenster = app.validView(std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), name, wnNoNumber));
     if (!fenster) return;
     fenster->helpCtx = hcMustertext;
@@ -170,7 +162,8 @@ bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
 }
 
 void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
-    app.schliesseOberstesFenster();
+    // Anderer Tag closes the active window itself once its date dialog has been confirmed.
+    if (befehl > app.letzterBefehl || app.musterMenueVon(befehl) != 'A') app.schliesseOberstesFenster();
     if (befehl > app.letzterBefehl) return;
     switch (app.musterMenueVon(befehl)) {
         case 'H': app.zeigeHeute(befehl); break;

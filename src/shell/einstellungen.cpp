@@ -5,6 +5,7 @@
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/zeichenketten.h"
+#include "templates/festeinstellungen.h"
 
 #include <cerrno>
 #include <fstream>
@@ -186,6 +187,7 @@ bool pruefeEinstellungen(std::string& einstellungen) {
     }
 
     std::vector<std::string> datei;
+    std::vector<std::string> festzeilen;
     if (liesTextzeilenFallsVorhanden(kKonfigurationsdatei, datei)) {
         einstellungen = datei.empty() ? std::string() : datei.front().substr(0, kEinstellungenLaenge);
         // The walk keeps only the first line of each template that exists; taking no other line
@@ -193,6 +195,10 @@ bool pruefeEinstellungen(std::string& einstellungen) {
         std::set<std::string> genommen;
         for (std::size_t i = 1; i < datei.size(); ++i) {
             if (istLeerzeile(datei[i])) continue;
+            if (istFestzeile(datei[i])) {
+                festzeilen.push_back(std::move(datei[i]));
+                continue;
+            }
             const std::string schluessel = gibZeilenschluessel(datei[i]);
             if (!vorhanden.count(schluessel) || !genommen.insert(schluessel).second) continue;
             zeilen.haengeAn(std::move(datei[i]));
@@ -209,6 +215,8 @@ bool pruefeEinstellungen(std::string& einstellungen) {
         std::vector<std::string> neu{einstellungen};
         zeilen.fuerJeden([&](const std::string& zeile) { neu.push_back(zeile); });
         abgleich.neueMuster.fuerJeden([&](const std::string& name) { neu.push_back(name); });
+        // The settings of the feasts stay behind the table, where the menus do not read.
+        if (!festzeilen.empty()) setzeFestzeile(neu, liesFestzeile(festzeilen.front()));
         unvollstaendig = !abgleich.neueMuster.istLeer();
         schreibeTextzeilen(kKonfigurationsdatei, neu);
     }
@@ -245,6 +253,7 @@ void entferneZeilenOhneMuster(std::string_view dateiname) {
     const std::set<std::string> vorhanden(namen.begin(), namen.end());
     std::vector<std::string> neu{zeilen.front()};
     for (std::size_t i = 1; i < zeilen.size(); ++i)
-        if (istLeerzeile(zeilen[i]) || vorhanden.count(gibZeilenschluessel(zeilen[i]))) neu.push_back(zeilen[i]);
+        if (istLeerzeile(zeilen[i]) || istFestzeile(zeilen[i]) || vorhanden.count(gibZeilenschluessel(zeilen[i])))
+            neu.push_back(zeilen[i]);
     if (neu.size() != zeilen.size()) schreibeTextzeilen(dateiname, neu);
 }

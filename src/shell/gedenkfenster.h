@@ -29,12 +29,19 @@ enum : uint16_t {
 // What the kind-of-search question offers.
 enum class ty_Suchart { datum, textAbAnfang, textAbDatum, letzterTextAbDatum };
 
+// The day and month the blank record offers for a new entry: the Gregorian day last shown.
+struct ty_Vorgabetag {
+    int32_t tag = 0;
+    int32_t monat = 0;
+};
+
 class ty_Gedenkfenster : public ty_Datumsdialog {
 public:
     // Shows the set's first entry, or the blank record when the set is empty. `jahr` is the
     // current year that decides which marked entries have expired; `fehlerstand` is the shared
     // error state: the window closes itself while an error is pending.
-    ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, int16_t jahr, ty_Fehlermelder& fehlerstand);
+    ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, int16_t jahr, ty_Fehlermelder& fehlerstand,
+                     ty_Vorgabetag vorgabe = {});
 
     void handleEvent(TEvent& event) override;
 
@@ -69,7 +76,8 @@ private:
     void zeigeLeer();
     bool bestaetigt(std::string_view schluss);
     bool istAbgelaufen(const ty_Gedenktag& eintrag) const;
-    // Every field passes its validator and the entry would not be deleted as soon as shown.
+    // Every field passes its validator, the month has the day in some year, and the entry would
+    // not be deleted as soon as shown.
     bool formularEinfuegbar();
     void datumSuche(const ty_Gedenktag& schluessel);
     void textSuche(ty_Gedenktag& schluessel, bool abAnfang);
@@ -78,6 +86,7 @@ private:
 
     int16_t jahr_;
     ty_Fehlermelder& fehlerstand_;
+    ty_Vorgabetag vorgabe_;
 };
 
 struct ty_Suchfrage {
@@ -95,4 +104,4 @@ std::vector<ty_Suchfrage> gibSuchfragen(const ty_Gedenktag& schluessel, const st
 bool frageSuchart(const ty_Gedenktag& schluessel, const std::string& suchText, ty_Suchart& art);
 
 // Runs the window over the whole desktop on the set (the command "Gedenktage").
-void zeigeGedenkfenster(ty_Gedenkdatei& datei);
+void zeigeGedenkfenster(ty_Gedenkdatei& datei, ty_Vorgabetag vorgabe = {});

@@ -49,7 +49,7 @@ void exportiereIcal(ty_Anwendung& app) {
     const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei.get(), jahr, bisJahr, std::time(nullptr));
     const std::string text = kalender.str();
     try {
-        ersetzeDatei(loeseDateiname(name), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        schreibeAusgabe(loeseDateiname(name), text);
     } catch (const ty_Laufzeitfehler&) {
         fehler.setzeFehler(121, {}, {});
         return;
@@ -77,11 +77,10 @@ void liesIcalEin(ty_Anwendung& app) {
         if (!gelesen) rueckfrage.hinweis(meldung);
     }
     ty_Einlesebericht bericht;
-    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht);
+    bericht.doppelteErfragen = true;
+    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht, rueckfrage);
     std::string text = gibEinlesebericht(*gelesen, bericht.eingelesen) + ".";
-    if (const std::string mangel = bericht.gibUebersprungText(); !mangel.empty()) text += " " + mangel;
-    if (bericht.vorhanden > 0)
-        text += " " + std::to_string(bericht.vorhanden) +
-                (bericht.vorhanden == 1 ? " Eintrag war schon im Satz." : " Einträge waren schon im Satz."_cp);
+    for (const std::string& satz : {bericht.gibUebersprungText(), bericht.gibVorhandenText()})
+        if (!satz.empty()) text += " " + satz;
     rueckfrage.hinweis(text);
 }

@@ -336,9 +336,14 @@ void ty_Blattansicht::handleEvent(TEvent& event) {
 
 // --- the window
 
+namespace {
+
+int gibBlattbreite(int desktopBreite) { return desktopBreite >= kBreiteBreite ? kBreiteBreite : kSchmaleBreite; }
+
+}  // namespace
+
 ty_Kalenderblatt::ty_Kalenderblatt(ty_Kalenderart kalender, int32_t tageszahl, int desktopBreite)
-    : ty_Kalenderblatt(ty_Zustand{TRect(0, 0, desktopBreite >= kBreiteBreite ? kBreiteBreite : kSchmaleBreite, kFensterhoehe),
-                                  kalender, tageszahl}) {
+    : ty_Kalenderblatt(ty_Zustand{TRect(0, 0, gibBlattbreite(desktopBreite), kFensterhoehe), kalender, tageszahl}) {
     options |= ofCentered;
 }
 
@@ -346,6 +351,7 @@ ty_Kalenderblatt::ty_Kalenderblatt(const ty_Zustand& zustand) : ty_Dialog(zustan
     helpCtx = hcKalenderblatt;
     const int breite = size.x;
     auto k = std::make_unique<ty_Artknoepfe>(TRect(1, 1, breite - 1, 2), kalendernamen());
+    k->growMode = gfGrowHiX;
     k->value = uint32_t(zustand.kalender);
     k->sel = int(zustand.kalender);
     knoepfe = insert(std::move(k));
@@ -376,6 +382,21 @@ void ty_Kalenderblatt::store(TStream& s) const {
     for (int v : {r.a.x, r.a.y, r.b.x, r.b.y}) s.schreibeInteger(int16_t(v));
     s.schreibeWort(uint16_t(ansicht->kalender()));
     s.schreibeLong(ansicht->cursor());
+}
+
+void ty_Kalenderblatt::calcBounds(TRect& bounds, TPoint delta) {
+    ty_Dialog::calcBounds(bounds, delta);
+    if (!owner) return;
+    const int breite = gibBlattbreite(owner->size.x);
+    if (bounds.b.x - bounds.a.x == breite) return;
+    bounds.a.x = std::max((owner->size.x - breite) / 2, 0);
+    bounds.b.x = bounds.a.x + breite;
+}
+
+void ty_Kalenderblatt::changeBounds(const TRect& bounds) {
+    ty_Dialog::changeBounds(bounds);
+    // The cursor cell moves with the number of months shown side by side.
+    ansicht->setzeCursor(ansicht->cursor());
 }
 
 TPalette ty_Kalenderblatt::getPalette() const {

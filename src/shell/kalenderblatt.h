@@ -72,6 +72,10 @@ public:
     // The Details template commands show the cursor day; Esc closes the window.
     void handleEvent(TEvent& event) override;
     TPalette getPalette() const override;
+    // A resized desktop lays the sheet out again: 132 columns and three months from 132 columns
+    // of desktop on, else 80, centred.
+    void calcBounds(TRect& bounds, TPoint delta) override;
+    void changeBounds(const TRect& bounds) override;
 
     ty_Blattansicht* ansicht = nullptr;
     ty_Artknoepfe* knoepfe = nullptr;

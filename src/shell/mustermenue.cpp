@@ -2,6 +2,7 @@
 
 #include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
+#include "templates/festeinstellungen.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"
 #include "tv/program.h"
@@ -85,6 +86,7 @@ bool baueMusterMenue(ty_Musterstand& stand) {
 
     stand.letzterBefehl = cmMusterErster - 1;
     for (std::size_t i = 1; i < datei.size(); ++i) {
+        if (istFestzeile(datei[i])) continue;
         const uint16_t befehl = ++stand.letzterBefehl;
         if (befehl > cmMusterLetzter) break;
         const std::string& zeile = datei[i];

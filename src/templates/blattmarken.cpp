@@ -70,16 +70,20 @@ std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung) {
     return name;
 }
 
-std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
-    std::vector<std::string> texte;
+void fuerJedenGedenktag(ty_Gedenkdatei& datei, int32_t tageszahl, const std::function<void(const ty_Gedenktag&)>& tue) {
     const ty_Datumsgruppe gruppe(tageszahl);
     for (ty_Kalenderart art : gedenkkalender) {
         const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
         if (!heute) continue;
         fuerJedenHeutigenEintrag(datei, *heute, art,
-                                 [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag&) { texte.push_back(e.beschreibung); });
+                                 [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag&) { tue(e); });
     }
     datei.stelleEin(false);
+}
+
+std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
+    std::vector<std::string> texte;
+    fuerJedenGedenktag(datei, tageszahl, [&](const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
     return texte;
 }
 

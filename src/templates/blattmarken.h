@@ -4,12 +4,14 @@
 // the entry is dated in, as the templates list them). The texts are code page 437.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calendar/monatsblatt.h"
 
 class ty_Gedenkdatei;
+class ty_Gedenktag;
 
 struct ty_Tagesmarken {
     bool heute = false;
@@ -28,6 +30,8 @@ std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung);
 // The descriptions of the memorial days that fall on the day, in the order of the set: the
 // Gregorian, then the Jewish, then the Islamic entries. The set is put back on its current entry.
 std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl);
+// Calls tue for each of those entries, in the same order, as the templates list them on the day.
+void fuerJedenGedenktag(ty_Gedenkdatei& datei, int32_t tageszahl, const std::function<void(const ty_Gedenktag&)>& tue);
 
 // The marks of every day of a sheet; `datei` may be none (no memorial days).
 class ty_Blattmarken {

@@ -44,7 +44,7 @@ void ty_Musterdatei::ersetzeVariable(const ty_Variable& variable, const ty_Datum
         std::string_view::npos)
         return;
     wert_.clear();
-    variable.wert(gruppe, variable.art, wert_);
+    berechneWert(variable, gruppe, feste_, wert_);
     ersetze(name, wert_);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/datumsgruppe.h"
+#include "templates/festeinstellungen.h"
 #include "templates/gedenkquelle.h"
 #include "templates/textbereich.h"
 #include "templates/variablen.h"
@@ -42,6 +43,9 @@ public:
 
     std::string_view text() const { return text_.text(); }
 
+    // The settings of the feasts that the renderings follow; the defaults until set.
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
+
 private:
     void ladeText(std::string_view vorlage);
     // Replaces a value variable, computing its value only when its name occurs.
@@ -56,4 +60,5 @@ private:
     ty_Textbereich liste_;
     std::string wert_;
     int16_t laenge_ = 0;
+    ty_Festeinstellungen feste_;
 };

@@ -222,7 +222,7 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         const ty_Variable& variable = tabelle[std::size_t(nummer)];
         std::string& wert = werte_[std::size_t(nummer)];
         wert.clear();
-        variable.wert(gruppe, variable.art, wert);
+        berechneWert(variable, gruppe, feste_, wert);
         // Cut as a replacement cuts it; a "$" could make a name and a line end in a list's
         // pattern would end the pattern there, so such a day is left to the interpreter.
         const std::string_view gekuerzt = gekuerzterWert(wert);

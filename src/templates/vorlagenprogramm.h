@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar/datumsgruppe.h"
+#include "templates/festeinstellungen.h"
 #include "templates/gedenkbestand.h"
 #include "templates/variablen.h"
 
@@ -24,6 +25,9 @@ public:
     // Appends the day's rendering with its line end to ausgabe (code page 437). False, with
     // nothing appended, when this day must be rendered by the interpreter.
     bool rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand, std::string& ausgabe);
+
+    // The settings of the feasts that the renderings follow; the defaults until set.
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
 
 private:
     enum class ty_Art : uint8_t { text, wert, eintrag, liste };
@@ -59,4 +63,5 @@ private:
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
     mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
+    ty_Festeinstellungen feste_;
 };

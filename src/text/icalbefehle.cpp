@@ -47,13 +47,12 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
     const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
     if (datei) datei->schliesse();
     const auto ausgabe = aufruf.option("--ausgabe");
-    if (!ausgabe) {
+    // Standard output as such: it may be a file the shell opened for appending.
+    if (!ausgabe || *ausgabe == "-" || *ausgabe == "/dev/stdout") {
         aus << kalender.view();
         return kErfolg;
     }
-    const std::string text = kalender.str();
-    ersetzeDatei(loeseDateiname(utf8ZuCp437(*ausgabe)),
-                 std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    schreibeAusgabe(loeseDateiname(utf8ZuCp437(*ausgabe)), kalender.view(), ty_Fifowarten::warten);
     aus << zahlen.ereignisse << (zahlen.ereignisse == 1 ? " Termin" : " Termine") << " nach " << *ausgabe
         << " geschrieben, " << zahlen.serien << " davon jährlich.\n";
     return kErfolg;
@@ -77,7 +76,7 @@ int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler
     ty_Verwerfen verwerfen(*datei);
     ty_Einlesebericht bericht;
     bericht.ohneDoppelte = aufruf.option("--ohne-doppelte").has_value();
-    fuegeIcalEin(*datei, *gelesen, bericht);
+    fuegeIcalEin(*datei, *gelesen, bericht, rueckfrage);
     verwerfen.gibFrei();
     return schliesseNachEinlesen(*datei, ziel, bericht, cp437ZuUtf8(gibEinlesebericht(*gelesen, bericht.eingelesen)),
                                  aus, fehler);

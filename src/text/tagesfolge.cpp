@@ -21,9 +21,12 @@ bool schreibeBlock(std::ostream& aus, std::string& block) {
 }  // namespace
 
 bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
-                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus) {
+                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
+                        const ty_Festeinstellungen& feste) {
     auto programm = ty_Vorlagenprogramm::uebersetze(vorlage);
+    if (programm) programm->setzeFesteinstellungen(feste);
     ty_Musterdatei muster;
+    muster.setzeFesteinstellungen(feste);
     std::ostringstream einzeln;
     std::string tag;
     std::string block;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/datumsgruppe.h"
+#include "templates/festeinstellungen.h"
 #include "templates/gedenkbestand.h"
 #include "text/ausgabe.h"
 
@@ -13,6 +14,7 @@
 // the day count letzter (not before gruppe's day), each exactly as one rendering of the
 // interpreter, and writes it in UTF-8 to aus. bestand may be nullptr (no memorial days). The
 // time of day and summer time are those gruppe holds. False as soon as a write failed; nothing
-// more is rendered then.
+// more is rendered then. The feasts and the Protestant names follow `feste`.
 bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
-                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus);
+                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
+                        const ty_Festeinstellungen& feste = {});

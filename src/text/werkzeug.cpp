@@ -26,13 +26,14 @@
 #include "text/icalbefehle.h"
 #include "text/monatsbefehle.h"
 #include "text/tagesfolge.h"
+#include "text/terminbefehle.h"
 
 namespace {
 
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
     "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh]\n"
-    "                       [--jahrestage REGEL] [DATUM]\n"
+    "                       [--jahrestage REGEL] [--perikopen] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
@@ -43,6 +44,7 @@ constexpr std::string_view kAufruf =
     "                     [MONAT.JAHR]\n"
     "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
     "                    [JAHR]\n"
+    "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
@@ -58,6 +60,8 @@ constexpr std::string_view kAufruf =
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
     "--roh     Steuerzeichen aus Vorlage und Gedenktagen unverändert in eine Datei oder\n"
     "          Pipe schreiben; sonst (und immer am Terminal) als Symbole wie im Programm\n"
+    "--perikopen  evangelische Sonntagsnamen nach der Perikopenordnung (Invokavit ...),\n"
+    "          auch ohne die Einstellung in TAGMERK.INI\n"
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
@@ -72,6 +76,8 @@ constexpr std::string_view kAufruf =
     "          ein fehlender 30. am 1. des Folgemonats, 29.2. am 28.2.), jahrzeit (Adar\n"
     "          bleibt Adar I, 30. Adar I am 30. Schebat), jahrzeit-beide (in beiden Adar)\n"
     "          oder genau (nur am Tag selbst)\n"
+    "--tage N  termine: Feste und Gedenktage der N Tage ab DATUM (Vorgabe 7), jeder\n"
+    "          Gedenktag auch ab dem ersten Tag seiner Vorankündigung\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
     "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
 
@@ -101,10 +107,7 @@ int falscherAufruf(std::ostream& fehler, std::string_view grund) {
     return kFalscherAufruf;
 }
 
-// The three fields of a date T.M.J: one to nine digits each.
-struct ty_Datumsfelder {
-    std::string tag, monat, jahr;
-};
+}  // namespace
 
 std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text) {
     std::array<std::string, 3> felder;
@@ -144,6 +147,8 @@ bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsf
     return true;
 }
 
+namespace {
+
 struct ty_Vorlagenaufruf {
     std::string datei;
     int16_t art = eaGregorianisch;
@@ -152,15 +157,18 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> daten;
     std::optional<std::string> jahrestage;
     bool roh = false;
+    bool perikopen = false;
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund, {"--roh"});
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund,
+                                       {"--roh", "--perikopen"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
+    aufruf.perikopen = zerlegt->option("--perikopen").has_value();
     if (const auto kalender = zerlegt->option("--kalender")) {
         const auto art = sucheKalender(*kalender);
         if (!art) {
@@ -234,7 +242,9 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     }
     // Control characters reach a terminal only as symbols.
     const auto art = aufruf->roh && !terminal ? ty_Steuerzeichen::roh : ty_Steuerzeichen::alsSymbole;
-    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus)) return kDateifehler;
+    ty_Festeinstellungen feste = gibFesteinstellungen();
+    feste.perikopen = feste.perikopen || aufruf->perikopen;
+    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste)) return kDateifehler;
     return kErfolg;
 }
 
@@ -289,6 +299,7 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler, terminal);
+        if (befehl == "termine") return fuehreTerminbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
             const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund, {"--ohne-doppelte"});

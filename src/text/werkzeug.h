@@ -11,14 +11,28 @@
 //   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
 //   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
 //   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class ty_Datumsgruppe;
 
 // Exit statuses of the tool.
 inline constexpr int kErfolg = 0;
 inline constexpr int kDateifehler = 1;
 inline constexpr int kFalscherAufruf = 2;
+
+// The three fields of a date T.M.J: one to nine digits each; nullopt for any other text.
+struct ty_Datumsfelder {
+    std::string tag, monat, jahr;
+};
+std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text);
+// Checks a date as the date dialog does (year, month, day) and sets the group to it. The
+// message of the first failing check goes to fehler.
+bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsfelder& d, std::ostream& fehler);
 
 // Runs the tool with its arguments (without the program name, UTF-8) and returns the exit
 // status. Results go to aus, messages to fehler, both in UTF-8; `terminal` tells that aus is a

@@ -143,3 +143,28 @@ TEST(Eingabe, VonDerEingabeZumTag) {
         for (const auto& d : g.daten) EXPECT_EQ(d->julianischerTag, g.gregorianisch().julianischerTag) << wo;
     }
 }
+
+// A memorial day recurs every year: a day that some year's month has passes, one that no year's
+// month has is refused with the date dialog's message for that month.
+TEST(Eingabe, Jahrestage) {
+    struct Fall {
+        int16_t art;
+        int32_t tag, monat;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {eaGregorianisch, 29, 2, true},   {eaGregorianisch, 30, 2, false}, {eaGregorianisch, 31, 4, false},
+        {eaGregorianisch, 31, 12, true},  {eaGregorianisch, 0, 1, false},  {eaJuedisch, 30, 2, true},
+        {eaJuedisch, 30, 3, true},        {eaJuedisch, 30, 6, true},       {eaJuedisch, 30, 13, false},
+        {eaJuedisch, 30, 4, false},       {eaJuedisch, 31, 1, false},      {eaJuedisch, 29, 13, true},
+        {eaIslamisch, 30, 12, true},      {eaIslamisch, 30, 10, false},    {eaIslamisch, 30, 9, true},
+    };
+    for (const Fall& f : faelle) {
+        const ty_Pruefung p = pruefeJahrestag(f.art, f.tag, f.monat);
+        EXPECT_EQ(p.gueltig, f.gueltig) << f.art << ": " << f.tag << "." << f.monat;
+    }
+    // The message is the one the date dialog gives for such a month.
+    EXPECT_EQ(pruefeJahrestag(eaGregorianisch, 31, 4).meldung, pruefeTag(eaGregorianisch, 31, 4, 2001).meldung);
+    EXPECT_EQ(pruefeJahrestag(eaJuedisch, 30, 13).meldung, pruefeTag(eaJuedisch, 30, 13, 5784).meldung);
+    EXPECT_FALSE(pruefeJahrestag(eaJuedisch, 30, 13).meldung.empty());
+}

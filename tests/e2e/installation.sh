@@ -32,7 +32,7 @@ done
 tasten M-g
 warte_auf "Bearbeiten"
 tasten b
-warte_auf "Eintrag Nr. 1 von 0"
+warte_auf "Keine Einträge"
 tasten 3 0 Tab 1 1 Tab
 tasten "Tante Wilma Müller"
 tasten Enter

@@ -82,7 +82,8 @@ protected:
 
     // Queues `schritte` and runs the window on them; the window is kept for the checks.
     uint16_t laufe(const std::function<void()>& schritte) {
-        fenster = std::make_unique<ty_Gedenkfenster>(TProgram::deskTop->getExtent(), *datei, diesesJahr, fehler);
+        fenster =
+            std::make_unique<ty_Gedenkfenster>(TProgram::deskTop->getExtent(), *datei, diesesJahr, fehler, vorgabe);
         schritte();
         return TProgram::deskTop->execView(*fenster);
     }
@@ -112,23 +113,28 @@ protected:
     ty_Fehlerspeicher fehler;
     std::unique_ptr<ty_Gedenkdatei> datei;
     std::unique_ptr<ty_Gedenkfenster> fenster;
+    ty_Vorgabetag vorgabe;
 };
 
 TEST_F(Gedenkfenster, LeererSatzZeigtDieLeerstelleMitGesperrtenBefehlen) {
+    vorgabe = {15, 7};
     bool geprueft = false;
     laufe([&] {
         dann([&] {
             geprueft = true;
             EXPECT_EQ(fenster->dataSize(), datensatzLaenge);
-            EXPECT_EQ(zaehlertext(), " Eintrag Nr. ~1~ von 0 ");
+            EXPECT_EQ(zaehlertext(), " Keine Einträge ");
             for (uint16_t befehl : {cmWeiter, cmZurueck, cmLoeschen, cmErsetzen})
                 EXPECT_FALSE(TView::commandEnabled(befehl)) << befehl;
             EXPECT_TRUE(TView::commandEnabled(cmEinfuegen));
             EXPECT_TRUE(zeigt("Gedenktage"));
-            EXPECT_TRUE(zeigt("Eintrag Nr. 1 von 0"));
+            EXPECT_TRUE(zeigt("Keine Einträge")) << anzeige.bildUtf8();
             const ty_Gedenktag e = formular();
             EXPECT_EQ(e.vonJahr, 3);
             EXPECT_EQ(e.bisJahr, 9999);
+            // The day last shown, not day 0.
+            EXPECT_EQ(e.tag, 15);
+            EXPECT_EQ(e.monat, 7);
         });
         anzeige.taste(kbAltW);  // disabled: nothing moves
         dann([&] { EXPECT_EQ(fenster->zaehler->position, 1); });
@@ -305,6 +311,41 @@ TEST_F(Gedenkfenster, UngueltigesFeldVerhindertDasEinfuegen) {
             anzeige.taste(kbEsc);
         });
         EXPECT_TRUE(meldung) << fall.name << "\n";
+    }
+}
+
+// A day the month has in no year is refused with the date dialog's message naming the field; a
+// day only some years have is taken.
+TEST_F(Gedenkfenster, TagDenDerMonatNieHatWirdAbgewiesen) {
+    struct Fall {
+        const char* tag;
+        const char* monat;
+        bool juedisch;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"30", "2", false, false}, {"31", "4", false, false}, {"30", "13", true, false},
+        {"29", "2", false, true},  {"30", "2", true, true},   {"30", "6", true, true},
+    };
+    for (const Fall& f : faelle) {
+        const std::string wo = std::string(f.tag) + "." + f.monat + (f.juedisch ? " jüdisch" : "");
+        bool meldung = false;
+        const int32_t vorher = datei->anzahl();
+        laufe([&] {
+            ersetzeFeld(kbAltT, f.tag);
+            if (f.juedisch) {
+                anzeige.taste(kbAltI);
+                anzeige.taste(kbRight);  // Jüd.
+            }
+            ersetzeFeld(kbAltM, f.monat);
+            ersetzeFeld(kbAltB, wo);
+            anzeige.taste(kbAltE);
+            dann([&] { meldung = zeigt("Feld \"Tag\":"); });
+            if (!f.gueltig) anzeige.taste(kbEnter);  // closes the message
+            anzeige.taste(kbEsc);
+        });
+        EXPECT_EQ(meldung, !f.gueltig) << wo << "\n" << anzeige.bildUtf8();
+        EXPECT_EQ(datei->anzahl(), vorher + (f.gueltig ? 1 : 0)) << wo;
     }
 }
 
@@ -512,7 +553,7 @@ TEST_F(Gedenkfenster, DatumssucheImLeerenSatzBleibtAufDerLeerstelle) {
         anzeige.taste(kbAltS);
         dann([&] {
             erwarte("", 1, "leerer Satz");
-            EXPECT_EQ(zaehlertext(), " Eintrag Nr. ~1~ von 0 ");
+            EXPECT_EQ(zaehlertext(), " Keine Einträge ");
         });
         anzeige.taste(kbEsc);
     });

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -73,6 +74,15 @@ Termine gibListung(const std::string& ausgabe) {
         else if (zeile.starts_with("+")) termine.emplace(tag, zeile.substr(1));
     }
     return termine;
+}
+
+// The calendar without the time stamps of its export.
+std::string ohneStempel(const std::string& text) {
+    std::string ohne;
+    std::istringstream zeilen(text);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        if (!zeile.starts_with("DTSTAMP:")) ohne += zeile + "\n";
+    return ohne;
 }
 
 std::vector<std::string> gibUids(const std::string& text) {
@@ -149,25 +159,43 @@ TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
     for (const auto& [tag, titel] : gelistet) marcheschwan += titel == "Dreißig Marcheschwan";
     EXPECT_EQ(marcheschwan, 5u);
 
-    // Read back into a new set, the days come out the same; the four 28 February events of
-    // "Schalttag" are one day and month with one description.
+    // Read back into a new set, every entry comes back as the one entry it was: the same set
+    // (a yearly Jewish entry stays one yearly Jewish entry), the same events with the same UIDs.
     const Ergebnis ein = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"});
     ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
-    EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')),
-              " Gedenktage eingelesen, 0 Einträge übersprungen.\n3 Einträge waren schon im Satz.\n");
-    EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
-    // The kind comes back from the categories, the advance notice from the alarm.
-    const Ergebnis uebersicht = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "9"});
-    EXPECT_NE(uebersicht.aus.find(" Pessach\n  Hochfest (allgemein)\n  Anzeigen von 2027 bis 2027, nicht löschen, "
-                                  "7 Tage vorher ankündigen."),
+    EXPECT_EQ(ein.aus, std::to_string(kGemischt.size()) + " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
+    const Ergebnis satzS = fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"});
+    const Ergebnis satzR = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "15"});
+    EXPECT_EQ(satzR.aus, satzS.aus);
+    EXPECT_NE(satzR.aus.find(" Pessach\n  Hochfest (jüdisch)\n  Anzeigen von    3 bis 9999, nicht löschen, "
+                             "7 Tage vorher ankündigen."),
               std::string::npos)
-        << uebersicht.aus;
-    // Read in once more, the entries the set already holds can be left out.
-    const std::string anzahl = ein.aus.substr(0, ein.aus.find(' '));
-    const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R", "--ohne-doppelte"});
-    EXPECT_EQ(nochmal.aus, "0 Gedenktage eingelesen, 0 Einträge übersprungen.\n" + anzahl +
-                               " Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+        << satzR.aus;
     EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
+    EXPECT_EQ(ohneStempel(lies("R.ics")), ohneStempel(lies("S.ics")));
+
+    // Read into the set it came from, every entry is recognised and can be left out; the set and
+    // its export stay as they were.
+    const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "S", "--ohne-doppelte"});
+    EXPECT_EQ(nochmal.aus, "0 Gedenktage eingelesen, 0 Einträge übersprungen.\n" + std::to_string(kGemischt.size()) +
+                               " Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"}).aus, satzS.aus);
+    exportiere("S", "S2.ics");
+    EXPECT_EQ(ohneStempel(lies("S2.ics")), ohneStempel(lies("S.ics")));
+
+    // A calendar program that dropped the X-TAGMERK- properties: its events are still known by
+    // their UIDs.
+    std::string fremd;
+    std::istringstream zeilen(lies("S.ics"));
+    bool imFeld = false;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        imFeld = zeile.starts_with("X-TAGMERK-") || (imFeld && zeile.starts_with(" "));
+        if (!imFeld) fremd += zeile + "\n";
+    }
+    schreibe("fremd.ics", fremd);
+    const Ergebnis ohneFelder = fuehreAus({"ical-einlesen", "fremd.ics", "--daten", "S", "--ohne-doppelte"});
+    EXPECT_TRUE(ohneFelder.aus.starts_with("0 Gedenktage eingelesen")) << ohneFelder.aus;
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"}).aus, satzS.aus);
 }
 
 TEST_F(Ical, GueltigFuerLibicalMitFesterUidUndBeschreibung) {
@@ -365,6 +393,56 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
     EXPECT_EQ(rohr.fehler, "Die Datei x.ics kann nicht gelesen werden.\n");
     fs::remove(verzeichnis_ / "x.ics");
     EXPECT_TRUE(gibStand(verzeichnis_) == ohne);
+}
+
+}  // namespace
+
+namespace {
+
+// The export's target, planted or special: written in place, through the link, or replaced,
+// and the file that another name shares stays as it was.
+TEST_F(Ical, AusgabeInBesondereZiele) {
+    baueSatz(verzeichnis_, "S", kGemischt);
+    const Ergebnis gewoehnlich = fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030"});
+    ASSERT_EQ(gewoehnlich.status, kErfolg) << gewoehnlich.fehler;
+    const std::string kalender = gewoehnlich.aus;
+    auto exportiereNach = [&](const std::string& ziel) {
+        return fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030", "--ausgabe", ziel});
+    };
+    EXPECT_EQ(exportiereNach("-").aus, kalender);
+
+    schreibe("opfer", "unberuehrt");
+    fs::create_hard_link("opfer", "hart.ics");
+    EXPECT_EQ(exportiereNach("hart.ics").status, kErfolg);
+    EXPECT_EQ(lies("hart.ics"), kalender);
+    EXPECT_EQ(lies("opfer"), "unberuehrt");
+
+    fs::create_directory("woanders");
+    schreibe("woanders/ziel.ics", "alt");
+    fs::create_symlink("woanders/ziel.ics", "verweis.ics");
+    EXPECT_EQ(exportiereNach("verweis.ics").status, kErfolg);
+    EXPECT_TRUE(fs::is_symlink("verweis.ics"));
+    EXPECT_EQ(lies("woanders/ziel.ics"), kalender);
+
+    fs::create_symlink("fehlt.ics", "tot.ics");
+    const Ergebnis tot = exportiereNach("tot.ics");
+    EXPECT_EQ(tot.status, kDateifehler);
+    EXPECT_NE(tot.fehler.find("tot.ics"), std::string::npos) << tot.fehler;
+    EXPECT_FALSE(fs::exists("fehlt.ics"));
+
+    EXPECT_EQ(exportiereNach("/dev/null").status, kErfolg);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    ASSERT_EQ(::mkfifo("rohr.ics", 0600), 0);
+    std::string gelesen;
+    std::thread leser([&] {
+        std::ifstream ein(verzeichnis_ / "rohr.ics", std::ios::binary);
+        gelesen.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    });
+    EXPECT_EQ(exportiereNach("rohr.ics").status, kErfolg);
+    leser.join();
+    EXPECT_EQ(gelesen, kalender);
+    EXPECT_TRUE(fs::is_fifo("rohr.ics"));
 }
 
 }  // namespace
