@@ -44,7 +44,7 @@ constexpr std::string_view kAufruf =
     "                     [MONAT.JAHR]\n"
     "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
     "                    [JAHR]\n"
-    "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
+    "  tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
