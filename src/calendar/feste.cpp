@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calendar/islamisch.h"
+#include "calendar/jahrestage.h"
 #include "calendar/juedisch.h"
 #include "calendar/kalender.h"
 #include "calendar/kalendertexte.h"
@@ -395,11 +396,12 @@ void sammleKirchliche(ty_Sammlung& s, const ty_Kalender& kal) {
 // The Jewish feasts.
 
 // The month a table month stands for in year y; 0 when the feast is not kept that year.
-// A day of Adar of a common year is kept in Adar II (WeAdar) of a leap year.
-int16_t monatImJahr(int16_t monat, ty_Monatsbezug bezug, int16_t y) {
+// A day of Adar of a common year is kept in Adar II (WeAdar) of a leap year, by the same rule as
+// a memorial day kept as celebrated (jahrestage.h).
+int16_t monatImJahr(int16_t tag, int16_t monat, ty_Monatsbezug bezug, int16_t y) {
     switch (bezug) {
         case ty_Monatsbezug::fest: return monat;
-        case ty_Monatsbezug::adarDesGemeinjahrs: return monat == 6 && istJuedSchaltjahr(y) ? 13 : monat;
+        case ty_Monatsbezug::adarDesGemeinjahrs: return gibGefeiertenMonat(tag, monat, y);
         case ty_Monatsbezug::nurSchaltjahr: return istJuedSchaltjahr(y) ? monat : 0;
     }
     return 0;
@@ -433,7 +435,7 @@ void sammleJuedische(ty_Sammlung& s, const ty_Festauswahl& auswahl) {
         for (std::size_t k = 0; k < juedischeFeste.size(); ++k) {
             const ty_JuedischesFest& f = juedischeFeste[k];
             const ty_Festdauer& d = israel ? f.israel : f.diaspora;
-            const int16_t monat = monatImJahr(f.monat, f.bezug, y);
+            const int16_t monat = monatImJahr(f.tag, f.monat, f.bezug, y);
             if (d.tage == 0 || monat == 0 || !inKraft(y, f.vonJahr, f.bisJahr)) continue;
             int32_t t = neujahr + gibJuedTageVorMonat(monat, y) + f.tag - 1;
             t += f.verschiebung[std::size_t(wochentagsIndex(t))];
