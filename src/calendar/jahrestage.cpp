@@ -7,7 +7,6 @@
 #include "calendar/juedisch.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/tagesfunktionen.h"
-#include "calendar/zykluskalender.h"
 #include "dos/codepage.h"
 
 namespace {
@@ -88,8 +87,9 @@ ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr) {
     switch (art) {
         case kaGregorianisch: {
             // The reform month keeps its numbers 1 to 4 and 15 to 31 (see gibtEs).
-            const uint8_t typ = kalGregorianisch.gibJahrestyp(jahr);
-            for (int16_t m = 1; m <= 12; ++m) d.laenge[std::size_t(m)] = gibMonatslaenge(m, typ == jtReformjahr ? jtGemeinjahr : typ);
+            const uint8_t jahrestyp = kalGregorianisch.gibJahrestyp(jahr);
+            const uint8_t typ = jahrestyp == jtReformjahr ? jtGemeinjahr : jahrestyp;
+            for (int16_t m = 1; m <= 12; ++m) d.laenge[std::size_t(m)] = gibMonatslaenge(m, typ);
             break;
         }
         case kaJuedisch: {
@@ -151,7 +151,10 @@ ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, const ty_Jahresdaten& d
     ty_Jahrestage tage;
     const ty_Verlegung* v = findeVerlegung(regel, d, tag, monat);
     if ((!v || v->auchEigenerTag) && gibtEs(d, tag, monat)) tage.fuegeHinzu({tag, monat, d.jahr});
-    if (v) tage.fuegeHinzu({v->zielTag == 0 ? tag : v->zielTag, v->zielMonat, int16_t(d.jahr + v->jahresversatz)});
+    if (v) {
+        const int16_t zielTag = v->zielTag == 0 ? tag : v->zielTag;
+        tage.fuegeHinzu({zielTag, v->zielMonat, int16_t(d.jahr + v->jahresversatz)});
+    }
     return tage;
 }
 
@@ -194,7 +197,6 @@ private:
     bool gueltig_ = false;
     ty_Jahresdaten daten_, vorjahr_;
 };
-
 
 // 15 October 1582, a day every calendar knows, as the start of a date object.
 constexpr int32_t tageszahlReform = 2299161;

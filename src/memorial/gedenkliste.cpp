@@ -135,7 +135,8 @@ void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdate
                       const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet) {
     liste.clear();
     bool gefunden = false;
-    fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
+    fuerJedeAnkuendigung(datei, heute, art,
+                         [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
     if (gefunden) haengeAn(liste, muster, kapazitaet);
 }
 
@@ -155,7 +156,9 @@ void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkd
     switch (variable) {
         case ty_Listenvariable::heute: listeHeute(liste, muster, datei, *heute, art, kapazitaet); break;
         case ty_Listenvariable::bald: listeBald(liste, muster, datei, *heute, art, kapazitaet); break;
-        case ty_Listenvariable::ueberschriftBald: ueberschriftBald(liste, muster, datei, *heute, art, kapazitaet); break;
+        case ty_Listenvariable::ueberschriftBald:
+            ueberschriftBald(liste, muster, datei, *heute, art, kapazitaet);
+            break;
     }
     datei.stelleEin(false);
 }

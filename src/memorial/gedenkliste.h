@@ -119,8 +119,8 @@ void besucheAngekuendigte(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, i
     const auto besuche = [&](const ty_Jahrestag& quelle, const ty_Jahrestag& gehalten, int16_t abstand) {
         if (!ty_Index::istZelle(quelle.tag, quelle.monat)) return;
         zellen(quelle.tag, quelle.monat, [&](int32_t r, const auto& e) {
-            if (gibVorausTage(e.vorausTage) < abstand || !qualifiziert(e.vonJahr, e.bisJahr, e.bereich, heute.jahr, art))
-                return;
+            if (gibVorausTage(e.vorausTage) < abstand) return;
+            if (!qualifiziert(e.vonJahr, e.bisJahr, e.bereich, heute.jahr, art)) return;
             if (std::find(gezeigt.begin(), gezeigt.end(), r) != gezeigt.end()) return;
             gezeigt.push_back(r);
             tue(r, e, gehalten);

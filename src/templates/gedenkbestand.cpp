@@ -38,7 +38,8 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
 // day it is kept on.
 ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art, const ty_Jahrestag* gehalten,
                           std::string& tag, std::string& monat) {
-    if (!gehalten) return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
+    if (!gehalten)
+        return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
     return {e.gibTagtext(*gehalten, tag), e.gibMonatstext(*gehalten, art, monat), e.bedeutungText, e.bereichText,
             e.beschreibungText};
 }
@@ -83,7 +84,8 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
         for (int16_t art = 0; art < int16_t(hoechsteVoraus_.size()); ++art) {
             if (!passtZuKalender(art, b.bereich)) continue;
             int16_t& hoechste = hoechsteVoraus_[std::size_t(art)];
-            hoechste = int16_t(std::min<int32_t>(hoechsteVorausTage, std::max<int32_t>(hoechste, gibVorausTage(b.vorausTage))));
+            const int32_t voraus = std::min<int32_t>(hoechsteVorausTage, gibVorausTage(b.vorausTage));
+            hoechste = int16_t(std::max<int32_t>(hoechste, voraus));
         }
     }
 }

@@ -108,7 +108,8 @@ TEST(Jahrestage, QuelltageSindDieUmkehrungDerRegel) {
                         }
                         for (const ty_Jahrestag& q : gibQuelltage(regel, b.art, {tag, monat, jahr})) {
                             ++rueckwaerts;
-                            ASSERT_TRUE(gibGehalteneTage(regel, b.art, q.tag, q.monat, q.jahr).enthaelt({tag, monat, jahr}))
+                            const ty_Jahrestage gehalten = gibGehalteneTage(regel, b.art, q.tag, q.monat, q.jahr);
+                            ASSERT_TRUE(gehalten.enthaelt({tag, monat, jahr}))
                                 << r << " " << text(q) << " -> " << text({tag, monat, jahr});
                         }
                     }
@@ -126,7 +127,9 @@ TEST(Jahrestage, AnkuendigungstageZaehlenBisZumGehaltenenTag) {
     // From 27 Adar I 5787 the next three days are 28, 29, 30 Adar I: under feiern nothing of
     // Adar is kept there, 30 Adar I itself is.
     std::vector<std::pair<ty_Jahrestag, int16_t>> gesehen;
-    const auto merke = [&](const ty_Jahrestag& q, const ty_Jahrestag&, int16_t abstand) { gesehen.emplace_back(q, abstand); };
+    const auto merke = [&](const ty_Jahrestag& q, const ty_Jahrestag&, int16_t abstand) {
+        gesehen.emplace_back(q, abstand);
+    };
     fuerJedenKommendenQuelltag(F, kaJuedisch, {27, 6, 5787}, 3, merke);
     EXPECT_EQ(gesehen, (std::vector<std::pair<ty_Jahrestag, int16_t>>{{{30, 6, 5787}, 3}}));
     // From 29 Schebat 5786 (a common year) under jahrzeit: 30 Schebat holds its own day and 30
