@@ -405,16 +405,16 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     baueSatz(verzeichnis_, "S", kGemischt);
     const Ergebnis gewoehnlich = fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030"});
     ASSERT_EQ(gewoehnlich.status, kErfolg) << gewoehnlich.fehler;
-    const std::string kalender = gewoehnlich.aus;
+    const std::string kalender = ohneStempel(gewoehnlich.aus);
     auto exportiereNach = [&](const std::string& ziel) {
         return fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030", "--ausgabe", ziel});
     };
-    EXPECT_EQ(exportiereNach("-").aus, kalender);
+    EXPECT_EQ(ohneStempel(exportiereNach("-").aus), kalender);
 
     schreibe("opfer", "unberuehrt");
     fs::create_hard_link("opfer", "hart.ics");
     EXPECT_EQ(exportiereNach("hart.ics").status, kErfolg);
-    EXPECT_EQ(lies("hart.ics"), kalender);
+    EXPECT_EQ(ohneStempel(lies("hart.ics")), kalender);
     EXPECT_EQ(lies("opfer"), "unberuehrt");
 
     fs::create_directory("woanders");
@@ -422,7 +422,7 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     fs::create_symlink("woanders/ziel.ics", "verweis.ics");
     EXPECT_EQ(exportiereNach("verweis.ics").status, kErfolg);
     EXPECT_TRUE(fs::is_symlink("verweis.ics"));
-    EXPECT_EQ(lies("woanders/ziel.ics"), kalender);
+    EXPECT_EQ(ohneStempel(lies("woanders/ziel.ics")), kalender);
 
     fs::create_symlink("fehlt.ics", "tot.ics");
     const Ergebnis tot = exportiereNach("tot.ics");
@@ -441,7 +441,7 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     });
     EXPECT_EQ(exportiereNach("rohr.ics").status, kErfolg);
     leser.join();
-    EXPECT_EQ(gelesen, kalender);
+    EXPECT_EQ(ohneStempel(gelesen), kalender);
     EXPECT_TRUE(fs::is_fifo("rohr.ics"));
 }
 
