@@ -1,7 +1,7 @@
 #include "calendar/jahrestage.h"
 
 #include <algorithm>
-#include <memory>
+#include <cstdint>
 
 #include "calendar/islamisch.h"
 #include "calendar/juedisch.h"
@@ -72,15 +72,9 @@ constexpr std::array<ty_Bedingungstext, 6> bedingungstexte = {{
     {ty_Jahresbedingung::gregGemeinjahr, "in Gemeinjahren", true},
 }};
 
-// What the moves ask of a year of a calendar, found once for the year: the lengths of its months
-// (0: the year lacks the month).
-struct ty_Jahresdaten {
-    ty_Kalenderart art = kaGregorianisch;
-    int16_t jahr = 0;
-    std::array<int16_t, 14> laenge{};  // by month 1..13
-};
-
 constexpr int16_t reformjahr = 1582;
+
+}  // namespace
 
 ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr) {
     ty_Jahresdaten d{art, jahr, {}};
@@ -114,6 +108,8 @@ ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr) {
     }
     return d;
 }
+
+namespace {
 
 bool gibtEs(const ty_Jahresdaten& d, int16_t tag, int16_t monat) {
     if (monat < 1 || monat > 13) return false;
@@ -160,8 +156,8 @@ ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, const ty_Jahresdaten& d
 
 // gibQuelltage with the data of the day's year (and of the year before, for a move into the
 // next year).
-ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, const ty_Jahresdaten& vorjahr,
-                           const ty_Jahrestag& heute) {
+ty_Jahrestage gibQuelltageImJahr(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, const ty_Jahresdaten& vorjahr,
+                                 const ty_Jahrestag& heute) {
     ty_Jahrestage quellen;
     if (!gibtEs(d, heute.tag, heute.monat)) return quellen;
     if (gibGehalteneTage(regel, d, heute.tag, heute.monat).enthaelt(heute)) quellen.fuegeHinzu(heute);
@@ -178,39 +174,18 @@ ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, co
     return quellen;
 }
 
-// The data of a year and of the year before, kept while the days stay in the year.
-class ty_Jahresfolge {
-public:
-    explicit ty_Jahresfolge(ty_Kalenderart art) : art_(art) {}
-    const ty_Jahresdaten& jahr(int16_t jahr) {
-        if (!gueltig_ || jahr != daten_.jahr) {
-            daten_ = gibJahresdaten(art_, jahr);
-            vorjahr_ = gibJahresdaten(art_, int16_t(jahr - 1));
-            gueltig_ = true;
-        }
-        return daten_;
+// The day after `tag`, in the months of its year (Jewish: Adar, WeAdar in a leap year, Nisan;
+// the Gregorian reform month from 4 to 15 October); a day of the next year has month 1 and
+// day 1.
+ty_Jahrestag gibNaechstenTag(const ty_Jahresdaten& d, const ty_Jahrestag& tag) {
+    if (d.art == kaGregorianisch && d.jahr == reformjahr && tag.monat == 10 && tag.tag == 4) return {15, 10, d.jahr};
+    if (tag.tag < d.laenge[std::size_t(tag.monat)]) return {int16_t(tag.tag + 1), tag.monat, d.jahr};
+    if (d.art == kaJuedisch) {
+        if (tag.monat == 6) return {1, int16_t(d.laenge[13] != 0 ? 13 : 7), d.jahr};
+        if (tag.monat == 13) return {1, 7, d.jahr};
     }
-    const ty_Jahresdaten& vorjahr() const { return vorjahr_; }
-
-private:
-    ty_Kalenderart art_;
-    bool gueltig_ = false;
-    ty_Jahresdaten daten_, vorjahr_;
-};
-
-// 15 October 1582, a day every calendar knows, as the start of a date object.
-constexpr int32_t tageszahlReform = 2299161;
-
-std::unique_ptr<ty_Datum> erzeugeDatum(ty_Kalenderart art, const ty_Jahrestag& tag) {
-    std::unique_ptr<ty_Datum> d;
-    switch (art) {
-        case kaGregorianisch: d = std::make_unique<ty_DatumGregorianisch>(tageszahlReform); break;
-        case kaJuedisch: d = std::make_unique<ty_DatumJuedisch>(tageszahlReform); break;
-        case kaIslamisch: d = std::make_unique<ty_DatumIslamisch>(tageszahlReform); break;
-        default: return nullptr;
-    }
-    d->setzeDatum(tag.tag, tag.monat, tag.jahr);
-    return d;
+    if (tag.monat == 12) return {1, 1, int16_t(d.jahr + 1)};
+    return {1, int16_t(tag.monat + 1), d.jahr};
 }
 
 std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat) {
@@ -239,24 +214,38 @@ ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int
 }
 
 ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute) {
-    ty_Jahresfolge folge(art);
-    const ty_Jahresdaten& d = folge.jahr(heute.jahr);
-    return gibQuelltage(regel, d, folge.vorjahr(), heute);
+    return ty_Jahrestagssuche(regel, art).gibQuelltage(heute);
 }
 
 void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
                                 int16_t tage, const ty_Quelltagbesuch& tue) {
-    if (tage <= 0 || !gibtEs(gibJahresdaten(art, heute.jahr), heute.tag, heute.monat)) return;
-    std::unique_ptr<ty_Datum> d = erzeugeDatum(art, heute);
-    if (!d) return;
-    ty_Jahresfolge folge(art);
+    ty_Jahrestagssuche(regel, art).fuerJedenKommendenQuelltag(heute, tage, tue);
+}
+
+ty_Jahresdaten ty_Jahrestagssuche::daten(int16_t jahr) {
+    for (std::size_t i = 0; i < jahre_.size(); ++i)
+        if (belegt_[i] && jahre_[i].jahr == jahr) return jahre_[i];
+    const std::size_t platz = naechster_;
+    naechster_ = (naechster_ + 1) % jahre_.size();
+    jahre_[platz] = gibJahresdaten(art_, jahr);
+    belegt_[platz] = true;
+    return jahre_[platz];
+}
+
+ty_Jahrestage ty_Jahrestagssuche::gibQuelltage(const ty_Jahrestag& heute) {
+    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return {};
+    return gibQuelltageImJahr(regel_, daten(heute.jahr), daten(int16_t(heute.jahr - 1)), heute);
+}
+
+void ty_Jahrestagssuche::fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage,
+                                                    const ty_Quelltagbesuch& tue) {
+    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return;
+    ty_Jahrestag tag = heute;
+    if (tage <= 0 || !gibtEs(daten(tag.jahr), tag.tag, tag.monat)) return;
     for (int16_t abstand = 1; abstand <= tage; ++abstand) {
-        d->geheTagVor();
-        if (!d->istGueltig()) return;
-        const ty_Jahrestag gehalten{d->tag(), d->monat(), d->jahr()};
-        const ty_Jahresdaten& jahr = folge.jahr(gehalten.jahr);
-        for (const ty_Jahrestag& quelle : gibQuelltage(regel, jahr, folge.vorjahr(), gehalten))
-            tue(quelle, gehalten, abstand);
+        if (tag.jahr == INT16_MAX) return;
+        tag = gibNaechstenTag(daten(tag.jahr), tag);
+        for (const ty_Jahrestag& quelle : gibQuelltage(tag)) tue(quelle, tag, abstand);
     }
 }
 
