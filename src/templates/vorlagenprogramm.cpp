@@ -277,7 +277,8 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
     const ty_Datum& d = gruppe.datum(liste.art);
     if (!bestand || !d.istGueltig()) return true;
     const bool bald = liste.erzeuger != ty_Listenart::heute;
-    bestand->sammle(bald, {d.tag(), d.monat(), d.jahr()}, liste.art, funde_);
+    const bool ueberschrift = liste.erzeuger == ty_Listenart::ueberschriftBald;
+    bestand->sammle(bald, {d.tag(), d.monat(), d.jahr()}, liste.art, funde_, ueberschrift ? 1 : SIZE_MAX);
     const auto& eintraege = bestand->eintraege();
     const std::size_t anfang = ziel.size();
     for (const ty_Gedenkbestand::ty_Fund& fund : funde_) {

@@ -93,7 +93,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
 std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<std::string>& wert) {
     if (!wert) return std::nullopt;
     const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregel(*wert);
-    if (!regel) brichAufrufAb("Unbekannte Regel \"" + *wert + "\" bei --jahrestage (feiern, jahrzeit, jahrzeit-beide, genau).");
+    if (!regel)
+        brichAufrufAb("Unbekannte Regel \"" + *wert + "\" bei --jahrestage (feiern, jahrzeit, jahrzeit-beide, genau).");
     return regel;
 }
 

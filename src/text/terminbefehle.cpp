@@ -86,9 +86,9 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
     std::string grund;
     const auto aufruf = zerlegeAufruf(argumente, {"--tage", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
+    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
     if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
     const int32_t tage = liesTage(*aufruf);
-    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
 
     ty_Datumsgruppe gruppe;
     if (!aufruf->positionen.empty()) {

@@ -89,6 +89,7 @@ ergaenze() {
 [ "$(ergaenze tagmerk-text u)" = "uebersicht " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text u)"
 [ "$(ergaenze tagmerk-text i)" = "ical ical-einlesen " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text i)"
 [ "$(ergaenze tagmerk-text monat --)" = "--daten --jahrestage --kalender --markiert " ] || fehlschlag "Optionen von monat"
+[ "$(ergaenze tagmerk-text ical --jahrestage j)" = "jahrzeit jahrzeit-beide " ] || fehlschlag "Regeln: $(ergaenze tagmerk-text ical --jahrestage j)"
 [ "$(ergaenze tagmerk-text vorlage --kalender ju)" = "juedisch julianisch " ] || fehlschlag "Kalender"
 [ "$(ergaenze tagmerk-text jahre o)" = "ostern-gregorianisch ostern-julianisch " ] || fehlschlag "Bedingung"
 [ "$(ergaenze tagmerk-text vorlage h)" = "heute.zkr " ] || fehlschlag "Vorlage: $(ergaenze tagmerk-text vorlage h)"
