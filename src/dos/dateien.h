@@ -15,6 +15,9 @@
 std::filesystem::path loeseDateiname(std::string_view name);
 
 bool dateiExistiertOhneFall(std::string_view name);
+// The name with its last part as it is on disk when something of that name exists (found
+// regardless of case), else as given; the folders stay as given.
+std::string gibNameWieAufDerPlatte(std::string_view name);
 // True when there is anything under the name, found regardless of case: a file, a directory, a
 // pipe, a device (a link to nothing counts as nothing).
 bool eintragExistiertOhneFall(std::string_view name);

@@ -124,6 +124,11 @@ public:
     char musterMenueVon(uint16_t nr) const { return musterMenue[std::size_t(nr - cmMusterErster)]; }
 
 private:
+    // Commits and closes the open set; a set that was new when it was taken and has no entries
+    // is removed again.
+    void schliesseGedenkdatei();
+
+    bool satzNeu_ = false;  // the open set had no files when it was taken
     std::unique_ptr<ty_Zugangsstelle> zugang_;
     std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
     std::unique_ptr<ty_Gedenkquelle> quelle_;

@@ -11,7 +11,7 @@
 #include "tv/program.h"
 
 ty_Dateidialog::ty_Dateidialog(std::string_view name, std::string titel, std::string beschriftung,
-                               uint16_t optionen, uint8_t verlauf)
+                               uint16_t optionen, uint8_t verlauf, std::string knopf)
     : TFileDialog(name, titel, std::move(beschriftung), optionen, verlauf) {
     helpCtx = hcDateidialog;
     TButton* erster = nullptr;
@@ -20,7 +20,7 @@ ty_Dateidialog::ty_Dateidialog(std::string_view name, std::string titel, std::st
     });
     TRect grenzen = erster ? erster->getBounds() : TRect(size.x - 14, 3, size.x - 4, 5);
     grenzen.move(0, 3);
-    insert(std::make_unique<TButton>(grenzen, gibKnopftext(titel), cmOK, bfDefault));
+    insert(std::make_unique<TButton>(grenzen, knopf.empty() ? gibKnopftext(titel) : knopf, cmOK, bfDefault));
     if (fileName) fileName->select();
 }
 

@@ -3,6 +3,8 @@
 #include "basis/befehle.h"
 #include "basis/meldungen.h"
 #include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/zeichenketten.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
@@ -14,11 +16,26 @@
 #include "tv/msgbox.h"
 #include "tv/statictext.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 std::string zentriert(std::string_view text) { return std::string(1, zentriermarke) + std::string(text); }
+
+bool hatKleinbuchstaben(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The ".INH" name of an existing set as it is on disk; a new set's name as typed, the extension
+// that the file dialog added in the case of the name.
+std::string gibSatznameWieAufDerPlatte(const std::string& gewaehlt) {
+    if (eintragExistiertOhneFall(gewaehlt)) return gibNameWieAufDerPlatte(gewaehlt);
+    const std::size_t trenner = gewaehlt.find_last_of("/\\");
+    const std::string ordner = trenner == std::string::npos ? std::string() : gewaehlt.substr(0, trenner + 1);
+    const std::string basis = gibSatzbasis(gewaehlt);
+    return ordner + basis + (hatKleinbuchstaben(basis) ? ".inh" : ".INH");
+}
 
 // A base name beside the given one whose set does not exist yet ("TAGMERK1" ...).
 std::string gibFreienNamen(const std::string& inh) {
@@ -33,12 +50,26 @@ std::string gibFreienNamen(const std::string& inh) {
 }  // namespace
 
 std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
-                                             ty_Rueckfrage& rueckfrage) {
-    const auto name = waehleDatei(app, "*.INH", std::move(titel), vorschlag);
-    if (!name) return std::nullopt;
-    const std::string gross = grossbuchstaben(*name);
-    if (!pruefeEinlesbar(gross, rueckfrage)) return std::nullopt;
-    return gross;
+                                             ty_Rueckfrage& rueckfrage, std::string knopf) {
+    const auto gewaehlt = waehleDatei(app, "*.INH", std::move(titel), vorschlag, std::move(knopf));
+    if (!gewaehlt) return std::nullopt;
+    const std::string name = gibSatznameWieAufDerPlatte(*gewaehlt);
+    if (!pruefeEinlesbar(name, rueckfrage)) return std::nullopt;
+    return name;
+}
+
+bool satzExistiert(std::string_view inh) {
+    return dateiExistiertOhneFall(inh) || dateiExistiertOhneFall(gibBegleitname(inh, "IDX"));
+}
+
+std::string gibSatzbasis(std::string_view inh) {
+    const std::size_t trenner = inh.find_last_of("/\\");
+    return ohneErweiterung(trenner == std::string_view::npos ? inh : inh.substr(trenner + 1));
+}
+
+std::string gibBegleitname(std::string_view inh, std::string_view erweiterung) {
+    const std::string_view eigene = inh.substr(inh.size() - std::min<std::size_t>(3, inh.size()));
+    return ohneErweiterung(inh) + "." + (hatKleinbuchstaben(eigene) ? klein(erweiterung) : std::string(erweiterung));
 }
 
 std::string gibFehlergrund(const ty_Laufzeitfehler& f) {
@@ -60,9 +91,8 @@ void ty_Dialogrueckfrage::zeigeArbeit() { zeigeStatusKontext(hcArbeit); }
 std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::string inh, bool beimStart) {
     ty_Dialogrueckfrage rueckfrage;
     for (;;) {
-        const std::string basis = ohneErweiterung(inh);
         try {
-            return ty_Gedenkdatei::oeffne(basis + ".IDX", inh, basis + ".VRS", false, rueckfrage);
+            return ty_Gedenkdatei::oeffne(gibBegleitname(inh, "IDX"), inh, gibBegleitname(inh, "VRS"), false, rueckfrage);
         } catch (const ty_Sperrfehler& f) {
             const uint16_t antwort =
                 zeigeMeldungMit(meldungsgrenzen(60, 11, 0),
