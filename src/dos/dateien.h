@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+// The longest path and the longest name in a folder that the Linux file system takes
+// (PATH_MAX and NAME_MAX less the terminating zero).
+inline constexpr std::size_t kLaengsterPfad = 4095;
+inline constexpr std::size_t kLaengsterName = 255;
+
 // The real path of a program name: each existing component is found regardless of case, relative
 // to the current directory unless the name is absolute; missing components are kept as given.
 std::filesystem::path loeseDateiname(std::string_view name);

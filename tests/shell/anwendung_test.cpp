@@ -380,7 +380,9 @@ TEST_F(Anwendung, VorlageWirdInIhrerKodierungZurueckgeschrieben) {
 // overview's (error 121) instead of passing in silence.
 TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
     struct Fall { const char* name; uint16_t fehlernummer; };  // 121: the text file cannot be created
-    for (const Fall& fall : {Fall{"TEXT.TXT", 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
+    // A name as long as the file system allows is taken whole.
+    const std::string langerName = std::string(200, 'l') + "_Notiz.txt";
+    for (const Fall& fall : {Fall{"TEXT.TXT", 0}, Fall{langerName.c_str(), 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
         SCOPED_TRACE(fall.name);
         starte();
         anzeige_.taste(kbDown);
