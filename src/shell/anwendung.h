@@ -111,7 +111,7 @@ public:
     ty_Datumseingabe eingabe;                       // record of the date dialog
     int16_t letzteArt = 0;                          // input kind last chosen in the date dialog
     uint16_t letzterBefehl = cmMusterErster - 1;    // highest template command assigned
-    std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names, at most 8 characters
+    std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names as on disk, any length
     std::array<char, anzahlMusterBefehle> musterMenue{};       // 'H', 'A' or 'D'
     std::string einstellungen;                      // first line of "TAGMERK.INI"
     std::unique_ptr<ty_Gedenkdatei> gedenkdatei;    // the open memorial-day set
