@@ -119,7 +119,9 @@ void wechsleGedenkdateien(ty_Anwendung& app) {
     if (!gewaehlt) return;
     if (!satzExistiert(*gewaehlt)) {
         const std::string frage = std::string(1, zentriermarke) + "Den Satz %s gibt es nicht. Neu anlegen?";
-        if (zeigeMeldung(frage, {gibSatzbasis(*gewaehlt)}, mfConfirmation | mfYesButton | mfNoButton) != cmYes) return;
+        const uint16_t antwort = zeigeMeldungIn(meldungsgrenzen(60, 9, mfConfirmation), frage, {gibSatzbasis(*gewaehlt)},
+                                                mfConfirmation | mfYesButton | mfNoButton);
+        if (antwort != cmYes) return;
     }
     app.setzeGedenkdatei(nullptr);
     // A set that cannot be had gives the previous one back; without either the program ends.
