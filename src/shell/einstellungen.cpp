@@ -35,7 +35,10 @@ std::vector<std::string> zerlegeZeilen(std::string_view inhalt) {
         std::string_view zeile = inhalt.substr(0, lf);
         inhalt = lf == std::string_view::npos ? std::string_view() : inhalt.substr(lf + 1);
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        zeilen.emplace_back(zeile.substr(0, kZeilenLaenge));
+        // A template name longer than its eight columns lengthens its line by as much.
+        const std::size_t name = std::min(zeile.find(' '), zeile.size());
+        const std::size_t mehr = std::min(name, kLaengsterName) - std::min(name, kNamensspalten);
+        zeilen.emplace_back(zeile.substr(0, kZeilenLaenge + mehr));
     }
     return zeilen;
 }
