@@ -56,6 +56,17 @@ void BM_StartBisHeute(benchmark::State& state) {
 }
 BENCHMARK(BM_StartBisHeute)->Unit(benchmark::kMillisecond);
 
+// The check of the program file alone, as every start runs it.
+void BM_Programmpruefung(benchmark::State& state) {
+    const fs::path programm = fs::path(TAGMERK_DATENVERZEICHNIS) / "tagmerk";
+    for (auto _ : state) {
+        const auto wert = berechnePruefwert(programm);
+        if (!wert) state.SkipWithError("Die Programmdatei fehlt.");
+        benchmark::DoNotOptimize(wert);
+    }
+}
+BENCHMARK(BM_Programmpruefung)->Unit(benchmark::kMicrosecond);
+
 // The real program in a pseudo terminal: from the start of the process until the terminal has
 // received the text of the F2 window; Enter then ends it.
 void BM_ProzessBisHeute(benchmark::State& state) {

@@ -118,6 +118,12 @@ private:
         ty_Kirchenjahr kirchenjahr;
     };
     ty_Jahresdaten jahresdaten_;
+    // The season of the church year the day lies in, from the day it was found to the day it
+    // may end: a day carried on within it keeps it.
+    int16_t kirchenzeit_ = 0;
+    int16_t kirchenzeitVon_ = 0;
+    int16_t kirchenzeitBis_ = 0;
+    void setzeKirchenjahrWoche();
 };
 
 class ty_DatumGregorianisch : public ty_DatumJulianisch {

@@ -33,13 +33,32 @@ void ty_Datumsgruppe::setzeHeute() {
 
 void ty_Datumsgruppe::setzeTageszahl(int32_t tageszahl) {
     for (auto& datum : daten) datum->setzeTageszahl(tageszahl);
+    zurueck_ = 0;
 }
 
 void ty_Datumsgruppe::geheTagVor() {
+    holeNach();
     for (auto& datum : daten) datum->geheTagVor();
 }
 
+void ty_Datumsgruppe::geheTagVor(uint8_t kalender) {
+    kalender |= uint8_t(1u << kaGregorianisch);
+    for (int i = 0; i < anzahlKalenderarten; ++i) {
+        if (kalender & (1u << i)) daten[std::size_t(i)]->geheTagVor();
+        else zurueck_ |= uint8_t(1u << i);
+    }
+}
+
+void ty_Datumsgruppe::holeNach() {
+    if (zurueck_ == 0) return;
+    const int32_t tageszahl = daten[kaGregorianisch]->julianischerTag;
+    for (int i = 0; i < anzahlKalenderarten; ++i)
+        if (zurueck_ & (1u << i)) daten[std::size_t(i)]->setzeTageszahl(tageszahl);
+    zurueck_ = 0;
+}
+
 void ty_Datumsgruppe::gleicheAn(ty_Kalenderart quelle) {
+    zurueck_ = 0;
     int32_t tageszahl = daten[quelle]->julianischerTag;
     for (int i = 0; i < anzahlKalenderarten; ++i) {
         if (i != quelle) daten[i]->setzeTageszahl(tageszahl);

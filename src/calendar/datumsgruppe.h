@@ -26,6 +26,11 @@ public:
     // The following day in every calendar, carried on from the day held (year data are computed
     // only when a year changes); the same as setzeTageszahl with the next day count.
     void geheTagVor();
+    // The following day in the Gregorian calendar and in those of the mask (bit 1 << art) only,
+    // for a caller that reads no other calendar; the others stay behind until holeNach, which
+    // sets them to the Gregorian day (as every other change of the day does).
+    void geheTagVor(uint8_t kalender);
+    void holeNach();
 
     ty_DatumGregorianisch& gregorianisch() const;
     ty_DatumJuedisch& juedisch() const;
@@ -38,4 +43,7 @@ public:
     void gleicheAn(ty_Kalenderart quelle);
 
     std::array<std::unique_ptr<ty_Datum>, anzahlKalenderarten> daten;
+
+private:
+    uint8_t zurueck_ = 0;  // the calendars geheTagVor(kalender) left behind
 };

@@ -39,9 +39,20 @@ void ty_DatumJulianisch::berechneJahresdaten() {
     ostergrenze = jahresdaten_.ostergrenze;
     ostern = jahresdaten_.ostern;
     tagImJahr = gibTagImJahrVon(tag(), monat(), jahrestyp);
-    kirchenjahrWoche = gibKirchenjahrWoche(tagImJahr, jahresdaten_.kirchenjahr);
+    kirchenzeitBis_ = 0;
+    setzeKirchenjahrWoche();
     wochentag = gibWochentag(tagImJahr, sonntagsbuchstabe);
     julianischerTag = kalender->gibTageszahl(tagImJahr, jahr());
+}
+
+void ty_DatumJulianisch::setzeKirchenjahrWoche() {
+    if (tagImJahr < kirchenzeitVon_ || tagImJahr >= kirchenzeitBis_) {
+        const ty_Kirchenzeitspanne spanne = gibKirchenzeitspanne(tagImJahr, jahresdaten_.kirchenjahr);
+        kirchenzeit_ = spanne.zeit;
+        kirchenzeitVon_ = tagImJahr;
+        kirchenzeitBis_ = spanne.ende;
+    }
+    kirchenjahrWoche = gibKirchenjahrWocheIn(tagImJahr, kirchenzeit_, jahresdaten_.kirchenjahr);
 }
 
 void ty_DatumJulianisch::berechneDatum() {
@@ -56,7 +67,7 @@ void ty_DatumJulianisch::berechneDatum() {
 void ty_DatumJulianisch::schreiteFort() {
     eintrag->tag = gibTagImMonat(tagImJahr, jahrestyp);
     eintrag->monat = gibMonat(tagImJahr, jahrestyp);
-    kirchenjahrWoche = gibKirchenjahrWoche(tagImJahr, jahresdaten_.kirchenjahr);
+    setzeKirchenjahrWoche();
     wochentag = gibWochentag(tagImJahr, sonntagsbuchstabe);
 }
 

@@ -1,6 +1,8 @@
 #include "calendar/liturgisch.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "calendar/festregeln.h"
 #include "calendar/kalendertexte.h"
@@ -161,6 +163,23 @@ int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj) {
     return kirchenjahrWoche(t, kirchenzeit(t, kj), kj);
 }
 
+// A boundary on a day later than t ends the span there; the boundary that gives t its season
+// ends it where that season ends.
+ty_Kirchenzeitspanne gibKirchenzeitspanne(int16_t t, const ty_Kirchenjahr& kj) {
+    int16_t ende = INT16_MAX;
+    for (const ty_Zeitgrenze& g : zeitgrenzen) {
+        const int16_t tag = grenztag(g, kj);
+        if (g.amTag && t == tag) return {g.zeit, int16_t(t + 1)};
+        if (g.amTag && tag > t) ende = std::min(ende, tag);
+        if (!g.amTag && t < tag) return {g.zeit, std::min(ende, tag)};
+    }
+    return {kzWeihnachtszeit, ende};
+}
+
+int16_t gibKirchenjahrWocheIn(int16_t t, int16_t zeit, const ty_Kirchenjahr& kj) {
+    return kirchenjahrWoche(t, zeit, kj);
+}
+
 int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal) {
     return kirchenzeit(t, gibKirchenjahr(jahr, kal));
 }
@@ -314,7 +333,7 @@ int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
         case faFest: break;
     }
     if (x < 1) {
-        meldung = "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp;
+        meldung = "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."_cp;
     }
     return static_cast<int16_t>(r);
 }

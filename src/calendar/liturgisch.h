@@ -47,10 +47,22 @@ int16_t gibKirchenzeit(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenjahrWoche(int16_t t, int16_t jahr, const ty_Kalender& kal);
 int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj);
 int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj);
+// The season of day t with the first later day whose season may differ: the season holds from t
+// to ende - 1, so that a day carried on within it need not look through the boundaries again.
+struct ty_Kirchenzeitspanne {
+    int16_t zeit = 0;
+    int16_t ende = 0;
+};
+ty_Kirchenzeitspanne gibKirchenzeitspanne(int16_t t, const ty_Kirchenjahr& kj);
+// The week of day t that lies in season zeit.
+int16_t gibKirchenjahrWocheIn(int16_t t, int16_t zeit, const ty_Kirchenjahr& kj);
 
 std::string gibNameKatholisch(const ty_DatumJulianisch& datum);
 std::string gibNameKatholischAlt(const ty_DatumJulianisch& datum);
 std::string gibNameEvangelisch(const ty_DatumJulianisch& datum);
+// The Protestant name with the Sundays of the order of readings: "Sonntag Invokavit", "Montag
+// nach Invokavit", "1. Sonntag nach dem Christfest", "Sonntag Trinitatis".
+std::string gibNameEvangelischPerikopen(const ty_DatumJulianisch& datum);
 // At most 120 characters; may hold a line break (carriage return, line feed).
 std::string gibNameLiturgisch(const ty_DatumJulianisch& datum);
 

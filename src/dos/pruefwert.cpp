@@ -2,29 +2,46 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <cstdio>
-#include <fstream>
-#include <vector>
+#include <span>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t kElfKopf = 64;
 constexpr uint64_t kPtLoad = 1;
 
-constexpr std::array<uint32_t, 256> crcTabelle = [] {
-    std::array<uint32_t, 256> t{};
+// The CRC-32 tables for eight bytes at a time: tabellen[0] is the table of one byte, tabellen[k]
+// carries a byte on by k more bytes of zeros.
+constexpr std::array<std::array<uint32_t, 256>, 8> crcTabellen = [] {
+    std::array<std::array<uint32_t, 256>, 8> t{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (std::size_t k = 1; k < 8; ++k)
+        for (uint32_t i = 0; i < 256; ++i) t[k][i] = t[0][t[k - 1][i] & 0xFF] ^ (t[k - 1][i] >> 8);
     return t;
 }();
 
+uint32_t crcSchritt(uint32_t crc, uint8_t byte) { return crcTabellen[0][(crc ^ byte) & 0xFF] ^ (crc >> 8); }
+
 uint32_t crc32(uint32_t crc, std::span<const uint8_t> daten) {
     crc ^= 0xFFFFFFFFu;
-    for (const uint8_t byte : daten) crc = crcTabelle[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= daten.size(); i += 8) {
+        const uint32_t vorn = crc ^ (uint32_t(daten[i]) | uint32_t(daten[i + 1]) << 8 | uint32_t(daten[i + 2]) << 16 |
+                                     uint32_t(daten[i + 3]) << 24);
+        crc = crcTabellen[7][vorn & 0xFF] ^ crcTabellen[6][(vorn >> 8) & 0xFF] ^ crcTabellen[5][(vorn >> 16) & 0xFF] ^
+              crcTabellen[4][vorn >> 24] ^ crcTabellen[3][daten[i + 4]] ^ crcTabellen[2][daten[i + 5]] ^
+              crcTabellen[1][daten[i + 6]] ^ crcTabellen[0][daten[i + 7]];
+    }
+    for (; i < daten.size(); ++i) crc = crcSchritt(crc, daten[i]);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -60,14 +77,49 @@ std::optional<uint32_t> pruefwertDerSegmente(std::span<const uint8_t> d) {
     return crc;
 }
 
+// The file mapped into memory read-only: the program file is in the page cache already, so
+// nothing of it is copied, and only the pages of the loaded segments are touched.
+class ty_Abbildung {
+public:
+    explicit ty_Abbildung(const std::filesystem::path& datei) {
+        const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            groesse_ = std::size_t(info.st_size);
+            gelesen_ = true;
+            if (groesse_ > 0) {
+                void* adresse = ::mmap(nullptr, groesse_, PROT_READ, MAP_PRIVATE, fd, 0);
+                if (adresse == MAP_FAILED) gelesen_ = false;
+                else adresse_ = adresse;
+            }
+        }
+        ::close(fd);
+    }
+    ~ty_Abbildung() {
+        if (adresse_) ::munmap(adresse_, groesse_);
+    }
+    ty_Abbildung(const ty_Abbildung&) = delete;
+    ty_Abbildung& operator=(const ty_Abbildung&) = delete;
+
+    bool gelesen() const { return gelesen_; }
+    std::span<const uint8_t> inhalt() const {
+        if (!adresse_) return {};
+        return {static_cast<const uint8_t*>(adresse_), groesse_};
+    }
+
+private:
+    void* adresse_ = nullptr;
+    std::size_t groesse_ = 0;
+    bool gelesen_ = false;
+};
+
 }  // namespace
 
 std::optional<uint32_t> berechnePruefwert(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary | std::ios::ate);
-    if (!ein) return std::nullopt;
-    std::vector<uint8_t> inhalt(std::size_t(std::max<std::streamoff>(ein.tellg(), 0)));
-    ein.seekg(0);
-    if (!ein.read(reinterpret_cast<char*>(inhalt.data()), std::streamsize(inhalt.size()))) return std::nullopt;
+    const ty_Abbildung abbildung(datei);
+    if (!abbildung.gelesen()) return std::nullopt;
+    const auto inhalt = abbildung.inhalt();
     if (!istElf64(inhalt)) return crc32(0, inhalt);
     return pruefwertDerSegmente(inhalt);
 }

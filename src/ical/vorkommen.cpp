@@ -22,12 +22,14 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
     for (int32_t tageszahl = erster; tageszahl <= letzter; ++tageszahl) {
         if (tageszahl != erster) gruppe.geheTagVor();
         for (int16_t art : {int16_t(kaGregorianisch), int16_t(kaJuedisch), int16_t(kaIslamisch)}) {
-            const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
-            if (!d) continue;
-            fuerJedenHeutigenEintrag(datei, d->jahr(), art, [&](int32_t satz, const ty_Gedenktag& e) {
-                ergebnis.eintraege.try_emplace(satz, e);
-                ergebnis.vorkommen.push_back({satz, tageszahl, d->tag(), d->monat(), d->jahr()});
-            });
+            const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
+            if (!heute) continue;
+            fuerJedenHeutigenEintrag(datei, *heute, art,
+                                     [&](int32_t satz, const ty_Gedenktag& e, const ty_Jahrestag& jahrestag) {
+                                         ergebnis.eintraege.try_emplace(satz, e);
+                                         ergebnis.vorkommen.push_back({satz, tageszahl, heute->tag, heute->monat,
+                                                                       heute->jahr, jahrestag.jahr});
+                                     });
         }
     }
     datei.stelleEin(false);

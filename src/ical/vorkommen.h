@@ -1,8 +1,8 @@
 #pragma once
 // The days on which the open set lists each of its memorial days on the day itself, found by
-// walking the days as the templates' lists do: with the same chains and the same test of area
-// and display years, so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of
-// 29 February or of 30 "Du'l-hiddscha" falls exactly where a template shows it.
+// walking the days with the lookup the templates' lists use (fuerJedenHeutigenEintrag, under the
+// set's rule), so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of 29 February or
+// of 30 "Du'l-hiddscha" falls exactly where a template shows it.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -17,6 +17,9 @@ struct ty_Vorkommen {
     int16_t tag = 0;        // the day in the entry's own calendar
     int16_t monat = 0;
     int16_t jahr = 0;
+    // The year of the anniversary kept that day, in the entry's calendar: the year before for
+    // 30 Du'l-hiddscha kept on 1 Muharram.
+    int16_t gedenkjahr = 0;
 };
 
 struct ty_Gedenkvorkommen {

@@ -216,5 +216,11 @@ ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& e) {
     if (uint16_t(e.vorausTage) > maxVorausTage) return ty_Eintragsmangel::voraus;
     if (e.vonJahr < ersterJahr || e.vonJahr > letzterJahr || e.bisJahr < ersterJahr || e.bisJahr > letzterJahr)
         return ty_Eintragsmangel::jahre;
+    if (!pruefeEintragstag(e).gueltig) return ty_Eintragsmangel::nieImMonat;
     return ty_Eintragsmangel::keiner;
+}
+
+ty_Pruefung pruefeEintragstag(const ty_Gedenktag& e) {
+    constexpr std::array<int16_t, 3> eingabearten{eaGregorianisch, eaJuedisch, eaIslamisch};
+    return pruefeJahrestag(eingabearten[std::size_t(gibMonatsnamenZeile(e.bereich))], e.tag, e.monat);
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "calendar/eingabe.h"
 #include "calendar/gedenktag.h"
 #include "memorial/fehlermelder.h"
 
@@ -52,11 +53,14 @@ const std::string& gibLoeschText(uint16_t danachLoeschen);
 int gibMonatsnamenZeile(int32_t bereich);
 
 // Why a record cannot be an entry: it fails a check of the memorial-day window.
-enum class ty_Eintragsmangel : uint8_t { keiner, art, datum, voraus, jahre };
-inline constexpr std::size_t anzahlMaengel = 4;
+enum class ty_Eintragsmangel : uint8_t { keiner, art, datum, voraus, jahre, nieImMonat };
+inline constexpr std::size_t anzahlMaengel = 5;
 // The checks of the memorial-day window: kind and area of the tables, day 1 to 31 and a month of
-// the area's calendar, 0 to 99 days of advance notice, the years 3 to 9999.
+// the area's calendar, 0 to 99 days of advance notice, the years 3 to 9999, and a day that the
+// month has in some year (nieImMonat for 30 February, 31 April, 30 WeAdar).
 ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& eintrag);
+// The date dialog's check of the entry's day in the calendar of its area (pruefeJahrestag).
+ty_Pruefung pruefeEintragstag(const ty_Gedenktag& eintrag);
 
 // --- the data record
 

@@ -34,7 +34,7 @@ int oeffne(const std::string& name, ty_Nexuszugang zugang) {
         if (fd < 0 && errno == ENOENT) return -1;
     } else {
         fd = ::open(pfad.c_str(), O_RDWR | art);
-        if (fd < 0 && errno == ENOENT) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | art, 0644);
+        if (fd < 0 && errno == ENOENT) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | art, 0600);
     }
     if (fd < 0) oeffnungsfehler(name, laufzeitfehlerVonErrno(errno, rfZugriffVerweigert));
     return fd;
@@ -123,19 +123,51 @@ void ty_Nexus::liesInPuffer(int32_t n, std::vector<uint8_t>& puffer) {
     std::copy(quelle.begin(), quelle.end(), puffer.begin());
 }
 
-void ty_Nexus::schreibeSatz(int32_t n, std::span<const uint8_t> daten) {
+void ty_Nexus::schreibeSatz(int32_t n, std::span<const uint8_t> daten, bool frei) {
     if (n < 0 || n > satzAnzahl()) meldeIoFehler(rfLesefehler, "ty_Nexus.schreibe");
+    if (!frei && n < satzAnzahl()) beachteVerweis(n, verweisVon(n), gibVerweis(daten.first(satzLaenge_)));
     const off_t stelle = off_t(n) * satzLaenge_;
-    const ty_Uebertragung geschrieben = datei_.schreibeVollAb(daten.first(satzLaenge_), stelle);
-    if (geschrieben.anzahl < satzLaenge_)
-        meldeIoFehler(laufzeitfehlerVonErrno(geschrieben.fehlerOder(ENOSPC), rfSchreibfehler), "ty_Nexus.schreibe");
+    if (!sammelnd_) schreibeDurch(daten.first(satzLaenge_), stelle);
     try {
         if (n == satzAnzahl()) abbild_.resize(abbild_.size() + satzLaenge_);
+        if (sammelnd_) {
+            if (std::size_t(n) >= ungeschrieben_.size()) ungeschrieben_.resize(std::size_t(n) + 1);
+            ungeschrieben_[std::size_t(n)] = true;
+        }
     } catch (const std::bad_alloc&) {
         meldeIoFehler(rfSpeicherErschoepft, "ty_Nexus.schreibe");
     }
     std::copy_n(daten.begin(), satzLaenge_, abbild_.begin() + std::ptrdiff_t(stelle));
     geaendert_ = true;
+}
+
+void ty_Nexus::schreibeDurch(std::span<const uint8_t> daten, off_t stelle) {
+    const ty_Uebertragung geschrieben = datei_.schreibeVollAb(daten, stelle);
+    if (geschrieben.anzahl < daten.size())
+        meldeIoFehler(laufzeitfehlerVonErrno(geschrieben.fehlerOder(ENOSPC), rfSchreibfehler), "ty_Nexus.schreibe");
+}
+
+void ty_Nexus::schreibeAus() {
+    sammelnd_ = false;
+    std::vector<bool> offen;
+    offen.swap(ungeschrieben_);
+    for (std::size_t n = 0; n < offen.size();) {
+        if (!offen[n]) {
+            ++n;
+            continue;
+        }
+        std::size_t ende = n + 1;
+        while (ende < offen.size() && offen[ende]) ++ende;
+        const auto lauf = std::span<const uint8_t>(abbild_).subspan(n * satzLaenge_, (ende - n) * satzLaenge_);
+        schreibeDurch(lauf, off_t(n) * satzLaenge_);
+        n = ende;
+    }
+}
+
+void ty_Nexus::gibSammlungAuf() {
+    sammelnd_ = false;
+    ungeschrieben_.clear();
+    gestoert_ = true;
 }
 
 void ty_Nexus::setzeAnker(int32_t* kopf) {
@@ -178,7 +210,51 @@ void ty_Nexus::vorheriger() {
     if (vorher != -1) geheZu(vorher);
 }
 
-int32_t ty_Nexus::letzter() { return vorgaengerVon(-1); }
+ty_Nexus::ty_Kettenende ty_Nexus::kettenende() {
+    const int32_t kopf = *anker_;
+    if (kopf == -1) return {};
+    if (const auto bekannt = endeVon_.find(kopf); bekannt != endeVon_.end()) return bekannt->second;
+    const ty_Kettenende ende = vermesse();
+    merkeEnde(kopf, ende);
+    return ende;
+}
+
+ty_Nexus::ty_Kettenende ty_Nexus::vermesse() {
+    ty_Kettenende ende;
+    for (int32_t k = *anker_; k != -1; k = verweisVon(k)) {
+        if (ende.anzahl > satzAnzahl()) meldeSchleife();
+        pruefeSatz(k, "ty_Nexus.kette");
+        ende.letzter = k;
+        ++ende.anzahl;
+    }
+    return ende;
+}
+
+// Two chains with one end share records, which only damage does: such an end is not kept.
+void ty_Nexus::merkeEnde(int32_t kopf, ty_Kettenende ende) {
+    if (!kopfVon_.try_emplace(ende.letzter, kopf).second) return;
+    endeVon_[kopf] = ende;
+}
+
+// Record n's link goes from alt to neu. When n ended a chain and neu is a record that ends none,
+// the chain now ends at neu; any other change may cut or join chains anywhere.
+void ty_Nexus::beachteVerweis(int32_t n, int32_t alt, int32_t neu) {
+    if (alt == neu || endeVon_.empty()) return;
+    const bool neuesEnde = neu >= 0 && neu < satzAnzahl() && verweisVon(neu) == -1 && !kopfVon_.contains(neu);
+    if (alt != -1 || !neuesEnde) {
+        endeVon_.clear();
+        kopfVon_.clear();
+        return;
+    }
+    const auto bisher = kopfVon_.find(n);
+    if (bisher == kopfVon_.end()) return;
+    const int32_t kopf = bisher->second;
+    kopfVon_.erase(bisher);
+    kopfVon_.emplace(neu, kopf);
+    ty_Kettenende& ende = endeVon_[kopf];
+    ende.letzter = neu;
+    ++ende.anzahl;
+}
 
 int32_t ty_Nexus::belege(std::span<uint8_t> puffer) {
     int32_t n;
@@ -191,7 +267,8 @@ int32_t ty_Nexus::belege(std::span<uint8_t> puffer) {
         n = satzAnzahl();
     }
     setzeVerweis(puffer, -1);
-    schreibeSatz(n, puffer);
+    // A free record is in no chain: cutting its link to the rest of the free list ends none.
+    schreibeSatz(n, puffer, true);
     if (aktuell_ == n) lies(n);
     return n;
 }
@@ -299,14 +376,4 @@ void ty_Nexus::entferneWert(std::span<const uint8_t> schluessel) {
         }
         k = gibVerweis(s);
     }
-}
-
-int32_t ty_Nexus::anzahl() {
-    int32_t zahl = 0;
-    for (int32_t k = *anker_; k != -1; k = verweisVon(k)) {
-        if (zahl > satzAnzahl()) meldeSchleife();
-        pruefeSatz(k, "ty_Nexus.anzahl");
-        ++zahl;
-    }
-    return zahl;
 }

@@ -4,7 +4,8 @@
 // last 4 bytes of every record are the link to the next record of its chain (-1 = end).
 //
 // The file's records are mirrored in memory so that walking a chain costs no system call; every
-// write goes through to the file at once, one whole record at a time. Every walk is bounded by
+// write goes through to the file at once, one whole record at a time, except while the owner
+// collects writes for a bulk change (sammle ... schreibeAus). Every walk is bounded by
 // the number of records: a chain that loops is reported as damage, never followed forever.
 // An I/O error or damage raises a run-time error and marks the object as faulted (`gestoert`),
 // after which its file must not be trusted.
@@ -12,7 +13,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "dos/dateihandle.h"
 #include "memorial/folge.h"
@@ -45,7 +49,8 @@ public:
     bool istLeer() const override { return *anker_ == -1; }
 
     int32_t erster() const { return *anker_; }
-    int32_t letzter();
+    // The last record of the selected chain; known without a walk once the chain was walked.
+    int32_t letzter() { return kettenende().letzter; }
     // Takes a record from the free list (oldest first) or appends one; writes the whole buffer
     // there with its link set to -1. The buffer must be a whole record.
     int32_t belege(std::span<uint8_t> puffer);
@@ -67,7 +72,8 @@ public:
     // Unlinks and frees the first record whose first `schluessel.size()` payload bytes equal the
     // key; the cursor does not move.
     void entferneWert(std::span<const uint8_t> schluessel);
-    int32_t anzahl();
+    // The number of records of the selected chain, known like its end.
+    int32_t anzahl() { return kettenende().anzahl; }
 
     // Calls tue(n) for every record number of the chain. The walk follows the link in the
     // content buffer, so `tue` reads record n with `lies` before it returns.
@@ -81,10 +87,20 @@ public:
         }
     }
 
+    // From sammle to schreibeAus the writes change only the records in memory and the file lags
+    // behind; schreibeAus writes every changed record, runs of neighbours in one write.
+    // gibSammlungAuf drops what was collected and marks the object faulted (a bulk change that
+    // failed half-way).
+    void sammle() { sammelnd_ = true; }
+    void schreibeAus();
+    void gibSammlungAuf();
+
     int32_t aktuell() const { return aktuell_; }
     // The content buffer itself (whole record), also when the cursor is at the end.
     std::span<uint8_t> inhalt() { return inhalt_; }
     bool geaendert() const { return geaendert_; }
+    // The owner has saved what was changed so far.
+    void vergissAenderungen() { geaendert_ = false; }
     bool gestoert() const { return gestoert_; }
     int32_t satzAnzahl() const { return int32_t(abbild_.size() / satzLaenge_); }
     uint16_t satzLaenge() const { return satzLaenge_; }
@@ -107,9 +123,18 @@ private:
     [[noreturn]] void meldeSchleife();
     [[noreturn]] void meldeIoFehler(uint16_t nummer, std::string_view ort);
     void pruefeSatz(int32_t n, std::string_view ort);
-    void schreibeSatz(int32_t n, std::span<const uint8_t> daten);
+    void schreibeSatz(int32_t n, std::span<const uint8_t> daten, bool frei = false);
+    void schreibeDurch(std::span<const uint8_t> daten, off_t stelle);
     void liesInPuffer(int32_t n, std::vector<uint8_t>& puffer);
     int32_t vorgaengerVon(int32_t n);
+    struct ty_Kettenende {
+        int32_t letzter = -1;
+        int32_t anzahl = 0;
+    };
+    ty_Kettenende kettenende();
+    ty_Kettenende vermesse();
+    void merkeEnde(int32_t kopf, ty_Kettenende ende);
+    void beachteVerweis(int32_t n, int32_t alt, int32_t neu);
 
     int32_t* anker_;
     int32_t aktuell_ = -1;
@@ -121,8 +146,17 @@ private:
     int32_t* freiKopf_;
     // The last record of the free list, once known; -2 = not known.
     int32_t freiEnde_ = -2;
+    // The last record and the length of chains walked before, by their first record, and the
+    // first record by the last. Only the links decide where a chain ends, so the entries hold
+    // until a link changes; an append moves the end of its chain, every other change of a link
+    // forgets them all.
+    std::unordered_map<int32_t, ty_Kettenende> endeVon_;
+    std::unordered_map<int32_t, int32_t> kopfVon_;
     bool geaendert_ = false;
     bool gestoert_ = false;
+    bool sammelnd_ = false;
+    // While collecting: the records changed in memory only.
+    std::vector<bool> ungeschrieben_;
     std::string name_;
     std::vector<uint8_t> abbild_;
 };

@@ -1,4 +1,5 @@
 #include "shell/anwendung.h"
+#include "shell/palette.h"
 
 #include "basis/grafiktreiber.h"
 #include "basis/hilfedialog.h"
@@ -15,6 +16,7 @@
 #include "shell/anderertag.h"
 #include "shell/befehlstabelle.h"
 #include "shell/dateidialog.h"
+#include "shell/einstellungen.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/kalenderblatt.h"
@@ -121,7 +123,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     mindestgroesse = mindestTerminal;
     initGrundanwendung();
-    schonerWartezeit = 300;
+    schonerWartezeit = kStandardSchonerWartezeit;
     if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
@@ -132,6 +134,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     aktuellesJahr = aktuelleUhr().gibDatum().jahr;
 
     ergaenzeMusterangaben(*this, false);
+    feste = liesFesteinstellungen(loeseDateiname(kKonfigurationsdatei));
 
     ablage = std::make_unique<TFileEditor>(TRect(0, 0, 0, 0), nullptr, nullptr, nullptr, "");
     ablage->canUndo = false;
@@ -188,7 +191,11 @@ void ty_Anwendung::handleEvent(TEvent& event) {
     }
     ty_Grundanwendung::handleEvent(event);
     if (fehler.fehlerVorhanden()) zeigeFehler();
-    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) clearEvent(event);
+    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
+        clearEvent(event);
+        // Reading in and importing change the set as well.
+        if (gedenkdatei) uebernimmAenderungen(*gedenkdatei);
+    }
 }
 
 void ty_Anwendung::eventError(TEvent& event) {
@@ -237,6 +244,7 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcBildschirm: return "Bildschirm";
         case hcLernprogramm: return "Lernprogramm";
         case hcKalenderblatt: return "Kalenderblatt";
+        case hcFeste: return "FesteFeiertage";
         default: return "Kapitel";
     }
 }
@@ -261,6 +269,7 @@ std::unique_ptr<ty_Tagesfenster> ty_Anwendung::erzeugeTagesfenster(const std::st
 uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
     try {
         ty_Musterdatei muster;
+        muster.setzeFesteinstellungen(feste);
         muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
         fenster.ausgabe.flush();
         // Every day page is read from its headline, however long it is.

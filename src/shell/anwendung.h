@@ -14,6 +14,7 @@
 #include "shell/dienste.h"
 #include "shell/grundanwendung.h"
 #include "shell/tagesbefehle.h"
+#include "templates/festeinstellungen.h"
 
 class ty_Gedenkdatei;
 class ty_Grafiktreiber;
@@ -114,6 +115,7 @@ public:
     std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names as on disk, any length
     std::array<char, anzahlMusterBefehle> musterMenue{};       // 'H', 'A' or 'D'
     std::string einstellungen;                      // first line of "TAGMERK.INI"
+    ty_Festeinstellungen feste;                     // the feasts' line of "TAGMERK.INI"
     std::unique_ptr<ty_Gedenkdatei> gedenkdatei;    // the open memorial-day set
     // The framework's clipboard: a hidden file editor without file name, undo off.
     std::unique_ptr<TFileEditor> ablage;

@@ -8,6 +8,7 @@
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
+#include "shell/festedialog.h"
 #include "shell/gedenkfenster.h"
 #include "shell/icalbefehle.h"
 #include "shell/jahresliste_fenster.h"
@@ -46,7 +47,9 @@ void info(ty_Anwendung& app) {
 }
 
 void gedenktage(ty_Anwendung& app) {
-    if (app.gedenkdatei) zeigeGedenkfenster(*app.gedenkdatei);
+    if (!app.gedenkdatei) return;
+    const ty_Datum& gezeigt = app.datumsgruppe->gregorianisch();
+    zeigeGedenkfenster(*app.gedenkdatei, {gezeigt.tag(), gezeigt.monat()});
 }
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }
@@ -60,12 +63,14 @@ void jahreBedingung(ty_Anwendung& app) { zeigeJahresliste(app); }
 
 void kalenderblatt(ty_Anwendung& app) { zeigeKalenderblatt(app); }
 void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
+void festeDialog(ty_Anwendung& app) { zeigeFestedialog(app); }
 void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
 void icalExportieren(ty_Anwendung& app) { exportiereIcal(app); }
 void icalEinlesen(ty_Anwendung& app) { liesIcalEin(app); }
 void bildschirm(ty_Anwendung& app) {
-    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); });
+    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); },
+                        app.schonerWartezeit);
 }
 void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
 
@@ -78,7 +83,8 @@ void bearbeiteMustertabelle(ty_Anwendung& app) {
 ty_Musterstand gibMusterstand(ty_Anwendung& app) {
     return ty_Musterstand{app.einstellungen, app.letzterBefehl, app.musterDatei, app.musterMenue,
                           sommerzeitAutomatisch, *TProgram::menuBar, *TProgram::statusLine,
-                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich};
+                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich,
+                          &app.schonerWartezeit};
 }
 
 void musterPruefen(ty_Anwendung& app) {
@@ -104,7 +110,7 @@ void oeffneMuster(ty_Anwendung& app) {
     TProgram::deskTop->insert(std::move(fenster));
 }
 
-constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
+constexpr std::array<ty_Befehlseintrag, 24> befehle = {{
     {cmHelp, hilfe<cmHelp>},
     {cmOpen, oeffneMuster},
     {cmMusterPruefen, musterPruefen},
@@ -115,6 +121,7 @@ constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
     {cmTextSpeichern, textSpeichern},
     {cmJahreBedingung, jahreBedingung},
     {cmSommerzeit, sommerzeitDialog},
+    {cmFeste, festeDialog},
     {cmKalenderblatt, kalenderblatt},
     {cmEinlesen, einlesen},
     {cmDatenWechseln, datenWechseln},

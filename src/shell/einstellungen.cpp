@@ -5,6 +5,7 @@
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/zeichenketten.h"
+#include "templates/festeinstellungen.h"
 
 #include <cerrno>
 #include <fstream>
@@ -35,9 +36,11 @@ std::vector<std::string> zerlegeZeilen(std::string_view inhalt) {
         std::string_view zeile = inhalt.substr(0, lf);
         inhalt = lf == std::string_view::npos ? std::string_view() : inhalt.substr(lf + 1);
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        // A template name longer than its eight columns lengthens its line by as much.
-        const std::size_t name = std::min(zeile.find(' '), zeile.size());
-        const std::size_t mehr = std::min(name, kLaengsterName) - std::min(name, kNamensspalten);
+        // A template name longer than its eight columns, with fields behind it, lengthens its
+        // line by as much.
+        const std::size_t blank = zeile.find(' ');
+        const std::size_t name = blank == std::string_view::npos ? 0 : std::min(blank, kLaengsterName);
+        const std::size_t mehr = name > kNamensspalten ? name - kNamensspalten : 0;
         zeilen.emplace_back(zeile.substr(0, kZeilenLaenge + mehr));
     }
     return zeilen;
@@ -219,6 +222,7 @@ bool pruefeEinstellungen(std::string& einstellungen) {
     std::vector<std::string> reihenfolge;
 
     std::vector<std::string> datei;
+    std::vector<std::string> festzeilen;
     if (liesTextzeilenFallsVorhanden(kKonfigurationsdatei, datei)) {
         einstellungen = datei.empty() ? std::string() : datei.front().substr(0, kEinstellungenLaenge);
         // The walk keeps only the first line of each template that exists; taking no other line
@@ -226,6 +230,10 @@ bool pruefeEinstellungen(std::string& einstellungen) {
         std::set<std::string> genommen;
         for (std::size_t i = 1; i < datei.size(); ++i) {
             if (istLeerzeile(datei[i])) continue;
+            if (istFestzeile(datei[i])) {
+                festzeilen.push_back(std::move(datei[i]));
+                continue;
+            }
             const std::string schluessel = gibZeilenschluessel(datei[i]);
             if (!vorhanden.count(schluessel) || !genommen.insert(schluessel).second) continue;
             reihenfolge.push_back(datei[i]);
@@ -243,6 +251,8 @@ bool pruefeEinstellungen(std::string& einstellungen) {
         std::vector<std::string> neu{einstellungen};
         neu.insert(neu.end(), reihenfolge.begin(), reihenfolge.end());
         abgleich.neueMuster.fuerJeden([&](const std::string& name) { neu.push_back(name); });
+        // The settings of the feasts stay behind the table, where the menus do not read.
+        if (!festzeilen.empty()) setzeFestzeile(neu, liesFestzeile(festzeilen.front()));
         unvollstaendig = !abgleich.neueMuster.istLeer();
         schreibeTextzeilen(kKonfigurationsdatei, neu);
     }
@@ -279,6 +289,7 @@ void entferneZeilenOhneMuster(std::string_view dateiname) {
     for (const std::string& name : sucheMusternamen()) vorhanden.insert(gross(name));
     std::vector<std::string> neu{zeilen.front()};
     for (std::size_t i = 1; i < zeilen.size(); ++i)
-        if (istLeerzeile(zeilen[i]) || vorhanden.count(gibZeilenschluessel(zeilen[i]))) neu.push_back(zeilen[i]);
+        if (istLeerzeile(zeilen[i]) || istFestzeile(zeilen[i]) || vorhanden.count(gibZeilenschluessel(zeilen[i])))
+            neu.push_back(zeilen[i]);
     if (neu.size() != zeilen.size()) schreibeTextzeilen(dateiname, neu);
 }

@@ -25,6 +25,11 @@ public:
 // The German reason of a run-time error of the database, naming its file.
 std::string gibFehlergrund(const ty_Laufzeitfehler& fehler);
 
+// Commits the set's changes at once, so that another program sees them and a closed terminal
+// loses nothing. A commit that fails is shown with its reason; the changes stay in the working
+// copies and the next change (or the end) commits them again.
+void uebernimmAenderungen(ty_Gedenkdatei& datei);
+
 // A set chosen in the file dialog with this title (and default button `knopf`, else one named
 // after the title) on "*.INH", proposing `vorschlag`. The ".INH" name of an existing set comes as
 // it is on disk; that of a new one as typed, with its extension in the case of its name. None when

@@ -5,12 +5,15 @@
 #include "dos/codepage.h"
 #include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
+#include "templates/festeinstellungen.h"
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/events.h"
 #include "tv/program.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -173,7 +176,13 @@ std::vector<TInputLine*> ty_Tabellenseite::eingabefelder() const {
 }
 
 uint16_t bearbeiteTabelle(std::string_view dateiname, const ty_Seitenfabrik& erzeuge) {
-    ty_Zeilenleser datei(liesTextzeilen(dateiname));
+    // The settings of the feasts are no row of the table; they are written back behind it.
+    std::vector<std::string> gelesen = liesTextzeilen(dateiname);
+    const auto festzeile = std::find_if(gelesen.begin(), gelesen.end(), [](const std::string& z) { return istFestzeile(z); });
+    const std::optional<ty_Festeinstellungen> feste =
+        festzeile == gelesen.end() ? std::nullopt : std::optional(liesFestzeile(*festzeile));
+    std::erase_if(gelesen, [](const std::string& z) { return istFestzeile(z); });
+    ty_Zeilenleser datei(std::move(gelesen));
     const TRect grenzen(0, 0, kSeitenBreite, kSeitenHoehe);
     std::vector<std::unique_ptr<ty_Tabellenseite>> seiten;
     for (int k = 1; !datei.amEnde(); ++k) {
@@ -200,6 +209,7 @@ uint16_t bearbeiteTabelle(std::string_view dateiname, const ty_Seitenfabrik& erz
     if (ergebnis == cmOK) {
         std::vector<std::string> zeilen;
         for (const auto& seite : seiten) seite->schreibeZeilen(zeilen);
+        if (feste) setzeFestzeile(zeilen, *feste);
         schreibeTextzeilen(dateiname, zeilen);
     }
     return ergebnis;

@@ -213,6 +213,8 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
     std::sort(programm.benutzt_.begin(), programm.benutzt_.end());
     programm.benutzt_.erase(std::unique(programm.benutzt_.begin(), programm.benutzt_.end()), programm.benutzt_.end());
     programm.werte_.resize(tabelle.size());
+    for (int32_t nummer : programm.benutzt_) programm.kalender_ |= uint8_t(1u << tabelle[std::size_t(nummer)].art);
+    for (const ty_Liste& liste : programm.listen_) programm.kalender_ |= uint8_t(1u << liste.art);
     return programm;
 }
 
@@ -222,14 +224,16 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         const ty_Variable& variable = tabelle[std::size_t(nummer)];
         std::string& wert = werte_[std::size_t(nummer)];
         wert.clear();
-        variable.wert(gruppe, variable.art, wert);
-        // Cut as a replacement cuts it; a "$" could make a name and a line end in a list's
-        // pattern would end the pattern there, so such a day is left to the interpreter.
-        const std::string_view gekuerzt = gekuerzterWert(wert);
-        if (gekuerzt.find('$') != std::string_view::npos ||
-            (zeilenendeStoert_[std::size_t(nummer)] && gekuerzt.find('\n') != std::string_view::npos))
-            return false;
-        wert.resize(gekuerzt.size());
+        berechneWert(variable, gruppe, feste_, wert);
+        // Cut as a replacement cuts it (at a "\0"); a "$" could make a name and a line end in a
+        // list's pattern would end the pattern there, so such a day is left to the interpreter.
+        // One pass over the value looks for all three.
+        const bool zeilenendeStoert = zeilenendeStoert_[std::size_t(nummer)];
+        const std::size_t grenze = std::min(wert.size(), wertKapazitaet);
+        std::size_t laenge = 0;
+        for (; laenge < grenze && wert[laenge] != '\0'; ++laenge)
+            if (wert[laenge] == '$' || (wert[laenge] == '\n' && zeilenendeStoert)) return false;
+        wert.resize(laenge);
     }
     return true;
 }
@@ -241,7 +245,9 @@ std::size_t ty_Vorlagenprogramm::musterlaenge(const ty_Liste& liste) const {
     return laenge;
 }
 
-void ty_Vorlagenprogramm::haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, std::string& ziel) const {
+void ty_Vorlagenprogramm::haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e,
+                                         const ty_Jahrestag* gehalten, std::string& ziel) const {
+    std::string ersatz;
     for (const ty_Stueck& s : liste.muster) {
         switch (s.art) {
             case ty_Art::wert: ziel += werte_[std::size_t(s.nummer)]; break;
@@ -251,8 +257,11 @@ void ty_Vorlagenprogramm::haengeMusterAn(const ty_Liste& liste, const ty_Bestand
                     break;
                 }
                 switch (static_cast<ty_Eintragswert>(s.nummer)) {
-                    case ty_Eintragswert::tag: ziel += e->tagText; break;
-                    case ty_Eintragswert::monat: ziel += e->monatText[std::size_t(liste.art)]; break;
+                    case ty_Eintragswert::tag: ziel += gehalten ? e->gibTagtext(*gehalten, ersatz) : e->tagText; break;
+                    case ty_Eintragswert::monat:
+                        ziel += gehalten ? e->gibMonatstext(*gehalten, liste.art, ersatz)
+                                         : std::string_view(e->monatText[std::size_t(liste.art)]);
+                        break;
                     case ty_Eintragswert::bedeutung: ziel += e->bedeutungText; break;
                     case ty_Eintragswert::bereich: ziel += e->bereichText; break;
                     case ty_Eintragswert::beschreibung: ziel += e->beschreibungText; break;
@@ -267,20 +276,18 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
                                        const ty_Gedenkbestand* bestand, std::string& ziel) const {
     const ty_Datum& d = gruppe.datum(liste.art);
     if (!bestand || !d.istGueltig()) return true;
-    const auto& zelle = bestand->zelle(d.tag(), d.monat());
-    const auto& nummern = liste.erzeuger == ty_Listenart::heute ? zelle.heute : zelle.bald;
+    const bool bald = liste.erzeuger != ty_Listenart::heute;
+    bestand->sammle(bald, {d.tag(), d.monat(), d.jahr()}, liste.art, funde_);
     const auto& eintraege = bestand->eintraege();
-    const int16_t jahr = d.jahr();
     const std::size_t anfang = ziel.size();
-    for (int32_t nummer : nummern) {
-        const ty_Bestandseintrag& e = eintraege[std::size_t(nummer)];
-        if (!e.qualifiziert(jahr, liste.art)) continue;
+    for (const ty_Gedenkbestand::ty_Fund& fund : funde_) {
+        const ty_Bestandseintrag& e = eintraege[std::size_t(fund.nummer)];
         if (liste.erzeuger == ty_Listenart::ueberschriftBald) {
-            haengeMusterAn(liste, nullptr, ziel);
+            haengeMusterAn(liste, nullptr, nullptr, ziel);
             break;
         }
         if (e.mitDollar) return false;
-        haengeMusterAn(liste, &e, ziel);
+        haengeMusterAn(liste, &e, bald ? &fund.gehalten : nullptr, ziel);
     }
     // A cut pattern or a list near the size of its area: the interpreter's own cutting applies.
     const std::size_t laenge = ziel.size() - anfang;
@@ -288,36 +295,66 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
                            laenge + kMusterHoechstlaenge + eintragsNamen.size() * kWertHoechstlaenge <= kTextHoechstlaenge);
 }
 
+void ty_Vorlagenprogramm::setzeUmsetzung(ty_Umsetzung umsetzung) {
+    if (literaleFuer_ == umsetzung) return;
+    literale_.assign(stuecke_.size(), {});
+    for (std::size_t i = 0; i < stuecke_.size(); ++i)
+        if (stuecke_[i].art == ty_Art::text) umsetzung(literale_[i], stueckText(stuecke_[i]));
+    zeilenende_.clear();
+    umsetzung(zeilenende_, kZeilenende);
+    literaleFuer_ = umsetzung;
+}
+
+void ty_Vorlagenprogramm::haengeAn(std::string& ziel, std::string_view cp437, ty_Umsetzung umsetzung) const {
+    const bool schlicht = std::all_of(cp437.begin(), cp437.end(), [](char c) { return uint8_t(c) - 0x20u < 0x5Fu; });
+    if (umsetzung && !schlicht) umsetzung(ziel, cp437);
+    else ziel += cp437;
+}
+
 bool ty_Vorlagenprogramm::rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
-                                  std::string& ausgabe) {
+                                  std::string& ausgabe, ty_Umsetzung umsetzung) {
     if (!pruefeWerte(gruppe)) return false;
+    if (umsetzung) setzeUmsetzung(umsetzung);
     const std::size_t anfang = ausgabe.size();
-    // What the text can hold at any step: every piece at the larger of its name and its value.
+    // What the text can hold at any step: every piece at the larger of its name and its value
+    // (lengths in code page 437).
     std::size_t hoechstens = 0;
-    for (const ty_Stueck& s : stuecke_) {
-        const std::size_t vorher = ausgabe.size();
+    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+        const ty_Stueck& s = stuecke_[i];
+        std::size_t laenge = s.laenge;
         switch (s.art) {
-            case ty_Art::wert: ausgabe += werte_[std::size_t(s.nummer)]; break;
+            case ty_Art::wert: {
+                const std::string& wert = werte_[std::size_t(s.nummer)];
+                haengeAn(ausgabe, wert, umsetzung);
+                laenge = wert.size();
+                break;
+            }
             case ty_Art::liste: {
                 const ty_Liste& liste = listen_[std::size_t(s.nummer)];
-                if (!rendereListe(liste, gruppe, bestand, ausgabe)) {
+                liste_.clear();
+                if (!rendereListe(liste, gruppe, bestand, liste_)) {
                     ausgabe.resize(anfang);
                     return false;
                 }
+                haengeAn(ausgabe, liste_, umsetzung);
                 std::size_t region = liste.namenslaenge;
                 for (const ty_Stueck& m : liste.muster)
                     region += m.art == ty_Art::wert ? std::max<std::size_t>(m.laenge, werte_[std::size_t(m.nummer)].size()) : m.laenge;
-                hoechstens += std::max(region, ausgabe.size() - vorher);
+                hoechstens += std::max(region, liste_.size());
                 continue;
             }
-            default: ausgabe += stueckText(s); break;
+            default:
+                if (umsetzung) ausgabe += literale_[i];
+                else ausgabe += stueckText(s);
+                break;
         }
-        hoechstens += std::max<std::size_t>(s.laenge, ausgabe.size() - vorher);
+        hoechstens += std::max<std::size_t>(s.laenge, laenge);
     }
     if (hoechstens > kTextHoechstlaenge) {
         ausgabe.resize(anfang);
         return false;
     }
-    ausgabe += kZeilenende;
+    if (umsetzung) ausgabe += zeilenende_;
+    else ausgabe += kZeilenende;
     return true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar/datumsgruppe.h"
+#include "templates/festeinstellungen.h"
 #include "templates/gedenkbestand.h"
 #include "templates/variablen.h"
 
@@ -21,9 +22,22 @@ public:
     // the interpreter can render it.
     static std::optional<ty_Vorlagenprogramm> uebersetze(std::string_view vorlage);
 
-    // Appends the day's rendering with its line end to ausgabe (code page 437). False, with
-    // nothing appended, when this day must be rendered by the interpreter.
-    bool rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand, std::string& ausgabe);
+    // Appends code page 437 text to ziel in the form of an output (for example UTF-8); printable
+    // ASCII (0x20 to 0x7E) must stay as it is, which lets the values of a day that hold only
+    // such characters be appended without a call.
+    using ty_Umsetzung = void (*)(std::string& ziel, std::string_view cp437);
+
+    // Appends the day's rendering with its line end to ausgabe: in code page 437, or through
+    // umsetzung, with the literal pieces converted once for all days. False, with nothing
+    // appended, when this day must be rendered by the interpreter.
+    bool rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand, std::string& ausgabe,
+                 ty_Umsetzung umsetzung = nullptr);
+    // The calendars (bit 1 << art) whose variables and lists the template uses: those that
+    // rendere reads of the group.
+    uint8_t gibKalender() const { return kalender_; }
+
+    // The settings of the feasts that the renderings follow; the defaults until set.
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
 
 private:
     enum class ty_Art : uint8_t { text, wert, eintrag, liste };
@@ -44,7 +58,10 @@ private:
     bool pruefeWerte(const ty_Datumsgruppe& gruppe);
     std::string_view stueckText(const ty_Stueck& s) const { return std::string_view(text_).substr(s.anfang, s.laenge); }
     // Appends one copy of a list's pattern for entry e (nullptr: the pattern as it stands).
-    void haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, std::string& ziel) const;
+    // One copy of the pattern for entry e (none: the names as they stand), an announcement with
+    // the day it is kept on.
+    void haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, const ty_Jahrestag* gehalten,
+                        std::string& ziel) const;
     std::size_t musterlaenge(const ty_Liste& liste) const;
     bool rendereListe(const ty_Liste& liste, const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
                       std::string& ziel) const;
@@ -55,4 +72,14 @@ private:
     std::vector<int32_t> benutzt_;      // table indices of the values used
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
+    mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
+    ty_Festeinstellungen feste_;
+    uint8_t kalender_ = 0;
+    // The text pieces (by piece) and the line end through the conversion literaleFuer_.
+    ty_Umsetzung literaleFuer_ = nullptr;
+    std::vector<std::string> literale_;
+    std::string zeilenende_;
+    std::string liste_;  // a list's text in code page 437 before its conversion
+    void setzeUmsetzung(ty_Umsetzung umsetzung);
+    void haengeAn(std::string& ziel, std::string_view cp437, ty_Umsetzung umsetzung) const;
 };

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "dos/codepage.h"
+#include "tv/endesignal.h"
 
 extern char** environ;
 
@@ -143,6 +144,7 @@ void TProgram::getEvent(TEvent& event) {
 
 void TProgram::holeQuellereignis(TEvent& event, int wartezeitMs) {
     event = TEvent{};
+    pruefeEndesignal();
     pruefeGroesse();
     zeigeBildschirm();
     if (anzeige_->holeEreignis(event, wartezeitMs)) {

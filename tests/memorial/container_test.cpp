@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,77 @@ TEST_F(NexusTest, GeloeschteSaetzeWerdenAeltesteZuerstWiederverwendet) {
     EXPECT_EQ(nexus.belege(satz), 2);
     EXPECT_EQ(frei, -1);
     EXPECT_EQ(nexus.belege(satz), 3);
+}
+
+// Appends switch between chains as the references of an entry do, mixed with removals from the
+// end, the middle and the head, and with reused free records: every chain must stay what a
+// plain list says, however its end was found.
+TEST_F(NexusTest, AnhaengenUeberVieleKettenMitLoeschenBleibtRichtig) {
+    std::array<int32_t, 5> koepfe{-1, -1, -1, -1, -1};
+    std::array<std::vector<uint32_t>, 5> erwartet;
+    ty_Nexus nexus("V.DAT", 8, &koepfe[0], &frei);
+    auto entferne = [&](std::size_t k, std::size_t stelle) {
+        nexus.setzeAnker(&koepfe[k]);
+        const auto schluessel = satzMit(erwartet[k][stelle]);
+        nexus.entferneWert(std::span(schluessel).first(4));
+        erwartet[k].erase(erwartet[k].begin() + std::ptrdiff_t(stelle));
+    };
+    for (uint32_t w = 1; w <= 400; ++w) {
+        const std::size_t k = (w * 7) % koepfe.size();
+        nexus.setzeAnker(&koepfe[k]);
+        auto satz = satzMit(w);
+        nexus.haengeAn(satz);
+        erwartet[k].push_back(w);
+        auto& liste = erwartet[(k + 2) % koepfe.size()];
+        if (w % 11 == 0 && !liste.empty()) entferne((k + 2) % koepfe.size(), liste.size() - 1);
+        if (w % 13 == 0 && liste.size() > 2) entferne((k + 2) % koepfe.size(), liste.size() / 2);
+        if (w % 17 == 0 && !liste.empty()) entferne((k + 2) % koepfe.size(), 0);
+        if (w % 19 == 0) {  // a content rewrite of the chain's last record keeps its link
+            nexus.setzeAnker(&koepfe[k]);
+            nexus.geheZu(nexus.letzter());
+            nexus.schreibe(nexus.aktuell());
+        }
+    }
+    for (std::size_t k = 0; k < koepfe.size(); ++k) {
+        nexus.setzeAnker(&koepfe[k]);
+        EXPECT_EQ(kette(nexus), erwartet[k]) << "Kette " << k;
+        EXPECT_EQ(wertVon(nexus.satz(nexus.letzter())), erwartet[k].back());
+        EXPECT_EQ(nexus.anzahl(), int32_t(erwartet[k].size()));
+    }
+}
+
+std::vector<uint8_t> dateiInhalt(const char* name) {
+    std::ifstream datei(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// Collected writes reach the file only with schreibeAus, and then exactly as the records in
+// memory are; a collection given up leaves the object faulted.
+TEST_F(NexusTest, GesammelteSchreibvorgaengeErreichenDieDateiMitSchreibeAus) {
+    ty_Nexus nexus("S.DAT", 8, &kopf, &frei);
+    auto erster = satzMit(1);
+    nexus.haengeAn(erster);
+    const std::vector<uint8_t> vorher = dateiInhalt("S.DAT");
+    nexus.sammle();
+    for (uint32_t w = 2; w <= 6; ++w) {
+        nexus.setzeAnker(w % 2 ? &kopf : &zweiterKopf);
+        auto satz = satzMit(w);
+        nexus.haengeAn(satz);
+    }
+    EXPECT_EQ(dateiInhalt("S.DAT"), vorher);
+    nexus.schreibeAus();
+    const std::vector<uint8_t> abbild(nexus.abbild().begin(), nexus.abbild().end());
+    EXPECT_EQ(dateiInhalt("S.DAT"), abbild);
+    nexus.setzeAnker(&kopf);
+    EXPECT_EQ(kette(nexus), (std::vector<uint32_t>{1, 3, 5}));
+    EXPECT_FALSE(nexus.gestoert());
+
+    nexus.sammle();
+    auto spaeter = satzMit(7);
+    nexus.haengeAn(spaeter);
+    nexus.gibSammlungAuf();
+    EXPECT_TRUE(nexus.gestoert());
+    EXPECT_EQ(dateiInhalt("S.DAT"), abbild);  // neither the new record nor the link reached it
 }
 
 TEST_F(NexusTest, SucheVergleichtAlleNutzbytes) {

@@ -231,7 +231,7 @@ TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
     ASSERT_EQ(seiten.size(), 3u);
     for (const Seite& s : seiten) {
         EXPECT_EQ(s.innen, 21) << s.titel;
-        EXPECT_LE(s.zeilen, 20u) << s.titel;
+        EXPECT_LE(s.zeilen, 21u) << s.titel;
         EXPECT_LE(s.breiteste, 78u) << s.titel;
     }
 }

@@ -204,6 +204,22 @@ TEST_F(Pruefung, UnvollstaendigeZeilenUndFeindlicherInhalt) {
         << "blank lines and a line naming no template are dropped";
 }
 
+// The settings of the feasts behind the table survive every rewrite of the file.
+TEST_F(Pruefung, FestzeileBleibtHinterDerTabelle) {
+    verzeichnis.schreibe("heute.zkr", "x");
+    verzeichnis.schreibe("neu.zkr", "x");
+    const std::string heute = zeile("heute", "~H~eute", "Heute", "F2", "Heute");
+    const std::string feste = "Feste:Land=BY Juedisch=israel RoschChodesch=nein Islamisch=ja Koptisch=nein Perikopen=ja";
+    // Also where a hand put it: between the template lines.
+    verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", feste, heute}));
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute, "neu", "", feste}));
+
+    std::filesystem::remove(verzeichnis.pfad() / "neu.zkr");
+    entferneZeilenOhneMuster("TAGMERK.INI");
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute, "", feste}));
+}
+
 class ZeileErsetzen : public ::testing::Test {
 protected:
     ty_TestVerzeichnis verzeichnis{"b_ersetze"};

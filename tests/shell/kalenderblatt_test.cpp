@@ -115,7 +115,8 @@ TEST_F(Kalenderblatt, CursorAnDerReformluecke) {
     oeffneBlattAm(tag(4, 10, 1582));
     anzeige_.aktion([this] {
         EXPECT_TRUE(zeigt("Oktober 1582"));
-        EXPECT_TRUE(zeigt(" 40   1   2   3   4  15  16  17")) << anzeige_.bildUtf8();
+        // Sukkot of 5343 is marked, on both sides of the gap.
+        EXPECT_TRUE(zeigt(" 40   1+  2+  3+  4+ 15+ 16+ 17+")) << anzeige_.bildUtf8();
     });
     nach({kbRight}, [this] {
         EXPECT_EQ(cursor(), tag(15, 10, 1582));
@@ -145,10 +146,10 @@ TEST_F(Kalenderblatt, CursorAmAnfangUndEndeDerTage) {
         EXPECT_TRUE(zeigt("Dezember 9999"));
         EXPECT_TRUE(zeigt("Freitag, 31.12.9999"));
     });
-    // The Jewish sheet ends with the year 9999: the cursor comes back into it.
+    // The Jewish sheet ends on the same day, in Marcheschwan 13760.
     nach({tastencodeFuerZeichen('d')}, [this] {
-        EXPECT_EQ(cursor(), gibLetztenBlatttag(kaJuedisch));
-        EXPECT_TRUE(zeigt("Elul 9999"));
+        EXPECT_EQ(cursor(), tag(31, 12, 9999));
+        EXPECT_TRUE(zeigt("Marcheschwan 13760"));
     });
     nach({kbHome}, [this] { EXPECT_EQ(cursor(), tag(1, 1, 2000)); });
     laufe();

@@ -86,6 +86,27 @@ TEST(Startpruefung, PruefwertErkenntVeraenderung) {
     std::filesystem::remove_all(ordner);
 }
 
+// The value is CRC-32 whatever the length: blocks of eight bytes, the rest, and an empty file.
+TEST(Startpruefung, PruefwertIstCrc32JederLaenge) {
+    const auto ordner = std::filesystem::temp_directory_path() / ("tagmerk_crc_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    const struct {
+        std::string inhalt;
+        uint32_t crc;
+    } faelle[] = {
+        {"", 0x00000000u},
+        {"a", 0xE8B7BE43u},
+        {"12345678", 0x9AE0DAAFu},
+        {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+        {std::string(1000, 'x'), 0x3B41C9E6u},
+    };
+    for (const auto& fall : faelle) {
+        std::ofstream(ordner / "datei", std::ios::binary | std::ios::trunc) << fall.inhalt;
+        EXPECT_EQ(berechnePruefwert(ordner / "datei"), fall.crc) << fall.inhalt.size() << " Bytes";
+    }
+    std::filesystem::remove_all(ordner);
+}
+
 TEST(Startpruefung, PruefwertBleibtBeimStrippenUndGiltImGemeinsamenOrdner) {
     namespace fs = std::filesystem;
     const auto ordner = fs::temp_directory_path() / ("tagmerk_strip_" + std::to_string(::getpid()));

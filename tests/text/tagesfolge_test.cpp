@@ -157,6 +157,27 @@ TEST_F(Tagesfolge, UebersetzteVorlagenWieDerInterpreter) {
     }
 }
 
+// Each variable alone, so that the range path carries on only the calendars of that variable:
+// what it reads must be among them. Short spans over changes of month and year suffice, as a
+// calendar left behind shows on the first day after the start.
+TEST_F(Tagesfolge, JedeVariableAlleinWieDerInterpreter) {
+    const ty_Spanne kurz[] = {{2299146, 2299190}, {2458470, 2458520}};
+    for (const ty_Variable& v : variablenTabelle()) {
+        const std::string vorlage = v.liste ? v.name + " $Beschreibung$\n" : "[" + v.name + "]\n";
+        for (const ty_Spanne& s : kurz) {
+            const std::string erwartet = einzeln(vorlage, s, ty_Steuerzeichen::roh);
+            ty_Datumsgruppe g(s.von);
+            setzeZeit(g);
+            std::ostringstream aus;
+            ASSERT_TRUE(schreibeTagesfolge(g, s.bis, vorlage, bestand_.get(), ty_Steuerzeichen::roh, aus));
+            ASSERT_EQ(aus.str(), erwartet) << cp437ZuUtf8(v.name) << ", Tage " << s.von << " bis " << s.bis;
+            // The group is whole again afterwards: every calendar on the last day.
+            for (int art = 0; art < anzahlKalenderarten; ++art)
+                ASSERT_EQ(g.datum(ty_Kalenderart(art)).julianischerTag, s.bis) << cp437ZuUtf8(v.name);
+        }
+    }
+}
+
 // Templates where a value could join the text around it into a name, or lists that only the
 // interpreter expands: they are rendered by the interpreter, with the same result.
 TEST_F(Tagesfolge, NichtUebersetzbareVorlagenWieDerInterpreter) {
