@@ -99,8 +99,8 @@ fs::path loeseDateiname(std::string_view name) {
 std::string gibNameWieAufDerPlatte(std::string_view name) {
     if (!eintragExistiertOhneFall(name)) return std::string(name);
     const std::size_t trenner = name.find_last_of("/\\");
-    const std::string_view ordner = trenner == std::string_view::npos ? std::string_view() : name.substr(0, trenner + 1);
-    return std::string(ordner) + vonDateisystemname(loeseDateiname(name).filename());
+    const std::string ordner(trenner == std::string_view::npos ? std::string_view() : name.substr(0, trenner + 1));
+    return ordner + vonDateisystemname(loeseDateiname(name).filename());
 }
 
 bool dateiExistiertOhneFall(std::string_view name) {

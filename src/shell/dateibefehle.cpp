@@ -120,8 +120,8 @@ void wechsleGedenkdateien(ty_Anwendung& app) {
     if (!gewaehlt) return;
     if (!satzExistiert(*gewaehlt)) {
         const std::string frage = std::string(1, zentriermarke) + "Den Satz %s gibt es nicht. Neu anlegen?";
-        const uint16_t antwort = zeigeMeldungIn(meldungsgrenzen(60, 9, mfConfirmation), frage, {gibSatzbasis(*gewaehlt)},
-                                                mfConfirmation | mfYesButton | mfNoButton);
+        const uint16_t antwort = zeigeMeldungIn(meldungsgrenzen(60, 9, mfConfirmation), frage,
+                                                {gibSatzbasis(*gewaehlt)}, mfConfirmation | mfYesButton | mfNoButton);
         if (antwort != cmYes) return;
     }
     app.setzeGedenkdatei(nullptr);

@@ -103,7 +103,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
     ty_Dialogrueckfrage rueckfrage;
     for (;;) {
         try {
-            return ty_Gedenkdatei::oeffne(gibBegleitname(inh, "IDX"), inh, gibBegleitname(inh, "VRS"), false, rueckfrage);
+            return ty_Gedenkdatei::oeffne(gibBegleitname(inh, "IDX"), inh, gibBegleitname(inh, "VRS"), false,
+                                          rueckfrage);
         } catch (const ty_Sperrfehler& f) {
             const uint16_t antwort =
                 zeigeMeldungMit(meldungsgrenzen(60, 11, 0),
