@@ -27,14 +27,19 @@ bool hatKleinbuchstaben(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+bool hatInhEndung(std::string_view name) {
+    return name.size() > 4 && gleichOhneFall(name.substr(name.size() - 4), ".INH");
+}
+
 // The ".INH" name of an existing set as it is on disk; a new set's name as typed, the extension
-// that the file dialog added in the case of the name.
+// ".INH" (which the file dialog adds to a name without one) in the case of the name.
 std::string gibSatznameWieAufDerPlatte(const std::string& gewaehlt) {
     if (eintragExistiertOhneFall(gewaehlt)) return gibNameWieAufDerPlatte(gewaehlt);
-    const std::size_t trenner = gewaehlt.find_last_of("/\\");
-    const std::string ordner = trenner == std::string::npos ? std::string() : gewaehlt.substr(0, trenner + 1);
-    const std::string basis = gibSatzbasis(gewaehlt);
-    return ordner + basis + (hatKleinbuchstaben(basis) ? ".inh" : ".INH");
+    if (!hatInhEndung(gewaehlt)) return gewaehlt;
+    const std::string ohne = ohneErweiterung(gewaehlt);
+    const std::size_t trenner = ohne.find_last_of("/\\");
+    const bool klein = hatKleinbuchstaben(trenner == std::string::npos ? ohne : ohne.substr(trenner + 1));
+    return ohne + (klein ? ".inh" : ".INH");
 }
 
 // A base name beside the given one whose set does not exist yet ("TAGMERK1" ...).
@@ -75,7 +80,8 @@ bool satzExistiert(std::string_view inh) {
 
 std::string gibSatzbasis(std::string_view inh) {
     const std::size_t trenner = inh.find_last_of("/\\");
-    return ohneErweiterung(trenner == std::string_view::npos ? inh : inh.substr(trenner + 1));
+    const std::string_view name = trenner == std::string_view::npos ? inh : inh.substr(trenner + 1);
+    return hatInhEndung(name) ? ohneErweiterung(name) : std::string(name);
 }
 
 std::string gibBegleitname(std::string_view inh, std::string_view erweiterung) {
