@@ -37,7 +37,7 @@ public:
     uint8_t gibKalender() const { return kalender_; }
 
     // The settings of the feasts that the renderings follow; the defaults until set.
-    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = ty_Festumfeld(einstellungen); }
 
 private:
     enum class ty_Art : uint8_t { text, wert, eintrag, liste };
@@ -73,7 +73,7 @@ private:
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
     mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
-    ty_Festeinstellungen feste_;
+    ty_Festumfeld feste_;
     uint8_t kalender_ = 0;
     // The text pieces (by piece) and the line end through the conversion literaleFuer_.
     ty_Umsetzung literaleFuer_ = nullptr;

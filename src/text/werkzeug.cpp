@@ -47,7 +47,7 @@ constexpr std::string_view kAufruf =
     "                    [JAHR]\n"
     "  tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]\n"
     "                     [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]\n"
-    "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
+    "  tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
