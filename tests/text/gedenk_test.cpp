@@ -259,9 +259,9 @@ TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
         std::string fehler;
     };
     const Fall faelle[] = {
-        {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 1, "Die Datei FEHLT.INH existiert nicht.\n"},
+        {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 1, "Die Datei fehlt.inh existiert nicht.\n"},
         {{"einlesen", "mesz.dtn", "--daten", "ZIEL"}, 2, "Die Datei MESZ.DTN enthält keine Gedenktage.\n"},
-        {{"einlesen", "notiz.txt", "--daten", "ZIEL"}, 2, "Die Datei NOTIZ.TXT enthält keine Gedenktage.\n"},
+        {{"einlesen", "notiz.txt", "--daten", "ZIEL"}, 2, "Die Datei notiz.txt enthält keine Gedenktage.\n"},
         {{"einlesen", "zkr_tmp.inh", "--daten", "ZIEL"}, 2,
          "Die Datei ZKR_TMP.INH dient nur der Datensicherheit. Sie kann nicht eingelesen werden.\n"},
         {{"einlesen", "Lernen.Inh", "--daten", "ZIEL"}, 2,

@@ -49,7 +49,7 @@ TEST_F(Werkzeugkanten, Tabelle) {
     const std::string steuer = schreibe(verzeichnis_ / "steuer.zkr", "\x1B]0;Titel\x07|\t|\x7F|\x01 $Tag$");
     const std::string liste = schreibe(verzeichnis_ / "liste.zkr", "$Gedenktag.heute$$Beschreibung$");
     const std::string satz = (verzeichnis_ / "S").string();
-    const std::string langeBasis = (verzeichnis_ / std::string(80, 'b')).string();
+    const std::string langeBasis = (verzeichnis_ / std::string(kLaengsterPfad, 'b')).string();
     const std::string symbole = "\u2190]0;Titel\u2022|\u25CB|\u2302|\u263A 1\n";
 
     struct ty_Fall {
