@@ -6,7 +6,7 @@
 // Four rules, chosen per set:
 //   feiern        birthdays and other anniversaries (the default): a day of Adar is kept in
 //                 WeAdar in leap years, a day of WeAdar in Adar in common years, a missing 30th
-//                 on the 1st of the next month (30 Adar -> 1 Nisan, 30 Du'l-hiddscha -> 1
+//                 on the 1st of the next month (30 Adar -> 1 Nisan, 30 Dhul-Hiddscha -> 1
 //                 Muharram), 29 February on 28 February;
 //   jahrzeit      the anniversary of a death: a day of Adar stays in Adar (Adar I) in leap
 //                 years, a day of WeAdar is kept in Adar in common years, 30 Adar -> 30 Schebat,
@@ -62,7 +62,7 @@ struct ty_Jahrestage {
 
 // The days on which the anniversary of the stored day (tag, monat) of calendar `art` (0
 // Gregorian, 1 Jewish, 2 Islamic) is kept in year `jahr` of that calendar: none, one or (for
-// jahrzeitBeide) two. 30 Du'l-hiddscha of a year of 354 days is kept on 1 Muharram of the next.
+// jahrzeitBeide) two. 30 Dhul-Hiddscha of a year of 354 days is kept on 1 Muharram of the next.
 ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
                                int16_t jahr);
 

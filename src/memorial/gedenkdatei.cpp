@@ -740,7 +740,7 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
     if (saetze == 0) return true;
     const std::string text = "\x03"_cp + "Die Datei " + std::string(basis) + ".IDX" + " fehlt. " +
                              "Dies bedeutet kein großes Problem, allerdings könnten beim Einlesen "_cp +
-                             "evtl. früher gelöschte Daten wieder "_cp + "aktiviert werden. Trotzdem einlesen ?";
+                             "evtl. früher gelöschte Daten wieder "_cp + "aktiviert werden. Trotzdem einlesen?";
     if (!rueckfrage.frage(text)) return false;
     rueckfrage.zeigeArbeit();
     std::array<uint8_t, inhaltSatzLaenge> satz{};

@@ -71,7 +71,7 @@ void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintr
 // The lookup of the memorial days of a day that every list, mark and export uses, under the
 // set's rule (ty_Gedenkdatei::jahrestagsregel, calendar/jahrestage.h). `heute` is the day in
 // calendar kind `art` (0, 1 or 2); r is an entry's ".INH" record. For the day's own entries
-// `tag` is the entry's stored day with the year of the anniversary that is kept (30 Du'l-hiddscha
+// `tag` is the entry's stored day with the year of the anniversary that is kept (30 Dhul-Hiddscha
 // of the year before on a 1 Muharram); for announcements it is the day the entry is kept on.
 // Both move the set's reading positions; the caller puts the set back on its current entry
 // (stelleEin(false)).

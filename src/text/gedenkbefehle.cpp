@@ -45,7 +45,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_R
 }
 
 int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
+    if (!aufruf.positionen.empty()) brichAufrufAb(gibZuVieleAngaben(aufruf.positionen, 0));
     const auto text = aufruf.option("--optionen");
     const uint16_t optionen = text ? liesOptionen(*text) : uoAnfang;
     const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler);
@@ -60,7 +60,7 @@ int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 
 int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : gibZuVieleAngaben(aufruf.positionen, 1));
     const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);

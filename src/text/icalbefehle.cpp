@@ -35,7 +35,7 @@ int16_t liesJahr(const std::string& text) {
 }  // namespace
 
 int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
+    if (!aufruf.positionen.empty()) brichAufrufAb(gibZuVieleAngaben(aufruf.positionen, 0));
     gibJahrestagsregelOption(aufruf.option("--jahrestage"));
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
@@ -64,7 +64,7 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 
 int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : gibZuVieleAngaben(aufruf.positionen, 1));
     const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);

@@ -87,7 +87,7 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
     const auto aufruf = zerlegeAufruf(argumente, {"--tage", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
     gibJahrestagsregelOption(aufruf->option("--jahrestage"));
-    if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
+    if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
     const int32_t tage = liesTage(*aufruf);
 
     ty_Datumsgruppe gruppe;

@@ -52,7 +52,7 @@ constexpr std::string_view kAufruf =
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
     "          der Standardeingabe.\n"
-    "DATUM     Tag.Monat.Jahr in Ziffern, z.B. 15.7.5750, gregorianisch auch\n"
+    "DATUM     Tag.Monat.Jahr in Ziffern, z. B. 15.7.5750, gregorianisch auch\n"
     "          JJJJ-MM-TT (2026-12-25); ohne DATUM gilt heute.\n"
     "KALENDER  gregorianisch (Vorgabe), juedisch, islamisch, koptisch, julianisch\n"
     "BASIS     der Satz der Gedenktage BASIS.IDX, BASIS.INH und BASIS.VRS, ohne Ordner im\n"
@@ -71,9 +71,9 @@ constexpr std::string_view kAufruf =
     "--feste   die Feste wie bei feste als ganztägige Termine dazu\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
-    "VON, BIS  Jahre von 1 bis 9999\n"
+    "VON, BIS  Jahre des Kalenders der Bedingung: Ostern 3 bis 9999, jüdisch 3763 bis 13760\n"
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
-    "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
+    "          jüdisch Tischri 1 bis Elul 12, Adar II 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
     "feste     die Feste des Jahres JAHR im KALENDER (Vorgabe: dieses Jahr), je Zeile Datum,\n"
     "          Name und Art; ohne Optionen nach den Einstellungen in TAGMERK.INI\n"
@@ -212,7 +212,7 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     gibJahrestagsregelOption(aufruf.jahrestage);
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
-        grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
+        grund = positionen.empty() ? "Die Vorlage fehlt." : gibZuVieleAngaben(positionen, 2);
         return std::nullopt;
     }
     aufruf.datei = positionen[0];
@@ -282,10 +282,12 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     return kErfolg;
 }
 
-// The range check of the year fields of the condition dialog; `name` is the argument's name.
-bool pruefeJahr(std::string_view name, std::string_view text, std::ostream& fehler) {
-    if (bestehtBereichstest(text, 1, 9999)) return true;
-    fehler << kMeldungsanfang << name << " \"" << text << "\": Wert liegt nicht im Bereich zwischen 1 und 9999.\n";
+// The check of the year fields of the condition dialog: the years of the condition's calendar;
+// `name` is the argument's name.
+bool pruefeJahr(std::string_view name, ty_Bedingung bedingung, std::string_view text, std::ostream& fehler) {
+    const ty_Pruefung p = pruefeJahrfeld(gibBedingungsjahresart(bedingung), text);
+    if (p.gueltig) return true;
+    fehler << kMeldungsanfang << name << " \"" << text << "\": " << cp437ZuUtf8(p.meldung) << "\n";
     return false;
 }
 
@@ -299,13 +301,13 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
     const std::string& bis = argumente[4];
 
     // The order of the dialog: last year, list number, first year.
-    if (!pruefeJahr("BIS", bis, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("BIS", bedingung, bis, fehler)) return kFalscherAufruf;
     const ty_Pruefung nummer = pruefeListennummer(nr, gibBedingungslistenlaenge(bedingung));
     if (!nummer.gueltig) {
         fehler << kMeldungsanfang << "NR \"" << nr << "\": " << cp437ZuUtf8(nummer.meldung) << "\n";
         return kFalscherAufruf;
     }
-    if (!pruefeJahr("VON", von, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("VON", bedingung, von, fehler)) return kFalscherAufruf;
     const auto erstes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(von)));
     const auto letztes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis)));
     if (erstes > letztes) {

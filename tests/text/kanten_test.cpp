@@ -74,7 +74,7 @@ TEST_F(Werkzeugkanten, Tabelle) {
          "Alarm\x07 und \x1B[2J\n", ""},
         {"Bereich rückwärts", {"vorlage", steuer, "10.1.2000", "--bis", "1.1.2000"}, false, kFalscherAufruf, "",
          "--bis liegt vor dem ersten Tag"},
-        {"leerer Jahresbereich", {"jahre", "dechija", "1", "9999", "1"}, false, kFalscherAufruf, "",
+        {"leerer Jahresbereich", {"jahre", "dechija", "1", "9999", "3763"}, false, kFalscherAufruf, "",
          "Das Jahr VON liegt nach dem Jahr BIS"},
     };
     for (const ty_Fall& f : faelle) {

@@ -132,7 +132,7 @@ TEST_F(Termine, FalscheAngaben) {
         {{"termine", "--tage", "zehn"}, "Die Zahl der Tage bei --tage muss zwischen 1 und 9999 liegen."},
         {{"termine", "31.2.2027"}, "So viele Tage hat dieser Monat nicht."},
         {{"termine", "morgen"}, "Ungültiges Datum \"morgen\"."},
-        {{"termine", "1.1.2027", "2.1.2027"}, "Zu viele Angaben."},
+        {{"termine", "1.1.2027", "2.1.2027"}, "Zu viele Angaben: \"2.1.2027\"."},
         {{"termine", "--bis", "3"}, "--bis"},
         {{"termine", "--jahrestage", "immer"}, "Unbekannte Regel \"immer\" bei --jahrestage"},
     };
