@@ -140,10 +140,13 @@ void TProgram::getEvent(TEvent& event) {
     bieteStatuszeileAn(event);
 }
 
+int TProgram::gibWartezeitMs() const { return mausKnoepfe_ ? kTaktMs : kRuheMs; }
+
 void TProgram::holeQuellereignis(TEvent& event, int wartezeitMs) {
     event = TEvent{};
     pruefeGroesse();
     zeigeBildschirm();
+    if (wartezeitMs < 0) wartezeitMs = gibWartezeitMs();
     if (anzeige_->holeEreignis(event, wartezeitMs)) {
         if (event.what & evMouse) {
             mausPosition_ = event.where;
