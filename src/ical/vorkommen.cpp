@@ -14,7 +14,8 @@ constexpr int32_t kTageszahlReform = 2299161;
 // chain, by its first record. A chain without an entry of a calendar need not be walked for it.
 class ty_Kettenkalender {
 public:
-    explicit ty_Kettenkalender(ty_Gedenkdatei& datei) : datei_(datei), arten_(std::size_t(datei.inhalte().satzAnzahl()), kUnbekannt) {}
+    explicit ty_Kettenkalender(ty_Gedenkdatei& datei)
+        : datei_(datei), arten_(std::size_t(datei.inhalte().satzAnzahl()), kUnbekannt) {}
 
     bool hatEintraegeFuer(int16_t art) {
         const int32_t kopf = datei_.inhalte().erster();
