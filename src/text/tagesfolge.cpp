@@ -52,3 +52,13 @@ bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_vi
     gruppe.holeNach();
     return schreibeBlock(aus, block);
 }
+
+bool schreibeTag(const ty_Datumsgruppe& gruppe, std::string_view vorlage, ty_Gedenkquelle* quelle,
+                 ty_Steuerzeichen art, std::ostream& aus) {
+    ty_Musterdatei muster;
+    std::ostringstream text;
+    muster.verarbeiteText(vorlage, text, gruppe, quelle);
+    std::string block;
+    haengeUtf8An(block, text.view(), art);
+    return schreibeBlock(aus, block);
+}

@@ -7,6 +7,7 @@
 
 #include "calendar/datumsgruppe.h"
 #include "templates/gedenkbestand.h"
+#include "templates/gedenkquelle.h"
 #include "text/ausgabe.h"
 
 // Renders the template text (code page 437) for the day of gruppe and every following day up to
@@ -16,3 +17,8 @@
 // more is rendered then.
 bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
                         ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus);
+
+// The rendering of the one day of gruppe with the interpreter, its lists read through quelle
+// (nullptr: no memorial days), written in UTF-8 to aus. False when the write failed.
+bool schreibeTag(const ty_Datumsgruppe& gruppe, std::string_view vorlage, ty_Gedenkquelle* quelle,
+                 ty_Steuerzeichen art, std::ostream& aus);

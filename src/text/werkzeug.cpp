@@ -14,6 +14,7 @@
 #include "memorial/datenfehler.h"
 #include "streams/streamfehler.h"
 #include "templates/gedenkbestand.h"
+#include "templates/gedenkdateiquelle.h"
 #include "templates/jahresliste.h"
 #include "templates/musterdatei.h"
 #include "templates/vorlagendatei.h"
@@ -204,9 +205,14 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     gruppe.gregorianisch().stunde = zeit.stunde;
     gruppe.gregorianisch().minute = zeit.minute;
 
+    // One day reads its lists from the day's chains of the open set; a range reads the set once
+    // into the memorial index of every day.
+    auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler);
     std::unique_ptr<ty_Gedenkbestand> bestand;
-    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler))
+    if (gedenkdatei && letzter != erster) {
         bestand = std::make_unique<ty_Gedenkbestand>(*gedenkdatei);
+        gedenkdatei.reset();
+    }
 
     const ty_Vorlagendatei datei(aufruf->datei);
     std::string vorlage;
@@ -222,6 +228,11 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     }
     // Control characters reach a terminal only as symbols.
     const auto art = aufruf->roh && !terminal ? ty_Steuerzeichen::roh : ty_Steuerzeichen::alsSymbole;
+    if (letzter == erster) {
+        std::unique_ptr<ty_Gedenkdateiquelle> quelle;
+        if (gedenkdatei) quelle = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei);
+        return schreibeTag(gruppe, vorlage, quelle.get(), art, aus) ? kErfolg : kDateifehler;
+    }
     if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus)) return kDateifehler;
     return kErfolg;
 }
