@@ -42,14 +42,17 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
     const auto datei = oeffneZumLesen(basis, fehler);
+    const auto ausgabe = aufruf.option("--ausgabe");
+    // schreibeIcal reads the whole set before it writes the first line, so standard output gets
+    // the calendar directly: a damaged set ends the command before anything is written.
+    if (!ausgabe) {
+        schreibeIcal(aus, datei.get(), vonJahr, bisJahr, std::time(nullptr));
+        if (datei) datei->schliesse();
+        return kErfolg;
+    }
     std::ostringstream kalender;
     const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
     if (datei) datei->schliesse();
-    const auto ausgabe = aufruf.option("--ausgabe");
-    if (!ausgabe) {
-        aus << kalender.view();
-        return kErfolg;
-    }
     const std::string text = kalender.str();
     ersetzeDatei(loeseDateiname(utf8ZuCp437(*ausgabe)),
                  std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
