@@ -76,11 +76,11 @@ enum : std::size_t {
     oNummer = 8,
     oBeschreibung = 9,
     oVorausTage = 265,
-    oVonJahr = 269,
-    oBisJahr = 273,
+    oVonJahr = kStelleVonJahr,
+    oBisJahr = kStelleBisJahr,
     oDanachLoeschen = 277,
     oBedeutung = 279,
-    oBereich = 281,
+    oBereich = kStelleBereich,
 };
 
 std::string rechtsbuendig(int32_t wert, std::size_t breite) {
@@ -158,10 +158,6 @@ void liesFelder(ty_Gedenktag& e, int32_t tag, int32_t monat, std::span<const uin
 
 void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten) {
     liesFelder(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
-}
-
-ty_Anzeigefelder liesAnzeigefelder(std::span<const uint8_t, datensatzLaenge> daten) {
-    return {lies32(daten, oVonJahr), lies32(daten, oBisJahr), int16_t(lies16(daten, oBereich))};
 }
 
 void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten) {

@@ -11,6 +11,7 @@
 
 #include "calendar/gedenktag.h"
 #include "memorial/fehlermelder.h"
+#include "memorial/kleinendian.h"
 
 enum ty_Bedeutung : int16_t {
     bdHistorisch = 0,
@@ -90,7 +91,13 @@ struct ty_Anzeigefelder {
     int32_t bisJahr = 0;
     int16_t bereich = 0;
 };
-ty_Anzeigefelder liesAnzeigefelder(std::span<const uint8_t, datensatzLaenge> daten);
+// Their offsets in the data record; inline, since a list reads them for every entry of a day.
+inline constexpr std::size_t kStelleVonJahr = 269;
+inline constexpr std::size_t kStelleBisJahr = 273;
+inline constexpr std::size_t kStelleBereich = 281;
+inline ty_Anzeigefelder liesAnzeigefelder(std::span<const uint8_t, datensatzLaenge> daten) {
+    return {lies32(daten, kStelleVonJahr), lies32(daten, kStelleBisJahr), int16_t(lies16(daten, kStelleBereich))};
+}
 std::unique_ptr<ty_Gedenktag> erzeugeAusDatensatz(std::span<const uint8_t, datensatzLaenge> daten);
 
 // The blank record: tag 0, monat 0, nummer 1, vonJahr 3, bisJahr 9999, everything else 0.
