@@ -14,11 +14,23 @@ foreach(name TAGMERK.TVR TAGMERK.DTN TAGMERK.PRF lernen.idx lernen.inh lernen.vr
 endforeach()
 install(FILES ${TAGMERK_INSTALLIERT} DESTINATION ${TAGMERK_GEMEINSAM})
 
-install(FILES ${PROJECT_SOURCE_DIR}/paket/tagmerk.1 ${PROJECT_SOURCE_DIR}/paket/tagmerk-text.1
-        DESTINATION share/man/man1)
+# The man pages are written in mdoc and installed as German man(7) pages, gzip-compressed.
+set(TAGMERK_MANSEITEN)
+foreach(seite tagmerk tagmerk-text)
+  set(gepackt ${CMAKE_BINARY_DIR}/paket/${seite}.1.gz)
+  add_custom_command(OUTPUT ${gepackt}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/paket
+                     COMMAND sh ${PROJECT_SOURCE_DIR}/paket/manseite.sh ${PROJECT_SOURCE_DIR}/paket/${seite}.1
+                             ${PROJECT_VERSION} ${gepackt}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/paket/${seite}.1 ${PROJECT_SOURCE_DIR}/paket/manseite.sh
+                     VERBATIM)
+  list(APPEND TAGMERK_MANSEITEN ${gepackt})
+endforeach()
+add_custom_target(tagmerk_manseiten ALL DEPENDS ${TAGMERK_MANSEITEN})
+install(FILES ${TAGMERK_MANSEITEN} DESTINATION share/man/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/paket/tagmerk-text.bash
         DESTINATION share/bash-completion/completions RENAME tagmerk-text)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/tagmerk)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/paket/copyright DESTINATION share/doc/tagmerk)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tagmerk)

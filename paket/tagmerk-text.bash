@@ -1,4 +1,21 @@
 # bash completion for tagmerk-text: commands, options, calendars, conditions and files.
+
+# The shipped files lie in share/tagmerk beside share/bash-completion/completions.
+_tagmerk_text_mitgeliefert="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tagmerk" 2>/dev/null && pwd)"
+
+# The templates the tool finds for a name without a folder: in the current directory, in the
+# data directory, then among the shipped files; each name once.
+_tagmerk_text_vorlagen() {
+    local cur="$1" ordner name
+    local daten="${TAGMERK_DATEN:-${XDG_DATA_HOME:-$HOME/.local/share}/tagmerk}"
+    for ordner in . "$daten" "$_tagmerk_text_mitgeliefert"; do
+        [ -n "$ordner" ] && [ -d "$ordner" ] || continue
+        for name in "$ordner"/"$cur"*; do
+            [[ -f "$name" && "${name,,}" == *.zkr ]] && printf '%s\n' "${name##*/}"
+        done
+    done | sort -u
+}
+
 _tagmerk_text() {
     local cur prev befehl
     cur="${COMP_WORDS[COMP_CWORD]}"
@@ -6,7 +23,7 @@ _tagmerk_text() {
     befehl="${COMP_WORDS[1]}"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr ical ical-einlesen --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr termine feste ical ical-einlesen --help --version" -- "$cur"))
         return
     fi
     case "$prev" in
@@ -24,7 +41,16 @@ _tagmerk_text() {
         --optionen)
             COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15" -- "$cur"))
             return ;;
-        --bis|--von)
+        --land)
+            COMPREPLY=($(compgen -W "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH keins" -- "$cur"))
+            return ;;
+        --juedisch)
+            COMPREPLY=($(compgen -W "diaspora israel aus" -- "$cur"))
+            return ;;
+        --bis|--von|--tage)
+            return ;;
+        --jahrestage)
+            COMPREPLY=($(compgen -W "feiern jahrzeit jahrzeit-beide genau" -- "$cur"))
             return ;;
         --ausgabe)
             compopt -o filenames 2>/dev/null
@@ -34,10 +60,16 @@ _tagmerk_text() {
     case "$befehl" in
         vorlage)
             if [[ "$cur" == -* ]]; then
-                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh" -- "$cur"))
-            else
+                COMPREPLY=($(compgen -W "--kalender --bis --daten --roh --jahrestage --perikopen" -- "$cur"))
+            elif [[ "$cur" == */* ]]; then
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -X '!*.[Zz][Kk][Rr]' -- "$cur") $(compgen -d -- "$cur"))
+            else
+                compopt -o filenames 2>/dev/null
+                local vorlage
+                COMPREPLY=()
+                while IFS= read -r vorlage; do COMPREPLY+=("$vorlage"); done < <(_tagmerk_text_vorlagen "$cur")
+                COMPREPLY+=($(compgen -d -- "$cur"))
             fi ;;
         jahre)
             if [[ $COMP_CWORD -eq 2 ]]; then
@@ -46,9 +78,13 @@ _tagmerk_text() {
         uebersicht)
             COMPREPLY=($(compgen -W "--daten --optionen" -- "$cur")) ;;
         monat|jahr)
-            COMPREPLY=($(compgen -W "--kalender --markiert --daten" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--kalender --markiert --daten --jahrestage" -- "$cur")) ;;
+        termine)
+            COMPREPLY=($(compgen -W "--tage --daten --jahrestage" -- "$cur")) ;;
+        feste)
+            COMPREPLY=($(compgen -W "--kalender --land --juedisch --islamisch --ohne-islamisch --koptisch --ohne-koptisch" -- "$cur")) ;;
         ical)
-            COMPREPLY=($(compgen -W "--daten --von --bis --ausgabe" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--daten --von --bis --feste --ausgabe --jahrestage" -- "$cur")) ;;
         ical-einlesen)
             if [[ "$cur" == -* ]]; then
                 COMPREPLY=($(compgen -W "--daten --ohne-doppelte" -- "$cur"))

@@ -103,7 +103,7 @@ const std::map<std::string, uint16_t, std::less<>>& befehlsnamen() {
         {"cmKurzanleitung", cmKurzanleitung}, {"cmMusterTabelle", cmMusterTabelle},
         {"cmHilfeKapitel", cmHilfeKapitel}, {"cmLektionStarten", cmLektionStarten},
         {"cmLektionBeenden", cmLektionBeenden}, {"cmLernprogramm", cmLernprogramm},
-        {"cmKalenderblatt", cmKalenderblatt},
+        {"cmKalenderblatt", cmKalenderblatt}, {"cmFeste", cmFeste},
     };
     return tabelle;
 }
@@ -137,6 +137,7 @@ const std::map<std::string, uint16_t, std::less<>>& kontextnamen() {
         {"hcGedenkfenster", hcGedenkfenster}, {"hcDatumsfenster", hcDatumsfenster},
         {"hcUebersicht", hcUebersicht}, {"hcJahreBedingung", hcJahreBedingung},
         {"hcSuchkasten", hcSuchkasten}, {"hcIcal", hcIcal}, {"hcKalenderblatt", hcKalenderblatt},
+        {"hcFeste", hcFeste},
     };
     return tabelle;
 }

@@ -20,6 +20,7 @@ enum : uint16_t {
     cmDatenWechseln = 217,
     cmIcalExportieren = 218,
     cmIcalEinlesen = 219,
+    cmFeste = 224,
     cmBildschirm = 240,
     cmInfo = 242,
     cmHilfeIndex = 244,
@@ -56,6 +57,7 @@ enum : uint16_t {
     hcBildschirm = 0xFEF1,
     hcLernprogramm = 0xFEF2,
     hcKalenderblatt = 0xFEE8,
+    hcFeste = 0xFEEC,
 };
 
 inline constexpr int anzahlMusterBefehle = cmMusterLetzter - cmMusterErster + 1;

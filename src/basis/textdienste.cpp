@@ -3,7 +3,7 @@
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
-#include "dos/dateihandle.h"
+#include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/speicher.h"
 #include "dos/zeichenketten.h"
@@ -19,41 +19,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-class ty_Ausgabedatei {
-public:
-    explicit ty_Ausgabedatei(const std::string& pfad)
-        : datei_(istToterVerweis(pfad) ? -1 : ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
-          pfad_(pfad) {}
-    bool offen() const { return datei_.offen(); }
-
-    void schreibe(std::string_view stueck) {
-        const auto bytes = std::span(reinterpret_cast<const uint8_t*>(stueck.data()), stueck.size());
-        const ty_Uebertragung geschrieben = datei_.schreibeVoll(bytes);
-        if (geschrieben.anzahl < bytes.size()) scheitere(geschrieben.fehlerOder(ENOSPC));
-    }
-    void schliesse() {
-        if (const int fehler = datei_.schliesse(); fehler != 0) scheitere(fehler);
-    }
-
-private:
-    [[noreturn]] void scheitere(int fehlernummer) {
-        loeseDateifehlerAus(pfad_, fehlernummer, rfSchreibfehler, "textdienste.speichereText");
-    }
-    ty_Dateihandle datei_;
-    std::string pfad_;
-};
-
-}  // namespace
-
 uint16_t speichereText(std::string_view dateiname, const TTerminal& anzeige) {
-    ty_Ausgabedatei datei(loeseDateiname(dateiname).string());
-    if (!datei.offen()) return laufzeitfehlerVonErrno(errno, rfZugriffVerweigert);
     // A saved text is written in UTF-8, so that it reads right under cat and today's editors.
-    datei.schreibe(cp437ZuUtf8(anzeige.puffer().ersterTeil()));
-    datei.schreibe(cp437ZuUtf8(anzeige.puffer().zweiterTeil()));
-    datei.schliesse();
+    const std::string text =
+        cp437ZuUtf8(anzeige.puffer().ersterTeil()) + cp437ZuUtf8(anzeige.puffer().zweiterTeil());
+    try {
+        schreibeAusgabe(loeseDateiname(dateiname), text);
+    } catch (const ty_Laufzeitfehler& f) {
+        return f.nummer();
+    }
     return 0;
 }
 

@@ -9,9 +9,9 @@
 class TGroup;
 class TTerminal;
 
-// Writes the text of the view into a new file, oldest character first. Result: 0, or the I/O
-// result when the file cannot be created (nothing is written then). A write error after that is
-// a run-time error.
+// Writes the text of the view into a file, oldest character first, as every output the user
+// names is written (see schreibeAusgabe). Result: 0, or the number of the run-time error that
+// stopped it (an ordinary file then keeps what it held).
 uint16_t speichereText(std::string_view dateiname, const TTerminal& anzeige);
 
 // Line n (1 = the oldest) of the view, without its line feed, at most 255 characters.

@@ -7,6 +7,7 @@
 #include "calendar/juedisch.h"
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
+#include "calendar/tagesbereich.h"
 #include "calendar/tagesfunktionen.h"
 #include "calendar/zykluskalender.h"
 #include "dos/codepage.h"
@@ -15,16 +16,36 @@ namespace {
 
 constexpr std::array<int16_t, anzahlEingabearten> listenlaengen{12, 13, 12, 13, 12, 35, 35, 37};
 
-constexpr int16_t kleinstesJahr = 1;
-constexpr int16_t groesstesJahr = 9999;
-
 ty_Pruefung ungueltig(std::string meldung) { return {false, std::move(meldung)}; }
 
 // Every field is read with its blanks removed, as the year check and the transfer of the
 // fields read it, so that the checks judge the very numbers that are then set.
 int32_t liesFeld(std::string_view text) { return liesZahl(entferneLeerzeichen(text)); }
 
-bool istJahrImBereich(int32_t jahr) { return jahr >= kleinstesJahr && jahr <= groesstesJahr; }
+// The calendar whose years the year field of an input kind counts.
+ty_Kalenderart gibJahreskalender(int16_t art) {
+    if (art >= eaGregorianisch && art <= eaJulianisch) return static_cast<ty_Kalenderart>(art);
+    return art == eaFesteJulianisch ? kaJulianisch : kaGregorianisch;
+}
+
+bool istJahrImBereich(int16_t art, int32_t jahr) {
+    const ty_Kalenderart kalender = gibJahreskalender(art);
+    return jahr >= gibKleinstesJahr(kalender) && jahr <= gibGroesstesJahr(kalender);
+}
+
+// The day an input names must lie in the range of days the system computes: the first and the
+// last year of a calendar hold days outside it (Jewish 3763 begins in autumn 2, Julian 9999 ends
+// in 10000).
+ty_Pruefung pruefeTagesbereich(int16_t art, int32_t d, int16_t m, int16_t y) {
+    const ty_Kalenderart kalender = gibJahreskalender(art);
+    if (y > gibKleinstesJahr(kalender) && y < gibGroesstesJahr(kalender)) return {};
+    ty_Datumsgruppe gruppe(ersterTagDesBereichs);
+    const auto tag = static_cast<int16_t>(std::clamp<int32_t>(d, 0, std::numeric_limits<int16_t>::max()));
+    uebernimmEingabe(gruppe, art, tag, m, y);
+    const int32_t tageszahl = gruppe.gregorianisch().julianischerTag;
+    if (tageszahl >= gibErstenGezaehltenTag(kalender) && tageszahl <= letzterTagDesBereichs) return {};
+    return ungueltig("Nur Tage vom 1.1.3 bis zum 31.12.9999 können verarbeitet werden."_cp);
+}
 
 ty_Pruefung pruefeGregorianischOderJulianisch(const ty_Kalender& kal, int32_t d, int16_t m,
                                               int16_t y) {
@@ -34,7 +55,7 @@ ty_Pruefung pruefeGregorianischOderJulianisch(const ty_Kalender& kal, int32_t d,
         return ungueltig("Dieser Tag entfiel wegen der Kalenderreform.");
     }
     if (d <= gibMonatslaenge(m, t)) return {};
-    return ungueltig("Soviel Tage hat dieser Monat nicht.");
+    return ungueltig("So viele Tage hat dieser Monat nicht.");
 }
 
 ty_Pruefung pruefeMondmonat(int16_t art, int32_t d, int16_t m, int16_t y) {
@@ -53,7 +74,7 @@ ty_Pruefung pruefeKoptisch(int32_t d, int16_t m, int16_t y) {
     if (d > 30) return ungueltig("Koptische Monate haben je 30 Tage.");
     if (m == 13 && d > 6) return ungueltig("Der koptische Kalender kennt nur 6 Epagomen.");
     if (m == 13 && d == 6 && !zyklusKoptisch.istSchaltjahr(y)) {
-        return ungueltig("Der 6.Epagomen kommt nur im Schaltjahr vor.");
+        return ungueltig("Den 6. Epagomen gibt es nur im Schaltjahr.");
     }
     return {};
 }
@@ -135,18 +156,21 @@ const ty_Kalender& gibEingabekalender(int16_t art) {
     return kalGregorianisch;
 }
 
+int16_t gibHoechstesEingabejahr(int16_t art) { return gibGroesstesJahr(gibJahreskalender(art)); }
+
 ty_Pruefung pruefeJahr(int16_t art, int32_t y) {
-    ty_Pruefung p;
-    if (art == eaJuedisch && y < 3763) {
-        p = ungueltig("Der Julianische Kalender wurde erst ab 3 n.Chr. (3763 der Jüd.Weltära) regulär gehandhabt."_cp);
+    if (art == eaJuedisch && y < 3763 && y >= 1) {
+        return ungueltig("Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär gehandhabt."_cp);
     }
-    if ((art == eaGregorianisch || art == eaJulianisch) && y < 3) {
-        p = ungueltig("Da der Julianische Kalender erst ab 3 n.Chr. regulär gehandhabt wurde, ist eine Berechnung vorher unmöglich."_cp);
+    if (art != eaIslamisch && art != eaKoptisch && y < 3 && y >= 1) {
+        return ungueltig("Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine Berechnung vorher unmöglich."_cp);
     }
-    if (!istJahrImBereich(y)) {
-        p = ungueltig("Nur Jahreszahlen zwischen 1 und 9999 können verarbeitet werden."_cp);
+    if (!istJahrImBereich(art, y)) {
+        const ty_Kalenderart kalender = gibJahreskalender(art);
+        return ungueltig("Nur Jahreszahlen zwischen " + std::to_string(gibKleinstesJahr(kalender)) + " und " +
+                         std::to_string(gibGroesstesJahr(kalender)) + " können verarbeitet werden."_cp);
     }
-    return p;
+    return {};
 }
 
 // A year that does not pass its own check cannot be judged here; the year field reports it.
@@ -154,10 +178,10 @@ ty_Pruefung pruefeMonat(int16_t art, int32_t m, int32_t y, int16_t listenlaenge)
     if (m < 1 || m > listenlaenge) {
         return ungueltig("Der Wert liegt nicht zwischen 1 und " + std::to_string(listenlaenge) + ".");
     }
-    if (!istJahrImBereich(y)) return {};
+    if (!istJahrImBereich(art, y)) return {};
     int16_t jahr = static_cast<int16_t>(y);
     if (art == eaJuedisch && m == 13 && !istJuedSchaltjahr(jahr)) {
-        return ungueltig("Der Monat weAdar kommt nur in Schaltjahren vor.");
+        return ungueltig("Den Monat Adar II gibt es nur in Schaltjahren.");
     }
     if (art == eaRoemisch && m == roemBisSextum && kalGregorianisch.gibJahrestyp(jahr) != jtSchaltjahr) {
         return ungueltig("Ante diem bis sextum kalendas Martii kommt nur in Schaltjahren (frz. année bissextile) vor."_cp);
@@ -167,22 +191,50 @@ ty_Pruefung pruefeMonat(int16_t art, int32_t m, int32_t y, int16_t listenlaenge)
 
 ty_Pruefung pruefeTag(int16_t art, int32_t d, int32_t m, int32_t y) {
     if (d < 1 && art >= eaGregorianisch && art <= eaJulianisch) {
-        return ungueltig("Der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp);
+        return ungueltig("Der Wert im Feld »Tag« muss mindestens 1 sein."_cp);
     }
-    if (!istJahrImBereich(y) || m < 1 || m > gibListenlaenge(art)) return {};
+    if (!istJahrImBereich(art, y) || m < 1 || m > gibListenlaenge(art)) return {};
     int16_t monat = static_cast<int16_t>(m);
     int16_t jahr = static_cast<int16_t>(y);
+    ty_Pruefung p;
     switch (art) {
         case eaGregorianisch:
-        case eaJulianisch: return pruefeGregorianischOderJulianisch(gibEingabekalender(art), d, monat, jahr);
+        case eaJulianisch: p = pruefeGregorianischOderJulianisch(gibEingabekalender(art), d, monat, jahr); break;
         case eaJuedisch:
-        case eaIslamisch: return pruefeMondmonat(art, d, monat, jahr);
-        case eaKoptisch: return pruefeKoptisch(d, monat, jahr);
+        case eaIslamisch: p = pruefeMondmonat(art, d, monat, jahr); break;
+        case eaKoptisch: p = pruefeKoptisch(d, monat, jahr); break;
         case eaFesteGregorianisch:
-        case eaFesteJulianisch: return pruefeFesttag(art, d, monat, jahr);
-        case eaRoemisch: return pruefeRoemisch(d, monat, jahr);
+        case eaFesteJulianisch: p = pruefeFesttag(art, d, monat, jahr); break;
+        case eaRoemisch: p = pruefeRoemisch(d, monat, jahr); break;
         default: return {};
     }
+    if (!p.gueltig) return p;
+    return pruefeTagesbereich(art, d, monat, jahr);
+}
+
+namespace {
+
+// A year in which every month of the calendar has its most days.
+int16_t gibJahrLaengsterMonate(int16_t art) {
+    static const int16_t juedisch = [] {
+        int16_t y = 5760;
+        while (!istJuedSchaltjahr(y) || gibJuedMonatslaenge(2, y) != 30 || gibJuedMonatslaenge(3, y) != 30) ++y;
+        return y;
+    }();
+    static const int16_t islamisch = [] {
+        int16_t y = 1420;
+        while (!zyklusIslamisch.istSchaltjahr(y)) ++y;
+        return y;
+    }();
+    if (art == eaJuedisch) return juedisch;
+    if (art == eaIslamisch) return islamisch;
+    return 2000;
+}
+
+}  // namespace
+
+ty_Pruefung pruefeJahrestag(int16_t art, int32_t tag, int32_t monat) {
+    return pruefeTag(art, tag, monat, gibJahrLaengsterMonate(art));
 }
 
 ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) {

@@ -41,10 +41,18 @@ int16_t gibListenlaenge(int16_t art);
 // The reckoning that checks and sets an input kind (Gregorian for 0, 5, 7; Julian for 4, 6).
 const ty_Kalender& gibEingabekalender(int16_t art);
 
+// The highest year the year field of an input kind accepts (13760 for Jewish input).
+int16_t gibHoechstesEingabejahr(int16_t art);
+
 // The checks on numbers already read from the fields.
 ty_Pruefung pruefeJahr(int16_t art, int32_t jahr);
 ty_Pruefung pruefeMonat(int16_t art, int32_t monat, int32_t jahr, int16_t listenlaenge);
 ty_Pruefung pruefeTag(int16_t art, int32_t tag, int32_t monat, int32_t jahr);
+// The day of a date that recurs every year (a memorial day) in the Gregorian, Jewish or Islamic
+// input kind, with the message of pruefeTag: refused when no year gives the month that many days
+// (30 February, 31 April, 30 WeAdar); 29 February, 30 Marcheschwan, 30 Kislev, 30 Adar and
+// 30 Du'l-hiddscha pass. The month must lie in the kind's list.
+ty_Pruefung pruefeJahrestag(int16_t art, int32_t tag, int32_t monat);
 
 // The checks on the field texts (every field read with its blanks removed).
 ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText);

@@ -10,7 +10,7 @@
 inline constexpr int16_t anzahlFestregeln = 35;
 
 // How a rule uses its number x and where its Sundays end.
-enum ty_Festart : uint8_t {
+enum ty_Regelart : uint8_t {
     faFest,               // the day itself; x is not used
     faGezaehlt,           // the x-th Sunday, x at most `grenze`
     faBisAschermittwoch,  // the x-th Sunday, not after Ash Wednesday
@@ -22,7 +22,7 @@ enum ty_Festart : uint8_t {
 enum ty_Bezugstag : uint8_t { bzTaufe, bzOstern, bzAdvent };
 
 struct ty_Festregel {
-    ty_Festart art;
+    ty_Regelart art;
     ty_Bezugstag bezug;
     int16_t abstand;           // days from the anchor to the day, or to the first Sunday
     int16_t grenze;            // largest x of faGezaehlt and faImJahreskreis, else 0

@@ -1,6 +1,7 @@
 #include "calendar/kalendertexte.h"
 
 #include "calendar/festregeln.h"
+#include "calendar/juedisch.h"
 #include "dos/codepage.h"
 
 const std::array<std::string, 3>& jahrestypTexte() {
@@ -22,8 +23,8 @@ const std::array<std::array<std::string, 13>, 4>& monatsNamen() {
          "Oktober", "November", "Dezember", ""},
         {"Tischri", "Marcheschwan", "Kislev", "Tebet", "Schebat", "Adar", "Nisan", "Ijar",
          "Siwan", "Tammuz", "Ab", "Elul", "WeAdar"},
-        {"Muharram", "Safar", "Rabi` I", "Rabi` II", "Dschumada I", "Dschumada II", "Radschab",
-         "Scha`ban", "Ramadan", "Schawwal", "Du'l-qa`da", "Du'l-hiddscha", ""},
+        {"Muharram", "Safar", "Rabi I", "Rabi II", "Dschumada I", "Dschumada II", "Radschab",
+         "Schaban", "Ramadan", "Schawwal", "Dhul-Qada", "Dhul-Hiddscha", ""},
         {"Tut", "Babih", "Hator", "Kiyahk", "Tuba", "Amschir", "Baramhat", "Barmuda",
          "Baschans", "Ba'una", "Abib", "Misra", "Epagomen"},
     }};
@@ -39,13 +40,13 @@ const std::array<std::string, 5>& kalenderSuffixe() {
 // Index 0..34: the Easter dates 22 March .. 25 April.
 const std::array<std::string, 35>& osterdaten() {
     static const std::array<std::string, 35> daten{
-        "22.März"_cp, "23.März"_cp, "24.März"_cp, "25.März"_cp, "26.März"_cp,
-        "27.März"_cp, "28.März"_cp, "29.März"_cp, "30.März"_cp, "31.März"_cp,
-        "1.April", "2.April", "3.April", "4.April", "5.April",
-        "6.April", "7.April", "8.April", "9.April", "10.April",
-        "11.April", "12.April", "13.April", "14.April", "15.April",
-        "16.April", "17.April", "18.April", "19.April", "20.April",
-        "21.April", "22.April", "23.April", "24.April", "25.April"};
+        "22. März"_cp, "23. März"_cp, "24. März"_cp, "25. März"_cp, "26. März"_cp,
+        "27. März"_cp, "28. März"_cp, "29. März"_cp, "30. März"_cp, "31. März"_cp,
+        "1. April", "2. April", "3. April", "4. April", "5. April",
+        "6. April", "7. April", "8. April", "9. April", "10. April",
+        "11. April", "12. April", "13. April", "14. April", "15. April",
+        "16. April", "17. April", "18. April", "19. April", "20. April",
+        "21. April", "22. April", "23. April", "24. April", "25. April"};
     return daten;
 }
 
@@ -156,6 +157,18 @@ const std::string& gibMonatsname(int zeile, int monat) {
 
 const std::string& gibMonatsname(ty_Kalenderart kalender, int monat) {
     return gibMonatsname(kalender == kaJulianisch ? 0 : int(kalender), monat);
+}
+
+const std::string& gibMonatsname(ty_Kalenderart kalender, int monat, int16_t jahr) {
+    static const std::string adarI = "Adar I";
+    static const std::string adarII = "Adar II";
+    constexpr int monatAdar = 6;
+    constexpr int monatWeAdar = 13;
+    if (kalender == kaJuedisch && istJuedSchaltjahr(jahr)) {
+        if (monat == monatAdar) return adarI;
+        if (monat == monatWeAdar) return adarII;
+    }
+    return gibMonatsname(kalender, monat);
 }
 
 const std::string& gibWochentagName(int wochentag) {

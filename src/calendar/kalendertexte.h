@@ -44,5 +44,8 @@ const std::array<std::string, 2>& zeitformTexte();
 const std::string& gibMonatsname(int zeile, int monat);
 // Name of a month 1..13 of a calendar; the Julian months have the Gregorian names.
 const std::string& gibMonatsname(ty_Kalenderart kalender, int monat);
+// Name of a month of a calendar in a given year: in a Jewish leap year the first Adar is
+// "Adar I" and month 13 "Adar II"; in a common year Adar keeps its name.
+const std::string& gibMonatsname(ty_Kalenderart kalender, int monat, int16_t jahr);
 // Name of a weekday 1..7 (1 = Sunday); also 0 (Saturday).
 const std::string& gibWochentagName(int wochentag);

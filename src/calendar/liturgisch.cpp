@@ -333,7 +333,7 @@ int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
         case faFest: break;
     }
     if (x < 1) {
-        meldung = "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."_cp;
+        meldung = "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."_cp;
     }
     return static_cast<int16_t>(r);
 }

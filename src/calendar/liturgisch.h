@@ -60,6 +60,9 @@ int16_t gibKirchenjahrWocheIn(int16_t t, int16_t zeit, const ty_Kirchenjahr& kj)
 std::string gibNameKatholisch(const ty_DatumJulianisch& datum);
 std::string gibNameKatholischAlt(const ty_DatumJulianisch& datum);
 std::string gibNameEvangelisch(const ty_DatumJulianisch& datum);
+// The Protestant name with the Sundays of the order of readings: "Sonntag Invokavit", "Montag
+// nach Invokavit", "1. Sonntag nach dem Christfest", "Sonntag Trinitatis".
+std::string gibNameEvangelischPerikopen(const ty_DatumJulianisch& datum);
 // At most 120 characters; may hold a line break (carriage return, line feed).
 std::string gibNameLiturgisch(const ty_DatumJulianisch& datum);
 

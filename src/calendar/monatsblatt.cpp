@@ -6,20 +6,15 @@
 #include "calendar/islamisch.h"
 #include "calendar/juedisch.h"
 #include "calendar/koptisch.h"
+#include "calendar/tagesbereich.h"
 #include "calendar/tagesfunktionen.h"
 #include "calendar/zykluskalender.h"
 
 namespace {
 
-constexpr int16_t kleinstesJahr = 1;
-constexpr int16_t groesstesJahr = 9999;
 constexpr int16_t monatWeAdar = 13;
 constexpr int16_t monatAdar = 6;
 constexpr int16_t monatEpagomen = 13;
-// 1 January 3 (Julian): from then on the Julian calendar was kept regularly.
-constexpr int32_t ersterRegulaererTag = 1722154;
-// 31 December 9999 (Gregorian).
-constexpr int32_t letzterTag = 5373484;
 // The reform month: 1 to 4 October, then 15 to 31 October 1582.
 constexpr int16_t letzterTagVorReform = 4;
 constexpr int16_t reformluecke = 10;
@@ -134,22 +129,9 @@ ty_Monat gibMonatVersetzt(const ty_Monat& monat, int n) {
     return ziel;
 }
 
-int32_t gibErstenBlatttag(ty_Kalenderart kalender) {
-    switch (kalender) {
-        case kaIslamisch: return std::max(ersterRegulaererTag, zyklusIslamisch.epoche);
-        case kaKoptisch: return std::max(ersterRegulaererTag, zyklusKoptisch.epoche);
-        default: return ersterRegulaererTag;
-    }
-}
+int32_t gibErstenBlatttag(ty_Kalenderart kalender) { return gibErstenGezaehltenTag(kalender); }
 
-int32_t gibLetztenBlatttag(ty_Kalenderart kalender) {
-    switch (kalender) {
-        case kaJuedisch: return std::min(letzterTag, gibRoschHaschanah(groesstesJahr + 1) - 1);
-        case kaIslamisch: return std::min(letzterTag, zyklusIslamisch.gibTageszahl(1, groesstesJahr + 1) - 1);
-        case kaKoptisch: return std::min(letzterTag, zyklusKoptisch.gibTageszahl(1, groesstesJahr + 1) - 1);
-        default: return letzterTag;
-    }
-}
+int32_t gibLetztenBlatttag(ty_Kalenderart kalender) { return gibLetztenGezaehltenTag(kalender); }
 
 int32_t begrenzeAufBlatt(ty_Kalenderart kalender, int32_t tageszahl) {
     return std::clamp(tageszahl, gibErstenBlatttag(kalender), gibLetztenBlatttag(kalender));
@@ -175,10 +157,10 @@ int32_t gibTagImMonatOderNaechsten(const ty_Monat& monat, int16_t tag) {
 }
 
 // The day of the same number in another month, within the sheet's range; a month of a year
-// outside 1 to 9999 gives the first or last day a sheet may show.
+// outside the calendar's years gives the first or last day a sheet may show.
 int32_t gibGleichenTagIn(const ty_Monat& ziel, int16_t tag) {
-    if (ziel.jahr < kleinstesJahr) return gibErstenBlatttag(ziel.kalender);
-    if (ziel.jahr > groesstesJahr) return gibLetztenBlatttag(ziel.kalender);
+    if (ziel.jahr < gibKleinstesJahr(ziel.kalender)) return gibErstenBlatttag(ziel.kalender);
+    if (ziel.jahr > gibGroesstesJahr(ziel.kalender)) return gibLetztenBlatttag(ziel.kalender);
     return begrenzeAufBlatt(ziel.kalender, gibTagImMonatOderNaechsten(ziel, tag));
 }
 
@@ -198,8 +180,10 @@ int32_t versetzeUmMonate(ty_Kalenderart kalender, int32_t tageszahl, int n) {
 int32_t versetzeUmJahre(ty_Kalenderart kalender, int32_t tageszahl, int n) {
     const ty_Monat monat = gibMonatZuTag(kalender, tageszahl);
     ty_Monat ziel = monat;
-    ziel.jahr = static_cast<int16_t>(std::clamp(monat.jahr + n, kleinstesJahr - 1, groesstesJahr + 1));
-    if (ziel.jahr >= kleinstesJahr && ziel.jahr <= groesstesJahr && !gibtMonat(kalender, ziel.monat, ziel.jahr))
+    const int kleinstes = gibKleinstesJahr(kalender);
+    const int groesstes = gibGroesstesJahr(kalender);
+    ziel.jahr = static_cast<int16_t>(std::clamp(monat.jahr + n, kleinstes - 1, groesstes + 1));
+    if (ziel.jahr >= kleinstes && ziel.jahr <= groesstes && !gibtMonat(kalender, ziel.monat, ziel.jahr))
         ziel.monat = monatAdar;
     return gibGleichenTagIn(ziel, gibTagnummer(monat, tageszahl));
 }
@@ -214,6 +198,11 @@ ty_GregTag gibGregTag(int32_t tageszahl) {
 }
 
 }  // namespace
+
+std::string gibGregorianischesDatum(int32_t tageszahl) {
+    const ty_GregTag t = gibGregTag(tageszahl);
+    return std::to_string(t.tag) + "." + std::to_string(t.monat) + "." + std::to_string(t.jahr);
+}
 
 std::string gibSpanne(int32_t von, int32_t bis, std::string_view strich) {
     const auto tagUndMonat = [](const ty_GregTag& t) { return std::to_string(t.tag) + "." + std::to_string(t.monat) + "."; };

@@ -70,7 +70,7 @@ std::vector<int16_t> gibMonatsfolge(ty_Kalenderart kalender, int16_t jahr);
 ty_Monat gibMonatVersetzt(const ty_Monat& monat, int n);
 
 // The days a sheet of a calendar may show: from 1 January 3 (Julian) and the first day of the
-// calendar's year 1 to 31 December 9999 and the last day of its year 9999.
+// calendar's year 1 to 31 December 9999.
 int32_t gibErstenBlatttag(ty_Kalenderart kalender);
 int32_t gibLetztenBlatttag(ty_Kalenderart kalender);
 int32_t begrenzeAufBlatt(ty_Kalenderart kalender, int32_t tageszahl);
@@ -83,3 +83,5 @@ int32_t versetzeUmJahre(ty_Kalenderart kalender, int32_t tageszahl, int n);
 // The Gregorian days of a span as "27.3.", `strich`, "25.4.1990"; with both years when the span
 // crosses a new year.
 std::string gibSpanne(int32_t von, int32_t bis, std::string_view strich);
+// The Gregorian date of a day as "6.5.2027".
+std::string gibGregorianischesDatum(int32_t tageszahl);

@@ -96,3 +96,8 @@ std::optional<off_t> ty_Dateihandle::gewoehnlicheGroesse() const {
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return info.st_size;
 }
+
+bool ty_Dateihandle::istEinfacheDateiVon(uid_t besitzer) const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == besitzer;
+}

@@ -52,6 +52,9 @@ public:
     // The size of the open file when it is an ordinary one; nullopt for a pipe, a device, a
     // directory or a file that cannot be asked, whose reading could wait or never end.
     std::optional<off_t> gewoehnlicheGroesse() const;
+    // True for an ordinary file with one name only, owned by `besitzer`: no other name, link or
+    // device hides behind it, so writing it changes nothing else.
+    bool istEinfacheDateiVon(uid_t besitzer) const;
 
     // One read of at most the buffer: the bytes read, 0 at the end, -1 with errno on error.
     ssize_t lies(std::span<uint8_t> puffer) const { return liesVon(fd_, puffer); }

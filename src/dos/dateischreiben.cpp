@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -57,29 +58,41 @@ void entferneStill(const fs::path& datei) {
     fs::remove(datei, fehler);
 }
 
+// The new file takes over the mode of the file it replaces, and its group where this user may
+// give it; a file that is new gets `neuModus` less the umask.
+void uebernimmRechte(const ty_Dateihandle& d, const fs::path& ziel) {
+    struct stat alt {};
+    if (::lstat(ziel.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode)) return;
+    // A group this user is no member of cannot be given; the group's rights would then go to the
+    // user's own group, so they are dropped.
+    const bool gruppeGegeben = ::fchown(d.fd(), uid_t(-1), alt.st_gid) == 0;
+    ::fchmod(d.fd(), alt.st_mode & (gruppeGegeben ? 07777 : 07707));
+}
+
 // Writes and syncs the new content of `ziel` under its temporary name; `liefere` hands out the
 // content in pieces.
 template <typename Lieferant>
-void bereiteVor(const fs::path& ziel, Lieferant liefere) {
+void bereiteVor(const fs::path& ziel, mode_t neuModus, Lieferant liefere) {
     const fs::path neu = gibNeuname(ziel);
     pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
     // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
     entferneStill(neu);
-    ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, neuModus));
     if (d.fd() < 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.anlegen");
+    uebernimmRechte(d, ziel);
     liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
     pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
     if (::fsync(d.fd()) != 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
 }
 
-void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt) {
-    bereiteVor(ziel, [&](auto schreibe) { schreibe(inhalt); });
+void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+    bereiteVor(ziel, neuModus, [&](auto schreibe) { schreibe(inhalt); });
 }
 
-void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle) {
+void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle, mode_t neuModus) {
     ty_Dateihandle q(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
     if (q.fd() < 0) loeseDateifehlerAus(quelle, errno, rfLesefehler, "dateischreiben.quelle");
-    bereiteVor(ziel, [&](auto schreibe) {
+    bereiteVor(ziel, neuModus, [&](auto schreibe) {
         std::array<uint8_t, 65536> block;
         for (;;) {
             const ssize_t n = q.lies(block);
@@ -97,9 +110,9 @@ void benenneUm(const fs::path& von, const fs::path& nach) {
 }
 
 // Prepares the new content and renames it over `ziel`; on failure the temporary file goes again.
-void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt) {
+void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
     try {
-        bereiteVorAusSpeicher(ziel, inhalt);
+        bereiteVorAusSpeicher(ziel, inhalt, neuModus);
         benenneUm(gibNeuname(ziel), ziel);
     } catch (...) {
         entferneStill(gibNeuname(ziel));
@@ -173,12 +186,48 @@ fs::path gibNeuname(const fs::path& ziel) {
     return neu;
 }
 
-void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt) {
-    tauscheAus(ziel, inhalt);
+void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+    tauscheAus(ziel, inhalt, neuModus);
     synchronisiereVerzeichnis(ziel);
 }
 
-ty_Dateiwechsel::ty_Dateiwechsel(fs::path marke) : marke_(std::move(marke)) {}
+namespace {
+
+void schreibeAnOrt(const fs::path& ziel, std::string_view inhalt, ty_Fifowarten fifo) {
+    constexpr int art = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    ty_Dateihandle d(::open(ziel.c_str(), art | O_NONBLOCK));
+    if (!d.offen() && errno == ENXIO && fifo == ty_Fifowarten::warten) d = ty_Dateihandle(::open(ziel.c_str(), art));
+    if (!d.offen()) loeseDateifehlerAus(ziel, errno, rfZugriffVerweigert, "dateischreiben.ausgabe");
+    // Written as a whole, also where a pipe takes less at a time.
+    const int flags = ::fcntl(d.fd(), F_GETFL);
+    if (flags >= 0) ::fcntl(d.fd(), F_SETFL, flags & ~O_NONBLOCK);
+    const ty_Uebertragung ergebnis = d.schreibeVoll(std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    if (ergebnis.anzahl < inhalt.size())
+        loeseDateifehlerAus(ziel, ergebnis.fehlerOder(ENOSPC), rfSchreibfehler, "dateischreiben.ausgabe");
+    if (const int fehler = d.schliesse(); fehler != 0)
+        loeseDateifehlerAus(ziel, fehler, rfSchreibfehler, "dateischreiben.ausgabe");
+}
+
+}  // namespace
+
+void schreibeAusgabe(const fs::path& ziel, std::string_view inhalt, ty_Fifowarten fifo, mode_t neuModus) {
+    struct stat info {};
+    const bool verweis = ::lstat(ziel.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    const bool vorhanden = ::stat(ziel.c_str(), &info) == 0;
+    if (verweis && !vorhanden) loeseDateifehlerAus(ziel, EACCES, rfZugriffVerweigert, "dateischreiben.ausgabe");
+    if (vorhanden && S_ISDIR(info.st_mode)) loeseDateifehlerAus(ziel, EISDIR, rfZugriffVerweigert, "dateischreiben.ausgabe");
+    // Through the link as it stands: /dev/stdout leads to a pipe that has no name of its own.
+    if (vorhanden && !S_ISREG(info.st_mode)) return schreibeAnOrt(ziel, inhalt, fifo);
+    fs::path pfad = ziel;
+    if (verweis) {
+        std::error_code fehler;
+        pfad = fs::canonical(ziel, fehler);
+        if (fehler) loeseDateifehlerAus(ziel, fehler.value(), rfZugriffVerweigert, "dateischreiben.ausgabe");
+    }
+    ersetzeDatei(pfad, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()), neuModus);
+}
+
+ty_Dateiwechsel::ty_Dateiwechsel(fs::path marke, mode_t neuModus) : marke_(std::move(marke)), neuModus_(neuModus) {}
 
 ty_Dateiwechsel::~ty_Dateiwechsel() {
     if (vollzogen_) return;
@@ -187,12 +236,12 @@ ty_Dateiwechsel::~ty_Dateiwechsel() {
 
 void ty_Dateiwechsel::legeBereit(const fs::path& ziel, std::span<const uint8_t> inhalt) {
     ziele_.push_back(ziel);
-    bereiteVorAusSpeicher(ziel, inhalt);
+    bereiteVorAusSpeicher(ziel, inhalt, neuModus_);
 }
 
 void ty_Dateiwechsel::legeBereitAusDatei(const fs::path& ziel, const fs::path& quelle) {
     ziele_.push_back(ziel);
-    bereiteVorAusDatei(ziel, quelle);
+    bereiteVorAusDatei(ziel, quelle, neuModus_);
 }
 
 bool ty_Dateiwechsel::vollziehe() {
@@ -205,7 +254,7 @@ bool ty_Dateiwechsel::vollziehe() {
     // the renames before the marker that would redo them goes; each directory is synced once.
     const std::vector<fs::path> verzeichnisse = verzeichnisseVon(ziele_);
     for (const fs::path& verzeichnis : verzeichnisse) synchronisiereOrdner(verzeichnis);
-    tauscheAus(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    tauscheAus(marke_, std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()), neuModus_);
     vollzogen_ = true;  // from here on the group is committed: what is left is finished on reopening
     try {
         // Unless the marker is known to be on disk, no file may be renamed.
@@ -219,6 +268,27 @@ bool ty_Dateiwechsel::vollziehe() {
     return true;
 }
 
+bool istUebernehmbar(const fs::path& neu, const fs::path& ziel) {
+    struct stat info {};
+    if (::lstat(neu.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) return false;
+    if (info.st_uid == ::geteuid()) return true;
+    struct stat alt {};
+    return ::lstat(ziel.c_str(), &alt) == 0 && alt.st_uid == info.st_uid;
+}
+
+std::vector<fs::path> gibLesefassungen(const fs::path& marke, std::span<const fs::path> ziele) {
+    std::vector<fs::path> fassungen(ziele.begin(), ziele.end());
+    std::error_code fehler;
+    if (!fs::exists(marke, fehler)) return fassungen;
+    const std::vector<fs::path> gelistet = leseMarke(marke);
+    for (fs::path& fassung : fassungen) {
+        const bool inDerMarke =
+            std::any_of(gelistet.begin(), gelistet.end(), [&](const fs::path& z) { return gleicherName(z, fassung); });
+        if (inDerMarke && istUebernehmbar(gibNeuname(fassung), fassung)) fassung = gibNeuname(fassung);
+    }
+    return fassungen;
+}
+
 void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele) {
     std::error_code fehler;
     if (fs::exists(marke, fehler)) {
@@ -229,7 +299,7 @@ void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele
                 gelistet.push_back(ziel);
         }
         for (const fs::path& ziel : gelistet) {
-            if (fs::exists(gibNeuname(ziel), fehler)) benenneUm(gibNeuname(ziel), ziel);
+            if (istUebernehmbar(gibNeuname(ziel), ziel)) benenneUm(gibNeuname(ziel), ziel);
         }
         for (const fs::path& verzeichnis : verzeichnisseVon(gelistet)) synchronisiereOrdner(verzeichnis);
         entferneStill(marke);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -28,6 +29,21 @@ std::string umgebungsvariable(const char* name) {
 }
 
 bool istSchreibbar(const fs::path& pfad) { return ::access(pfad.c_str(), W_OK) == 0; }
+
+// As `mkdir -p`, but the directory itself only for its owner: it holds private dates.
+void legeVerzeichnisAn(const fs::path& pfad) {
+    std::error_code fehler;
+    const fs::path ordner = pfad.lexically_normal();
+    const fs::path letzter = ordner.has_filename() ? ordner : ordner.parent_path();
+    if (fs::exists(letzter, fehler)) return;
+    fs::create_directories(letzter.parent_path(), fehler);
+    ::mkdir(letzter.c_str(), 0700);
+}
+
+bool istFuerAndereSchreibbar(const fs::path& pfad) {
+    struct stat info {};
+    return ::stat(pfad.c_str(), &info) == 0 && (info.st_mode & S_IWOTH) != 0;
+}
 
 std::string vonSystem(const fs::path& pfad) { return vonDateisystemname(pfad); }
 
@@ -84,9 +100,13 @@ std::optional<std::string> richteDatenverzeichnisEin(const std::string& verzeich
     const fs::path pfad = zuDateisystemname(verzeichnis);
     const std::string name = zuDateisystemname(verzeichnis.substr(0, verzeichnis.size() - 1));
     std::error_code fehler;
-    fs::create_directories(pfad, fehler);
+    legeVerzeichnisAn(pfad);
     if (!fs::is_directory(pfad, fehler)) return "Das Datenverzeichnis " + name + " kann nicht angelegt werden.";
     if (!istSchreibbar(pfad)) return "Das Datenverzeichnis " + name + " ist nicht beschreibbar.";
+    // Anyone could plant links or change sets there, as in a shell's unsafe configuration.
+    if (istFuerAndereSchreibbar(pfad))
+        return "Das Datenverzeichnis " + name + " ist für alle beschreibbar und wird nicht benutzt; bitte mit \"chmod o-w " +
+               name + "\" ändern.";
     if (!dateiExistiertOhneFall(verzeichnis + std::string(kEinstellungsdatei)) && !kopiereErstausstattung(pfad))
         return "Das Datenverzeichnis " + name + " kann nicht eingerichtet werden: die Dateien aus " +
                zuDateisystemname(gibGemeinsamesVerzeichnis()) + " lassen sich nicht kopieren.";

@@ -2,18 +2,21 @@
 
 #include <libical/ical.h>
 
-#include <array>
 #include <cstdio>
+#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
+#include "ical/eintragsfelder.h"
+#include "ical/icalfeste.h"
 #include "ical/icaltext.h"
+#include "ical/kennung.h"
 #include "ical/vorkommen.h"
 #include "memorial/eintrag.h"
 
@@ -25,7 +28,6 @@ struct ty_Freigabe {
 using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 constexpr std::string_view kProdid = "-//TAGMERK//Gedenktage//DE";
-constexpr std::string_view kUidDomaene = "@tagmerk";
 
 // Writes what libical made of a component and releases its text.
 void schreibeKomponente(std::ostream& aus, icalcomponent* k) {
@@ -40,26 +42,6 @@ std::string alsText(std::string_view cp437) {
     std::string ohneSteuerzeichen(cp437);
     ersetzeSteuerzeichen(ohneSteuerzeichen);
     return cp437ZuUtf8(ohneSteuerzeichen);
-}
-
-// FNV-1a over the fields that make an entry what it is; the advance notice and the display years
-// are left out, so that changing them replaces the events rather than adding new ones.
-uint64_t gibKennung(const ty_Gedenktag& e, int32_t gleiche) {
-    uint64_t h = 0xcbf29ce484222325ULL;
-    auto nimm = [&h](uint8_t b) {
-        h ^= b;
-        h *= 0x100000001b3ULL;
-    };
-    for (int32_t wert : {e.tag, e.monat, int32_t(e.bereich), int32_t(e.bedeutung), gleiche})
-        for (int i = 0; i < 4; ++i) nimm(uint8_t(uint32_t(wert) >> (8 * i)));
-    for (char c : e.beschreibung) nimm(uint8_t(c));
-    return h;
-}
-
-std::string gibUid(uint64_t kennung, const std::string& zusatz) {
-    std::array<char, 17> hex{};
-    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(kennung));
-    return std::string(hex.data()) + "-" + zusatz + std::string(kUidDomaene);
 }
 
 icaltimetype alsIcalTag(int32_t tageszahl) {
@@ -91,33 +73,17 @@ void fuegeAlarmHinzu(icalcomponent* ereignis, int32_t tage, const std::string& t
     icalcomponent_add_component(ereignis, alarm);
 }
 
-// What the export needs of each listed entry: its first and last day, its key, and whether its
-// days make one yearly rule.
-struct ty_Eintragstage {
-    const ty_Vorkommen* erstes = nullptr;
-    const ty_Vorkommen* letztes = nullptr;
-    int32_t anzahl = 0;
-    ty_Icaldatum ersterTag;
-    bool jaehrlich = true;
-    uint64_t kennung = 0;
-
-    // A Gregorian entry whose days, in the calendar of the file, share day and month and follow
-    // year after year becomes one yearly rule.
-    void nimm(const ty_Vorkommen& v) {
-        const ty_Icaldatum d = gibIcaldatum(v.tageszahl);
-        if (!erstes) {
-            erstes = &v;
-            ersterTag = d;
-        } else if (d.monat != ersterTag.monat || d.tag != ersterTag.tag || d.jahr != ersterTag.jahr + anzahl) {
-            jaehrlich = false;
-        }
-        letztes = &v;
-        ++anzahl;
+// A Gregorian entry whose days, in the calendar of the file, share day and month and follow
+// year after year becomes one yearly rule.
+bool istSerie(const ty_Gedenktag& e, const std::vector<const ty_Vorkommen*>& tage) {
+    if (e.bereich == brJuedisch || e.bereich == brIslamisch || tage.size() < 2) return false;
+    const ty_Icaldatum erster = gibIcaldatum(tage.front()->tageszahl);
+    for (std::size_t i = 1; i < tage.size(); ++i) {
+        const ty_Icaldatum d = gibIcaldatum(tage[i]->tageszahl);
+        if (d.monat != erster.monat || d.tag != erster.tag || d.jahr != erster.jahr + int32_t(i)) return false;
     }
-    bool istSerie(const ty_Gedenktag& e) const {
-        return jaehrlich && anzahl >= 2 && e.bereich != brJuedisch && e.bereich != brIslamisch;
-    }
-};
+    return true;
+}
 
 ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
                            const icaltimetype& stempel, const ty_Vorkommen* letztes) {
@@ -139,6 +105,7 @@ ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const s
     icalcomponent_add_property(k, icalproperty_new_description(gibBeschreibung(e, v, letztes != nullptr).c_str()));
     icalcomponent_add_property(k, icalproperty_new_categories(alsText(gibBedeutungsName(e.bedeutung)).c_str()));
     icalcomponent_add_property(k, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    fuegeEintragsfelderHinzu(k, e);
     const int32_t voraus = int32_t(uint16_t(e.vorausTage));
     if (voraus > 0) fuegeAlarmHinzu(k, voraus, titel);
     return ereignis;
@@ -147,22 +114,16 @@ ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const s
 }  // namespace
 
 ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t vonJahr, int16_t bisJahr,
-                           std::time_t zeit) {
+                           std::time_t zeit, const ty_Festauswahl* feste) {
     icalerror_set_errors_are_fatal(0);
     const ty_Gedenkvorkommen gesammelt = datei ? sammleVorkommen(*datei, vonJahr, bisJahr) : ty_Gedenkvorkommen{};
 
-    // Each entry's days, and its key; entries alike in every key field are told apart by their
-    // order in the set.
-    std::vector<ty_Eintragstage> tage(gesammelt.eintraege.size());
-    std::unordered_map<uint64_t, int32_t> gleiche;
-    for (const ty_Vorkommen& v : gesammelt.vorkommen) {
-        ty_Eintragstage& t = tage[std::size_t(v.satz)];
-        if (!t.erstes) {
-            const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
-            t.kennung = gibKennung(e, gleiche[gibKennung(e, 0)]++);
-        }
-        t.nimm(v);
-    }
+    // Each entry's days, and its key.
+    std::map<int32_t, std::vector<const ty_Vorkommen*>> tageJeEintrag;
+    for (const ty_Vorkommen& v : gesammelt.vorkommen) tageJeEintrag[v.satz].push_back(&v);
+    const auto kennungen = datei ? gibKennungen(*datei) : std::unordered_map<int32_t, uint64_t>{};
+    std::map<int32_t, bool> serien;
+    for (const auto& [satz, tage] : tageJeEintrag) serien[satz] = istSerie(gesammelt.eintraege.at(satz), tage);
 
     ty_Komponente kalender(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_prodid(kProdid.data()),
                                                icalproperty_new_version("2.0"),
@@ -174,17 +135,22 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
 
     const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
     ty_Icalexport zahlen;
+    // An anniversary kept on two days (in both Adars) gets a second key for its second day.
+    std::map<std::pair<int32_t, int16_t>, int> tageJeJahrestag;
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
-        const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
-        const ty_Eintragstage& t = tage[std::size_t(v.satz)];
-        const bool serie = t.istSerie(e);
-        if (serie && t.erstes != &v) continue;
-        const std::string uid = gibUid(t.kennung, serie ? "jaehrlich" : std::to_string(v.jahr));
-        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? t.letztes : nullptr);
+        const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
+        const auto& tage = tageJeEintrag.at(v.satz);
+        const bool serie = serien.at(v.satz);
+        if (serie && tage.front() != &v) continue;
+        const int zweiter = tageJeJahrestag[{v.satz, v.gedenkjahr}]++;
+        const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
+        const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : jahr);
+        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? tage.back() : nullptr);
         schreibeKomponente(aus, ereignis.get());
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;
     }
+    if (feste) zahlen.ereignisse += schreibeFestereignisse(aus, *feste, vonJahr, bisJahr, zeit);
     aus << text.substr(ende);
     icalmemory_free_buffer(huelle);
     return zahlen;

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <ostream>
 
+#include "calendar/feste.h"
+
 class ty_Gedenkdatei;
 
 struct ty_Icalexport {
@@ -17,6 +19,7 @@ struct ty_Icalexport {
 // the time of the export (DTSTAMP). The UID of an event stays the same across exports: it is
 // made of the entry's day, month, area, kind and description and the year of the day in the
 // entry's own calendar ("jaehrlich" for a yearly rule). The set is only read; without one the
-// calendar is empty.
+// calendar is empty. With `feste` the feasts of those kinds follow as all-day events (see
+// icalfeste.h), counted among the events.
 ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t vonJahr, int16_t bisJahr,
-                           std::time_t stempel);
+                           std::time_t stempel, const ty_Festauswahl* feste = nullptr);

@@ -7,13 +7,19 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <unordered_set>
+#include <utility>
 #include <system_error>
 
 #include "calendar/datum.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "ical/icaldatum.h"
+#include "ical/icalfeste.h"
+#include "ical/eintragsfelder.h"
 #include "ical/icaltext.h"
+#include "ical/kennung.h"
 #include "memorial/gedenkdatei.h"
 
 namespace {
@@ -67,12 +73,14 @@ std::string dieDatei(std::string_view name) { return "Die Datei " + std::string(
 
 // --- one event
 
-enum class ty_Ausgang : uint8_t { eintrag, mitUhrzeit, andereRegel, mehrtaegig, fehlerhaft };
+enum class ty_Ausgang : uint8_t { eintrag, mitUhrzeit, andereRegel, mehrtaegig, fehlerhaft, fest };
 
 struct ty_Bewertung {
     ty_Ausgang ausgang = ty_Ausgang::fehlerhaft;
     ty_Gedenktag eintrag;
     bool gekuerzt = false;
+    // The entry came whole from the X-TAGMERK- properties: its other events are the same entry.
+    bool ausFeldern = false;
 };
 
 // libical drops a value it cannot read and leaves a note in its place; a note on the properties
@@ -212,6 +220,10 @@ std::string gibTitel(icalcomponent* ereignis, bool& gekuerzt) {
 
 ty_Bewertung bewerte(icalcomponent* ereignis) {
     ty_Bewertung b;
+    if (istFestereignis(ereignis)) {
+        b.ausgang = ty_Ausgang::fest;
+        return b;
+    }
     if (hat(ereignis, ICAL_RECURRENCEID_PROPERTY)) {
         b.ausgang = ty_Ausgang::andereRegel;
         return b;
@@ -225,6 +237,15 @@ ty_Bewertung bewerte(icalcomponent* ereignis) {
     }
     const ty_Icaldatum start = alsDatum(t);
     if (!istGueltig(start) || start.jahr < 3 || start.jahr > 9999) return b;
+    // An event of an export is one day of the entry its properties carry.
+    switch (liesEintragsfelder(ereignis, b.eintrag, b.gekuerzt)) {
+        case ty_Feldstand::vollstaendig:
+            b.ausgang = ty_Ausgang::eintrag;
+            b.ausFeldern = true;
+            return b;
+        case ty_Feldstand::fehlerhaft: return b;
+        case ty_Feldstand::keine: break;
+    }
     if (istMehrtaegig(ereignis, start)) {
         b.ausgang = ty_Ausgang::mehrtaegig;
         return b;
@@ -263,7 +284,15 @@ ty_Bewertung bewerte(icalcomponent* ereignis) {
     return b;
 }
 
-void nimmAuf(ty_Icalimport& ergebnis, icalcomponent* komponente) {
+std::optional<uint64_t> gibKennungDerUid(icalcomponent* ereignis) {
+    const char* uid = icalcomponent_get_uid(ereignis);
+    return uid ? liesKennung(uid) : std::nullopt;
+}
+
+// The entries taken so far that came whole from an export's properties, by key and record.
+using ty_Gesehene = std::set<std::pair<std::optional<uint64_t>, ty_Eintragsdaten>>;
+
+void nimmAuf(ty_Icalimport& ergebnis, ty_Gesehene& gesehen, icalcomponent* komponente) {
     const icalcomponent_kind art = icalcomponent_isa(komponente);
     if (art == ICAL_VTIMEZONE_COMPONENT) return;
     if (art != ICAL_VEVENT_COMPONENT) {
@@ -272,14 +301,20 @@ void nimmAuf(ty_Icalimport& ergebnis, icalcomponent* komponente) {
     }
     const ty_Bewertung b = bewerte(komponente);
     switch (b.ausgang) {
-        case ty_Ausgang::eintrag:
-            ergebnis.eintraege.push_back(gibDatensatz(b.eintrag));
+        case ty_Ausgang::eintrag: {
+            const std::optional<uint64_t> kennung = gibKennungDerUid(komponente);
+            const ty_Eintragsdaten daten = gibDatensatz(b.eintrag);
+            if (b.ausFeldern && !gesehen.emplace(kennung, daten).second) break;
+            ergebnis.eintraege.push_back(daten);
+            ergebnis.kennungen.push_back(kennung);
             if (b.gekuerzt) ++ergebnis.gekuerzt;
             break;
+        }
         case ty_Ausgang::mitUhrzeit: ++ergebnis.mitUhrzeit; break;
         case ty_Ausgang::andereRegel: ++ergebnis.andereRegel; break;
         case ty_Ausgang::mehrtaegig: ++ergebnis.mehrtaegig; break;
         case ty_Ausgang::fehlerhaft: ++ergebnis.fehlerhaft; break;
+        case ty_Ausgang::fest: ++ergebnis.feste; break;
     }
 }
 
@@ -300,6 +335,7 @@ std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view na
     icalparser_set_gen_data(parser.get(), &quelle);
 
     ty_Icalimport ergebnis;
+    ty_Gesehene gesehen;
     std::vector<std::string> offen;
     bool kalenderGesehen = false;
     int32_t zeilennummer = 0;
@@ -340,7 +376,7 @@ std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view na
         if (offen.size() >= 2) {
             ty_Komponente fertig(icalparser_add_line(parser.get(), zeile));
             if (!ende.empty() && offen.size() == 2) {
-                if (fertig) nimmAuf(ergebnis, fertig.get());
+                if (fertig) nimmAuf(ergebnis, gesehen, fertig.get());
                 else {
                     ++ergebnis.fehlerhaft;
                     ty_Komponente rest(icalparser_clean(parser.get()));
@@ -379,20 +415,27 @@ std::optional<ty_Icalimport> liesIcalDatei(std::string_view name, std::string& m
     return liesIcal(*text, name, meldung);
 }
 
-void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis, ty_Einlesebericht& bericht) {
-    fuegeGeprueftEin(datei, ergebnis.eintraege, bericht);
+void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis, ty_Einlesebericht& bericht,
+                  ty_Rueckfrage& rueckfrage) {
+    std::unordered_set<uint64_t> imSatz;
+    for (const auto& [satz, kennung] : gibKennungen(datei)) imSatz.insert(kennung);
+    const auto bekannt = std::make_unique<bool[]>(ergebnis.eintraege.size());
+    for (std::size_t i = 0; i < ergebnis.kennungen.size() && i < ergebnis.eintraege.size(); ++i)
+        bekannt[i] = ergebnis.kennungen[i] && imSatz.count(*ergebnis.kennungen[i]);
+    fuegeGeprueftEin(datei, ergebnis.eintraege, bericht, rueckfrage, std::span(bekannt.get(), ergebnis.eintraege.size()));
 }
 
 std::string gibEinlesebericht(const ty_Icalimport& e, int32_t eingelesen) {
     std::string bericht = mitZahl(eingelesen, "Gedenktag", "Gedenktage") + " eingelesen";
     if (e.gekuerzt > 0) bericht += " (" + mitZahl(e.gekuerzt, "Beschreibung", "Beschreibungen") + " gekürzt)"_cp;
     bericht += ", " + mitZahl(e.uebersprungen(), "Eintrag", "Einträge"_cp) + " übersprungen"_cp;
-    const std::array<std::pair<int32_t, std::string>, 5> gruende{{
+    const std::array<std::pair<int32_t, std::string>, 6> gruende{{
         {e.mitUhrzeit, "mit Uhrzeit"},
         {e.andereRegel, "mit anderer Regel"},
         {e.mehrtaegig, "mehrtägig"_cp},
         {e.fehlerhaft, "fehlerhaft"},
         {e.andereArt, "keine Termine"},
+        {e.feste, e.feste == 1 ? "Fest" : "Feste"},
     }};
     std::string liste;
     for (const auto& [n, grund] : gruende) {

@@ -1,10 +1,10 @@
 #pragma once
 // The days on which the open set lists each of its memorial days on the day itself, found by
-// walking the days as the templates' lists do: with the same chains and the same test of area
-// and display years, so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of
-// 29 February or of 30 "Du'l-hiddscha" falls exactly where a template shows it.
+// walking the days with the lookup the templates' lists use (fuerJedenHeutigenEintrag, under the
+// set's rule), so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of 29 February or
+// of 30 "Du'l-hiddscha" falls exactly where a template shows it.
 #include <cstdint>
-#include <optional>
+#include <map>
 #include <vector>
 
 #include "calendar/gedenktag.h"
@@ -17,12 +17,14 @@ struct ty_Vorkommen {
     int16_t tag = 0;        // the day in the entry's own calendar
     int16_t monat = 0;
     int16_t jahr = 0;
+    // The year of the anniversary kept that day, in the entry's calendar: the year before for
+    // 30 Du'l-hiddscha kept on 1 Muharram.
+    int16_t gedenkjahr = 0;
 };
 
 struct ty_Gedenkvorkommen {
-    // The listed entries by record (the records are numbered densely); empty for one not listed.
-    std::vector<std::optional<ty_Gedenktag>> eintraege;
-    std::vector<ty_Vorkommen> vorkommen;  // in the order of the days
+    std::map<int32_t, ty_Gedenktag> eintraege;  // the listed entries by record
+    std::vector<ty_Vorkommen> vorkommen;        // in the order of the days
 };
 
 // Every day from 1 January vonJahr to 31 December bisJahr (years of the system's Gregorian

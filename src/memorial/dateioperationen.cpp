@@ -45,7 +45,7 @@ uint16_t kopiereDatei(std::string_view quelle, std::string_view ziel, bool anhae
     if (anhaengen) fd = ::open(zielpfad.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
         anhaengen = false;
-        fd = ::open(zielpfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd = ::open(zielpfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 0666);  // as cp does
     }
     ty_Dateihandle aus(fd);
     if (!aus.offen()) return fehlerAusErrno(rfZugriffVerweigert);

@@ -9,6 +9,7 @@
 #include "streams/streamfehler.h"
 
 #include <array>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -34,43 +35,48 @@ constexpr std::array<const char*, anzahlMaengel> mangelTexte = {
     "mit ungültigem Tag oder Monat",
     "mit mehr als 99 Tagen Ankündigung",
     "mit Jahren außerhalb von 3 bis 9999",
+    "mit einem Tag, den der Monat in keinem Jahr hat",
 };
 
 using ty_Eintragsschluessel = std::tuple<int32_t, int32_t, int16_t, std::string>;
 
 ty_Eintragsschluessel schluesselVon(const ty_Gedenktag& e) { return {e.tag, e.monat, e.bereich, e.beschreibung}; }
 
-// Inserts the entries that pass the checks and counts what it leaves out; knows the entries the
-// set held before, and those it inserted, to count (or skip) repeated ones.
-class ty_Einfuegung {
-public:
-    ty_Einfuegung(ty_Gedenkdatei& ziel, ty_Einlesebericht& bericht) : ziel_(ziel), bericht_(bericht) {
-        ziel_.geheZumAnfang();
-        for (int32_t i = 0; i < ziel_.anzahl(); ++i) {
-            vorhanden_.insert(schluesselVon(ziel_.aktuell()));
-            ziel_.naechster();
-        }
-    }
-    void fuegeEin(std::array<uint8_t, inhaltSatzLaenge>& satz) {
-        const auto eintrag = erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>());
-        const ty_Eintragsmangel mangel = pruefeEintrag(*eintrag);
-        if (mangel != ty_Eintragsmangel::keiner) {
-            ++bericht_.uebersprungen[std::size_t(mangel) - 1];
-            return;
-        }
-        if (!vorhanden_.insert(schluesselVon(*eintrag)).second) {
-            ++bericht_.vorhanden;
-            if (bericht_.ohneDoppelte) return;
-        }
-        ziel_.fuegeEin(satz);
-        ++bericht_.eingelesen;
-    }
+using ty_Schluesselmenge = std::set<ty_Eintragsschluessel>;
 
-private:
-    ty_Gedenkdatei& ziel_;
-    ty_Einlesebericht& bericht_;
-    std::set<ty_Eintragsschluessel> vorhanden_;
-};
+// The check of one record against the window's checks and the entries seen so far: nullopt for
+// one the window refuses, else whether the set (or an earlier record) holds it already.
+std::optional<bool> pruefeSatz(const ty_Eintragsdaten& daten, bool bekannt, ty_Schluesselmenge& vorhanden,
+                               ty_Einlesebericht* bericht) {
+    const auto eintrag = erzeugeAusDatensatz(daten);
+    const ty_Eintragsmangel mangel = pruefeEintrag(*eintrag);
+    if (mangel != ty_Eintragsmangel::keiner) {
+        if (bericht) ++bericht->uebersprungen[std::size_t(mangel) - 1];
+        return std::nullopt;
+    }
+    return !vorhanden.insert(schluesselVon(*eintrag)).second || bekannt;
+}
+
+ty_Schluesselmenge gibSchluessel(ty_Gedenkdatei& ziel) {
+    ty_Schluesselmenge schluessel;
+    ziel.geheZumAnfang();
+    for (int32_t i = 0; i < ziel.anzahl(); ++i) {
+        schluessel.insert(schluesselVon(ziel.aktuell()));
+        ziel.naechster();
+    }
+    return schluessel;
+}
+
+bool istBekannt(std::span<const bool> bekannt, std::size_t i) { return i < bekannt.size() && bekannt[i]; }
+
+// The records that pass the checks and are held already, counted without inserting anything.
+int32_t zaehleVorhandene(ty_Schluesselmenge vorhanden, std::span<const ty_Eintragsdaten> saetze,
+                         std::span<const bool> bekannt) {
+    int32_t anzahl = 0;
+    for (std::size_t i = 0; i < saetze.size(); ++i)
+        if (pruefeSatz(saetze[i], istBekannt(bekannt, i), vorhanden, nullptr).value_or(false)) ++anzahl;
+    return anzahl;
+}
 
 }  // namespace
 
@@ -91,6 +97,13 @@ std::string ty_Einlesebericht::gibUebersprungText() const {
         trenner = ", ";
     }
     return text + ".";
+}
+
+std::string ty_Einlesebericht::gibVorhandenText() const {
+    if (vorhanden == 0) return {};
+    const bool einer = vorhanden == 1;
+    return std::to_string(vorhanden) + (einer ? " Eintrag war" : " Einträge waren"_cp) + " schon im Satz und " +
+           (einer ? "wurde" : "wurden") + (ohneDoppelte ? " ausgelassen." : " trotzdem eingelesen.");
 }
 
 bool istArbeitskopie(std::string_view name) {
@@ -141,7 +154,7 @@ void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& 
     }
     quelle->schliesse();
     // A set read into itself: the entries it held before count as present.
-    fuegeGeprueftEin(ziel, saetze, bericht);
+    fuegeGeprueftEin(ziel, saetze, bericht, rueckfrage);
 }
 
 bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
@@ -183,7 +196,7 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
         e.bereich = eintrag->bereich;
         saetze.push_back(gibDatensatz(e));
     }
-    fuegeGeprueftEin(ziel, saetze, bericht);
+    fuegeGeprueftEin(ziel, saetze, bericht, rueckfrage);
     return true;
 }
 
@@ -224,13 +237,30 @@ void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege
     datei->flush();
 }
 
-void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht) {
-    ty_Einfuegung einfuegung(ziel, bericht);
+std::string gibDoppeltfrage(int32_t vorhanden) {
+    return std::to_string(vorhanden) + (vorhanden == 1 ? " Eintrag ist" : " Einträge sind"_cp) +
+           " schon im Satz: auslassen?";
+}
+
+void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht,
+                      ty_Rueckfrage& rueckfrage, std::span<const bool> bekannt) {
+    ty_Schluesselmenge vorhanden = gibSchluessel(ziel);
+    if (bericht.doppelteErfragen) {
+        const int32_t doppelte = zaehleVorhandene(vorhanden, saetze, bekannt);
+        if (doppelte > 0) bericht.ohneDoppelte = rueckfrage.frage(std::string(1, '\x03') + gibDoppeltfrage(doppelte));
+    }
     std::array<uint8_t, inhaltSatzLaenge> satz{};
     ziel.aendereGesammelt([&] {
-        for (const ty_Eintragsdaten& daten : saetze) {
-            std::copy(daten.begin(), daten.end(), satz.begin());
-            einfuegung.fuegeEin(satz);
+        for (std::size_t i = 0; i < saetze.size(); ++i) {
+            const std::optional<bool> schonDa = pruefeSatz(saetze[i], istBekannt(bekannt, i), vorhanden, &bericht);
+            if (!schonDa) continue;
+            if (*schonDa) {
+                ++bericht.vorhanden;
+                if (bericht.ohneDoppelte) continue;
+            }
+            std::copy(saetze[i].begin(), saetze[i].end(), satz.begin());
+            ziel.fuegeEin(satz);
+            ++bericht.eingelesen;
         }
     });
 }

@@ -32,6 +32,9 @@ ty_Einlesewahl pruefeEinlesedatei(std::string_view name, ty_Rueckfrage& rueckfra
 // What one reading in did, and whether entries already in the set are to be skipped.
 struct ty_Einlesebericht {
     bool ohneDoppelte = false;
+    // Before anything is inserted, ask whether the entries the set already holds are to be left
+    // out (the program asks, the tool has --ohne-doppelte); the answer sets ohneDoppelte.
+    bool doppelteErfragen = false;
     int32_t eingelesen = 0;
     // Entries of the file that the set already held (same day, month, area and description).
     int32_t vorhanden = 0;
@@ -42,6 +45,9 @@ struct ty_Einlesebericht {
     // "2 Einträge übersprungen: 1 mit ungültigem Tag oder Monat, 1 mit ..." in code page 437;
     // empty when none was left out.
     std::string gibUebersprungText() const;
+    // "2 Einträge waren schon im Satz und wurden ausgelassen." (or "... trotzdem eingelesen.") in
+    // code page 437; empty when the set held none of them.
+    std::string gibVorhandenText() const;
 };
 
 // Inserts every entry of the set with this ".INH" name (opened directly, so nothing of it is
@@ -55,8 +61,13 @@ void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& 
 bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
                 ty_Einlesebericht& bericht);
 // Inserts the data records that pass the checks, counting in `bericht` what is left out and what
-// the set already held (skipped with ohneDoppelte), as reading in a file does.
-void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht);
+// the set already held (skipped with ohneDoppelte), as reading in a file does. An entry is held
+// already when the set or an earlier record has its day, month, area and description, or when
+// `bekannt` (empty, or one flag per record) says the caller recognised it otherwise.
+void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> saetze, ty_Einlesebericht& bericht,
+                      ty_Rueckfrage& rueckfrage, std::span<const bool> bekannt = {});
+// "3 Einträge sind schon im Satz: auslassen?" in code page 437.
+std::string gibDoppeltfrage(int32_t vorhanden);
 // Reads in what pruefeEinlesedatei accepted; shows the busy status first.
 bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage,
              ty_Einlesebericht& bericht);

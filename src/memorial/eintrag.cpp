@@ -76,11 +76,11 @@ enum : std::size_t {
     oNummer = 8,
     oBeschreibung = 9,
     oVorausTage = 265,
-    oVonJahr = kStelleVonJahr,
-    oBisJahr = kStelleBisJahr,
+    oVonJahr = 269,
+    oBisJahr = 273,
     oDanachLoeschen = 277,
     oBedeutung = 279,
-    oBereich = kStelleBereich,
+    oBereich = 281,
 };
 
 std::string rechtsbuendig(int32_t wert, std::size_t breite) {
@@ -216,5 +216,11 @@ ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& e) {
     if (uint16_t(e.vorausTage) > maxVorausTage) return ty_Eintragsmangel::voraus;
     if (e.vonJahr < ersterJahr || e.vonJahr > letzterJahr || e.bisJahr < ersterJahr || e.bisJahr > letzterJahr)
         return ty_Eintragsmangel::jahre;
+    if (!pruefeEintragstag(e).gueltig) return ty_Eintragsmangel::nieImMonat;
     return ty_Eintragsmangel::keiner;
+}
+
+ty_Pruefung pruefeEintragstag(const ty_Gedenktag& e) {
+    constexpr std::array<int16_t, 3> eingabearten{eaGregorianisch, eaJuedisch, eaIslamisch};
+    return pruefeJahrestag(eingabearten[std::size_t(gibMonatsnamenZeile(e.bereich))], e.tag, e.monat);
 }

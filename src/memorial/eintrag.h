@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 
+#include "calendar/eingabe.h"
 #include "calendar/gedenktag.h"
 #include "memorial/fehlermelder.h"
-#include "memorial/kleinendian.h"
 
 enum ty_Bedeutung : int16_t {
     bdHistorisch = 0,
@@ -53,11 +53,14 @@ const std::string& gibLoeschText(uint16_t danachLoeschen);
 int gibMonatsnamenZeile(int32_t bereich);
 
 // Why a record cannot be an entry: it fails a check of the memorial-day window.
-enum class ty_Eintragsmangel : uint8_t { keiner, art, datum, voraus, jahre };
-inline constexpr std::size_t anzahlMaengel = 4;
+enum class ty_Eintragsmangel : uint8_t { keiner, art, datum, voraus, jahre, nieImMonat };
+inline constexpr std::size_t anzahlMaengel = 5;
 // The checks of the memorial-day window: kind and area of the tables, day 1 to 31 and a month of
-// the area's calendar, 0 to 99 days of advance notice, the years 3 to 9999.
+// the area's calendar, 0 to 99 days of advance notice, the years 3 to 9999, and a day that the
+// month has in some year (nieImMonat for 30 February, 31 April, 30 WeAdar).
 ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& eintrag);
+// The date dialog's check of the entry's day in the calendar of its area (pruefeJahrestag).
+ty_Pruefung pruefeEintragstag(const ty_Gedenktag& eintrag);
 
 // --- the data record
 
@@ -84,20 +87,6 @@ void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensat
 // The fields alone, without a date object (for reading many records quickly).
 void liesFelder(ty_Gedenktag& eintrag, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block);
 void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten);
-// The display years and the area of a stored record, read without the rest of it, to pass over
-// the entries a list does not show before their texts are read.
-struct ty_Anzeigefelder {
-    int32_t vonJahr = 0;
-    int32_t bisJahr = 0;
-    int16_t bereich = 0;
-};
-// Their offsets in the data record; inline, since a list reads them for every entry of a day.
-inline constexpr std::size_t kStelleVonJahr = 269;
-inline constexpr std::size_t kStelleBisJahr = 273;
-inline constexpr std::size_t kStelleBereich = 281;
-inline ty_Anzeigefelder liesAnzeigefelder(std::span<const uint8_t, datensatzLaenge> daten) {
-    return {lies32(daten, kStelleVonJahr), lies32(daten, kStelleBisJahr), int16_t(lies16(daten, kStelleBereich))};
-}
 std::unique_ptr<ty_Gedenktag> erzeugeAusDatensatz(std::span<const uint8_t, datensatzLaenge> daten);
 
 // The blank record: tag 0, monat 0, nummer 1, vonJahr 3, bisJahr 9999, everything else 0.

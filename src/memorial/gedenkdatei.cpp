@@ -90,6 +90,9 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
     d.idxPfad_ = loeseDateiname(d.idxName_);
     d.inhPfad_ = loeseDateiname(d.inhName_);
     d.vrsPfad_ = loeseDateiname(d.vrsName_);
+    d.idxLese_ = d.idxPfad_;
+    d.inhLese_ = d.inhPfad_;
+    d.vrsLese_ = d.vrsPfad_;
     d.offen_ = true;
     try {
         if (!direkt) {
@@ -116,7 +119,8 @@ std::unique_ptr<ty_Gedenkdatei> ty_Gedenkdatei::oeffne(std::string_view idxName,
 
 bool ty_Gedenkdatei::liesIndex() {
     stand_.reset();
-    ty_Dateihandle idx(::open(idxPfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    jahrestagsregel_ = ty_Jahrestagsregel::feiern;
+    ty_Dateihandle idx(::open(idxLese_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!idx.offen() && errno != ENOENT) {
         letzteDatei = idxName_;
         loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "ty_Gedenkdatei.liesIndex");
@@ -128,14 +132,17 @@ bool ty_Gedenkdatei::liesIndex() {
     // A pipe or a directory in place of the index is read as a damaged file.
     if (!idx.gewoehnlicheGroesse()) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     // The index with its state, and one byte more to see a state that is too long.
-    std::array<uint8_t, indexGroesse + standGroesse + 1> bytes{};
+    std::array<uint8_t, indexGroesse + standGroesseMitRegel + 1> bytes{};
     const std::size_t gelesen = idx.liesVoll(bytes).anzahl;
     idx.schliesse();
     if (gelesen < indexGroesse) leseFehler(idxName_, "ty_Gedenkdatei.liesIndex");
     index_.liesAus(std::span(bytes).first<indexGroesse>());
     ty_Satzstand stand;
     switch (liesStand(std::span(bytes).subspan(indexGroesse, gelesen - indexGroesse), stand)) {
-        case ty_Standbefund::gelesen: stand_ = stand; break;
+        case ty_Standbefund::gelesen:
+            stand_ = stand;
+            jahrestagsregel_ = gibJahrestagsregelVonWert(stand.jahrestagsregel);
+            break;
         case ty_Standbefund::beschaedigt:
             gestoert_ = true;
             meldeBeschaedigt(idxName_, "der Stand am Ende der Datei ist unvollständig."_cp, "ty_Gedenkdatei.liesIndex");
@@ -149,10 +156,9 @@ void ty_Gedenkdatei::liesGruppe() {
     verweise_.reset();
     indexGelesen_ = liesIndex();
     if (direkt_) {
-        inhalte_ = std::make_unique<ty_Nexus>(inhName_, inhaltSatzLaenge, &index_.zelle[0].inhaltKopf,
-                                              &index_.inhaltFrei, ty_Nexuszugang::lesend);
-        verweise_ = std::make_unique<ty_Nexus>(vrsName_, verweisSatzLaenge, &index_.zelle[0].verweisKopf,
-                                               &index_.verweisFrei, ty_Nexuszugang::lesend);
+        inhalte_ = oeffneLesend(inhLese_, inhName_, inhaltSatzLaenge, &index_.zelle[0].inhaltKopf, &index_.inhaltFrei);
+        verweise_ =
+            oeffneLesend(vrsLese_, vrsName_, verweisSatzLaenge, &index_.zelle[0].verweisKopf, &index_.verweisFrei);
     } else {
         // Without an index the set's files are not taken over: the set starts empty (or is
         // rebuilt from the old ".INH" file).
@@ -174,6 +180,17 @@ void ty_Gedenkdatei::liesGruppe() {
     pruefeStand();
 }
 
+// A file of the group read only; a missing file is an empty one. Messages name the set's file.
+std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneLesend(const fs::path& pfad, const std::string& name,
+                                                       uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf) const {
+    ty_Dateihandle datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!datei.offen() && errno != ENOENT) {
+        letzteDatei = name;
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfZugriffVerweigert), "ty_Nexus.oeffne");
+    }
+    return std::make_unique<ty_Nexus>(datei.gibFrei(), name, satzLaenge, kopf, freiKopf);
+}
+
 namespace {
 
 struct ty_Dateikennung {
@@ -186,8 +203,19 @@ struct ty_Dateikennung {
 
 ty_Dateikennung gibKennung(const fs::path& datei) {
     struct stat info {};
-    if (::stat(datei.c_str(), &info) != 0) return {};
+    if (::lstat(datei.c_str(), &info) != 0) return {};
     return {info.st_dev, info.st_ino, info.st_size, int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// The group's files, their prepared files and the marker as seen at one moment: a commit that
+// ran meanwhile changes at least one of them.
+std::vector<ty_Dateikennung> gibGruppenkennung(const fs::path& marke, std::span<const fs::path> ziele) {
+    std::vector<ty_Dateikennung> kennung{gibKennung(marke)};
+    for (const fs::path& ziel : ziele) {
+        kennung.push_back(gibKennung(ziel));
+        kennung.push_back(gibKennung(gibNeuname(ziel)));
+    }
+    return kennung;
 }
 
 constexpr int maxLeseversuche = 40;
@@ -195,22 +223,22 @@ constexpr long lesepauseNs = 25'000'000;
 
 }  // namespace
 
-// A reader takes no lock: a commit that renames the group's files while they are read shows as
-// an index that changed meanwhile, a state that does not fit or a marker of a commit under way;
-// the group is then read again, a little later. What stays wrong is the set's own fault.
+// A reader takes no lock and writes nothing: a commit that renames the group's files while they
+// are read shows as a change of one of the group's names or a state that does not fit; the group
+// is then read again, a little later. A commit whose last renames are still to be done (its
+// marker is there) is read from the files it committed. What stays wrong is the set's own fault.
 void ty_Gedenkdatei::liesGruppeBestaendig() {
+    const fs::path marke = gibWechselmarke(idxPfad_);
+    const std::array<fs::path, 3> ziele = {idxPfad_, inhPfad_, vrsPfad_};
     for (int versuch = 1;; ++versuch) {
-        std::error_code f;
         try {
-            // A commit whose last steps failed is completed by whoever may: the holder of the lock.
-            if (fs::exists(gibWechselmarke(idxPfad_), f)) {
-                ty_Satzsperre sperre(idxPfad_, ohneErweiterung(idxName_));
-                vollendeWechsel();
-            }
-            const ty_Dateikennung vorher = gibKennung(idxPfad_);
+            const auto vorher = gibGruppenkennung(marke, ziele);
+            const std::vector<fs::path> fassungen = gibLesefassungen(marke, ziele);
+            idxLese_ = fassungen[0];
+            inhLese_ = fassungen[1];
+            vrsLese_ = fassungen[2];
             liesGruppe();
-            if (gibKennung(idxPfad_) == vorher && !fs::exists(gibWechselmarke(idxPfad_), f)) return;
-            if (versuch == maxLeseversuche) return;
+            if (gibGruppenkennung(marke, ziele) == vorher || versuch == maxLeseversuche) return;
         } catch (const ty_Laufzeitfehler&) {
             if (versuch == maxLeseversuche) throw;
             gestoert_ = false;
@@ -337,18 +365,49 @@ void ty_Gedenkdatei::schliesseOhneAbschluss() {
     gibArbeitskopienFrei();
 }
 
+void ty_Gedenkdatei::setzeJahrestagsregel(ty_Jahrestagsregel regel) {
+    if (regel == jahrestagsregel_) return;
+    jahrestagsregel_ = regel;
+    regelGeaendert_ = true;
+}
+
+std::vector<uint8_t> ty_Gedenkdatei::gibIndexMitStand() const {
+    const auto bild = index_.gibBytes();
+    ty_Satzstand stand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
+    stand.jahrestagsregel = uint8_t(jahrestagsregel_);
+    const auto standBytes = gibStandBytesMitRegel(stand);
+    std::vector<uint8_t> bytes(bild.size() + standBytes.size());
+    std::copy(bild.begin(), bild.end(), bytes.begin());
+    std::copy(standBytes.begin(), standBytes.end(), bytes.begin() + std::ptrdiff_t(bild.size()));
+    return bytes;
+}
+
+ty_Abschluss ty_Gedenkdatei::uebernimm() {
+    if (!offen_ || direkt_ || verwerfen || gestoert()) return ty_Abschluss::nichts;
+    if (!inhalte_->geaendert() && !verweise_->geaendert() && !regelGeaendert_) return ty_Abschluss::nichts;
+    // A marker of a commit whose last renames failed must not stand while new files are prepared
+    // under the same names: an interruption would then complete half-written ones.
+    vollendeWechsel();
+    const std::vector<uint8_t> indexBytes = gibIndexMitStand();
+    ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_), modusPrivat);
+    wechsel.legeBereit(idxPfad_, indexBytes);
+    wechsel.legeBereit(inhPfad_, inhalte_->abbild());
+    wechsel.legeBereit(vrsPfad_, verweise_->abbild());
+    const bool vollstaendig = wechsel.vollziehe();
+    inhalte_->vergissAenderungen();
+    verweise_->vergissAenderungen();
+    regelGeaendert_ = false;
+    indexGelesen_ = true;
+    return vollstaendig ? ty_Abschluss::vollstaendig : ty_Abschluss::beimNaechstenOeffnen;
+}
+
 ty_Abschluss ty_Gedenkdatei::schliesse() {
     if (!offen_) return ty_Abschluss::nichts;
-    const bool geaendert = inhalte_->geaendert() || verweise_->geaendert();
+    const bool geaendert = inhalte_->geaendert() || verweise_->geaendert() || regelGeaendert_;
     const bool fehlerhaft = gestoert();
     const bool mitIndex = geaendert || !indexGelesen_;
     std::vector<uint8_t> indexBytes;
-    if (geaendert) {
-        const auto bild = index_.gibBytes();
-        const auto stand = gibStandBytes(berechneStand(bild, inhalte_->abbild(), verweise_->abbild()));
-        indexBytes.assign(bild.begin(), bild.end());
-        indexBytes.insert(indexBytes.end(), stand.begin(), stand.end());
-    }
+    if (geaendert) indexBytes = gibIndexMitStand();
     offen_ = false;
     inhalte_.reset();
     verweise_.reset();
@@ -360,7 +419,8 @@ ty_Abschluss ty_Gedenkdatei::schliesse() {
     if (direkt_ || fehlerhaft || verwerfen || !mitIndex) return ty_Abschluss::nichts;
     // A changed set is committed as a whole group; a new set that stayed empty gets its empty
     // ".INH" and ".VRS" files and no index.
-    ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_));
+    vollendeWechsel();
+    ty_Dateiwechsel wechsel(gibWechselmarke(idxPfad_), modusPrivat);
     if (geaendert) wechsel.legeBereit(idxPfad_, indexBytes);
     wechsel.legeBereitAusDatei(inhPfad_, inhKopie_);
     wechsel.legeBereitAusDatei(vrsPfad_, vrsKopie_);
@@ -687,9 +747,10 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
         if (gelesen.fehler != 0 && gelesen.anzahl == 0) continue;  // a record that cannot be read is left out
         if (gelesen.anzahl < satz.size()) break;
         // A record that the memorial-day window would refuse cannot be an entry (an advance
-        // notice of 65535 days would give tens of thousands of references).
-        if (pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>())) != ty_Eintragsmangel::keiner)
-            continue;
+        // notice of 65535 days would give tens of thousands of references). A day the month never
+        // has harms nothing and stays, so that the user can correct it.
+        const ty_Eintragsmangel mangel = pruefeEintrag(*erzeugeAusDatensatz(std::span(satz).first<datensatzLaenge>()));
+        if (mangel != ty_Eintragsmangel::keiner && mangel != ty_Eintragsmangel::nieImMonat) continue;
         fuegeEin(satz);
     }
     return true;

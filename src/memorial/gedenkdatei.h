@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "calendar/gedenktag.h"
+#include "calendar/jahrestage.h"
 #include "memorial/eintrag.h"
 #include "memorial/index.h"
 #include "memorial/nexus.h"
@@ -66,6 +67,11 @@ public:
     // that fails before its commit point raises a run-time error and leaves the set's files as
     // they were; once committed, an error is no failure (beimNaechstenOeffnen).
     ty_Abschluss schliesse();
+    // Commits what changed since the last commit as one group and keeps the set open (its lock
+    // and working copies stay), so that a reader in another process sees it at once and an end
+    // without closing loses nothing; nothing when nothing changed, when read only, discarded or
+    // faulted. Errors as for schliesse(); a commit that failed is tried again by the next one.
+    ty_Abschluss uebernimm();
 
     // Moves; `zaehler` is the 1-based place of the current entry in calendar order (anzahl + 1:
     // the blank record after the last entry).
@@ -100,6 +106,15 @@ public:
     // The current entry's data record (the stored bytes behind the description kept).
     ty_Eintragsdaten gibAktuellenSatz();
 
+    // The set's rule for the days on which its memorial days are kept in years that lack or
+    // move their day (calendar/jahrestage.h); a set that was never given one keeps them as
+    // celebrated (feiern). Setting it changes the set: it is committed with the set's files, in
+    // the state behind the index. uebersteuereJahrestagsregel only changes what this object
+    // looks up (a rule given on the command line), never the set.
+    ty_Jahrestagsregel jahrestagsregel() const { return jahrestagsregel_; }
+    void setzeJahrestagsregel(ty_Jahrestagsregel regel);
+    void uebersteuereJahrestagsregel(ty_Jahrestagsregel regel) { jahrestagsregel_ = regel; }
+
     const std::string& idxName() const { return idxName_; }
     const std::string& inhName() const { return inhName_; }
     const std::string& vrsName() const { return vrsName_; }
@@ -117,6 +132,8 @@ private:
     bool liesIndex();
     void liesGruppe();
     void liesGruppeBestaendig();
+    std::unique_ptr<ty_Nexus> oeffneLesend(const std::filesystem::path& pfad, const std::string& name,
+                                           uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf) const;
     void pruefeStand();
     void pruefeAufbau();
     void trageVerweiseEin(ty_Gedenktag& neu, int32_t r, uint8_t eigenerMonat);
@@ -124,6 +141,7 @@ private:
     template <typename F>
     void aendere(F&& schritt);
     void schliesseOhneAbschluss();
+    std::vector<uint8_t> gibIndexMitStand() const;
     void vollendeWechsel() const;
     void entferneReste() const;
     std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, bool mitInhalt,
@@ -142,9 +160,15 @@ private:
     std::filesystem::path idxPfad_;
     std::filesystem::path inhPfad_;
     std::filesystem::path vrsPfad_;
+    // What a reader reads: the set's files, or the newer files of a commit that is not finished.
+    std::filesystem::path idxLese_;
+    std::filesystem::path inhLese_;
+    std::filesystem::path vrsLese_;
     ty_Index index_;
     std::optional<ty_Satzstand> stand_;
     bool indexGelesen_ = false;
+    ty_Jahrestagsregel jahrestagsregel_ = ty_Jahrestagsregel::feiern;
+    bool regelGeaendert_ = false;
     ty_Gedenktag aktuell_;
     ty_Eintragsdaten aktuellSatz_{};
     bool direkt_ = false;

@@ -8,6 +8,7 @@
 #include "memorial/kleinendian.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,7 +44,19 @@ void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
     liesFelder(e, datei.inhalte().inhalt().first<datensatzLaenge>());
 }
 
-int32_t verweisZiel(std::span<const uint8_t> satz) { return lies32(satz, 0); }
+// The day cells of the open set: the entries of a cell read from its chain (an empty cell
+// costs nothing, the index is in memory).
+auto dateizellen(ty_Gedenkdatei& datei) {
+    return [&datei](int32_t tag, int32_t monat, const auto& besuch) {
+        if (datei.index().zelle[ty_Index::zellnummer(tag, monat)].inhaltKopf < 0) return;
+        ty_Gedenktag e;
+        datei.waehleTag(tag, monat);
+        datei.inhalte().fuerJedenSatz([&](int32_t n) {
+            liesEintrag(datei, n, e);
+            besuch(n, e);
+        });
+    };
+}
 
 }  // namespace
 
@@ -51,9 +64,11 @@ bool qualifiziert(const ty_Gedenktag& e, int16_t jahr, int16_t art) {
     return qualifiziert(e.vonJahr, e.bisJahr, e.bereich, jahr, art);
 }
 
-std::string gibMonatstext(const ty_Gedenktag& e, int16_t art) {
-    if (art == 0) return std::to_string(e.monat);
-    return gibMonatsname(art, e.monat);
+std::string gibMonatstext(const ty_Gedenktag& e, int16_t art) { return gibMonatstext(e.monat, art); }
+
+std::string gibMonatstext(int32_t monat, int16_t art) {
+    if (art == 0) return std::to_string(monat);
+    return gibMonatsname(art, monat);
 }
 
 void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintragswerte& werte,
@@ -84,80 +99,67 @@ void ersetzeInListe(std::string& liste, std::string_view name, std::string_view 
     liste.swap(neu);
 }
 
-void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-                              const std::function<void(int32_t, const ty_Gedenktag&)>& tue) {
-    ty_Gedenktag e;
-    datei.inhalte().fuerJedenSatzAmOrt([&](int32_t n, std::span<const uint8_t> satz) {
-        const auto daten = satz.first<datensatzLaenge>();
-        const ty_Anzeigefelder felder = liesAnzeigefelder(daten);
-        if (!qualifiziert(felder.vonJahr, felder.bisJahr, felder.bereich, jahr, art)) return;
-        liesFelder(e, daten);
-        tue(n, e);
-    });
+void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
+                              const ty_Eintragsbesuch& tue) {
+    besucheGehaltene(datei.jahrestagsregel(), heute, art, dateizellen(datei), tue);
 }
 
-void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-                std::size_t kapazitaet) {
+void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
+                          const ty_Eintragsbesuch& tue) {
+    besucheAngekuendigte(datei.jahrestagsregel(), heute, art, hoechsteVorausTage, dateizellen(datei), tue);
+}
+
+void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
+                int16_t art, std::size_t kapazitaet, std::vector<std::size_t>* enden) {
     liste.clear();
-    fuerJedenHeutigenEintrag(datei, jahr, art, [&](int32_t, const ty_Gedenktag& e) {
+    if (enden) enden->clear();
+    fuerJedenHeutigenEintrag(datei, heute, art, [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag&) {
         const ty_Eintragswerte werte{{}, {}, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
                                      e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::heute, kapazitaet);
+        if (enden) enden->push_back(liste.size());
     });
 }
 
-void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-               std::size_t kapazitaet) {
+void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
+               int16_t art, std::size_t kapazitaet, std::vector<std::size_t>* enden) {
     liste.clear();
-    ty_Gedenktag e;
-    ty_Nexus& verweise = datei.verweise();
-    verweise.fuerJedenSatz([&](int32_t v) {
-        verweise.lies(v);
-        liesEintrag(datei, verweisZiel(verweise.inhalt()), e);
-        if (!qualifiziert(e, jahr, art)) return;
-        const std::string tag = std::to_string(e.tag);
-        const std::string monat = gibMonatstext(e, art);
+    if (enden) enden->clear();
+    fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag& gehalten) {
+        const std::string tag = std::to_string(gehalten.tag);
+        const std::string monat = gibMonatstext(gehalten.monat, art);
         const ty_Eintragswerte werte{tag, monat, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
                                      e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::bald, kapazitaet);
+        if (enden) enden->push_back(liste.size());
     });
 }
 
-void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr,
-                      int16_t art, std::size_t kapazitaet) {
+void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
+                      const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet) {
     liste.clear();
     bool gefunden = false;
-    ty_Gedenktag e;
-    ty_Nexus& verweise = datei.verweise();
-    verweise.fuerJedenSatz([&](int32_t v) {
-        verweise.lies(v);
-        if (gefunden) return;
-        liesEintrag(datei, verweisZiel(verweise.inhalt()), e);
-        gefunden = qualifiziert(e, jahr, art);
-    });
+    fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
     if (gefunden) haengeAn(liste, muster, kapazitaet);
 }
 
-const ty_Datum* waehleTagDerGruppe(ty_Gedenkdatei& datei, const ty_Datumsgruppe& gruppe, int16_t art) {
-    if (art < 0 || art > 2) return nullptr;
+std::optional<ty_Jahrestag> gibGedenktagDerGruppe(const ty_Datumsgruppe& gruppe, int16_t art) {
+    if (art < 0 || art > 2) return std::nullopt;
     const ty_Datum& d = gruppe.datum(ty_Kalenderart(art));
-    if (!d.istGueltig()) return nullptr;
-    datei.waehleTag(d.tag(), d.monat());
-    return &d;
+    if (!d.istGueltig()) return std::nullopt;
+    return ty_Jahrestag{d.tag(), d.monat(), d.jahr()};
 }
 
 void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
                          const ty_Datumsgruppe& gruppe, int16_t art, ty_Listenvariable variable,
                          std::size_t kapazitaet) {
     liste.clear();
-    const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
-    if (!d) return;
+    const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
+    if (!heute) return;
     switch (variable) {
-        case ty_Listenvariable::heute: listeHeute(liste, muster, datei, d->jahr(), art, kapazitaet); break;
-        case ty_Listenvariable::bald: listeBald(liste, muster, datei, d->jahr(), art, kapazitaet); break;
-        case ty_Listenvariable::ueberschriftBald:
-            ueberschriftBald(liste, muster, datei, d->jahr(), art, kapazitaet);
-            break;
+        case ty_Listenvariable::heute: listeHeute(liste, muster, datei, *heute, art, kapazitaet); break;
+        case ty_Listenvariable::bald: listeBald(liste, muster, datei, *heute, art, kapazitaet); break;
+        case ty_Listenvariable::ueberschriftBald: ueberschriftBald(liste, muster, datei, *heute, art, kapazitaet); break;
     }
     datei.stelleEin(false);
 }

@@ -3,18 +3,22 @@
 // or are announced for it, and the text of the three list variables of a calendar.
 //
 // Each producer empties `liste`, then appends the pattern once for every qualifying entry and
-// replaces the entry variables in the whole list built so far. The chains of the day must have
-// been selected before (ty_Gedenkdatei::waehleTag); the producers only move the set's reading
-// positions, and the caller puts the set back on its current entry with stelleEin(false).
+// replaces the entry variables in the whole list built so far. The producers only move the
+// set's reading positions, and the caller puts the set back on its current entry with
+// stelleEin(false).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/gedenktag.h"
+#include "calendar/jahrestage.h"
 #include "memorial/eintrag.h"
+#include "memorial/index.h"
 
 class ty_Gedenkdatei;
 class ty_Datum;
@@ -51,6 +55,7 @@ bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
 // "$Gedenktag.Monat$" of an entry in a list of calendar kind `art`: the number for kind 0, the
 // month's name for the Jewish and the Islamic calendar.
 std::string gibMonatstext(const ty_Gedenktag& eintrag, int16_t art);
+std::string gibMonatstext(int32_t monat, int16_t art);
 
 // What an entry puts in for the variables of a list.
 struct ty_Eintragswerte {
@@ -63,22 +68,79 @@ struct ty_Eintragswerte {
 void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintragswerte& werte,
                      ty_Listenvariable variable, std::size_t kapazitaet);
 
-// Calls tue(r, e) for every entry of the selected day chain that qualifies for (jahr, art), in
-// chain order: the entries a template lists on the day itself. r is the entry's ".INH" record.
-void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-                              const std::function<void(int32_t, const ty_Gedenktag&)>& tue);
+// The lookup of the memorial days of a day that every list, mark and export uses, under the
+// set's rule (ty_Gedenkdatei::jahrestagsregel, calendar/jahrestage.h). `heute` is the day in
+// calendar kind `art` (0, 1 or 2); r is an entry's ".INH" record. For the day's own entries
+// `tag` is the entry's stored day with the year of the anniversary that is kept (30 Du'l-hiddscha
+// of the year before on a 1 Muharram); for announcements it is the day the entry is kept on.
+// Both move the set's reading positions; the caller puts the set back on its current entry
+// (stelleEin(false)).
+using ty_Eintragsbesuch = std::function<void(int32_t r, const ty_Gedenktag& e, const ty_Jahrestag& tag)>;
 
-void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-                std::size_t kapazitaet = listenKapazitaet);
-void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr, int16_t art,
-               std::size_t kapazitaet = listenKapazitaet);
-void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, int16_t jahr,
-                      int16_t art, std::size_t kapazitaet = listenKapazitaet);
+// Every entry of the calendar kept on the day and shown in the year of that anniversary: the
+// chain of the day itself first, then the chains of the days kept on it (30 Marcheschwan on a
+// 1 Kislev, Adar on WeAdar ...), each in chain order.
+void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
+                              const ty_Eintragsbesuch& tue);
 
-// The day of the group in calendar kind `art` with its two chains selected in the set; nullptr,
-// with nothing selected, for a kind other than 0, 1 or 2 and for a day that is not valid in that
-// calendar.
-const ty_Datum* waehleTagDerGruppe(ty_Gedenkdatei& datei, const ty_Datumsgruppe& gruppe, int16_t art);
+// The longest notice that is looked ahead for announcements.
+inline constexpr int16_t hoechsteVorausTage = 99;
+
+// Every entry of the calendar announced on the day: kept on one of the days after it within its
+// notice (counted in days to the day it is kept) and shown in the year of the day. The nearest
+// first, within one day in the order of fuerJedenHeutigenEintrag; each entry once, with the
+// day it is kept on.
+void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
+                          const ty_Eintragsbesuch& tue);
+
+// The walks of both lookups over any store of the day cells, so that the open set and a set
+// read into memory find the same entries: zellen(tag, monat, besuch) calls besuch(r, e) for each
+// entry of that cell in chain order, e having vonJahr, bisJahr, bereich and vorausTage.
+template <typename Zellen, typename Tue>
+void besucheGehaltene(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, int16_t art, Zellen&& zellen,
+                      Tue&& tue) {
+    if (art < 0 || art > 2) return;
+    for (const ty_Jahrestag& quelle : gibQuelltage(regel, ty_Kalenderart(art), heute)) {
+        if (!ty_Index::istZelle(quelle.tag, quelle.monat)) continue;
+        zellen(quelle.tag, quelle.monat, [&](int32_t r, const auto& e) {
+            if (qualifiziert(e.vonJahr, e.bisJahr, e.bereich, quelle.jahr, art)) tue(r, e, quelle);
+        });
+    }
+}
+
+// The notice of an entry as its count of days: the low 16 bits, unsigned.
+inline int32_t gibVorausTage(int32_t vorausTage) { return int32_t(uint16_t(vorausTage)); }
+
+template <typename Zellen, typename Tue>
+void besucheAngekuendigte(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, int16_t art, int16_t tage,
+                          Zellen&& zellen, Tue&& tue) {
+    if (art < 0 || art > 2) return;
+    std::vector<int32_t> gezeigt;
+    const auto besuche = [&](const ty_Jahrestag& quelle, const ty_Jahrestag& gehalten, int16_t abstand) {
+        if (!ty_Index::istZelle(quelle.tag, quelle.monat)) return;
+        zellen(quelle.tag, quelle.monat, [&](int32_t r, const auto& e) {
+            if (gibVorausTage(e.vorausTage) < abstand || !qualifiziert(e.vonJahr, e.bisJahr, e.bereich, heute.jahr, art))
+                return;
+            if (std::find(gezeigt.begin(), gezeigt.end(), r) != gezeigt.end()) return;
+            gezeigt.push_back(r);
+            tue(r, e, gehalten);
+        });
+    };
+    fuerJedenKommendenQuelltag(regel, ty_Kalenderart(art), heute, tage, besuche);
+}
+
+// `enden`, when given, receives the length of the list behind each entry, so that a page can cut
+// the list between two entries.
+void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
+                int16_t art, std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
+void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
+               int16_t art, std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
+void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
+                      const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet = listenKapazitaet);
+
+// The day of the group in calendar kind `art`; nullopt for a kind other than 0, 1 or 2 and for a
+// day that is not valid in that calendar.
+std::optional<ty_Jahrestag> gibGedenktagDerGruppe(const ty_Datumsgruppe& gruppe, int16_t art);
 
 // The whole step for one list variable of calendar kind `art` (0, 1 or 2) on the day of the
 // group: selects the day's chains, produces the list and puts the set back on its current

@@ -26,10 +26,11 @@ struct ty_Index {
     static bool istZelle(int32_t tag, int32_t monat) {
         return tag >= 1 && tag <= anzahlTage && monat >= 1 && monat <= anzahlMonate;
     }
-    // The cell of a day; the day must be one (istZelle).
-    ty_Zelle& zelleVon(int32_t tag, int32_t monat) {
-        return zelle[std::size_t((tag - 1) * anzahlMonate + (monat - 1))];
+    // The place of a day's cell; the day must be one (istZelle).
+    static std::size_t zellnummer(int32_t tag, int32_t monat) {
+        return std::size_t((tag - 1) * anzahlMonate + (monat - 1));
     }
+    ty_Zelle& zelleVon(int32_t tag, int32_t monat) { return zelle[zellnummer(tag, monat)]; }
 
     // All heads -1, no entries (the image of a missing index).
     void leere();

@@ -34,7 +34,7 @@ int oeffne(const std::string& name, ty_Nexuszugang zugang) {
         if (fd < 0 && errno == ENOENT) return -1;
     } else {
         fd = ::open(pfad.c_str(), O_RDWR | art);
-        if (fd < 0 && errno == ENOENT) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | art, 0644);
+        if (fd < 0 && errno == ENOENT) fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | art, 0600);
     }
     if (fd < 0) oeffnungsfehler(name, laufzeitfehlerVonErrno(errno, rfZugriffVerweigert));
     return fd;

@@ -24,10 +24,21 @@ constexpr int maxVersuche = 100;
     const fs::path verzeichnis = datei.parent_path().empty() ? fs::current_path() : datei.parent_path();
     letzteDatei = vonDateisystemname(datei);
     const std::string grund = fehlernummer == EROFS ? " ist schreibgeschützt."_cp : " darf nicht geschrieben werden."_cp;
-    throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " kann nicht geändert werden: " +
+    throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " kann nicht geändert werden: "_cp +
                              (fehlernummer == EROFS ? "das Verzeichnis " : "in das Verzeichnis ") +
                              vonDateisystemname(verzeichnis) + grund,
                          "ty_Satzsperre", laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert));
+}
+
+// Someone planted the lock file: a hard link to another file, a file of another user or no
+// ordinary file. Writing the process id into it would change what it stands for.
+[[noreturn]] void fremdeSperrdatei(const fs::path& datei, std::string_view satzname) {
+    letzteDatei = vonDateisystemname(datei);
+    throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " wird nicht geändert: die Sperrdatei "_cp +
+                             vonDateisystemname(datei) +
+                             " ist keine gewöhnliche Datei des Benutzers mit nur einem Namen. Bitte prüfen und "
+                             "entfernen."_cp,
+                         "ty_Satzsperre", rfZugriffVerweigert);
 }
 
 bool sperre(int fd) {
@@ -78,12 +89,12 @@ ty_Satzsperre::ty_Satzsperre(const fs::path& idxPfad, std::string_view satzname)
     for (int versuch = 0; versuch < maxVersuche; ++versuch) {
         // Never through a link, never waiting on a pipe.
         ty_Dateihandle sperrdatei(
-            ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+            ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        if (!sperrdatei.offen() && (errno == ELOOP || errno == EISDIR)) fremdeSperrdatei(datei_, satzname);
         if (!sperrdatei.offen() && (errno == EACCES || errno == EPERM || errno == EROFS))
             verzeichnisFehler(datei_, satzname, errno);
         if (!sperrdatei.offen()) loeseDateifehlerAus(datei_, errno, rfZugriffVerweigert, "ty_Satzsperre");
-        if (!sperrdatei.gewoehnlicheGroesse())
-            loeseDateifehlerAus(datei_, EACCES, rfZugriffVerweigert, "ty_Satzsperre");
+        if (!sperrdatei.istEinfacheDateiVon(::geteuid())) fremdeSperrdatei(datei_, satzname);
         if (!sperre(sperrdatei.fd())) {
             const int fehlernummer = errno;
             const pid_t halter = liesHalter(sperrdatei.fd());

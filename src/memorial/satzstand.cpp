@@ -8,6 +8,14 @@
 namespace {
 
 constexpr std::string_view standMarke = "TMSTAND2";
+// The same state followed by the rule byte and three bytes 0.
+constexpr std::string_view standMarkeMitRegel = "TMSTAND3";
+constexpr std::size_t stelleRegel = standGroesse;
+
+bool beginntMit(std::span<const uint8_t> rest, std::string_view marke) {
+    const std::size_t vergleich = std::min(rest.size(), marke.size());
+    return !rest.empty() && std::equal(rest.begin(), rest.begin() + std::ptrdiff_t(vergleich), marke.begin());
+}
 
 }  // namespace
 
@@ -46,12 +54,22 @@ std::array<uint8_t, standGroesse> gibStandBytes(const ty_Satzstand& stand) {
     return b;
 }
 
+std::vector<uint8_t> gibStandBytesMitRegel(const ty_Satzstand& stand) {
+    const auto kurz = gibStandBytes(stand);
+    const bool mitRegel = stand.jahrestagsregel != 0;
+    std::vector<uint8_t> b(mitRegel ? standGroesseMitRegel : standGroesse, 0);
+    std::copy(kurz.begin(), kurz.end(), b.begin());
+    if (!mitRegel) return b;
+    std::copy(standMarkeMitRegel.begin(), standMarkeMitRegel.end(), b.begin());
+    b[stelleRegel] = stand.jahrestagsregel;
+    return b;
+}
+
 ty_Standbefund liesStand(std::span<const uint8_t> rest, ty_Satzstand& stand) {
-    const std::size_t vergleich = std::min(rest.size(), standMarke.size());
-    if (rest.empty() || !std::equal(rest.begin(), rest.begin() + std::ptrdiff_t(vergleich), standMarke.begin()))
-        return ty_Standbefund::keiner;
-    if (rest.size() != standGroesse) return ty_Standbefund::beschaedigt;
+    const bool mitRegel = beginntMit(rest, standMarkeMitRegel);
+    if (!mitRegel && !beginntMit(rest, standMarke)) return ty_Standbefund::keiner;
+    if (rest.size() != (mitRegel ? standGroesseMitRegel : standGroesse)) return ty_Standbefund::beschaedigt;
     auto wert = [&](std::size_t i) { return uint32_t(lies32(rest, standMarke.size() + 4 * i)); };
-    stand = {wert(0), wert(1), wert(2), wert(3), wert(4)};
+    stand = {wert(0), wert(1), wert(2), wert(3), wert(4), mitRegel ? rest[stelleRegel] : uint8_t(0)};
     return ty_Standbefund::gelesen;
 }

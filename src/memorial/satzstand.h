@@ -11,8 +11,12 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 inline constexpr std::size_t standGroesse = 28;
+// A state that also holds the set's anniversary rule (a set with the default rule keeps the
+// shorter state, which programs that know no rules read as well).
+inline constexpr std::size_t standGroesseMitRegel = 32;
 
 struct ty_Satzstand {
     uint32_t idxSumme = 0;
@@ -20,6 +24,8 @@ struct ty_Satzstand {
     uint32_t inhSumme = 0;
     uint32_t vrsGroesse = 0;
     uint32_t vrsSumme = 0;
+    // The set's anniversary rule (ty_Jahrestagsregel), 0 = the default; not part of the sums.
+    uint8_t jahrestagsregel = 0;
     bool operator==(const ty_Satzstand&) const = default;
 };
 
@@ -30,6 +36,9 @@ ty_Satzstand berechneStand(std::span<const uint8_t> index, std::span<const uint8
                            std::span<const uint8_t> verweise);
 
 std::array<uint8_t, standGroesse> gibStandBytes(const ty_Satzstand& stand);
+// The state as a commit writes it: the short form for the default rule, else the form with
+// the rule.
+std::vector<uint8_t> gibStandBytesMitRegel(const ty_Satzstand& stand);
 
 enum class ty_Standbefund : uint8_t { keiner, gelesen, beschaedigt };
 

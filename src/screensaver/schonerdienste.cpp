@@ -1,6 +1,7 @@
 #include "screensaver/schonerdienste.h"
 
 #include "dos/uhr.h"
+#include "tv/endesignal.h"
 #include "tv/program.h"
 
 #include <chrono>
@@ -34,7 +35,8 @@ void ty_Schonerdienste::beginneEingabe() {
     if (anzeige_) anzeige_->beginneRoheingabe();
 }
 
-bool ty_Schonerdienste::holeEingabe() { return anzeige_ && anzeige_->holeRoheingabe(); }
+// A signal that ends the program ends the saver as a key does; the event loop then ends it.
+bool ty_Schonerdienste::holeEingabe() { return gibEndesignal() != 0 || (anzeige_ && anzeige_->holeRoheingabe()); }
 
 void ty_Schonerdienste::beendeEingabe() {
     if (anzeige_) anzeige_->beendeRoheingabe();

@@ -17,6 +17,7 @@ void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
     const uint16_t ende = fuehreDatumsdialogAus(*dialog, eingabe);
     dialog.reset();
     if (ende == cmCancel) return;
+    app.schliesseOberstesFenster();
 
     app.letzteArt = eingabe.art;
     uebernimmEingabe(*app.datumsgruppe, eingabe.art, static_cast<int16_t>(eingabe.tag),

@@ -6,6 +6,7 @@
 class ty_Anwendung;
 
 // Opens the date dialog on the calendar of the last input with the day last shown; unless it
-// is cancelled, sets the day from the input, reads the time of day and shows the template of
-// command `nr` in a new window titled with the Gregorian date.
+// is cancelled, closes the active window, sets the day from the input, reads the time of day and
+// shows the template of command `nr` in a new window titled with the Gregorian date. A cancelled
+// dialog changes nothing.
 void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr);

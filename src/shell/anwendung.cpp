@@ -1,4 +1,5 @@
 #include "shell/anwendung.h"
+#include "shell/palette.h"
 
 #include "basis/grafiktreiber.h"
 #include "basis/hilfedialog.h"
@@ -15,6 +16,7 @@
 #include "shell/anderertag.h"
 #include "shell/befehlstabelle.h"
 #include "shell/dateidialog.h"
+#include "shell/einstellungen.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/kalenderblatt.h"
@@ -27,6 +29,8 @@
 #include "streams/streamtypen.h"
 #include "templates/musterdatei.h"
 #include "tv/editor.h"
+#include "tv/menus.h"
+#include "tv/menuview.h"
 #include "tv/scrollbar.h"
 #include "tv/statictext.h"
 
@@ -40,6 +44,9 @@ ty_Anwendung* dieAnwendung = nullptr;
 constexpr std::string_view ressourcendatei = "TAGMERK.TVR";
 constexpr std::string_view grafiktreiberdatei = "EGAVGA.BGI";
 constexpr uint16_t tagesfensterPuffer = 8192;
+// The windows and dialogs are laid out for 80 columns and 24 rows (menu bar, 22 rows of
+// desktop, status line), the size of a terminal as it opens.
+constexpr TPoint mindestTerminal{80, 24};
 
 // The run-time library's own message: the report of the program is not installed yet.
 std::string gibLaufzeitbibliotheksmeldung(uint16_t nummer) {
@@ -76,6 +83,17 @@ void oeffneRessourcen() {
     }
 }
 
+// The short cut of the menu item that sends the command, 0 for none.
+uint16_t gibTasteZuBefehl(uint16_t befehl) {
+    if (!TProgram::menuBar || !TProgram::menuBar->menu) return 0;
+    for (const auto& menue : TProgram::menuBar->menu->items) {
+        if (!menue->subMenu) continue;
+        for (const auto& punkt : menue->subMenu->items)
+            if (punkt->command == befehl) return punkt->keyCode;
+    }
+    return 0;
+}
+
 // A run-time error of reading a template file: the file is gone or cannot be read.
 bool istMusterdateifehler(uint16_t nummer) {
     return nummer == rfDateiNichtGefunden || nummer == rfPfadNichtGefunden || nummer == rfZugriffVerweigert ||
@@ -102,8 +120,9 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     // A resource file without a usable menu bar or status line is refused like a missing one.
     if (!ladeLeisten()) throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
 
+    mindestgroesse = mindestTerminal;
     initGrundanwendung();
-    schonerWartezeit = 300;
+    schonerWartezeit = kStandardSchonerWartezeit;
     if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
@@ -114,6 +133,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     aktuellesJahr = aktuelleUhr().gibDatum().jahr;
 
     ergaenzeMusterangaben(*this, false);
+    feste = liesFesteinstellungen(loeseDateiname(kKonfigurationsdatei));
 
     ablage = std::make_unique<TFileEditor>(TRect(0, 0, 0, 0), nullptr, nullptr, nullptr, "");
     ablage->canUndo = false;
@@ -170,7 +190,11 @@ void ty_Anwendung::handleEvent(TEvent& event) {
     }
     ty_Grundanwendung::handleEvent(event);
     if (fehler.fehlerVorhanden()) zeigeFehler();
-    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) clearEvent(event);
+    if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
+        clearEvent(event);
+        // Reading in and importing change the set as well.
+        if (gedenkdatei) uebernimmAenderungen(*gedenkdatei);
+    }
 }
 
 void ty_Anwendung::eventError(TEvent& event) {
@@ -219,8 +243,14 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
         case hcBildschirm: return "Bildschirm";
         case hcLernprogramm: return "Lernprogramm";
         case hcKalenderblatt: return "Kalenderblatt";
+        case hcFeste: return "FesteFeiertage";
         default: return "Kapitel";
     }
+}
+
+std::string ty_Anwendung::gibGroessenhinweis(TPoint groesse) const {
+    return "TAGMERK braucht mindestens " + std::to_string(mindestTerminal.x) + " x " + std::to_string(mindestTerminal.y) +
+           " Zeichen; dieses Terminal hat " + std::to_string(groesse.x) + " x " + std::to_string(groesse.y) + ".";
 }
 
 void ty_Anwendung::zeigeInfo() {
@@ -238,15 +268,30 @@ std::unique_ptr<ty_Tagesfenster> ty_Anwendung::erzeugeTagesfenster(const std::st
 uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
     try {
         ty_Musterdatei muster;
+        muster.setzeFesteinstellungen(feste);
         muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
         fenster.ausgabe.flush();
-        fenster.merke(nr, datumsgruppe->gregorianisch().julianischerTag, musterMenueVon(nr) == 'D');
+        // Every day page is read from its headline, however long it is.
+        fenster.anzeige->scrollTo(0, 0);
+        fenster.merke(nr, datumsgruppe->gregorianisch().julianischerTag);
         return 0;
     } catch (const ty_Laufzeitfehler& f) {
         // A template deleted while its menu entry still exists must not end the program.
         if (!istMusterdateifehler(f.nummer())) throw;
         return f.nummer();
     }
+}
+
+uint16_t ty_Anwendung::gibMusterFuerTag(uint16_t nr) const {
+    if (musterMenueVon(nr) != 'H') return nr;
+    // The template of Anderer Tag on F3, else the first of that menu, else the Heute one itself.
+    uint16_t erster = 0;
+    for (uint16_t befehl = cmMusterErster; befehl <= letzterBefehl; ++befehl) {
+        if (musterMenueVon(befehl) != 'A') continue;
+        if (gibTasteZuBefehl(befehl) == kbF3) return befehl;
+        if (erster == 0) erster = befehl;
+    }
+    return erster != 0 ? erster : nr;
 }
 
 void ty_Anwendung::zeigeMusterfehler(uint16_t nr, uint16_t nummer) {
@@ -306,7 +351,6 @@ void ty_Anwendung::zeigeDetails(uint16_t nr) {
         zeigeMusterfehler(nr, nummer);
         return;
     }
-    fenster->anzeige->scrollTo(0, 0);
     deskTop->insert(std::move(fenster));
 }
 

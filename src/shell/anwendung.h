@@ -14,6 +14,7 @@
 #include "shell/dienste.h"
 #include "shell/grundanwendung.h"
 #include "shell/tagesbefehle.h"
+#include "templates/festeinstellungen.h"
 
 class ty_Gedenkdatei;
 class ty_Grafiktreiber;
@@ -62,6 +63,7 @@ public:
     std::string gibThemaZuBefehl(uint16_t befehl) override;
     std::string gibThemaZuKontext(uint16_t kontext) override;
     void zeigeInfo() override;
+    std::string gibGroessenhinweis(TPoint groesse) const override;
 
     // The help page of a help context, through the help service.
     void zeigeHilfeZuKontext(uint16_t kontext) override;
@@ -86,6 +88,10 @@ public:
     // removed the window; 0 otherwise.
     uint16_t schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster);
     void zeigeMusterfehler(uint16_t nr, uint16_t nummer);
+    // The template that shows another day than today for the template command `nr`: a Heute
+    // template ("Heute ist ...") gives way to the Anderer Tag template on F3 (else the first of
+    // that menu); every other template stays.
+    uint16_t gibMusterFuerTag(uint16_t nr) const;
     // A new day window titled after the entered day with template `nr` for the day of the date
     // group; a template that cannot be read removes it again and is reported.
     void zeigeTagesfenster(uint16_t nr);
@@ -109,6 +115,7 @@ public:
     std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names, at most 8 characters
     std::array<char, anzahlMusterBefehle> musterMenue{};       // 'H', 'A' or 'D'
     std::string einstellungen;                      // first line of "TAGMERK.INI"
+    ty_Festeinstellungen feste;                     // the feasts' line of "TAGMERK.INI"
     std::unique_ptr<ty_Gedenkdatei> gedenkdatei;    // the open memorial-day set
     // The framework's clipboard: a hidden file editor without file name, undo off.
     std::unique_ptr<TFileEditor> ablage;
@@ -116,6 +123,7 @@ public:
     // The template tables by command number (1200 … 1455).
     std::string& musterDateiVon(uint16_t nr) { return musterDatei[std::size_t(nr - cmMusterErster)]; }
     char& musterMenueVon(uint16_t nr) { return musterMenue[std::size_t(nr - cmMusterErster)]; }
+    char musterMenueVon(uint16_t nr) const { return musterMenue[std::size_t(nr - cmMusterErster)]; }
 
 private:
     std::unique_ptr<ty_Zugangsstelle> zugang_;

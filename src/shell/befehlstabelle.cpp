@@ -8,6 +8,7 @@
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
+#include "shell/festedialog.h"
 #include "shell/gedenkfenster.h"
 #include "shell/icalbefehle.h"
 #include "shell/jahresliste_fenster.h"
@@ -46,36 +47,30 @@ void info(ty_Anwendung& app) {
 }
 
 void gedenktage(ty_Anwendung& app) {
-    if (app.gedenkdatei) zeigeGedenkfenster(*app.gedenkdatei);
+    if (!app.gedenkdatei) return;
+    const ty_Datum& gezeigt = app.datumsgruppe->gregorianisch();
+    zeigeGedenkfenster(*app.gedenkdatei, {gezeigt.tag(), gezeigt.monat()});
 }
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }
 
-void uebersichtAnzeigen(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
-    zeigeUebersicht(app);
-}
-
-void uebersichtSpeichern(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
-    speichereUebersicht(app);
-}
+void uebersichtAnzeigen(ty_Anwendung& app) { zeigeUebersicht(app); }
+void uebersichtSpeichern(ty_Anwendung& app) { speichereUebersicht(app); }
 
 void textSpeichern(ty_Anwendung& app) { speichereFenstertext(app); }
 
-void jahreBedingung(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
-    zeigeJahresliste(app);
-}
+void jahreBedingung(ty_Anwendung& app) { zeigeJahresliste(app); }
 
 void kalenderblatt(ty_Anwendung& app) { zeigeKalenderblatt(app); }
 void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
+void festeDialog(ty_Anwendung& app) { zeigeFestedialog(app); }
 void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
 void icalExportieren(ty_Anwendung& app) { exportiereIcal(app); }
 void icalEinlesen(ty_Anwendung& app) { liesIcalEin(app); }
 void bildschirm(ty_Anwendung& app) {
-    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); });
+    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); },
+                        app.schonerWartezeit);
 }
 void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
 
@@ -88,7 +83,8 @@ void bearbeiteMustertabelle(ty_Anwendung& app) {
 ty_Musterstand gibMusterstand(ty_Anwendung& app) {
     return ty_Musterstand{app.einstellungen, app.letzterBefehl, app.musterDatei, app.musterMenue,
                           sommerzeitAutomatisch, *TProgram::menuBar, *TProgram::statusLine,
-                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich};
+                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich,
+                          &app.schonerWartezeit};
 }
 
 void musterPruefen(ty_Anwendung& app) {
@@ -103,18 +99,18 @@ void musterTabelle(ty_Anwendung& app) {
 
 // A template in an editor window covering the desktop.
 void oeffneMuster(ty_Anwendung& app) {
-    app.schliesseOberstesFenster();
     auto dialog = app.validView(std::make_unique<ty_Dateidialog>("*.zkr", "Laden", "Datei~n~ame:", 0, 0));
     if (!dialog || TProgram::deskTop->execView(*dialog) == cmCancel) return;
     const std::string name = dialog->getFileName();
     dialog.reset();
+    app.schliesseOberstesFenster();
     auto fenster = app.validView(std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), name, wnNoNumber));
     if (!fenster) return;
     fenster->helpCtx = hcMustertext;
     TProgram::deskTop->insert(std::move(fenster));
 }
 
-constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
+constexpr std::array<ty_Befehlseintrag, 24> befehle = {{
     {cmHelp, hilfe<cmHelp>},
     {cmOpen, oeffneMuster},
     {cmMusterPruefen, musterPruefen},
@@ -125,6 +121,7 @@ constexpr std::array<ty_Befehlseintrag, 23> befehle = {{
     {cmTextSpeichern, textSpeichern},
     {cmJahreBedingung, jahreBedingung},
     {cmSommerzeit, sommerzeitDialog},
+    {cmFeste, festeDialog},
     {cmKalenderblatt, kalenderblatt},
     {cmEinlesen, einlesen},
     {cmDatenWechseln, datenWechseln},
@@ -170,7 +167,8 @@ bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
 }
 
 void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
-    app.schliesseOberstesFenster();
+    // Anderer Tag closes the active window itself once its date dialog has been confirmed.
+    if (befehl > app.letzterBefehl || app.musterMenueVon(befehl) != 'A') app.schliesseOberstesFenster();
     if (befehl > app.letzterBefehl) return;
     switch (app.musterMenueVon(befehl)) {
         case 'H': app.zeigeHeute(befehl); break;

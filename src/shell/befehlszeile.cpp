@@ -2,6 +2,8 @@
 
 #include "basis/programmdaten.h"
 
+#include <cstdlib>
+
 
 ty_Befehlszeile pruefeBefehlszeile(std::span<const std::string> parameter) {
     ty_Befehlszeile zeile;
@@ -39,6 +41,23 @@ std::string gibAufrufText() {
 std::string gibVersionsText() {
     setzeProgrammdaten();
     return programmName + " " + versionsText.substr(0, versionsText.find(',')) + "\n";
+}
+
+std::string gibTerminaltypMeldung(ty_Terminaltyp typ) {
+    const char* wert = std::getenv("TERM");
+    const std::string name = wert ? wert : "";
+    std::string grund;
+    switch (typ) {
+        case ty_Terminaltyp::ungesetzt: grund = "Der Terminaltyp ist unbekannt: TERM ist nicht gesetzt."; break;
+        case ty_Terminaltyp::unbekannt: grund = "Der Terminaltyp \"" + name + "\" ist unbekannt."; break;
+        case ty_Terminaltyp::ungeeignet:
+            grund = "Der Terminaltyp \"" + name + "\" kann keinen ganzen Bildschirm zeigen.";
+            break;
+        case ty_Terminaltyp::geeignet: return {};
+    }
+    return "tagmerk: " + grund +
+           "\nBitte TERM auf den Typ des Terminals setzen, z. B. \"export TERM=xterm-256color\"; die bekannten "
+           "Typen zeigt \"toe -a\".\n";
 }
 
 std::string gibTerminalMeldung() { return "tagmerk braucht ein Terminal; für Skripte gibt es tagmerk-text.\n"; }

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "tv/display/terminaltyp.h"
+
 enum class ty_Startwunsch { programm, hilfe, version, falscheOption };
 
 struct ty_Befehlszeile {
@@ -23,3 +25,7 @@ std::string gibVersionsText();
 
 // The message when standard input or output is no terminal (UTF-8).
 std::string gibTerminalMeldung();
+
+// The message for a terminal type in TERM that cannot show the screen (UTF-8), saying how to set
+// one.
+std::string gibTerminaltypMeldung(ty_Terminaltyp typ);

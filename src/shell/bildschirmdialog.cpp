@@ -4,7 +4,9 @@
 #include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "shell/einstellungen.h"
+#include "shell/bereichspruefer.h"
 #include "shell/palette.h"
+#include "tv/inputline.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/commands.h"
@@ -12,45 +14,78 @@
 #include "tv/program.h"
 #include "tv/statictext.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 std::unique_ptr<TDialog> erzeugeBildschirmdialog() {
-    auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 9), "Einstellung des Bildschirms");
+    auto dialog = std::make_unique<TDialog>(TRect(0, 0, 44, 12), "Einstellung des Bildschirms");
     dialog->options |= ofCentered;
     dialog->helpCtx = hcBildschirm;
     auto* wahl = dialog->insert(std::make_unique<TRadioButtons>(
-        TRect(10, 2, 30, 5), std::vector<std::string>{"~F~arbig", "~S~chwarzweiß"_cp, "~M~onochrom"}));
-    dialog->insert(std::make_unique<TButton>(TRect(13, 6, 27, 8), "O~K~", cmOK, bfDefault));
+        TRect(12, 2, 32, 5), std::vector<std::string>{"~F~arbig", "~S~chwarzweiß"_cp, "~M~onochrom"}));
+    auto pruefer = std::make_unique<ty_BereichPruefer>(0, kGroessteSchonerWartezeit);
+    pruefer->options |= voTransfer;
+    auto* wartezeit = dialog->insert(std::make_unique<TInputLine>(TRect(33, 6, 40, 7), 4, std::move(pruefer)));
+    dialog->insert(std::make_unique<TLabel>(TRect(3, 6, 33, 7), "Bildschirmschoner ~n~ach Sekunden", wartezeit));
+    dialog->insert(std::make_unique<TStaticText>(TRect(4, 7, 42, 8), "0 schaltet den Bildschirmschoner aus."));
+    dialog->insert(std::make_unique<TButton>(TRect(9, 9, 21, 11), "O~K~", cmOK, bfDefault));
+    dialog->insert(std::make_unique<TButton>(TRect(23, 9, 35, 11), "Abbruch", cmCancel, bfNormal));
     wahl->select();
     return dialog;
 }
 
-void waehleBildschirm(const std::function<bool(int16_t)>& setzePalette) {
+namespace {
+
+void schreibeWort(std::byte* ziel, uint16_t wert) {
+    ziel[0] = std::byte(wert & 0xFF);
+    ziel[1] = std::byte(wert >> 8);
+}
+
+void schreibeLang(std::byte* ziel, int32_t wert) {
+    const auto u = static_cast<uint32_t>(wert);
+    for (int i = 0; i < 4; ++i) ziel[i] = std::byte(u >> (8 * i) & 0xFF);
+}
+
+int32_t liesLang(const std::byte* quelle) {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(quelle[i]) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+}  // namespace
+
+bool waehleBildschirm(const std::function<bool(int16_t)>& setzePalette, int32_t& schonerWartezeit) {
     uint16_t modus = TProgram::appPalette;
+    int32_t wartezeit = schonerWartezeit;
     for (;;) {
         auto dialog = erzeugeBildschirmdialog();
-        std::array<std::byte, 2> daten{std::byte(modus & 0xFF), std::byte(modus >> 8)};
+        std::array<std::byte, 6> daten{};
+        schreibeWort(&daten[0], modus);
+        schreibeLang(&daten[2], wartezeit);
         dialog->setData(daten);
         TGroup& ort = TProgram::deskTop ? static_cast<TGroup&>(*TProgram::deskTop) : *TProgram::application;
         const uint16_t ergebnis = ort.execView(*dialog);
-        if (ergebnis == cmCancel) return;
+        if (ergebnis == cmCancel) return false;
         dialog->getData(daten);
         modus = uint16_t(uint16_t(daten[0]) | (uint16_t(daten[1]) << 8));
-        if (modus == TProgram::appPalette) return;
-        if (setzePalette(int16_t(modus))) {
-            if (TProgram::application) TProgram::application->redraw();
-            return;
+        wartezeit = std::clamp<int32_t>(liesLang(&daten[2]), 0, kGroessteSchonerWartezeit);
+        const bool neuePalette = modus != TProgram::appPalette;
+        if (!neuePalette || setzePalette(int16_t(modus))) {
+            if (neuePalette && TProgram::application) TProgram::application->redraw();
+            schonerWartezeit = wartezeit;
+            return true;
         }
         zeigeHinweis(std::string(1, zentriermarke) + "Farbmonitore sind im Fachhandel erhältlich."_cp);
     }
 }
 
 void stelleBildschirmEin(std::string& einstellungen, bool sommerzeitAutomatisch,
-                         const std::function<bool(int16_t)>& setzePalette) {
+                         const std::function<bool(int16_t)>& setzePalette, int32_t& schonerWartezeit) {
     const uint16_t vorher = TProgram::appPalette;
-    waehleBildschirm(setzePalette);
-    if (TProgram::appPalette == vorher) return;
-    einstellungen = gibEinstellungszeile(TProgram::appPalette, sommerzeitAutomatisch);
+    const int32_t vorherWartezeit = schonerWartezeit;
+    if (!waehleBildschirm(setzePalette, schonerWartezeit)) return;
+    if (TProgram::appPalette == vorher && schonerWartezeit == vorherWartezeit) return;
+    einstellungen = gibEinstellungszeile(TProgram::appPalette, sommerzeitAutomatisch, schonerWartezeit);
     ersetzeZeile(einstellungen, 1, kKonfigurationsdatei, 1);
 }

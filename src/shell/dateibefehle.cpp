@@ -95,6 +95,7 @@ void liesGedenktageEin(ty_Anwendung& app) {
         wahl = pruefeEinlesedatei(*name, rueckfrage);
     }
     ty_Einlesebericht bericht;
+    bericht.doppelteErfragen = true;
     try {
         if (!liesEin(*app.gedenkdatei, wahl, rueckfrage, bericht)) return;
     } catch (const ty_Laufzeitfehler& f) {
@@ -106,8 +107,8 @@ void liesGedenktageEin(ty_Anwendung& app) {
     }
     std::string text = std::string(1, zentriermarke) + std::to_string(bericht.eingelesen) +
                        (bericht.eingelesen == 1 ? " Gedenktag eingelesen." : " Gedenktage eingelesen.");
-    if (const std::string uebersprungen = bericht.gibUebersprungText(); !uebersprungen.empty())
-        text += "\n" + uebersprungen;
+    for (const std::string& satz : {bericht.gibUebersprungText(), bericht.gibVorhandenText()})
+        if (!satz.empty()) text += "\n" + satz;
     zeigeMeldung(text, {}, mfInformation | mfOKButton);
 }
 

@@ -14,12 +14,17 @@ ty_Dateidialog::ty_Dateidialog(std::string_view name, std::string titel, std::st
                                uint16_t optionen, uint8_t verlauf)
     : TFileDialog(name, titel, std::move(beschriftung), optionen, verlauf) {
     helpCtx = hcDateidialog;
-    TButton* erster = nullptr;
+    // The button of the dialog's own action comes first, above the framework's buttons (Cancel,
+    // Help), as OK does in every other dialog.
+    TButton* oberster = nullptr;
     forEach([&](TView* v) {
-        if (!erster) erster = dynamic_cast<TButton*>(v);
+        if (auto* knopf = dynamic_cast<TButton*>(v)) {
+            if (!oberster || knopf->origin.y < oberster->origin.y) oberster = knopf;
+            knopf->moveTo(knopf->origin.x, knopf->origin.y + 3);
+        }
     });
-    TRect grenzen = erster ? erster->getBounds() : TRect(size.x - 14, 3, size.x - 4, 5);
-    grenzen.move(0, 3);
+    TRect grenzen = oberster ? oberster->getBounds() : TRect(size.x - 14, 6, size.x - 4, 8);
+    grenzen.move(0, -3);
     insert(std::make_unique<TButton>(grenzen, gibKnopftext(titel), cmOK, bfDefault));
     if (fileName) fileName->select();
 }

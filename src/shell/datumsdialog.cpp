@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "basis/befehle.h"
+#include "basis/meldungen.h"
 #include "calendar/eingabe.h"
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
@@ -27,7 +29,7 @@ const std::array<std::string, 8> datumsarten = {
 };
 
 const std::array<std::string, 4> bedingungsarten = {
-    "~O~stern Greg."_cp, "Ostern ~J~ulian."_cp, "~D~echijot"_cp, "Jü~d~ische Jahre"_cp,
+    "Ostern ~G~reg."_cp, "Ostern ~J~ulian."_cp, "~D~echijot"_cp, "Jüdische J~a~hre"_cp,
 };
 
 ty_Namenreihe reihe(const std::string* erster, std::size_t anzahl) { return {std::span(erster, anzahl)}; }
@@ -52,11 +54,18 @@ int32_t liesLang(const std::byte* quelle) {
     return static_cast<int32_t>(u);
 }
 
-std::unique_ptr<TInputLine> jahresfeld(const TRect& grenzen, int maxLen) {
+std::unique_ptr<TInputLine> jahresfeld(const TRect& grenzen) {
     auto pruefer = std::make_unique<ty_BereichPruefer>(kleinstesJahr, groesstesJahr);
     pruefer->options |= voTransfer;
-    return std::make_unique<TInputLine>(grenzen, maxLen, std::move(pruefer));
+    auto feld = std::make_unique<ty_Jahresfeld>(grenzen, nullptr);
+    feld->setValidator(std::move(pruefer));
+    return feld;
 }
+
+int gibZiffernzahl(int32_t wert) { return static_cast<int>(std::to_string(wert).size()); }
+
+// The most digits any year field takes: Jewish years up to 13760.
+constexpr int hoechsteStellen = 5;
 
 }  // namespace
 
@@ -83,6 +92,38 @@ void ty_Nummernfeld::handleEvent(TEvent& event) {
 void ty_Nummernfeld::setData(std::span<const std::byte> rec) {
     TInputLine::setData(rec);
     message(owner, evBroadcast, cmListeFokus, static_cast<TView*>(this));
+}
+
+// --- ty_Jahresfeld
+
+ty_Jahresfeld::ty_Jahresfeld(const TRect& grenzen, const uint32_t* art)
+    : TInputLine(grenzen, hoechsteStellen), art(art) {}
+
+int ty_Jahresfeld::gibStellen() const {
+    return gibZiffernzahl(art ? gibHoechstesEingabejahr(static_cast<int16_t>(*art)) : groesstesJahr);
+}
+
+bool ty_Jahresfeld::wuerdeLaenger() const {
+    const int ausgewaehlt = std::abs(selEnd - selStart);
+    const bool ueberschreibt = (state & sfCursorIns) && ausgewaehlt == 0 && curPos < static_cast<int>(data.size());
+    const int neu = static_cast<int>(data.size()) - ausgewaehlt + (ueberschreibt ? 0 : 1);
+    return neu > gibStellen();
+}
+
+void ty_Jahresfeld::handleEvent(TEvent& event) {
+    const bool ziffer = event.what == evKeyDown && event.charCode() >= '0' && event.charCode() <= '9';
+    if (ziffer && (state & sfFocused) && wuerdeLaenger()) {
+        clearEvent(event);
+        if (!art) {
+            zeigeMeldung(gibBereichMeldung(), {kleinstesJahr, groesstesJahr}, mfError | mfOKButton);
+            return;
+        }
+        const auto eingabeart = static_cast<int16_t>(*art);
+        const ty_Pruefung zuGross = pruefeJahr(eingabeart, gibHoechstesEingabejahr(eingabeart) + 1);
+        zeigeMeldung(std::string(1, zentriermarke) + "%s", {zuGross.meldung}, mfError | mfOKButton);
+        return;
+    }
+    TInputLine::handleEvent(event);
 }
 
 // --- ty_Namenliste
@@ -184,9 +225,9 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
         erstesFeld = insert(std::make_unique<TInputLine>(TRect(3, 3, 7, 4), 2));
         insert(std::make_unique<TLabel>(TRect(2, 2, 6, 3), "~T~ag", erstesFeld));
     } else {
-        erstesFeld = insert(jahresfeld(TRect(3, 3, 9, 4), 4));
+        erstesFeld = insert(jahresfeld(TRect(3, 3, 9, 4)));
         insert(std::make_unique<TLabel>(TRect(2, 2, 6, 3), "~V~on", erstesFeld));
-        zweitesFeld = insert(jahresfeld(TRect(10, 3, 16, 4), 4));
+        zweitesFeld = insert(jahresfeld(TRect(10, 3, 16, 4)));
     }
     auto nummer = std::make_unique<ty_Nummernfeld>(datum ? TRect(8, 3, 12, 4) : TRect(20, 3, 24, 4));
     // Two columns of 15 cells hold the longest names of 13 characters ("Misericordias").
@@ -197,12 +238,12 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
     nummernfeld = insert(std::move(nummer));
     if (datum) {
         insert(std::make_unique<TLabel>(TRect(7, 2, 19, 3), "~M~onat", nummernfeld));
-        drittesFeld = insert(std::make_unique<TInputLine>(TRect(14, 3, 20, 4), 4));
+        drittesFeld = insert(std::make_unique<ty_Jahresfeld>(TRect(14, 3, 21, 4), nullptr));
         insert(std::make_unique<TLabel>(TRect(13, 2, 23, 3), "~J~ahr", drittesFeld));
         artknoepfe = insert(std::make_unique<ty_Artknoepfe>(
             TRect(34, 2, 53, 10), std::vector<std::string>(datumsarten.begin(), datumsarten.end())));
     } else {
-        insert(std::make_unique<TLabel>(TRect(19, 2, 31, 3), "~N~r.in Liste", nummernfeld));
+        insert(std::make_unique<TLabel>(TRect(19, 2, 33, 3), "~N~r. in Liste", nummernfeld));
         drittesFeld = zweitesFeld;
         insert(std::make_unique<TLabel>(TRect(9, 2, 19, 3), "~b~is Jahr", drittesFeld));
         artknoepfe = insert(std::make_unique<ty_Artknoepfe>(
@@ -217,6 +258,7 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
         erstesFeld->setValidator(std::make_unique<ty_Tagpruefer>(art, &nummernfeld->data, &drittesFeld->data));
         nummernfeld->setValidator(std::make_unique<ty_Monatspruefer>(art, namenliste, &drittesFeld->data));
         drittesFeld->setValidator(std::make_unique<ty_Jahrpruefer>(art));
+        static_cast<ty_Jahresfeld*>(drittesFeld)->art = art;
     } else {
         nummernfeld->setValidator(std::make_unique<ty_Listennummerpruefer>(namenliste));
     }

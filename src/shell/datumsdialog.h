@@ -33,6 +33,24 @@ public:
     void setData(std::span<const std::byte> rec) override;
 };
 
+// A year field that takes as many digits as the highest year it accepts has (five for Jewish
+// input, four otherwise): a digit more is refused with the year check's message
+// instead of being dropped, which would silently turn 10000 into 1000. `art` links to the
+// dialog's input kind; without it the field takes years up to 9999.
+class ty_Jahresfeld : public TInputLine {
+public:
+    ty_Jahresfeld(const TRect& grenzen, const uint32_t* art);
+
+    void handleEvent(TEvent& event) override;
+    // The digits the field takes for the current input kind.
+    int gibStellen() const;
+
+    const uint32_t* art = nullptr;
+
+private:
+    bool wuerdeLaenger() const;
+};
+
 // A list box over one list of names per kind; it shows the names of the kind selected in the
 // kind buttons and follows and updates its partner number field. No data of its own.
 class ty_Namenliste : public TListViewer {

@@ -5,6 +5,7 @@
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/zeichenketten.h"
+#include "templates/festeinstellungen.h"
 
 #include <cerrno>
 #include <fstream>
@@ -93,15 +94,36 @@ void schreibeTextzeilen(std::string_view dateiname, const std::vector<std::strin
     ersetzeDatei(loeseDateiname(dateiname), verbindeZeilen(zeilen));
 }
 
+std::string gibMustername(std::string_view zeile) {
+    const std::size_t ende = std::min(zeile.find(' '), zeile.size());
+    return std::string(zeile.substr(0, ende <= kNamensspalten ? kNamensspalten : ende));
+}
+
+std::string gibSpaltenform(std::string_view zeile) {
+    const std::size_t ende = std::min(zeile.find(' '), zeile.size());
+    if (ende <= kNamensspalten) return std::string(zeile);
+    return std::string(kNamensspalten, 'x') + std::string(zeile.substr(ende));
+}
+
 ty_Musterzeile zerlegeMusterzeile(std::string_view zeile) {
+    const std::string form = gibSpaltenform(zeile);
     ty_Musterzeile teile;
-    teile.datei = ohneEndleerzeichen(spalten(zeile, 1, 8));
-    teile.befehl = ohneEndleerzeichen(spalten(zeile, 10, 22));
-    teile.menue = gross(std::string(1, gibZeichenAn(zeile, 24)))[0];
-    teile.menuename = ohneEndleerzeichen(spalten(zeile, 24, 34));
-    teile.taste = ohne(" ", spalten(zeile, 36, 38));
-    teile.erklaerung = spalten(zeile, 40, kZeilenLaenge);
+    teile.datei = ohneEndleerzeichen(gibMustername(zeile));
+    teile.befehl = ohneEndleerzeichen(spalten(form, 10, 22));
+    teile.menue = gross(std::string(1, gibZeichenAn(form, 24)))[0];
+    teile.menuename = ohneEndleerzeichen(spalten(form, 24, 34));
+    teile.taste = ohne(" ", spalten(form, 36, 38));
+    teile.erklaerung = spalten(form, 40, kZeilenLaenge);
     return teile;
+}
+
+std::string setzeMusterzeile(const ty_Musterzeile& teile) {
+    auto aufgefuellt = [](std::string text, std::size_t breite) {
+        if (text.size() < breite) text.resize(breite, ' ');
+        return text;
+    };
+    return aufgefuellt(teile.datei, std::max(kNamensspalten, teile.datei.size()) + 1) + aufgefuellt(teile.befehl, 14) +
+           aufgefuellt(teile.menuename, 12) + aufgefuellt(teile.taste, 4) + teile.erklaerung;
 }
 
 char gibZeichenAn(std::string_view zeile, std::size_t spalte) {
@@ -110,9 +132,13 @@ char gibZeichenAn(std::string_view zeile, std::size_t spalte) {
 
 bool istLeerzeile(std::string_view zeile) { return ohne(" ", zeile).empty(); }
 
-std::string gibZeilenschluessel(std::string_view zeile) { return gross(ohne(" ", spalten(zeile, 1, 8))); }
+std::string gibZeilenschluessel(std::string_view zeile) { return gross(ohne(" ", gibMustername(zeile))); }
 
 bool istZeileVollstaendig(std::string_view zeile) {
+    return istSpaltenformVollstaendig(gibSpaltenform(zeile));
+}
+
+bool istSpaltenformVollstaendig(std::string_view zeile) {
     if (zeile.size() < 24 || gibZeichenAn(zeile, 10) == ' ') return false;
     const char menue = gibZeichenAn(zeile, 24);
     if (menue != 'A' && menue != 'D' && menue != 'H') return false;
@@ -148,10 +174,14 @@ int ty_Zeilenbaum::vergleiche(std::string_view a, std::string_view b) const {
     return ty_Baum::vergleiche(gibZeilenschluessel(a), gibZeilenschluessel(b));
 }
 
+int ty_Namenbaum::vergleiche(std::string_view a, std::string_view b) const {
+    return ty_Baum::vergleiche(gross(a), gross(b));
+}
+
 int ty_MusterAbgleich::vergleiche() {
     const std::string* zeile = zeilen_.aktuellerInhalt();
     const std::string* name = namen_.aktuellerInhalt();
-    return namen_.ty_Baum::vergleiche(gibZeilenschluessel(*zeile), *name);
+    return namen_.ty_Baum::vergleiche(gibZeilenschluessel(*zeile), gross(*name));
 }
 
 void ty_MusterAbgleich::nurZweite() {
@@ -166,26 +196,28 @@ std::vector<std::string> sucheMusternamen() {
     std::vector<std::string> namen;
     for (const ty_Fundeintrag& eintrag : sucheDateien(".", "*.zkr")) {
         if (eintrag.verzeichnis) continue;
-        const std::string basis = vorDem(".", eintrag.name);
-        // Only a name that the eight columns of a line can hold names the file itself.
-        if (basis.empty() || basis.size() > 8 || basis.find(' ') != std::string::npos ||
-            !gleichOhneFall(basis + ".zkr", eintrag.name))
+        // The name before the extension, as it is on disk; a line ends its name at a blank.
+        const std::string basis = eintrag.name.substr(0, eintrag.name.size() - 4);
+        if (basis.empty() || basis.find(' ') != std::string::npos || !gleichOhneFall(basis + ".zkr", eintrag.name))
             continue;
-        namen.push_back(gross(basis));
+        namen.push_back(basis);
     }
     return namen;
 }
 
 bool pruefeEinstellungen(std::string& einstellungen) {
     ty_Zeilenbaum zeilen;
-    ty_Baum namen;
+    ty_Namenbaum namen;
     std::set<std::string> vorhanden;
     for (std::string& name : sucheMusternamen()) {
-        vorhanden.insert(name);
+        vorhanden.insert(gross(name));
         namen.haengeAn(std::move(name));
     }
+    // The lines in the order of the file, which the rewritten file keeps.
+    std::vector<std::string> reihenfolge;
 
     std::vector<std::string> datei;
+    std::vector<std::string> festzeilen;
     if (liesTextzeilenFallsVorhanden(kKonfigurationsdatei, datei)) {
         einstellungen = datei.empty() ? std::string() : datei.front().substr(0, kEinstellungenLaenge);
         // The walk keeps only the first line of each template that exists; taking no other line
@@ -193,8 +225,13 @@ bool pruefeEinstellungen(std::string& einstellungen) {
         std::set<std::string> genommen;
         for (std::size_t i = 1; i < datei.size(); ++i) {
             if (istLeerzeile(datei[i])) continue;
+            if (istFestzeile(datei[i])) {
+                festzeilen.push_back(std::move(datei[i]));
+                continue;
+            }
             const std::string schluessel = gibZeilenschluessel(datei[i]);
             if (!vorhanden.count(schluessel) || !genommen.insert(schluessel).second) continue;
+            reihenfolge.push_back(datei[i]);
             zeilen.haengeAn(std::move(datei[i]));
         }
     }
@@ -207,8 +244,10 @@ bool pruefeEinstellungen(std::string& einstellungen) {
     if (abgleich.hatNeue || schlechteEinstellungen) {
         if (schlechteEinstellungen) einstellungen = std::string(kStandardEinstellungen);
         std::vector<std::string> neu{einstellungen};
-        zeilen.fuerJeden([&](const std::string& zeile) { neu.push_back(zeile); });
+        neu.insert(neu.end(), reihenfolge.begin(), reihenfolge.end());
         abgleich.neueMuster.fuerJeden([&](const std::string& name) { neu.push_back(name); });
+        // The settings of the feasts stay behind the table, where the menus do not read.
+        if (!festzeilen.empty()) setzeFestzeile(neu, liesFestzeile(festzeilen.front()));
         unvollstaendig = !abgleich.neueMuster.istLeer();
         schreibeTextzeilen(kKonfigurationsdatei, neu);
     }
@@ -241,10 +280,11 @@ void ersetzeZeile(std::string_view text, int32_t nummer, std::string_view datein
 void entferneZeilenOhneMuster(std::string_view dateiname) {
     std::vector<std::string> zeilen;
     if (!liesTextzeilenFallsVorhanden(dateiname, zeilen) || zeilen.empty()) return;
-    const std::vector<std::string> namen = sucheMusternamen();
-    const std::set<std::string> vorhanden(namen.begin(), namen.end());
+    std::set<std::string> vorhanden;
+    for (const std::string& name : sucheMusternamen()) vorhanden.insert(gross(name));
     std::vector<std::string> neu{zeilen.front()};
     for (std::size_t i = 1; i < zeilen.size(); ++i)
-        if (istLeerzeile(zeilen[i]) || vorhanden.count(gibZeilenschluessel(zeilen[i]))) neu.push_back(zeilen[i]);
+        if (istLeerzeile(zeilen[i]) || istFestzeile(zeilen[i]) || vorhanden.count(gibZeilenschluessel(zeilen[i])))
+            neu.push_back(zeilen[i]);
     if (neu.size() != zeilen.size()) schreibeTextzeilen(dateiname, neu);
 }

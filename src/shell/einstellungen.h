@@ -16,6 +16,9 @@ inline constexpr std::string_view kKonfigurationsdatei = "TAGMERK.INI";
 inline constexpr std::string_view kStandardEinstellungen = "Einstellungen:F+";
 inline constexpr std::size_t kEinstellungenLaenge = 20;
 inline constexpr std::size_t kZeilenLaenge = 255;
+// The columns of the template name in a line; a longer name (as long as the file system allows)
+// takes as many more characters and pushes the other columns right by as many.
+inline constexpr std::size_t kNamensspalten = 8;
 
 // The three day menus, by the letter of a template line.
 inline constexpr std::string_view kMenueHeute = "He~u~te";
@@ -35,7 +38,7 @@ void schreibeTextzeilen(std::string_view dateiname, const std::vector<std::strin
 
 // One template line read by its columns.
 struct ty_Musterzeile {
-    std::string datei;       // columns 1–8 without trailing spaces
+    std::string datei;       // columns 1–8 (or the longer name) without trailing spaces
     std::string befehl;      // columns 10–22 without trailing spaces
     char menue = ' ';        // column 24 in capitals
     std::string menuename;   // columns 24–34 without trailing spaces
@@ -43,13 +46,22 @@ struct ty_Musterzeile {
     std::string erklaerung;  // columns 40–255
 };
 ty_Musterzeile zerlegeMusterzeile(std::string_view zeile);
+// The line of the fields: each filled with spaces to its columns, a longer one written whole.
+std::string setzeMusterzeile(const ty_Musterzeile& teile);
+// The template name of a line: columns 1 to 8, or up to the first blank when the name is longer.
+std::string gibMustername(std::string_view zeile);
+// The line with a longer name taken out to eight columns, so that the other fields stand in
+// their columns.
+std::string gibSpaltenform(std::string_view zeile);
 // The character at a 1-based column, 0 beyond the end of the line.
 char gibZeichenAn(std::string_view zeile, std::size_t spalte);
 bool istLeerzeile(std::string_view zeile);
-// The key of a line: its first 8 characters without spaces, in capitals.
+// The key of a line: its template name without spaces, in capitals.
 std::string gibZeilenschluessel(std::string_view zeile);
 // The complete-line test of the check: command text, menu letter and function key.
 bool istZeileVollstaendig(std::string_view zeile);
+// The same for a line in its column form (gibSpaltenform).
+bool istSpaltenformVollstaendig(std::string_view zeile);
 // The key code of "F2" … "F10" (either case): (n − 1) × 256 + 0x3B00; 0 for an empty text.
 uint16_t gibTastencode(std::string_view tastentext);
 // The part of the settings line before its first colon is "Einstellungen".
@@ -57,6 +69,12 @@ bool istEinstellungszeile(std::string_view zeile);
 
 // The configuration lines, in the order of their keys (equal keys in the order read).
 class ty_Zeilenbaum : public ty_Baum {
+public:
+    int vergleiche(std::string_view a, std::string_view b) const override;
+};
+
+// Template names as they are on disk, in the order of their capitals.
+class ty_Namenbaum : public ty_Baum {
 public:
     int vergleiche(std::string_view a, std::string_view b) const override;
 };
@@ -70,7 +88,7 @@ public:
     void nurZweite() override;
     void nurErste() override;
 
-    ty_Baum neueMuster;
+    ty_Namenbaum neueMuster;
     bool hatNeue = false;
 
 private:
@@ -78,13 +96,14 @@ private:
     ty_Baum& namen_;
 };
 
-// The base names (in capitals) of the template files "*.zkr" of the current directory that a
-// line can name: at most 8 characters, no space, no further ".".
+// The base names, as they are on disk, of the template files "*.zkr" of the current directory
+// that a line can name: of any length, without a blank.
 std::vector<std::string> sucheMusternamen();
 
-// Compares the configuration with the template files of the current directory and completes
-// the file (new templates get a line of their own name at the end; a bad settings line becomes
-// "Einstellungen:F+"). True when the configuration is incomplete.
+// Compares the configuration with the template files of the current directory (names without
+// regard to case) and completes the file: the lines keep their order, lines of templates that
+// are gone are dropped, new templates get a line of their own name at the end, a bad settings
+// line becomes "Einstellungen:F+". True when the configuration is incomplete.
 bool pruefeEinstellungen(std::string& einstellungen);
 
 // Drops the template lines of the file whose template no longer exists (after the program

@@ -32,6 +32,17 @@ std::string gibFreienNamen(const std::string& inh) {
 
 }  // namespace
 
+void uebernimmAenderungen(ty_Gedenkdatei& datei) {
+    try {
+        datei.uebernimm();
+    } catch (const ty_Laufzeitfehler& f) {
+        zeigeMeldungIn(meldungsgrenzen(60, 11, 0),
+                       zentriert("Die Änderung ist noch nicht gespeichert: %s"_cp) + "\n" +
+                           zentriert("Sie wird mit der nächsten Änderung oder am Ende gespeichert."_cp),
+                       {gibFehlergrund(f)}, mfError | mfOKButton);
+    }
+}
+
 std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
                                              ty_Rueckfrage& rueckfrage) {
     const auto name = waehleDatei(app, "*.INH", std::move(titel), vorschlag);
@@ -67,7 +78,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
             const uint16_t antwort =
                 zeigeMeldungMit(meldungsgrenzen(60, 11, 0),
                                 zentriert(f.meldung()) + "\n" + zentriert("Noch einmal versuchen, einen anderen Satz wählen oder beenden?"_cp),
-                                "~N~ochmal", "~A~nderer", {}, mfError | mfYesButton | mfNoButton | mfCancelButton);
+                                nachSprache("~N~ochmal", "~R~etry"), nachSprache("~A~nderer", "~O~ther"), {},
+                                mfError | mfYesButton | mfNoButton | mfCancelButton);
             if (antwort == cmYes) continue;
             if (antwort != cmNo) return nullptr;
             if (const auto name = waehleAnderenSatz(app, "Öffnen"_cp, inh, rueckfrage)) inh = *name;
@@ -80,7 +92,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
             const uint16_t antwort = zeigeMeldungMit(
                 meldungsgrenzen(60, 12, 0),
                 grund + "\n" + zentriert("Mit einem neuen, leeren Satz unter anderem Namen beginnen oder beenden?"),
-                "~N~euer", "~E~nde", {}, mfError | mfYesButton | mfNoButton);
+                nachSprache("~N~euer", "~N~ew"), nachSprache("~E~nde", "~Q~uit"), {}, mfError | mfYesButton | mfNoButton);
             if (antwort != cmYes) return nullptr;
             if (const auto name = waehleAnderenSatz(app, "Öffnen"_cp, gibFreienNamen(inh), rueckfrage)) inh = *name;
         }

@@ -25,6 +25,11 @@ public:
 // The German reason of a run-time error of the database, naming its file.
 std::string gibFehlergrund(const ty_Laufzeitfehler& fehler);
 
+// Commits the set's changes at once, so that another program sees them and a closed terminal
+// loses nothing. A commit that fails is shown with its reason; the changes stay in the working
+// copies and the next change (or the end) commits them again.
+void uebernimmAenderungen(ty_Gedenkdatei& datei);
+
 // A set chosen in the file dialog with this title on "*.INH", proposing `vorschlag`; the name comes
 // in upper case. None when the dialog is cancelled or the name is refused by pruefeEinlesbar
 // (the working copies and the tutorial set), which shows its message.

@@ -15,6 +15,8 @@
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "shell/fehlerliste.h"
+#include "shell/gedenkanbindung.h"
+#include "shell/jahrestagsdialog.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/listviewer.h"
@@ -79,8 +81,12 @@ std::string gibFenstertitel(const ty_Gedenkdatei& datei) {
 }  // namespace
 
 ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, int16_t jahr,
-                                   ty_Fehlermelder& fehlerstand)
-    : ty_Datumsdialog(grenzen, gibFenstertitel(datei)), gedenkdatei(datei), jahr_(jahr), fehlerstand_(fehlerstand) {
+                                   ty_Fehlermelder& fehlerstand, ty_Vorgabetag vorgabe)
+    : ty_Datumsdialog(grenzen, gibFenstertitel(datei)),
+      gedenkdatei(datei),
+      jahr_(jahr),
+      fehlerstand_(fehlerstand),
+      vorgabe_(vorgabe) {
     options |= ofCentered;
     helpCtx = hcGedenkfenster;
     const int w = size.x;
@@ -129,16 +135,24 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
     };
     const Knopf reihe[] = {{"~S~uchen", cmSuchen}, {"~W~eiter", cmWeiter}, {"~Z~urück", cmZurueck},
                            {"S~c~hließen", cmCancel}, {"~H~ilfe", cmHelp}};
+    // On a desktop of 22 rows (an 80 x 24 terminal) the row moves up one, so that its shadows
+    // stay off the bottom frame.
+    const int knopfzeile = std::min(20, h - 3);
     int x = 2;
     for (const Knopf& k : reihe) {
-        insert(std::make_unique<TButton>(TRect(x, 20, x + knopfBreite, 22), utf8ZuCp437(k.titel), k.befehl, bfNormal));
+        insert(std::make_unique<TButton>(TRect(x, knopfzeile, x + knopfBreite, knopfzeile + 2), utf8ZuCp437(k.titel),
+                                         k.befehl, bfNormal));
         x += knopfBreite + 1;
     }
     insert(std::make_unique<TButton>(TRect(66, 13, 79, 15), "~E~infügen"_cp, cmEinfuegen, bfDefault));
     insert(std::make_unique<TButton>(TRect(66, 15, 79, 17), "E~r~setzen", cmErsetzen, bfNormal));
     insert(std::make_unique<TButton>(TRect(66, 17, 79, 19), "~L~öschen"_cp, cmLoeschen, bfNormal));
+    hinweis = insert(std::make_unique<TStaticText>(TRect(2, 9, w - 3, 10), ""));
+    regelzeile = insert(std::make_unique<TStaticText>(TRect(2, 11, 64, 12), ""));
+    insert(std::make_unique<TButton>(TRect(66, 11, 79, 13), "Jahresta~g~e", cmJahrestage, bfNormal));
 
     zaehler = insert(std::make_unique<ty_Zaehler>(TRect(35, h - 1, 60, h), "Eintrag", &gedenkdatei.index().anzahl));
+    zaehler->leertext = "Keine Einträge"_cp;
 
     if (gesamt() != 0) {
         gedenkdatei.geheZumAnfang(&n());
@@ -147,6 +161,7 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
         zeigeLeer();
     }
     pruefeBefehle();
+    zeigeHinweis();
     erstesFeld->select();
 }
 
@@ -170,11 +185,13 @@ void ty_Gedenkfenster::handleEvent(TEvent& event) {
     }
     pruefeBefehle();
     ty_Datumsdialog::handleEvent(event);
+    zeigeHinweis();
     if (event.what != evCommand) return;
     switch (event.command) {
         case cmWeiter: weiter(); break;
         case cmZurueck: zurueck(); break;
         case cmSuchen: suche(); break;
+        case cmJahrestage: waehleRegel(); break;
         case cmLoeschen: loesche(); break;
         case cmErsetzen:
             if (formularEinfuegbar()) ersetze();
@@ -185,6 +202,7 @@ void ty_Gedenkfenster::handleEvent(TEvent& event) {
         default: return;
     }
     clearEvent(event);
+    uebernimmAenderungen(gedenkdatei);
     pruefeBefehle();
 }
 
@@ -202,7 +220,32 @@ void ty_Gedenkfenster::setzeFormular(std::span<const uint8_t, datensatzLaenge> d
     setData(roh);
 }
 
-void ty_Gedenkfenster::zeigeLeer() { setzeFormular(gibDatensatz(leerEintrag())); }
+void ty_Gedenkfenster::zeigeHinweis() {
+    if (!hinweis || !regelzeile) return;
+    ty_Gedenktag e;
+    liesFelder(e, gibFormular());
+    const ty_Jahrestagsregel regel = gedenkdatei.jahrestagsregel();
+    const auto art = ty_Kalenderart(gibMonatsnamenZeile(e.bereich));
+    const std::string text = gibVerlegungshinweis(regel, art, int16_t(e.tag), int16_t(e.monat));
+    const std::string neu = text.empty() ? text : "Hinweis: " + text + ".";
+    if (hinweis->getText() != neu) hinweis->setText(neu);
+    const std::string zeile = "Jahrestage in Jahren ohne ihren Tag: " + gibRegeltext(regel);
+    if (regelzeile->getText() != zeile) regelzeile->setText(zeile);
+}
+
+void ty_Gedenkfenster::waehleRegel() {
+    ty_Jahrestagsregel regel = gedenkdatei.jahrestagsregel();
+    if (!waehleJahrestagsregel(regel)) return;
+    gedenkdatei.setzeJahrestagsregel(regel);
+    zeigeHinweis();
+}
+
+void ty_Gedenkfenster::zeigeLeer() {
+    ty_Gedenktag leer = leerEintrag();
+    leer.tag = vorgabe_.tag;
+    leer.monat = vorgabe_.monat;
+    setzeFormular(gibDatensatz(leer));
+}
 
 bool ty_Gedenkfenster::istAbgelaufen(const ty_Gedenktag& eintrag) const {
     return eintrag.danachLoeschen != 0 && jahr_ > eintrag.bisJahr;
@@ -241,6 +284,11 @@ bool ty_Gedenkfenster::formularEinfuegbar() {
     if (!valid(cmOK)) return false;
     ty_Gedenktag eintrag;
     liesFelder(eintrag, gibFormular());
+    if (const ty_Pruefung tag = pruefeEintragstag(eintrag); !tag.gueltig) {
+        zeigeMeldung(std::string(1, zentriermarke) + "%s", {"Feld \"Tag\": " + tag.meldung}, mfError | mfOKButton);
+        erstesFeld->select();
+        return false;
+    }
     if (!istAbgelaufen(eintrag)) return true;
     // It would be deleted the moment it is shown: the form keeps it for a correction.
     zeigeMeldung(std::string(1, zentriermarke) +
@@ -414,8 +462,9 @@ bool frageSuchart(const ty_Gedenktag& schluessel, const std::string& suchText, t
     return true;
 }
 
-void zeigeGedenkfenster(ty_Gedenkdatei& datei) {
+void zeigeGedenkfenster(ty_Gedenkdatei& datei, ty_Vorgabetag vorgabe) {
     if (!TProgram::deskTop) return;
-    ty_Gedenkfenster fenster(TProgram::deskTop->getExtent(), datei, aktuellesJahr, fehler);
+    ty_Gedenkfenster fenster(TProgram::deskTop->getExtent(), datei, aktuellesJahr, fehler, vorgabe);
     TProgram::deskTop->execView(fenster);
+    uebernimmAenderungen(datei);
 }

@@ -65,6 +65,7 @@ TPalette ty_Zaehler::getPalette() const { return zaehlerPalette; }
 std::string ty_Zaehler::gibText() const {
     // Only the low 16 bits of the total are shown.
     const auto summe = static_cast<uint16_t>(*gesamt);
+    if (summe == 0 && !leertext.empty()) return " " + leertext + " ";
     return " " + titel + " Nr. ~" + std::to_string(position) + "~ von " + std::to_string(summe) + " ";
 }
 

@@ -41,6 +41,8 @@ public:
     int32_t position = 1;
     const int32_t* gesamt;
     std::string titel;
+    // Shown instead of the place while the total is 0 (not stored).
+    std::string leertext;
 };
 
 // The ordinal of an entry among the entries of its day: one byte of data, drawn as a number

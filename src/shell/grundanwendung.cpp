@@ -69,7 +69,8 @@ int ty_Grundanwendung::gibWartezeitMs() const {
 }
 
 void ty_Grundanwendung::idle() {
-    if (schoner && schoner->pruefeSchoner(schonerWartezeit, letzteAktivitaet)) return;
+    // A delay of 0 turns the saver off.
+    if (schoner && schonerWartezeit > 0 && schoner->pruefeSchoner(schonerWartezeit, letzteAktivitaet)) return;
     TApplication::idle();
 }
 

@@ -9,6 +9,9 @@
 #include "shell/laufzeitbericht.h"
 #include "shell/startpruefung.h"
 
+#include "tv/endesignal.h"
+
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -51,6 +54,10 @@ int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, co
         std::cerr << gibTerminalMeldung();
         return 1;
     }
+    if (const ty_Terminaltyp typ = pruefeTerminaltyp(STDOUT_FILENO); typ != ty_Terminaltyp::geeignet) {
+        std::cerr << gibTerminaltypMeldung(typ);
+        return 1;
+    }
 
     englisch = istEnglischVerlangt(parameter);
     installiereMeldungen(englisch);
@@ -70,11 +77,16 @@ int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, co
         }
     }
 
+    // Before the screen is taken over, so that curses leaves these signals to the program.
+    installiereEndesignale();
     std::exception_ptr ausnahme;
+    int endesignal = 0;
     try {
         auto app = std::make_unique<ty_Anwendung>(parameter, umgebung, std::move(dienste));
         try {
             app->run();
+        } catch (const ty_Signalende& ende) {
+            endesignal = ende.signal();
         } catch (...) {
             ausnahme = std::current_exception();
         }
@@ -87,9 +99,13 @@ int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, co
     } catch (const ty_Startabbruch& abbruch) {
         std::cout << abbruch.meldung << std::flush;
         return 0;
+    } catch (const ty_Signalende& ende) {
+        endesignal = ende.signal();
     } catch (...) {
         ausnahme = std::current_exception();
     }
     if (ausnahme) meldeLaufzeitfehler(gibLaufzeitfehlerdaten(ausnahme));
+    // Ended from outside: only an orderly SIGTERM whose set was committed cleanly is a success.
+    if (endesignal != 0) return endesignal == SIGTERM && !ausnahme ? 0 : 1;
     return 0;
 }

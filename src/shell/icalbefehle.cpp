@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "basis/befehle.h"
 #include "basis/meldungen.h"
@@ -21,35 +23,54 @@
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/statuszeile.h"
+#include "tv/cluster.h"
 
 namespace {
 
 // The years of an export: this year and the ten after it.
 constexpr int16_t kJahreVoraus = 10;
 
-// The save dialog of the export, with an OK and a help button; the application opens the help
-// page of its help context.
-std::unique_ptr<TFileDialog> erzeugeExportdialog() {
-    auto dialog = std::make_unique<TFileDialog>("*.ics", "Als iCalendar exportieren", "Datei~n~ame:",
-                                                fdOKButton | fdHelpButton, 0);
-    dialog->helpCtx = hcIcal;
-    return dialog;
-}
+// The save dialog of the export, with an OK and a help button (the application opens the help
+// page of its help context) and, below them, the check box that adds the feasts of the settings.
+// The box's state goes to `mitFesten` whenever the dialog closes with a name.
+class ty_Exportdialog : public TFileDialog {
+public:
+    explicit ty_Exportdialog(bool& mitFesten)
+        : TFileDialog("*.ics", "Als iCalendar exportieren", "Datei~n~ame:", fdOKButton | fdHelpButton, 0),
+          mitFesten_(mitFesten) {
+        helpCtx = hcIcal;
+        feste_ = insert(std::make_unique<TCheckBoxes>(TRect(35, 12, 47, 13), std::vector<std::string>{"~F~este"}));
+        feste_->value = mitFesten ? 1 : 0;
+        fileName->select();
+    }
+
+    bool valid(uint16_t befehl) override {
+        if (!TFileDialog::valid(befehl)) return false;
+        if (befehl != cmCancel) mitFesten_ = feste_->mark(0);
+        return true;
+    }
+
+private:
+    bool& mitFesten_;
+    TCheckBoxes* feste_ = nullptr;
+};
 
 }  // namespace
 
 void exportiereIcal(ty_Anwendung& app) {
     if (!app.gedenkdatei) return;
     std::string name = "TAGMERK.ics";
-    if (speichereUnter(erzeugeExportdialog(), name, "ics") == cmCancel) return;
+    bool mitFesten = false;
+    if (speichereUnter(std::make_unique<ty_Exportdialog>(mitFesten), name, "ics") == cmCancel) return;
     zeigeStatusKontext(hcArbeit);
     const int16_t jahr = aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = int16_t(std::min(jahr + kJahreVoraus, 9999));
     std::ostringstream kalender;
-    const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei.get(), jahr, bisJahr, std::time(nullptr));
+    const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei.get(), jahr, bisJahr, std::time(nullptr),
+                                              mitFesten ? &app.feste.auswahl : nullptr);
     const std::string text = kalender.str();
     try {
-        ersetzeDatei(loeseDateiname(name), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        schreibeAusgabe(loeseDateiname(name), text);
     } catch (const ty_Laufzeitfehler&) {
         fehler.setzeFehler(121, {}, {});
         return;
@@ -77,11 +98,10 @@ void liesIcalEin(ty_Anwendung& app) {
         if (!gelesen) rueckfrage.hinweis(meldung);
     }
     ty_Einlesebericht bericht;
-    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht);
+    bericht.doppelteErfragen = true;
+    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht, rueckfrage);
     std::string text = gibEinlesebericht(*gelesen, bericht.eingelesen) + ".";
-    if (const std::string mangel = bericht.gibUebersprungText(); !mangel.empty()) text += " " + mangel;
-    if (bericht.vorhanden > 0)
-        text += " " + std::to_string(bericht.vorhanden) +
-                (bericht.vorhanden == 1 ? " Eintrag war schon im Satz." : " Einträge waren schon im Satz."_cp);
+    for (const std::string& satz : {bericht.gibUebersprungText(), bericht.gibVorhandenText()})
+        if (!satz.empty()) text += " " + satz;
     rueckfrage.hinweis(text);
 }

@@ -22,6 +22,7 @@ void zeigeJahresliste(ty_Anwendung& app) {
         auto dialog = app.validView(std::make_unique<ty_Datumsdialog>(dmBedingung));
         if (!dialog || fuehreDatumsdialogAus(*dialog, r) == cmCancel) return;
     }
+    app.schliesseOberstesFenster();
     zeigeStatusKontext(hcArbeit);
 
     const auto art = static_cast<ty_Bedingung>(r.art);

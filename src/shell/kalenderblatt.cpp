@@ -10,6 +10,7 @@
 #include "basis/textfenster.h"
 #include "calendar/datumsgruppe.h"
 #include "calendar/kalendertexte.h"
+#include "calendar/tagesbereich.h"
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
 #include "dos/codepage.h"
@@ -52,7 +53,7 @@ constexpr int zCursortag = 11;
 
 constexpr int kSchmaleBreite = 80;
 constexpr int kBreiteBreite = 132;
-constexpr int kFensterhoehe = 20;
+constexpr int kFensterhoehe = 21;
 
 constexpr std::array<std::string_view, 7> wochentagsKuerzel{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
@@ -69,7 +70,7 @@ std::string gibDatumstext(const ty_Datum& d) {
 
 // "15. Nisan 5750"
 std::string gibMonatsdatum(const ty_Datum& d, ty_Kalenderart k) {
-    return std::to_string(d.tag()) + ". " + gibMonatsname(k, d.monat()) + " " + std::to_string(d.jahr());
+    return std::to_string(d.tag()) + ". " + gibMonatsname(k, d.monat(), d.jahr()) + " " + std::to_string(d.jahr());
 }
 
 // The template command of "~A~nderer Tag" on F3, else the first of that menu; 0 for none.
@@ -119,6 +120,13 @@ ty_Gedenkdatei* ty_Blattansicht::gibGedenkdatei() const {
     return app ? app->gedenkdatei.get() : nullptr;
 }
 
+const ty_Festauswahl& ty_Blattansicht::gibFestauswahl() const {
+    static const ty_Festeinstellungen vorgabe;
+    if (eigeneFeste) return eigeneFeste->auswahl;
+    const ty_Anwendung* app = anwendung();
+    return app ? app->feste.auswahl : vorgabe.auswahl;
+}
+
 int ty_Blattansicht::blockbreite() const { return blaetter() == 1 ? size.x : kBreiterBlock; }
 
 int ty_Blattansicht::gitterLinks() const {
@@ -140,7 +148,7 @@ bool gibBlockmonat(ty_Kalenderart k, int32_t cursor, int b, int blaetter, ty_Mon
     monat = gibMonatZuTag(k, cursor);
     if (blaetter == 1) return true;
     monat = gibMonatVersetzt(monat, b - blaetter / 2);
-    if (monat.jahr < 1 || monat.jahr > 9999) return false;
+    if (monat.jahr < gibKleinstesJahr(k) || monat.jahr > gibGroesstesJahr(k)) return false;
     const ty_Monatsblatt blatt(monat);
     return blatt.letzterTag() >= gibErstenBlatttag(k) && blatt.ersterTag() <= gibLetztenBlatttag(k);
 }
@@ -168,7 +176,7 @@ void ty_Blattansicht::zeichneBlatt(const ty_Monatsblatt& blatt, int block, std::
     const int32_t letzter = gibLetztenBlatttag(kalender_);
     const bool mitWochen = kalender_ == kaGregorianisch;
 
-    std::string titel = gibMonatsname(kalender_, m.monat) + " " + std::to_string(m.jahr);
+    std::string titel = gibMonatsname(kalender_, m.monat, m.jahr) + " " + std::to_string(m.jahr);
     if (!mitWochen) titel += "  " + gibSpanne(std::max(blatt.ersterTag(), erster), std::min(blatt.letzterTag(), letzter), "-");
     titel = titel.substr(0, std::size_t(blockbreite()));
     zeilen[zTitel].moveStr(links + (blockbreite() - int(titel.size())) / 2, titel, mapColor(fbTitel));
@@ -178,7 +186,7 @@ void ty_Blattansicht::zeichneBlatt(const ty_Monatsblatt& blatt, int block, std::
     if (mitWochen) zeilen[zKopf].moveStr(gitter - kWochenspalte, " Wo", kopf);
     for (int s = 0; s < 7; ++s) zeilen[zKopf].moveStr(gitter + s * kZellenbreite + 1, wochentagsKuerzel[std::size_t(s)], kopf);
 
-    const ty_Blattmarken marken(blatt, gibGedenkdatei(), heute_);
+    const ty_Blattmarken marken(blatt, gibGedenkdatei(), heute_, &gibFestauswahl());
     for (int r = 0; r < blatt.zeilen() && r < zWochen; ++r) {
         TDrawBuffer& zeile = zeilen[std::size_t(zErsteWoche + r)];
         if (mitWochen) {
@@ -193,13 +201,15 @@ void ty_Blattansicht::zeichneBlatt(const ty_Monatsblatt& blatt, int block, std::
             const ty_Tagesmarken& mk = marken[int16_t(i)];
             uint8_t farbe = fbTag;
             if (mk.sonntag) farbe = fbSonntag;
-            if (mk.fest) farbe = fbFest;
+            if (mk.fest || mk.weiteresFest) farbe = fbFest;
+            // The red days of a printed calendar: a public holiday is red even on a feast.
+            if (mk.feiertag) farbe = fbSonntag;
             if (mk.gedenktag) farbe = fbGedenktag;
             if (mk.heute) farbe = fbHeute;
             if (t.tageszahl == cursor_) farbe = fbCursor;
             std::string zelle = std::to_string(t.tag);
             if (zelle.size() < 2) zelle.insert(0, " ");
-            zelle = " " + zelle + (mk.gedenktag ? "*" : mk.fest ? "+" : " ");
+            zelle = " " + zelle + (mk.gedenktag ? "*" : mk.hatFest() ? "+" : " ");
             zeile.moveStr(gitter + s * kZellenbreite, zelle, mapColor(farbe));
         }
     }
@@ -212,7 +222,9 @@ void ty_Blattansicht::zeichneLegende(TDrawBuffer& zeile) const {
     };
     const std::array<ty_Probe, 5> proben{{
         {" heute ", fbHeute},
-        {kalender_ == kaJuedisch ? " Sabbat, Sonntag " : " Sonntag ", fbSonntag},
+        {std::string(kalender_ == kaJuedisch ? " Sabbat, Sonntag" : " Sonntag") +
+             (gibFestauswahl().land.empty() ? " " : ", Feiertag "),
+         fbSonntag},
         {" Fest + ", fbFest},
         {" Gedenktag * ", fbGedenktag},
         {" Cursor ", fbCursor},
@@ -247,6 +259,9 @@ void ty_Blattansicht::zeichneCursortag(std::vector<TDrawBuffer>& zeilen) const {
     const std::size_t umbruch = name.find("\r\n");
     texte.push_back(name.substr(0, umbruch));
     texte.push_back(umbruch == std::string::npos ? std::string() : name.substr(umbruch + 2));
+    std::string feste;
+    for (const ty_Fest& f : gibBlattfeste(cursor_, cursor_, gibFestauswahl())) feste += (feste.empty() ? "" : "; ") + gibFesttext(f);
+    texte.push_back(feste);
     std::string gedenken;
     if (ty_Gedenkdatei* datei = gibGedenkdatei()) {
         for (const std::string& t : gibGedenktage(*datei, cursor_)) gedenken += (gedenken.empty() ? "" : "; ") + t;
@@ -336,9 +351,14 @@ void ty_Blattansicht::handleEvent(TEvent& event) {
 
 // --- the window
 
+namespace {
+
+int gibBlattbreite(int desktopBreite) { return desktopBreite >= kBreiteBreite ? kBreiteBreite : kSchmaleBreite; }
+
+}  // namespace
+
 ty_Kalenderblatt::ty_Kalenderblatt(ty_Kalenderart kalender, int32_t tageszahl, int desktopBreite)
-    : ty_Kalenderblatt(ty_Zustand{TRect(0, 0, desktopBreite >= kBreiteBreite ? kBreiteBreite : kSchmaleBreite, kFensterhoehe),
-                                  kalender, tageszahl}) {
+    : ty_Kalenderblatt(ty_Zustand{TRect(0, 0, gibBlattbreite(desktopBreite), kFensterhoehe), kalender, tageszahl}) {
     options |= ofCentered;
 }
 
@@ -346,6 +366,7 @@ ty_Kalenderblatt::ty_Kalenderblatt(const ty_Zustand& zustand) : ty_Dialog(zustan
     helpCtx = hcKalenderblatt;
     const int breite = size.x;
     auto k = std::make_unique<ty_Artknoepfe>(TRect(1, 1, breite - 1, 2), kalendernamen());
+    k->growMode = gfGrowHiX;
     k->value = uint32_t(zustand.kalender);
     k->sel = int(zustand.kalender);
     knoepfe = insert(std::move(k));
@@ -376,6 +397,21 @@ void ty_Kalenderblatt::store(TStream& s) const {
     for (int v : {r.a.x, r.a.y, r.b.x, r.b.y}) s.schreibeInteger(int16_t(v));
     s.schreibeWort(uint16_t(ansicht->kalender()));
     s.schreibeLong(ansicht->cursor());
+}
+
+void ty_Kalenderblatt::calcBounds(TRect& bounds, TPoint delta) {
+    ty_Dialog::calcBounds(bounds, delta);
+    if (!owner) return;
+    const int breite = gibBlattbreite(owner->size.x);
+    if (bounds.b.x - bounds.a.x == breite) return;
+    bounds.a.x = std::max((owner->size.x - breite) / 2, 0);
+    bounds.b.x = bounds.a.x + breite;
+}
+
+void ty_Kalenderblatt::changeBounds(const TRect& bounds) {
+    ty_Dialog::changeBounds(bounds);
+    // The cursor cell moves with the number of months shown side by side.
+    ansicht->setzeCursor(ansicht->cursor());
 }
 
 TPalette ty_Kalenderblatt::getPalette() const {

@@ -10,6 +10,7 @@
 
 #include "basis/hilfedialog.h"
 #include "calendar/monatsblatt.h"
+#include "templates/festeinstellungen.h"
 #include "tv/view.h"
 
 class ty_Anwendung;
@@ -21,8 +22,8 @@ inline constexpr uint16_t stKalenderblatt = 1012;
 // The grid, the legend and the lines of the cursor day; it fills the window below the buttons.
 class ty_Blattansicht : public TView {
 public:
-    // Rows of the view: title, weekdays, six weeks, legend and the five lines of the cursor day.
-    static constexpr int hoehe = 16;
+    // Rows of the view: title, weekdays, six weeks, legend and the six lines of the cursor day.
+    static constexpr int hoehe = 17;
 
     ty_Blattansicht(const TRect& grenzen, ty_Kalenderart kalender, int32_t tageszahl);
 
@@ -41,6 +42,8 @@ public:
     // A set of its own whose memorial days are marked; without one, the application's open set
     // at the time of drawing (it may be switched while the sheet is open).
     ty_Gedenkdatei* eigeneDatei = nullptr;
+    // Settings of the feasts of its own; without them, the application's (or the defaults).
+    const ty_Festeinstellungen* eigeneFeste = nullptr;
 
 private:
     // Draws the month at block `block` (0 = the left one) of the view.
@@ -48,6 +51,7 @@ private:
     void zeichneLegende(TDrawBuffer& zeile) const;
     void zeichneCursortag(std::vector<TDrawBuffer>& zeilen) const;
     ty_Gedenkdatei* gibGedenkdatei() const;
+    const ty_Festauswahl& gibFestauswahl() const;
     int blockbreite() const;
     int gitterLinks() const;
     // The cursor day in a window of the template of "~A~nderer Tag".
@@ -72,6 +76,10 @@ public:
     // The Details template commands show the cursor day; Esc closes the window.
     void handleEvent(TEvent& event) override;
     TPalette getPalette() const override;
+    // A resized desktop lays the sheet out again: 132 columns and three months from 132 columns
+    // of desktop on, else 80, centred.
+    void calcBounds(TRect& bounds, TPoint delta) override;
+    void changeBounds(const TRect& bounds) override;
 
     ty_Blattansicht* ansicht = nullptr;
     ty_Artknoepfe* knoepfe = nullptr;

@@ -1,7 +1,9 @@
 #include "shell/mustermenue.h"
+#include "shell/palette.h"
 
 #include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
+#include "templates/festeinstellungen.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"
 #include "tv/program.h"
@@ -71,6 +73,7 @@ void wendeEinstellungenAn(ty_Musterstand& stand) {
             break;
     }
     stand.sommerzeitAutomatisch = gibZeichenAn(zeile, p + 2) == '+';
+    if (stand.schonerWartezeit) *stand.schonerWartezeit = gibSchonerWartezeit(zeile);
 }
 
 }  // namespace
@@ -85,6 +88,7 @@ bool baueMusterMenue(ty_Musterstand& stand) {
 
     stand.letzterBefehl = cmMusterErster - 1;
     for (std::size_t i = 1; i < datei.size(); ++i) {
+        if (istFestzeile(datei[i])) continue;
         const uint16_t befehl = ++stand.letzterBefehl;
         if (befehl > cmMusterLetzter) break;
         const std::string& zeile = datei[i];

@@ -22,6 +22,8 @@ struct ty_Musterstand {
     // The application's setzePalette; farbeMoeglich as the application found it at start.
     std::function<bool(int16_t)> setzePalette;
     bool farbeMoeglich = false;
+    // The screen saver's delay that the settings line gives; none: not kept.
+    int32_t* schonerWartezeit = nullptr;
 };
 
 // Checks the configuration; when complete, applies the settings line and builds the template

@@ -32,7 +32,7 @@ std::unique_ptr<ty_Dialog> baueSommerzeitDialog() {
 // The settings line with the new switch. The screen-mode letter stays the one the line holds, so a
 // terminal without colours does not turn the user's "F" into another mode.
 std::string gibNeueEinstellungszeile(const std::string& bisher) {
-    std::string zeile = gibEinstellungszeile(TProgram::appPalette, sommerzeitAutomatisch);
+    std::string zeile = gibEinstellungszeile(TProgram::appPalette, sommerzeitAutomatisch, gibSchonerWartezeit(bisher));
     const std::size_t doppelpunkt = bisher.find(':');
     if (doppelpunkt == std::string::npos || doppelpunkt + 1 >= bisher.size()) return zeile;
     const char buchstabe = static_cast<char>(std::toupper(static_cast<unsigned char>(bisher[doppelpunkt + 1])));

@@ -5,14 +5,24 @@
 #include "dos/codepage.h"
 #include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
+#include "templates/festeinstellungen.h"
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/events.h"
 #include "tv/program.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace {
+
+// The name column shows eight characters; a longer name shows its first seven and a mark that
+// it goes on.
+std::string gibNamensanzeige(const std::string& datei) {
+    if (datei.size() <= kNamensspalten) return datei;
+    return datei.substr(0, kNamensspalten - 1) + "»"_cp;
+}
 
 constexpr int kSeitenBreite = 75;
 constexpr int kSeitenHoehe = 18;
@@ -110,8 +120,9 @@ ty_Tabellenseite::ty_Tabellenseite(ty_Zeilenleser& datei, const std::string& tit
         if (istLeerzeile(zeile)) continue;
         const ty_Musterzeile teile = zerlegeMusterzeile(zeile);
         ty_Reihe reihe{};
+        reihe.datei = teile.datei;
         auto befehl = feld(11, y, 26, 13, teile.befehl, std::make_unique<ty_BefehlPruefer>());
-        reihe.name = insert(std::make_unique<TLabel>(TRect(1, y, 10, y + 1), teile.datei, befehl.get()));
+        reihe.name = insert(std::make_unique<TLabel>(TRect(1, y, 10, y + 1), gibNamensanzeige(teile.datei), befehl.get()));
         reihe.befehl = insert(std::move(befehl));
         reihe.menue = insert(feld(27, y, 40, 11, teile.menuename, std::make_unique<ty_MenuePruefer>()));
         reihe.taste = insert(feld(41, y, 46, 3, teile.taste, std::make_unique<ty_TastenPruefer>(this)));
@@ -153,9 +164,8 @@ void ty_Tabellenseite::handleEvent(TEvent& event) {
 void ty_Tabellenseite::schreibeZeilen(std::vector<std::string>& ausgabe) const {
     if (seitenNummer == 1) ausgabe.push_back(kopfzeile);
     for (const ty_Reihe& reihe : reihen_)
-        ausgabe.push_back(fuelle(reihe.name->getText(), 9) + fuelle(reihe.befehl->text(), 14) +
-                          fuelle(reihe.menue->text(), 12) + fuelle(reihe.taste->text(), 4) +
-                          reihe.erklaerung->text());
+        ausgabe.push_back(setzeMusterzeile({reihe.datei, reihe.befehl->text(), ' ', reihe.menue->text(),
+                                            reihe.taste->text(), reihe.erklaerung->text()}));
 }
 
 std::vector<TInputLine*> ty_Tabellenseite::eingabefelder() const {
@@ -166,7 +176,13 @@ std::vector<TInputLine*> ty_Tabellenseite::eingabefelder() const {
 }
 
 uint16_t bearbeiteTabelle(std::string_view dateiname, const ty_Seitenfabrik& erzeuge) {
-    ty_Zeilenleser datei(liesTextzeilen(dateiname));
+    // The settings of the feasts are no row of the table; they are written back behind it.
+    std::vector<std::string> gelesen = liesTextzeilen(dateiname);
+    const auto festzeile = std::find_if(gelesen.begin(), gelesen.end(), [](const std::string& z) { return istFestzeile(z); });
+    const std::optional<ty_Festeinstellungen> feste =
+        festzeile == gelesen.end() ? std::nullopt : std::optional(liesFestzeile(*festzeile));
+    std::erase_if(gelesen, [](const std::string& z) { return istFestzeile(z); });
+    ty_Zeilenleser datei(std::move(gelesen));
     const TRect grenzen(0, 0, kSeitenBreite, kSeitenHoehe);
     std::vector<std::unique_ptr<ty_Tabellenseite>> seiten;
     for (int k = 1; !datei.amEnde(); ++k) {
@@ -193,6 +209,7 @@ uint16_t bearbeiteTabelle(std::string_view dateiname, const ty_Seitenfabrik& erz
     if (ergebnis == cmOK) {
         std::vector<std::string> zeilen;
         for (const auto& seite : seiten) seite->schreibeZeilen(zeilen);
+        if (feste) setzeFestzeile(zeilen, *feste);
         schreibeTextzeilen(dateiname, zeilen);
     }
     return ergebnis;

@@ -78,6 +78,7 @@ public:
 
 private:
     struct ty_Reihe {
+        std::string datei;  // the template name, whole
         TLabel* name;
         TInputLine* befehl;
         TInputLine* menue;

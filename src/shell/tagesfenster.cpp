@@ -7,10 +7,9 @@
 ty_Tagesfenster::ty_Tagesfenster(std::string titel, uint16_t puffer)
     : ty_Textfenster(std::move(titel), 0, sbVertical | sbHandleKeyboard, puffer) {}
 
-void ty_Tagesfenster::merke(uint16_t neuesMuster, int32_t neuerTag, bool neuVonOben) {
+void ty_Tagesfenster::merke(uint16_t neuesMuster, int32_t neuerTag) {
     muster = neuesMuster;
     tageszahl = neuerTag;
-    vonOben = neuVonOben;
 }
 
 void ty_Tagesfenster::handleEvent(TEvent& event) {
@@ -35,10 +34,10 @@ void ty_Tagesfenster::zeigeTagVersetzt(int schritte) {
     app->setzeTag(neu);
     title = app->eingabe.gibTitel();
     anzeige->leere();
-    if (const uint16_t nummer = app->schreibeMuster(muster, *this)) {
-        app->zeigeMusterfehler(muster, nummer);
+    const uint16_t neuesMuster = app->gibMusterFuerTag(muster);
+    if (const uint16_t nummer = app->schreibeMuster(neuesMuster, *this)) {
+        app->zeigeMusterfehler(neuesMuster, nummer);
         return;
     }
-    if (vonOben) anzeige->scrollTo(0, 0);
     drawView();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The day window of the templates: a text window that knows the template and the day it shows,
-// so that "+" and "-" (and Ctrl-Right, Ctrl-Left) show the next and the previous day with the
-// same template in the same window.
+// so that "+" and "-" (and Ctrl-Right, Ctrl-Left) show the next and the previous day in the same
+// window: with the same template, or for a Heute page with the Anderer Tag page, since the Heute
+// page speaks of today.
 #include <cstdint>
 #include <string>
 
@@ -15,13 +16,11 @@ public:
     void handleEvent(TEvent& event) override;
     // Notes the template and the day just rendered into the window (template 0: none, as in
     // the year lists, which know no next day).
-    void merke(uint16_t muster, int32_t tageszahl, bool vonOben);
+    void merke(uint16_t muster, int32_t tageszahl);
     // Renders the day `schritte` days later (earlier for a negative number), from 1 January 3
     // to 31 December 9999; it becomes the day shown.
     void zeigeTagVersetzt(int schritte);
 
     uint16_t muster = 0;
     int32_t tageszahl = 0;
-    // Details windows show the beginning of their text, the others its end.
-    bool vonOben = false;
 };

@@ -5,6 +5,8 @@
 #include "basis/textfenster.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "dos/dateischreiben.h"
+#include "dos/laufzeitfehler.h"
 #include "memorial/uebersicht.h"
 #include "shell/anwendung.h"
 #include "shell/dateidialog.h"
@@ -17,7 +19,6 @@
 #include "tv/scrollbar.h"
 #include "tv/statictext.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -78,6 +79,7 @@ void zeigeUebersicht(ty_Anwendung& app) {
     if (!app.gedenkdatei) return;
     uint16_t optionen = uebersichtStandard;
     if (!waehleOptionen(optionen)) return;
+    app.schliesseOberstesFenster();
     auto neu = app.validView(std::make_unique<ty_Textfenster>("Übersicht über die Gedenktage"_cp,
                                                               sbHorizontal | sbHandleKeyboard,
                                                               sbVertical | sbHandleKeyboard, uebersichtPuffer));
@@ -86,6 +88,7 @@ void zeigeUebersicht(ty_Anwendung& app) {
     app.textfenster = fenster;
     schreibeUebersicht(fenster->ausgabe, optionen, *app.gedenkdatei, fehler);
     fenster->ausgabe.flush();
+    fenster->anzeige->scrollTo(0, 0);
 }
 
 void speichereUebersicht(ty_Anwendung& app) {
@@ -94,16 +97,16 @@ void speichereUebersicht(ty_Anwendung& app) {
     std::string name = "*.txt";
     auto dialog = app.validView(std::make_unique<ty_Uebersichtsdialog>(optionen));
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
+    app.schliesseOberstesFenster();
     zeigeStatusKontext(hcArbeit);
-    std::ofstream datei;
-    if (!oeffneZumSchreiben(datei, loeseDateiname(name))) {
-        fehler.setzeFehler(121, {}, {});
-        return;
-    }
     // The overview is made in code page 437 and written in UTF-8.
     std::ostringstream text;
     schreibeUebersicht(text, optionen, *app.gedenkdatei, fehler);
-    datei << cp437ZuUtf8(text.view());
+    try {
+        schreibeAusgabe(loeseDateiname(name), cp437ZuUtf8(text.view()));
+    } catch (const ty_Laufzeitfehler&) {
+        fehler.setzeFehler(121, {}, {});
+    }
 }
 
 void speichereFenstertext(ty_Anwendung& app) {

@@ -6,6 +6,7 @@
 #include "calendar/kirchenjahr.h"
 #include "calendar/liturgisch.h"
 #include "calendar/tagesfunktionen.h"
+#include "dos/codepage.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
 
@@ -70,20 +71,42 @@ std::string gibLiturgischenNamen(int32_t tageszahl, ty_Kalenderart rechnung) {
     return name;
 }
 
-std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
-    std::vector<std::string> texte;
+void fuerJedenGedenktag(ty_Gedenkdatei& datei, int32_t tageszahl, const std::function<void(const ty_Gedenktag&)>& tue) {
     const ty_Datumsgruppe gruppe(tageszahl);
     for (ty_Kalenderart art : gedenkkalender) {
-        const ty_Datum* d = waehleTagDerGruppe(datei, gruppe, art);
-        if (!d) continue;
-        fuerJedenHeutigenEintrag(datei, d->jahr(), art,
-                                 [&](int32_t, const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
+        const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
+        if (!heute) continue;
+        fuerJedenHeutigenEintrag(datei, *heute, art,
+                                 [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag&) { tue(e); });
     }
     datei.stelleEin(false);
+}
+
+std::vector<std::string> gibGedenktage(ty_Gedenkdatei& datei, int32_t tageszahl) {
+    std::vector<std::string> texte;
+    fuerJedenGedenktag(datei, tageszahl, [&](const ty_Gedenktag& e) { texte.push_back(e.beschreibung); });
     return texte;
 }
 
-ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* datei, int32_t heute) {
+std::vector<ty_Fest> gibBlattfeste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
+    ty_Festauswahl ohneKirchliche = auswahl;
+    ohneKirchliche.kirchlich = false;
+    return gibFeste(von, bis, ohneKirchliche);
+}
+
+std::string gibFesttext(const ty_Fest& fest) {
+    switch (fest.art) {
+        case ty_Festart::gesetzlich: return "Feiertag: " + fest.name;
+        case ty_Festart::juedisch: return "Jüdisches Fest: "_cp + fest.name;
+        case ty_Festart::islamisch: return "Islamisches Fest: " + fest.name;
+        case ty_Festart::koptisch: return "Koptisches Fest: " + fest.name;
+        case ty_Festart::kirchlich: break;
+    }
+    return "Fest: " + fest.name;
+}
+
+ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* datei, int32_t heute,
+                               const ty_Festauswahl* auswahl) {
     ty_Festrechner fest(gibFestrechnung(blatt.monat().kalender));
     const bool juedisch = blatt.monat().kalender == kaJuedisch;
     for (int16_t i = 0; i < blatt.anzahl(); ++i) {
@@ -93,7 +116,19 @@ ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* date
         m.sonntag = t.wochentag == wtSonntag || (juedisch && t.wochentag == wtSamstag);
         m.fest = fest.istFest(t.tageszahl);
     }
+    if (auswahl) {
+        feste_ = gibBlattfeste(blatt.ersterTag(), blatt.letzterTag(), *auswahl);
+        markiereFeste(blatt);
+    }
     if (datei) markiereGedenktage(blatt, *datei);
+}
+
+void ty_Blattmarken::markiereFeste(const ty_Monatsblatt& blatt) {
+    for (const ty_Fest& f : feste_) {
+        ty_Tagesmarken& m = marken_[std::size_t(blatt.indexVon(f.tageszahl))];
+        if (f.art == ty_Festart::gesetzlich) m.feiertag = true;
+        else m.weiteresFest = true;
+    }
 }
 
 void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkdatei& datei) {
@@ -108,8 +143,8 @@ void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkda
             ty_Tagesmarken& m = marken_[std::size_t(blatt.indexVon(j))];
             if (m.gedenktag) continue;
             const ty_Monat& monat = anderes.monat();
-            datei.waehleTag(anderes[anderes.indexVon(j)].tag, monat.monat);
-            fuerJedenHeutigenEintrag(datei, monat.jahr, art, [&](int32_t, const ty_Gedenktag&) { m.gedenktag = true; });
+            const ty_Jahrestag heute{anderes[anderes.indexVon(j)].tag, monat.monat, monat.jahr};
+            fuerJedenHeutigenEintrag(datei, heute, art, [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { m.gedenktag = true; });
         }
     }
     datei.stelleEin(false);

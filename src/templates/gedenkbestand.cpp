@@ -21,6 +21,7 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
     b.bisJahr = e.bisJahr;
     b.bereich = e.bereich;
     b.bedeutung = e.bedeutung;
+    b.vorausTage = e.vorausTage;
     b.beschreibung = e.beschreibung;
     b.bedeutungText = alsWert(gibBedeutungsKurzform(e.bedeutung));
     b.bereichText = alsWert(gibBereichsKurzform(e.bereich));
@@ -33,12 +34,29 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
     return b;
 }
 
-// The texts the constructor made, cut as a list inserts them.
-ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art) {
-    return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
+// The texts the constructor made, cut as a list inserts them; an announcement with those of the
+// day it is kept on.
+ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art, const ty_Jahrestag* gehalten,
+                          std::string& tag, std::string& monat) {
+    if (!gehalten) return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
+    return {e.gibTagtext(*gehalten, tag), e.gibMonatstext(*gehalten, art, monat), e.bedeutungText, e.bereichText,
+            e.beschreibungText};
 }
 
 }  // namespace
+
+std::string_view ty_Bestandseintrag::gibTagtext(const ty_Jahrestag& gehalten, std::string& ersatz) const {
+    if (gehalten.tag == tag) return tagText;
+    ersatz = std::to_string(gehalten.tag);
+    return ersatz;
+}
+
+std::string_view ty_Bestandseintrag::gibMonatstext(const ty_Jahrestag& gehalten, int16_t art,
+                                                   std::string& ersatz) const {
+    if (gehalten.monat == monat) return monatText[std::size_t(art)];
+    ersatz = alsWert(::gibMonatstext(gehalten.monat, art));
+    return ersatz;
+}
 
 ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
     std::unordered_map<int32_t, int32_t> nachSatz;
@@ -57,14 +75,30 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
             ty_Tageszelle& zelle = zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
             datei.waehleTag(tag, monat);
             datei.inhalte().fuerJedenSatz([&](int32_t n) { zelle.heute.push_back(eintragVon(n)); });
-            ty_Nexus& verweise = datei.verweise();
-            verweise.fuerJedenSatz([&](int32_t v) {
-                verweise.lies(v);
-                zelle.bald.push_back(eintragVon(lies32(verweise.inhalt(), 0)));
-            });
         }
     }
     datei.stelleEin(false);
+    regel_ = datei.jahrestagsregel();
+    for (const ty_Bestandseintrag& b : eintraege_) {
+        for (int16_t art = 0; art < int16_t(hoechsteVoraus_.size()); ++art) {
+            if (!passtZuKalender(art, b.bereich)) continue;
+            int16_t& hoechste = hoechsteVoraus_[std::size_t(art)];
+            hoechste = int16_t(std::min<int32_t>(hoechsteVorausTage, std::max<int32_t>(hoechste, gibVorausTage(b.vorausTage))));
+        }
+    }
+}
+
+void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde) const {
+    funde.clear();
+    if (art < 0 || art > 2) return;
+    const auto zellen = [this](int32_t tag, int32_t monat, const auto& besuch) {
+        for (int32_t i : zelle(tag, monat).heute) besuch(i, eintraege_[std::size_t(i)]);
+    };
+    const auto merke = [&](int32_t i, const ty_Bestandseintrag&, const ty_Jahrestag& tag) {
+        funde.push_back({i, tag});
+    };
+    if (bald) besucheAngekuendigte(regel_, heute, art, hoechsteVoraus_[std::size_t(art)], zellen, merke);
+    else besucheGehaltene(regel_, heute, art, zellen, merke);
 }
 
 const ty_Gedenkbestand::ty_Tageszelle& ty_Gedenkbestand::zelle(int32_t tag, int32_t monat) const {
@@ -72,32 +106,39 @@ const ty_Gedenkbestand::ty_Tageszelle& ty_Gedenkbestand::zelle(int32_t tag, int3
     return zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
 }
 
-void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) { gewaehlt_ = &zelle(tag, monat); }
+void ty_Gedenkbestand::waehleTag(int16_t tag, int16_t monat) {
+    tag_ = tag;
+    monat_ = monat;
+}
 
 void ty_Gedenkbestand::listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
-    for (int32_t i : gewaehlt_->heute) {
-        const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (e.qualifiziert(jahr, art))
-            fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::heute, kTextHoechstlaenge);
+    enden_.clear();
+    sammle(false, {tag_, monat_, jahr}, art, funde_);
+    std::string tag, monat;
+    for (const ty_Fund& f : funde_) {
+        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(f.nummer)], art, nullptr, tag, monat),
+                        ty_Listenvariable::heute, kTextHoechstlaenge);
+        enden_.push_back(liste_.size());
     }
-    liste.setze(liste_);
+    liste.setzeEintraege(liste_, enden_);
 }
 
 void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     liste_.clear();
-    for (int32_t i : gewaehlt_->bald) {
-        const ty_Bestandseintrag& e = eintraege_[std::size_t(i)];
-        if (e.qualifiziert(jahr, art))
-            fuegeEintragEin(liste_, muster, werteVon(e, art), ty_Listenvariable::bald, kTextHoechstlaenge);
+    enden_.clear();
+    sammle(true, {tag_, monat_, jahr}, art, funde_);
+    std::string tag, monat;
+    for (const ty_Fund& f : funde_) {
+        fuegeEintragEin(liste_, muster, werteVon(eintraege_[std::size_t(f.nummer)], art, &f.gehalten, tag, monat),
+                        ty_Listenvariable::bald, kTextHoechstlaenge);
+        enden_.push_back(liste_.size());
     }
-    liste.setze(liste_);
+    liste.setzeEintraege(liste_, enden_);
 }
 
 void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
                                         int16_t art) {
-    const bool gefunden = std::any_of(gewaehlt_->bald.begin(), gewaehlt_->bald.end(), [&](int32_t i) {
-        return eintraege_[std::size_t(i)].qualifiziert(jahr, art);
-    });
-    liste.setze(gefunden ? muster : std::string_view());
+    sammle(true, {tag_, monat_, jahr}, art, funde_);
+    liste.setze(funde_.empty() ? std::string_view() : muster);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The memorial days of a set read once into memory, for renderings of many days: every day
-// cell's entries and announcements in chain order, looked up directly by day and month. As a
+// cell's entries in chain order, looked up directly by day and month. As a
 // ty_Gedenkquelle it produces the lists exactly as the open set does.
 #include <array>
 #include <cstdint>
@@ -20,12 +20,18 @@ struct ty_Bestandseintrag {
     int32_t bisJahr = 0;
     int32_t bereich = 0;
     int32_t bedeutung = 0;
+    int32_t vorausTage = 0;
     std::string beschreibung;  // as stored
     // The values of the entry variables as a list inserts them (cut to 120 characters).
     std::string bedeutungText, bereichText, beschreibungText, tagText;
     std::array<std::string, 3> monatText;  // "$Gedenktag.Monat$" by calendar kind 0..2
     // True when a value holds a "$", which a later replacement could take for a name.
     bool mitDollar = false;
+
+    // "$Gedenktag.Tag$" and "$Gedenktag.Monat$" of an announcement kept on the day `gehalten`:
+    // the texts made for the entry's own day, else those of that day (in `ersatz`).
+    std::string_view gibTagtext(const ty_Jahrestag& gehalten, std::string& ersatz) const;
+    std::string_view gibMonatstext(const ty_Jahrestag& gehalten, int16_t art, std::string& ersatz) const;
 
     bool qualifiziert(int16_t jahr, int16_t art) const { return ::qualifiziert(vonJahr, bisJahr, bereich, jahr, art); }
 };
@@ -35,12 +41,24 @@ public:
     // Reads every day cell of the open set; the set is left on its current entry.
     explicit ty_Gedenkbestand(ty_Gedenkdatei& datei);
 
-    // The day's entries (heute) and announcements (bald), as indices into eintraege().
+    // The day's entries in chain order, as indices into eintraege().
     struct ty_Tageszelle {
-        std::vector<int32_t> heute, bald;
+        std::vector<int32_t> heute;
     };
     const ty_Tageszelle& zelle(int32_t tag, int32_t monat) const;
     const std::vector<ty_Bestandseintrag>& eintraege() const { return eintraege_; }
+    ty_Jahrestagsregel jahrestagsregel() const { return regel_; }
+
+    // An entry of a list: its index into eintraege() and, for an announcement, the day it is
+    // kept on.
+    struct ty_Fund {
+        int32_t nummer = 0;
+        ty_Jahrestag gehalten;
+    };
+    // The entries that the lists of the day `heute` of calendar `art` show, found as the open set
+    // finds them (besucheGehaltene, besucheAngekuendigte): kept on the day, or announced on it
+    // (bald). `funde` is emptied first.
+    void sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde) const;
 
     void waehleTag(int16_t tag, int16_t monat) override;
     void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
@@ -51,8 +69,15 @@ public:
 private:
     static constexpr int kMonate = 13, kTage = 31;
     std::vector<ty_Bestandseintrag> eintraege_;
+    ty_Jahrestagsregel regel_ = ty_Jahrestagsregel::feiern;
+    // The longest notice of the entries of each calendar kind 0..2: how far announcements look.
+    std::array<int16_t, 3> hoechsteVoraus_{};
+    // The day chosen by waehleTag.
+    int16_t tag_ = 0;
+    int16_t monat_ = 0;
+    std::vector<ty_Fund> funde_;
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
-    const ty_Tageszelle* gewaehlt_ = &leer_;
     std::string liste_;
+    std::vector<std::size_t> enden_;
 };

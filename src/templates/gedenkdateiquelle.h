@@ -2,6 +2,7 @@
 // The open set of memorial days as the source of a template's memorial-day lists.
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "templates/gedenkquelle.h"
@@ -20,6 +21,10 @@ public:
 
 private:
     ty_Gedenkdatei& datei_;
+    // The day chosen by waehleTag, in the calendar of the lists that follow.
+    int16_t tag_ = 0;
+    int16_t monat_ = 0;
     // The list is built here and then copied into the rendering's text area.
     std::string liste_;
+    std::vector<std::size_t> enden_;
 };

@@ -19,6 +19,7 @@ void ty_Musterdatei::verarbeite(std::string_view dateiName, std::ostream& ausgab
 void ty_Musterdatei::verarbeiteText(std::string_view vorlage, std::ostream& ausgabe,
                                     const ty_Datumsgruppe& gruppe, ty_Gedenkquelle* speicher) {
     ladeText(vorlage);
+    weggelassen_ = 0;
     for (const ty_Variable& variable : variablenTabelle()) {
         if (variable.liste) ersetzeGedenkliste(variable, gruppe, speicher);
         else ersetzeVariable(variable, gruppe);
@@ -44,7 +45,7 @@ void ty_Musterdatei::ersetzeVariable(const ty_Variable& variable, const ty_Datum
         std::string_view::npos)
         return;
     wert_.clear();
-    variable.wert(gruppe, variable.art, wert_);
+    berechneWert(variable, gruppe, feste_, wert_);
     ersetze(name, wert_);
 }
 
@@ -81,10 +82,40 @@ void ty_Musterdatei::ersetzeListe(std::string_view name, ty_Listenart erzeuger,
             }
         }
 
+        const std::string_view rest = text_.text().substr(ende);
         arbeit_.setze(text_.text().substr(0, anfang));
-        arbeit_.haengeAn(liste_.text());
+        haengeListeAn(muster, kTextHoechstlaenge - std::min(kTextHoechstlaenge, anfang + rest.size()));
         ab = arbeit_.laenge();
-        arbeit_.haengeAn(text_.text().substr(ende));
+        arbeit_.haengeAn(rest);
         text_.tausche(arbeit_);
     }
+}
+
+namespace {
+
+// The line that stands for the entries of a list the page cannot hold.
+std::string gibWeitereZeile(std::size_t anzahl, std::string_view zeilenende) {
+    return "... und " + std::to_string(anzahl) + (anzahl == 1 ? " weiterer Gedenktag" : " weitere Gedenktage") +
+           std::string(zeilenende);
+}
+
+}  // namespace
+
+// The list, or as many of its entries as leave room for the rest of the page and a line that
+// counts the others.
+void ty_Musterdatei::haengeListeAn(std::string_view muster, std::size_t platz) {
+    const std::string_view liste = liste_.text();
+    const auto enden = liste_.eintragsenden();
+    const std::size_t alle = liste_.eintragszahl();
+    if (alle == 0 || (enden.size() == alle && liste.size() <= platz)) {
+        arbeit_.haengeAn(liste);
+        return;
+    }
+    const std::string_view zeilenende = muster.ends_with("\r\n") ? "\r\n" : muster.ends_with('\n') ? "\n" : "";
+    std::size_t gezeigt = enden.size();
+    auto laengeMit = [&](std::size_t n) { return (n == 0 ? 0 : enden[n - 1]) + gibWeitereZeile(alle - n, zeilenende).size(); };
+    while (gezeigt > 0 && laengeMit(gezeigt) > platz) --gezeigt;
+    arbeit_.haengeAn(liste.substr(0, gezeigt == 0 ? 0 : enden[gezeigt - 1]));
+    arbeit_.haengeAn(gibWeitereZeile(alle - gezeigt, zeilenende));
+    weggelassen_ += alle - gezeigt;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/datumsgruppe.h"
+#include "templates/festeinstellungen.h"
 #include "templates/gedenkquelle.h"
 #include "templates/textbereich.h"
 #include "templates/variablen.h"
@@ -41,9 +42,16 @@ public:
                       int16_t jahr, int16_t art);
 
     std::string_view text() const { return text_.text(); }
+    // How many memorial days the last rendering left out of its lists because the page (at most
+    // 16,382 characters) could not hold them; a line "... und N weitere Gedenktage" stands for them.
+    std::size_t weggelassen() const { return weggelassen_; }
+
+    // The settings of the feasts that the renderings follow; the defaults until set.
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = ty_Festumfeld(einstellungen); }
 
 private:
     void ladeText(std::string_view vorlage);
+    void haengeListeAn(std::string_view muster, std::size_t platz);
     // Replaces a value variable, computing its value only when its name occurs.
     void ersetzeVariable(const ty_Variable& variable, const ty_Datumsgruppe& gruppe);
     // A list variable; the day's chains are selected before the first list of a calendar and
@@ -56,4 +64,6 @@ private:
     ty_Textbereich liste_;
     std::string wert_;
     int16_t laenge_ = 0;
+    ty_Festumfeld feste_;
+    std::size_t weggelassen_ = 0;
 };

@@ -9,6 +9,14 @@ void ty_Textbereich::haengeAn(std::string_view stueck) {
     inhalt_.append(stueck.substr(0, std::min(frei, stueck.size())));
 }
 
+void ty_Textbereich::setzeEintraege(std::string_view liste, std::span<const std::size_t> enden) {
+    setze(liste);
+    eintragszahl_ = enden.size();
+    // An entry that ends at the capacity may have been cut: only shorter ones are whole.
+    for (const std::size_t ende : enden)
+        if (ende < kTextHoechstlaenge) eintragsenden_.push_back(ende);
+}
+
 std::optional<std::size_t> findeVorkommen(std::string_view text, std::string_view muster, int n) {
     if (n < 1 || muster.empty()) return std::nullopt;
     std::size_t ab = 0;

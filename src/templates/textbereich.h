@@ -4,8 +4,10 @@
 // zero-terminated form); nothing is ever written beyond that, longer results are cut.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::size_t kTextbereichGroesse = 16383;
 inline constexpr std::size_t kTextHoechstlaenge = kTextbereichGroesse - 1;
@@ -18,15 +20,29 @@ public:
 
     std::string_view text() const { return inhalt_; }
     std::size_t laenge() const { return inhalt_.size(); }
-    void leere() { inhalt_.clear(); }
+    void leere() {
+        inhalt_.clear();
+        eintragsenden_.clear();
+        eintragszahl_ = 0;
+    }
     // Appends as much of the text as still fits.
     void haengeAn(std::string_view stueck);
     // Replaces the whole content (cut to the capacity).
     void setze(std::string_view neu) { leere(); haengeAn(neu); }
     void tausche(ty_Textbereich& anderer) noexcept { inhalt_.swap(anderer.inhalt_); }
 
+    // A list of memorial days: the text (cut to the capacity) and the length of the list behind
+    // each of its `enden.size()` entries, so that a page can cut it between two entries.
+    void setzeEintraege(std::string_view liste, std::span<const std::size_t> enden);
+    // The ends of the entries that are whole in the area, and the number of all entries (also
+    // those the area could not hold); both empty for a text that is no list of entries.
+    std::span<const std::size_t> eintragsenden() const { return eintragsenden_; }
+    std::size_t eintragszahl() const { return eintragszahl_; }
+
 private:
     std::string inhalt_;
+    std::vector<std::size_t> eintragsenden_;
+    std::size_t eintragszahl_ = 0;
 };
 
 // Position of the n-th (from 1) occurrence of muster in text; overlapping occurrences count,

@@ -6,9 +6,11 @@
 #include "calendar/kalendertexte.h"
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
+#include "calendar/sommerzeit.h"
 #include "calendar/tagesfunktionen.h"
 #include "calendar/zykluskalender.h"
 #include "dos/codepage.h"
+#include "templates/festeinstellungen.h"
 
 namespace {
 
@@ -28,15 +30,23 @@ void juedJahrestypText(std::string& ziel, int16_t laenge) {
         ziel += juedJahrestypTexte()[static_cast<std::size_t>(typ)];
 }
 
+// A calendar with names for its months (Jewish, Islamic, Coptic) counts its days from an epoch;
+// a day before it has no date there. Its day, month and year then read, as a template
+// "$Tag.islamisch$. $Monat.islamisch$ $Jahr.islamisch$" writes them, "vor Beginn der Zählung."
+bool istVorBeginnDerZaehlung(const ty_Datum& d, ty_Kalenderart art) {
+    return !d.istGueltig() && art != kaGregorianisch && art != kaJulianisch;
+}
+
 // Steps 1 to 4 of every calendar.
 void tag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
-    zahl(z, d.istGueltig() ? d.tag() : 0);
+    if (istVorBeginnDerZaehlung(d, art)) z += "vor Beginn der Zählung"_cp;
+    else zahl(z, d.istGueltig() ? d.tag() : 0);
 }
 
 void jahr(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
-    zahl(z, d.istGueltig() ? d.jahr() : 0);
+    if (!istVorBeginnDerZaehlung(d, art)) zahl(z, d.istGueltig() ? d.jahr() : 0);
 }
 
 void tageszahl(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
@@ -47,8 +57,7 @@ void tageszahl(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
 void monat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
     if (art == kaGregorianisch || art == kaJulianisch) zahl(z, d.monat());
-    else if (d.istGueltig()) z += gibMonatsname(art, d.monat());
-    else z += "0.";
+    else if (d.istGueltig()) z += gibMonatsname(art, d.monat(), d.jahr());
 }
 
 // Steps 8 to 35: computus, movable feasts and the names of the day, Gregorian and Julian.
@@ -200,9 +209,11 @@ void minute(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
     z += s.substr(s.size() - 2);
 }
 
+// Summer or winter time of the day shown at the hour shown; the flag of the date object tells
+// that of the moment today was last taken.
 void zeitform(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
     const ty_DatumGregorianisch& d = g.gregorianisch();
-    z += zeitformTexte()[d.sommerzeit ? 1 : 0];
+    z += zeitformTexte()[istSommerzeit(static_cast<int16_t>(d.tagImJahr), d.jahr(), d.stunde) ? 1 : 0];
 }
 
 // Steps 45 to 61: the Jewish year current on 1 January (J) and the year of the day (K).
@@ -308,9 +319,29 @@ void koptJahrestyp(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
     if (d.istGueltig()) z += jahrestypTexte()[zyklusKoptisch.istSchaltjahr(d.jahr()) ? 1 : 0];
 }
 
+// "$Tag.liturgisch.evangelisch": with the Sundays of the order of readings when chosen.
+void evangelisch(const ty_Datumsgruppe& g, ty_Kalenderart art, ty_Festumfeld& feste, std::string& z) {
+    const ty_DatumJulianisch& d = christlich(g, art);
+    z += feste.einstellungen().perikopen ? gibNameEvangelischPerikopen(d) : gibNameEvangelisch(d);
+}
+
+// The names of the day's feasts of the kinds chosen (of one kind only, or all), joined by "; ".
+// The Christian feasts have the liturgical names of their own.
+template <bool nurEineArt, ty_Festart art = ty_Festart::gesetzlich>
+void festnamen(const ty_Datumsgruppe& g, ty_Kalenderart, ty_Festumfeld& feste, std::string& z) {
+    bool erstes = true;
+    for (const ty_Fest& f : feste.gibFeste(g.gregorianisch().julianischerTag)) {
+        if (nurEineArt && f.art != art) continue;
+        if (!erstes) z += "; ";
+        z += f.name;
+        erstes = false;
+    }
+}
+
 struct ty_Eintrag {
     const char* name;  // UTF-8; a base gets the suffix of its calendar, a full name ends in "$"
     ty_Wertfunktion wert;
+    ty_Einstellungswert mitEinstellungen = nullptr;
 };
 
 constexpr ty_Eintrag grunddaten[] = {
@@ -346,7 +377,7 @@ constexpr ty_Eintrag kirchenjahr[] = {
     {"$Tag.liturgisch", tagesname<gibNameLiturgisch>},
     {"$Tag.liturgisch.katholisch", tagesname<gibNameKatholisch>},
     {"$Tag.liturgisch.katholisch.alt", tagesname<gibNameKatholischAlt>},
-    {"$Tag.liturgisch.evangelisch", tagesname<gibNameEvangelisch>},
+    {"$Tag.liturgisch.evangelisch", nullptr, evangelisch},
     {"$Tag.römisch", tagesname<gibNameRoemisch>},
 };
 
@@ -355,6 +386,14 @@ constexpr ty_Eintrag tagesdaten[] = {
     {"$Wochentag.jüdisch$", wochentagJuedisch}, {"$Zweiwochenzyklus$", zweiwochenzyklus},
     {"$Gruß$", gruss}, {"$Woche$", woche}, {"$Stunde$", stunde}, {"$Minute$", minute},
     {"$Zeitform$", zeitform},
+};
+
+constexpr ty_Eintrag festdaten[] = {
+    {"$Feste$", nullptr, festnamen<false>},
+    {"$Feste.gesetzlich$", nullptr, festnamen<true, ty_Festart::gesetzlich>},
+    {"$Feste.jüdisch$", nullptr, festnamen<true, ty_Festart::juedisch>},
+    {"$Feste.islamisch$", nullptr, festnamen<true, ty_Festart::islamisch>},
+    {"$Feste.koptisch$", nullptr, festnamen<true, ty_Festart::koptisch>},
 };
 
 constexpr ty_Eintrag juedischeJahresdaten[] = {
@@ -392,7 +431,7 @@ std::vector<ty_Variable> baueTabelle() {
             const std::string n = name(e.name, art);
             // A full name of the Gregorian calendar does not exist in the Julian one.
             if (art == kaJulianisch && std::string_view(e.name).ends_with('$')) continue;
-            tabelle.push_back({n, art, e.wert, std::nullopt});
+            tabelle.push_back({n, art, e.wert, std::nullopt, e.mitEinstellungen});
         }
     };
     for (int i = 0; i < anzahlKalenderarten; ++i) {
@@ -404,7 +443,10 @@ std::vector<ty_Variable> baueTabelle() {
         }
         if (art == kaGregorianisch || art == kaJulianisch) werte(kirchenjahr, art);
         switch (art) {
-            case kaGregorianisch: werte(tagesdaten, art); break;
+            case kaGregorianisch:
+                werte(tagesdaten, art);
+                werte(festdaten, art);
+                break;
             case kaJuedisch: werte(juedischeJahresdaten, art); break;
             case kaIslamisch: werte(islamischeJahresdaten, art); break;
             case kaKoptisch: werte(koptischeJahresdaten, art); break;
@@ -415,6 +457,11 @@ std::vector<ty_Variable> baueTabelle() {
 }
 
 }  // namespace
+
+void berechneWert(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, ty_Festumfeld& feste, std::string& ziel) {
+    if (variable.mitEinstellungen) variable.mitEinstellungen(gruppe, variable.art, feste, ziel);
+    else variable.wert(gruppe, variable.art, ziel);
+}
 
 const std::vector<ty_Variable>& variablenTabelle() {
     static const std::vector<ty_Variable> tabelle = baueTabelle();

@@ -228,7 +228,7 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         const ty_Variable& variable = tabelle[std::size_t(nummer)];
         std::string& wert = werte_[std::size_t(nummer)];
         wert.clear();
-        variable.wert(gruppe, variable.art, wert);
+        berechneWert(variable, gruppe, feste_, wert);
         // Cut as a replacement cuts it (at a "\0"); a "$" could make a name and a line end in a
         // list's pattern would end the pattern there, so such a day is left to the interpreter.
         // One pass over the value looks for all three.
@@ -254,7 +254,9 @@ std::size_t ty_Vorlagenprogramm::musterlaenge(const ty_Liste& liste) const {
     return laenge;
 }
 
-void ty_Vorlagenprogramm::haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, std::string& ziel) const {
+void ty_Vorlagenprogramm::haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e,
+                                         const ty_Jahrestag* gehalten, std::string& ziel) const {
+    std::string ersatz;
     for (const ty_Stueck& s : liste.muster) {
         switch (s.art) {
             case ty_Art::wert: ziel += werte_[std::size_t(s.nummer)]; break;
@@ -264,8 +266,11 @@ void ty_Vorlagenprogramm::haengeMusterAn(const ty_Liste& liste, const ty_Bestand
                     break;
                 }
                 switch (static_cast<ty_Eintragswert>(s.nummer)) {
-                    case ty_Eintragswert::tag: ziel += e->tagText; break;
-                    case ty_Eintragswert::monat: ziel += e->monatText[std::size_t(liste.art)]; break;
+                    case ty_Eintragswert::tag: ziel += gehalten ? e->gibTagtext(*gehalten, ersatz) : e->tagText; break;
+                    case ty_Eintragswert::monat:
+                        ziel += gehalten ? e->gibMonatstext(*gehalten, liste.art, ersatz)
+                                         : std::string_view(e->monatText[std::size_t(liste.art)]);
+                        break;
                     case ty_Eintragswert::bedeutung: ziel += e->bedeutungText; break;
                     case ty_Eintragswert::bereich: ziel += e->bereichText; break;
                     case ty_Eintragswert::beschreibung: ziel += e->beschreibungText; break;
@@ -280,20 +285,18 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
                                        const ty_Gedenkbestand* bestand, std::string& ziel) const {
     const ty_Datum& d = gruppe.datum(liste.art);
     if (!bestand || !d.istGueltig()) return true;
-    const auto& zelle = bestand->zelle(d.tag(), d.monat());
-    const auto& nummern = liste.erzeuger == ty_Listenart::heute ? zelle.heute : zelle.bald;
+    const bool bald = liste.erzeuger != ty_Listenart::heute;
+    bestand->sammle(bald, {d.tag(), d.monat(), d.jahr()}, liste.art, funde_);
     const auto& eintraege = bestand->eintraege();
-    const int16_t jahr = d.jahr();
     const std::size_t anfang = ziel.size();
-    for (int32_t nummer : nummern) {
-        const ty_Bestandseintrag& e = eintraege[std::size_t(nummer)];
-        if (!e.qualifiziert(jahr, liste.art)) continue;
+    for (const ty_Gedenkbestand::ty_Fund& fund : funde_) {
+        const ty_Bestandseintrag& e = eintraege[std::size_t(fund.nummer)];
         if (liste.erzeuger == ty_Listenart::ueberschriftBald) {
-            haengeMusterAn(liste, nullptr, ziel);
+            haengeMusterAn(liste, nullptr, nullptr, ziel);
             break;
         }
         if (e.mitDollar) return false;
-        haengeMusterAn(liste, &e, ziel);
+        haengeMusterAn(liste, &e, bald ? &fund.gehalten : nullptr, ziel);
     }
     // A cut pattern or a list near the size of its area: the interpreter's own cutting applies.
     const std::size_t laenge = ziel.size() - anfang;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar/datumsgruppe.h"
+#include "templates/festeinstellungen.h"
 #include "templates/gedenkbestand.h"
 #include "templates/variablen.h"
 
@@ -35,6 +36,9 @@ public:
     // rendere reads of the group.
     uint8_t gibKalender() const { return kalender_; }
 
+    // The settings of the feasts that the renderings follow; the defaults until set.
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = ty_Festumfeld(einstellungen); }
+
 private:
     enum class ty_Art : uint8_t { text, wert, eintrag, liste };
     enum class ty_Eintragswert : uint8_t { tag, monat, bedeutung, bereich, beschreibung };
@@ -54,7 +58,10 @@ private:
     bool pruefeWerte(const ty_Datumsgruppe& gruppe);
     std::string_view stueckText(const ty_Stueck& s) const { return std::string_view(text_).substr(s.anfang, s.laenge); }
     // Appends one copy of a list's pattern for entry e (nullptr: the pattern as it stands).
-    void haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, std::string& ziel) const;
+    // One copy of the pattern for entry e (none: the names as they stand), an announcement with
+    // the day it is kept on.
+    void haengeMusterAn(const ty_Liste& liste, const ty_Bestandseintrag* e, const ty_Jahrestag* gehalten,
+                        std::string& ziel) const;
     std::size_t musterlaenge(const ty_Liste& liste) const;
     bool rendereListe(const ty_Liste& liste, const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
                       std::string& ziel) const;
@@ -66,6 +73,8 @@ private:
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
     std::vector<bool> schlicht_;        // and whether they hold only printable ASCII
+    mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
+    ty_Festumfeld feste_;
     uint8_t kalender_ = 0;
     // The text pieces (by piece) and the line end through the conversion literaleFuer_.
     ty_Umsetzung literaleFuer_ = nullptr;

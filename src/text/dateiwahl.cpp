@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kStandardbasis = "TAGMERK";
+constexpr std::string_view kKonfigurationsdatei = "TAGMERK.INI";
 
 bool hatOrdner(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
 
@@ -68,4 +69,8 @@ std::optional<std::string> gibStandardsatz() {
     const std::string eigener = waehleDatenverzeichnis() + basis;
     if (dateiExistiertOhneFall(eigener + ".IDX")) return eigener;
     return std::nullopt;
+}
+
+ty_Festeinstellungen gibFesteinstellungen() {
+    return liesFesteinstellungen(loeseDateiname(waehleDatenverzeichnis() + std::string(kKonfigurationsdatei)));
 }

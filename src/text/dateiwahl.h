@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "templates/festeinstellungen.h"
+
 // The template named on the command line (UTF-8) as a file the template reader can open.
 class ty_Vorlagendatei {
 public:
@@ -31,3 +33,6 @@ std::string gibEingabedatei(std::string_view nameUtf8);
 // The base name of the set to read (code page 437) when --daten is not given; none when there
 // is no set in either place.
 std::optional<std::string> gibStandardsatz();
+
+// The settings of the feasts in the data directory's TAGMERK.INI; the defaults without one.
+ty_Festeinstellungen gibFesteinstellungen();

@@ -92,7 +92,7 @@ int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const
     // From the commit on the entries are read in: what fails afterwards is said, but no failure.
     const ty_Abschluss abschluss = datei.schliesse();
     if (abschluss == ty_Abschluss::beimNaechstenOeffnen)
-        fehler << "Die Gedenktage sind gespeichert; der Satz " << cp437ZuUtf8(ziel.basis)
+        fehler << kMeldungsanfang << "Die Gedenktage sind gespeichert; der Satz " << cp437ZuUtf8(ziel.basis)
                << " wird beim nächsten Öffnen vervollständigt.\n";
     aus << ergebnis << ".\n";
     if (const std::string text = bericht.gibUebersprungText(); !text.empty()) aus << cp437ZuUtf8(text) << "\n";
@@ -104,7 +104,7 @@ int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const
     }
     if (!aus.flush()) {
         aus.clear();
-        fehler << ergebnis << "; die Meldung konnte nicht ausgegeben werden: "
+        fehler << kMeldungsanfang << ergebnis << "; die Meldung konnte nicht ausgegeben werden: "
                << cp437ZuUtf8(gibLaufzeitfehlertext(rfSchreibfehler)) << "\n";
     }
     return kErfolg;

@@ -42,7 +42,7 @@ ty_Satznamen gibSatznamen(std::string_view basisCp437) {
 
 bool ty_Werkzeugrueckfrage::frage(std::string_view) { return antwort; }
 
-void ty_Werkzeugrueckfrage::hinweis(std::string_view text) { fehler_ << alsMeldungszeile(text) << "\n"; }
+void ty_Werkzeugrueckfrage::hinweis(std::string_view text) { fehler_ << alsMeldung(alsMeldungszeile(text)) << "\n"; }
 
 std::string alsMeldungszeile(std::string_view cp437) {
     if (!cp437.empty() && cp437.front() == '\x03') cp437.remove_prefix(1);
@@ -83,4 +83,19 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);
     return ty_Gedenkdatei::oeffne(namen.idx, namen.inh, namen.vrs, true, rueckfrage);
+}
+
+std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<std::string>& wert) {
+    if (!wert) return std::nullopt;
+    const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregel(*wert);
+    if (!regel) brichAufrufAb("Unbekannte Regel \"" + *wert + "\" bei --jahrestage (feiern, jahrzeit, jahrzeit-beide, genau).");
+    return regel;
+}
+
+std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler,
+                                              const std::optional<std::string>& jahrestage) {
+    const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregelOption(jahrestage);
+    std::unique_ptr<ty_Gedenkdatei> datei = oeffneZumLesen(basisUtf8, fehler);
+    if (datei && regel) datei->uebersteuereJahrestagsregel(*regel);
+    return datei;
 }

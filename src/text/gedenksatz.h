@@ -61,3 +61,12 @@ std::string gibMeldungFehlenderIndex(const ty_Satznamen& namen);
 // set that cannot be read unchanged (index missing beside data, a file missing) throws
 // ty_Werkzeugabbruch; a damaged one raises the database's run-time error.
 std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler);
+
+// The rule of "--jahrestage REGEL" (feiern, jahrzeit, jahrzeit-beide, genau); nullopt without the
+// option. An unknown name ends the command as wrong usage.
+std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<std::string>& wert);
+
+// As oeffneZumLesen; with a rule of --jahrestage the set's days are looked up under that rule in
+// place of the set's own (the set is not changed).
+std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler,
+                                              const std::optional<std::string>& jahrestage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "ical/icalimport.h"
 #include "memorial/einlesen.h"
 #include "text/befehlszeile.h"
+#include "text/festbefehle.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
@@ -35,27 +37,27 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
     if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
     const auto basis = aufruf.option("--daten");
     if (!basis) brichAufrufAb("ical braucht --daten BASIS.");
+    gibJahrestagsregelOption(aufruf.option("--jahrestage"));
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
     const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
-    const auto datei = oeffneZumLesen(basis, fehler);
+    const auto datei = oeffneZumLesen(basis, fehler, aufruf.option("--jahrestage"));
+    std::ostringstream kalender;
+    const std::optional<ty_Festauswahl> feste =
+        aufruf.option("--feste") ? std::optional(gibEingestellteFestauswahl()) : std::nullopt;
+    const ty_Icalexport zahlen =
+        schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr), feste ? &*feste : nullptr);
+    if (datei) datei->schliesse();
     const auto ausgabe = aufruf.option("--ausgabe");
-    // schreibeIcal reads the whole set before it writes the first line, so standard output gets
-    // the calendar directly: a damaged set ends the command before anything is written.
-    if (!ausgabe) {
-        schreibeIcal(aus, datei.get(), vonJahr, bisJahr, std::time(nullptr));
-        if (datei) datei->schliesse();
+    // Standard output as such: it may be a file the shell opened for appending.
+    if (!ausgabe || *ausgabe == "-" || *ausgabe == "/dev/stdout") {
+        aus << kalender.view();
         return kErfolg;
     }
-    std::ostringstream kalender;
-    const ty_Icalexport zahlen = schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr));
-    if (datei) datei->schliesse();
-    const std::string text = kalender.str();
-    ersetzeDatei(loeseDateiname(utf8ZuCp437(*ausgabe)),
-                 std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    schreibeAusgabe(loeseDateiname(utf8ZuCp437(*ausgabe)), kalender.view(), ty_Fifowarten::warten);
     aus << zahlen.ereignisse << (zahlen.ereignisse == 1 ? " Termin" : " Termine") << " nach " << *ausgabe
         << " geschrieben, " << zahlen.serien << " davon jährlich.\n";
     return kErfolg;
@@ -79,7 +81,7 @@ int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler
     ty_Verwerfen verwerfen(*datei);
     ty_Einlesebericht bericht;
     bericht.ohneDoppelte = aufruf.option("--ohne-doppelte").has_value();
-    fuegeIcalEin(*datei, *gelesen, bericht);
+    fuegeIcalEin(*datei, *gelesen, bericht, rueckfrage);
     verwerfen.gibFrei();
     return schliesseNachEinlesen(*datei, ziel, bericht, cp437ZuUtf8(gibEinlesebericht(*gelesen, bericht.eingelesen)),
                                  aus, fehler);

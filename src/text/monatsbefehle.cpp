@@ -13,6 +13,7 @@
 #include "text/aufruf.h"
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 #include "tv/display/umkehrung.h"
@@ -20,7 +21,8 @@
 namespace {
 
 constexpr std::string_view kMarkiert = "--markiert";
-constexpr std::string_view kGrossesJahr = "9999";
+// More digits than the highest year of any calendar (13760) has are no year.
+constexpr std::string_view kGrossesJahr = "99999";
 constexpr std::array<std::string_view, 7> wochentagsKuerzel{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 constexpr std::string_view kWoche = "Wo  ";
 // Between the two days of a span: "27.3.–25.4.1990".
@@ -62,12 +64,13 @@ std::string ohneEndleerzeichen(std::string s) {
     return s;
 }
 
-std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonatsname(m.kalender, m.monat)); }
+std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonatsname(m.kalender, m.monat, m.jahr)); }
 
 class ty_Blattsatz {
 public:
     ty_Blattsatz(const ty_Monat& monat, const ty_Blattausgabe& ausgabe)
-        : blatt_(monat), ausgabe_(ausgabe), marken_(blatt_, ausgabe.markiert ? ausgabe.datei : nullptr, ausgabe.heute),
+        : blatt_(monat), ausgabe_(ausgabe), marken_(blatt_, ausgabe.markiert ? ausgabe.datei : nullptr, ausgabe.heute,
+                                                        ausgabe.markiert ? ausgabe.feste : nullptr),
           erster_(gibErstenBlatttag(monat.kalender)), letzter_(gibLetztenBlatttag(monat.kalender)) {}
 
     bool mitWochen() const { return blatt_.monat().kalender == kaGregorianisch; }
@@ -93,16 +96,20 @@ public:
         return z;
     }
 
-    // "15.7.  Fest: Ostersonntag", "15.7.  Gedenktag: …" for every marked day.
+    // "15.7.  Fest: Ostersonntag", "15.7.  Jüdisches Fest: Pessach", "15.7.  Gedenktag: …" for
+    // every marked day.
     void schreibeListe(std::vector<std::string>& liste) const {
         ty_Kalenderart rechnung = gibFestrechnung(blatt_.monat().kalender);
+        auto fest = marken_.feste().begin();
         for (int16_t i = 0; i < blatt_.anzahl(); ++i) {
             const ty_Blatttag& t = blatt_[i];
             if (!istGezeigt(t.tageszahl)) continue;
-            const std::string datum = std::to_string(t.tag) + "." + std::to_string(blatt_.monat().monat) + ".";
-            const std::string einzug(std::size_t(std::max(1, 7 - int(datum.size()))), ' ');
+            const std::string datum = gibListendatum(t);
+            const std::string einzug(std::size_t(std::max(2, 7 - spaltenVon(datum))), ' ');
             if (marken_[i].fest)
                 liste.push_back(datum + einzug + "Fest: " + cp437ZuUtf8(gibLiturgischenNamen(t.tageszahl, rechnung)));
+            for (; fest != marken_.feste().end() && fest->tageszahl <= t.tageszahl; ++fest)
+                if (fest->tageszahl == t.tageszahl) liste.push_back(datum + einzug + cp437ZuUtf8(gibFesttext(*fest)));
             if (!ausgabe_.datei) continue;
             for (const std::string& text : gibGedenktage(*ausgabe_.datei, t.tageszahl)) {
                 // A description's control characters reach the terminal only as symbols.
@@ -114,6 +121,17 @@ public:
     }
 
 private:
+    // The day of a list line: "15.7." under a Gregorian sheet; under another calendar's sheet
+    // the day in that calendar with its Gregorian date, "29. Nisan (6.5.2027)" or
+    // "29.4. (12.5.2027)", so that no number is read as a Gregorian month.
+    std::string gibListendatum(const ty_Blatttag& t) const {
+        const ty_Monat& m = blatt_.monat();
+        if (m.kalender == kaGregorianisch) return std::to_string(t.tag) + "." + std::to_string(m.monat) + ".";
+        const std::string gregorianisch = " (" + gibGregorianischesDatum(t.tageszahl) + ")";
+        if (m.kalender == kaJulianisch) return std::to_string(t.tag) + "." + std::to_string(m.monat) + "." + gregorianisch;
+        return std::to_string(t.tag) + ". " + gibMonatsnameUtf8(m) + gregorianisch;
+    }
+
     bool istGezeigt(int32_t tageszahl) const { return tageszahl >= erster_ && tageszahl <= letzter_; }
     int32_t ersterGezeigter() const { return std::max(blatt_.ersterTag(), erster_); }
     int32_t letzterGezeigter() const { return std::min(blatt_.letzterTag(), letzter_); }
@@ -139,7 +157,7 @@ private:
             z.schreibe(zahl);
             if (umkehren) z.schreibe(ausgabe_.umkehrAus, 0);
             // The marker takes the blank behind the day.
-            z.schreibe(ausgabe_.markiert && (m.fest || m.gedenktag) ? "*" : " ");
+            z.schreibe(ausgabe_.markiert && (m.hatFest() || m.gedenktag) ? "*" : " ");
         }
         return z;
     }
@@ -165,9 +183,9 @@ void schreibeListe(std::string& aus, const std::vector<std::string>& liste) {
     for (const std::string& zeile : liste) aus += zeile + "\n";
 }
 
-// The message of a failed check (code page 437) on standard error.
-int meldeUngueltig(std::ostream& fehler, const ty_Pruefung& p) {
-    fehler << cp437ZuUtf8(p.meldung) << "\n";
+// The message of a failed check (code page 437) on standard error, after the argument checked.
+int meldeUngueltig(std::ostream& fehler, std::string_view angabe, const ty_Pruefung& p) {
+    fehler << kMeldungsanfang << angabe << ": " << cp437ZuUtf8(p.meldung) << "\n";
     return kFalscherAufruf;
 }
 
@@ -193,8 +211,13 @@ std::string schreibeMonatsblatt(const ty_Monat& monat, const ty_Blattausgabe& au
 }
 
 std::string schreibeJahresblatt(ty_Kalenderart kalender, int16_t jahr, const ty_Blattausgabe& ausgabe) {
+    // A month wholly outside the days a sheet may show is left out, as `monat` refuses it.
     std::vector<ty_Blattsatz> saetze;
-    for (int16_t m : gibMonatsfolge(kalender, jahr)) saetze.emplace_back(ty_Monat{kalender, m, jahr}, ausgabe);
+    for (int16_t m : gibMonatsfolge(kalender, jahr)) {
+        const ty_Monatsblatt blatt(ty_Monat{kalender, m, jahr});
+        if (liegtImBereich(kalender, blatt.ersterTag(), blatt.letzterTag()))
+            saetze.emplace_back(ty_Monat{kalender, m, jahr}, ausgabe);
+    }
     const int breite = saetze.front().breite();
     const int gesamt = kBlaetterNebeneinander * breite + (kBlaetterNebeneinander - 1) * kBlattabstand;
 
@@ -239,8 +262,9 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         else ohneSchalter.push_back(a);
     }
     std::string grund;
-    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten"}, grund);
+    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
+    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
     ty_Kalenderart kalender = kaGregorianisch;
     if (const auto name = aufruf->option("--kalender")) {
         const auto k = sucheKalender(*name);
@@ -261,21 +285,27 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         const int16_t art = static_cast<int16_t>(kalender);
         const int32_t jahr = jahrText.size() > kGrossesJahr.size() ? 0 : liesZahl(jahrText);
         if (const ty_Pruefung p = pruefeJahr(art, jahr); !p.gueltig)
-            return meldeUngueltig(fehler, p);
-        if (const ty_Pruefung p = pruefeMonat(art, liesZahl(monatText), jahr, gibListenlaenge(art)); !p.gueltig)
-            return meldeUngueltig(fehler, p);
+            return meldeUngueltig(fehler, angabe, p);
+        const int32_t monatszahl = liesZahl(monatText);
+        if (monatszahl < 1 || monatszahl > gibListenlaenge(art))
+            return meldeUngueltig(fehler, angabe, {false, utf8ZuCp437(gibMonatFehltText(art, monatText))});
+        if (const ty_Pruefung p = pruefeMonat(art, monatszahl, jahr, gibListenlaenge(art)); !p.gueltig)
+            return meldeUngueltig(fehler, angabe, p);
         monat = {kalender, static_cast<int16_t>(liesZahl(monatText)), static_cast<int16_t>(jahr)};
     }
 
     const ty_Monatsblatt erster(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).front(), monat.jahr} : monat);
     const ty_Monatsblatt letzter(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).back(), monat.jahr} : monat);
     if (!liegtImBereich(kalender, erster.ersterTag(), letzter.letzterTag())) {
-        fehler << kAusserhalb << "\n";
+        fehler << kMeldungsanfang << (aufruf->positionen.empty() ? "" : aufruf->positionen[0] + ": ") << kAusserhalb << "\n";
         return kFalscherAufruf;
     }
 
-    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler) : nullptr;
+    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage"))
+                                              : nullptr;
     ausgabe.datei = gedenkdatei.get();
+    const ty_Festeinstellungen feste = gibFesteinstellungen();
+    ausgabe.feste = &feste.auswahl;
     if (terminal) {
         ty_Umkehrung umkehrung = gibUmkehrung(STDOUT_FILENO);
         ausgabe.umkehrAn = std::move(umkehrung.an);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/feste.h"
 #include "calendar/monatsblatt.h"
 
 class ty_Gedenkdatei;
@@ -22,6 +23,8 @@ struct ty_Blattausgabe {
     // A marker after each day with a feast or memorial day, and their list below the grid.
     bool markiert = false;
     ty_Gedenkdatei* datei = nullptr;
+    // The feasts marked besides the liturgical ones; none: only those.
+    const ty_Festauswahl* feste = nullptr;
 };
 
 // The sheets as UTF-8 text, each line ended by a line feed.

@@ -26,9 +26,12 @@ void alsUtf8MitSymbolen(std::string& ziel, std::string_view cp437) {
 }  // namespace
 
 bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
-                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus) {
+                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
+                        const ty_Festeinstellungen& feste, const ty_Kuerzungsmeldung& gekuerzt) {
     auto programm = ty_Vorlagenprogramm::uebersetze(vorlage);
+    if (programm) programm->setzeFesteinstellungen(feste);
     ty_Musterdatei muster;
+    muster.setzeFesteinstellungen(feste);
     std::ostringstream einzeln;
     std::string block;
     block.reserve(kBlockgroesse + 3 * kTextbereichGroesse);
@@ -38,6 +41,10 @@ bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_vi
             gruppe.holeNach();
             einzeln.str({});
             muster.verarbeiteText(vorlage, einzeln, gruppe, bestand);
+            if (muster.weggelassen() > 0 && gekuerzt) {
+                if (!schreibeBlock(aus, block)) return false;
+                gekuerzt(gruppe, muster.weggelassen());
+            }
             haengeUtf8An(block, einzeln.view(), art);
         }
         if (block.size() >= kBlockgroesse && !schreibeBlock(aus, block)) {
@@ -50,15 +57,5 @@ bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_vi
         else gruppe.geheTagVor();
     }
     gruppe.holeNach();
-    return schreibeBlock(aus, block);
-}
-
-bool schreibeTag(const ty_Datumsgruppe& gruppe, std::string_view vorlage, ty_Gedenkquelle* quelle,
-                 ty_Steuerzeichen art, std::ostream& aus) {
-    ty_Musterdatei muster;
-    std::ostringstream text;
-    muster.verarbeiteText(vorlage, text, gruppe, quelle);
-    std::string block;
-    haengeUtf8An(block, text.view(), art);
     return schreibeBlock(aus, block);
 }

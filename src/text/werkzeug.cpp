@@ -14,7 +14,6 @@
 #include "memorial/datenfehler.h"
 #include "streams/streamfehler.h"
 #include "templates/gedenkbestand.h"
-#include "templates/gedenkdateiquelle.h"
 #include "templates/jahresliste.h"
 #include "templates/musterdatei.h"
 #include "templates/vorlagendatei.h"
@@ -22,24 +21,33 @@
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
 #include "text/dateiwahl.h"
+#include "text/festbefehle.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/icalbefehle.h"
 #include "text/monatsbefehle.h"
 #include "text/tagesfolge.h"
+#include "text/terminbefehle.h"
 
 namespace {
 
 constexpr std::string_view kAufruf =
     "Aufruf:\n"
-    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]\n"
+    "  tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh]\n"
+    "                       [--jahrestage REGEL] [--perikopen] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
     "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
     "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
+    "                    [--jahrestage REGEL] [--feste]\n"
     "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
-    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]\n"
-    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]\n"
+    "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                     [MONAT.JAHR]\n"
+    "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
+    "                    [JAHR]\n"
+    "  tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]\n"
+    "                     [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]\n"
+    "  tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
@@ -55,15 +63,29 @@ constexpr std::string_view kAufruf =
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
     "--roh     Steuerzeichen aus Vorlage und Gedenktagen unverändert in eine Datei oder\n"
     "          Pipe schreiben; sonst (und immer am Terminal) als Symbole wie im Programm\n"
+    "--perikopen  evangelische Sonntagsnamen nach der Perikopenordnung (Invokavit ...),\n"
+    "          auch ohne die Einstellung in TAGMERK.INI\n"
     "QUELLE    ein anderer Satz (seine .INH-Datei) oder eine .DTN-Datei; mit\n"
     "          --ohne-doppelte nur Einträge, die der Satz noch nicht hat\n"
     "JAHR      gregorianische Jahre der Termine; Vorgabe: dieses Jahr und die zehn folgenden\n"
+    "--feste   die Feste wie bei feste als ganztägige Termine dazu\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
     "VON, BIS  Jahre von 1 bis 9999\n"
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
     "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
+    "feste     die Feste des Jahres JAHR im KALENDER (Vorgabe: dieses Jahr), je Zeile Datum,\n"
+    "          Name und Art; ohne Optionen nach den Einstellungen in TAGMERK.INI\n"
+    "LAND      BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH: die\n"
+    "          gesetzlichen Feiertage des Landes (ab 1991); keins: keine\n"
+    "REGEL     an welchem Tag ein Jahrestag in Jahren ohne seinen Tag gezeigt wird, statt\n"
+    "          der Regel des Satzes: feiern (wie gefeiert: Adar im Schaltjahr im WeAdar,\n"
+    "          ein fehlender 30. am 1. des Folgemonats, 29.2. am 28.2.), jahrzeit (Adar\n"
+    "          bleibt Adar I, 30. Adar I am 30. Schebat), jahrzeit-beide (in beiden Adar)\n"
+    "          oder genau (nur am Tag selbst)\n"
+    "--tage N  termine: Feste und Gedenktage der N Tage ab DATUM (Vorgabe 7), jeder\n"
+    "          Gedenktag auch ab dem ersten Tag seiner Vorankündigung\n"
     "Datenverzeichnis: $TAGMERK_DATEN, sonst der Ordner des Programms mit beschreibbarer\n"
     "TAGMERK.INI, sonst $XDG_DATA_HOME/tagmerk (~/.local/share/tagmerk).\n";
 
@@ -88,15 +110,31 @@ std::optional<int16_t> suche(const std::array<ty_Name, N>& tabelle, std::string_
 
 // Wrong usage: what was wrong, then the usage text.
 int falscherAufruf(std::ostream& fehler, std::string_view grund) {
-    if (!grund.empty()) fehler << "tagmerk-text: " << grund << "\n";
+    if (!grund.empty()) fehler << alsMeldung(grund) << "\n";
     fehler << kAufruf;
     return kFalscherAufruf;
 }
 
-// The three fields of a date T.M.J: one to nine digits each.
-struct ty_Datumsfelder {
-    std::string tag, monat, jahr;
+// An unknown command: one line that points to the usage.
+int unbekannterBefehl(std::ostream& fehler, std::string_view befehl) {
+    fehler << kMeldungsanfang << "Unbekannter Befehl \"" << befehl << "\"; die Aufrufe zeigt tagmerk-text --help.\n";
+    return kFalscherAufruf;
+}
+
+struct ty_Kalenderadjektiv {
+    int16_t art;
+    std::string_view dativ;
 };
+
+constexpr std::array<ty_Kalenderadjektiv, 5> kalenderAdjektive{{
+    {eaGregorianisch, "gregorianischen"},
+    {eaJuedisch, "jüdischen"},
+    {eaIslamisch, "islamischen"},
+    {eaKoptisch, "koptischen"},
+    {eaJulianisch, "julianischen"},
+}};
+
+}  // namespace
 
 std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text) {
     std::array<std::string, 3> felder;
@@ -117,24 +155,27 @@ std::optional<ty_Datumsfelder> zerlegeDatum(std::string_view text) {
 }
 
 // Checks a date as the date dialog does (year, month, day) and sets the group to it. The
-// message of the first failing check goes to fehler.
-bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsfelder& d,
+// message of the first failing check goes to fehler, after the date given.
+bool setzeGeprueftesDatum(ty_Datumsgruppe& gruppe, int16_t art, const ty_Datumsfelder& d, std::string_view angabe,
                           std::ostream& fehler) {
     const std::array<ty_Pruefung, 3> pruefungen{
         pruefeJahrfeld(art, d.jahr),
         pruefeMonatsfeld(art, d.monat, d.jahr, gibListenlaenge(art)),
         pruefeTagfeld(art, d.tag, d.monat, d.jahr),
     };
-    for (const auto& pruefung : pruefungen) {
-        if (!pruefung.gueltig) {
-            fehler << cp437ZuUtf8(pruefung.meldung) << "\n";
-            return false;
-        }
+    for (std::size_t i = 0; i < pruefungen.size(); ++i) {
+        if (pruefungen[i].gueltig) continue;
+        const bool ohneMonat = i == 1 && !bestehtBereichstest(d.monat, 1, gibListenlaenge(art));
+        const std::string text = ohneMonat ? gibMonatFehltText(art, d.monat) : cp437ZuUtf8(pruefungen[i].meldung);
+        fehler << kMeldungsanfang << angabe << ": " << text << "\n";
+        return false;
     }
     uebernimmEingabe(gruppe, art, static_cast<int16_t>(liesZahl(d.tag)), static_cast<int16_t>(liesZahl(d.monat)),
                      static_cast<int16_t>(liesZahl(d.jahr)));
     return true;
 }
+
+namespace {
 
 struct ty_Vorlagenaufruf {
     std::string datei;
@@ -142,16 +183,20 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> datum;
     std::optional<std::string> bis;
     std::optional<std::string> daten;
+    std::optional<std::string> jahrestage;
     bool roh = false;
+    bool perikopen = false;
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
 std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
                                                     std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten"}, grund, {"--roh"});
+    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund,
+                                       {"--roh", "--perikopen"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
+    aufruf.perikopen = zerlegt->option("--perikopen").has_value();
     if (const auto kalender = zerlegt->option("--kalender")) {
         const auto art = sucheKalender(*kalender);
         if (!art) {
@@ -163,6 +208,8 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     }
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
+    aufruf.jahrestage = zerlegt->option("--jahrestage");
+    gibJahrestagsregelOption(aufruf.jahrestage);
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
         grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
@@ -187,12 +234,12 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
         return falscherAufruf(fehler, "Ungültiges Datum \"" + *aufruf->bis + "\".");
 
     ty_Datumsgruppe gruppe;
-    if (von && !setzeGeprueftesDatum(gruppe, aufruf->art, *von, fehler)) return kFalscherAufruf;
+    if (von && !setzeGeprueftesDatum(gruppe, aufruf->art, *von, *aufruf->datum, fehler)) return kFalscherAufruf;
     const int32_t erster = gruppe.gregorianisch().julianischerTag;
     int32_t letzter = erster;
     if (bis) {
         ty_Datumsgruppe ende(erster);
-        if (!setzeGeprueftesDatum(ende, aufruf->art, *bis, fehler)) return kFalscherAufruf;
+        if (!setzeGeprueftesDatum(ende, aufruf->art, *bis, "--bis " + *aufruf->bis, fehler)) return kFalscherAufruf;
         letzter = ende.gregorianisch().julianischerTag;
         if (letzter < erster) {
             fehler << "tagmerk-text: Das Datum bei --bis liegt vor dem ersten Tag.\n";
@@ -205,14 +252,9 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     gruppe.gregorianisch().stunde = zeit.stunde;
     gruppe.gregorianisch().minute = zeit.minute;
 
-    // One day reads its lists from the day's chains of the open set; a range reads the set once
-    // into the memorial index of every day.
-    auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler);
     std::unique_ptr<ty_Gedenkbestand> bestand;
-    if (gedenkdatei && letzter != erster) {
+    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler, aufruf->jahrestage))
         bestand = std::make_unique<ty_Gedenkbestand>(*gedenkdatei);
-        gedenkdatei.reset();
-    }
 
     const ty_Vorlagendatei datei(aufruf->datei);
     std::string vorlage;
@@ -223,24 +265,27 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     } catch (const ty_Laufzeitfehler& f) {
         std::string meldung = gibLaufzeitfehlertext(f.nummer());
         if (meldung.empty()) meldung = "Laufzeitfehler " + std::to_string(f.nummer()) + ".";
-        fehler << aufruf->datei << ": " << cp437ZuUtf8(meldung) << "\n";
+        fehler << kMeldungsanfang << aufruf->datei << ": " << cp437ZuUtf8(meldung) << "\n";
         return kDateifehler;
     }
     // Control characters reach a terminal only as symbols.
     const auto art = aufruf->roh && !terminal ? ty_Steuerzeichen::roh : ty_Steuerzeichen::alsSymbole;
-    if (letzter == erster) {
-        std::unique_ptr<ty_Gedenkdateiquelle> quelle;
-        if (gedenkdatei) quelle = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei);
-        return schreibeTag(gruppe, vorlage, quelle.get(), art, aus) ? kErfolg : kDateifehler;
-    }
-    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus)) return kDateifehler;
+    ty_Festeinstellungen feste = gibFesteinstellungen();
+    feste.perikopen = feste.perikopen || aufruf->perikopen;
+    const auto warne = [&fehler](const ty_Datumsgruppe& tag, std::size_t weggelassen) {
+        const auto& d = tag.gregorianisch();
+        fehler << "tagmerk-text: Warnung: Die Seite vom " << d.tag() << "." << d.monat() << "." << d.jahr()
+               << " hat mehr als 16.382 Zeichen; " << weggelassen
+               << (weggelassen == 1 ? " Gedenktag ist" : " Gedenktage sind") << " nicht aufgeführt.\n";
+    };
+    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste, warne)) return kDateifehler;
     return kErfolg;
 }
 
-// The range check of the year fields of the condition dialog.
-bool pruefeJahr(std::string_view text, std::ostream& fehler) {
+// The range check of the year fields of the condition dialog; `name` is the argument's name.
+bool pruefeJahr(std::string_view name, std::string_view text, std::ostream& fehler) {
     if (bestehtBereichstest(text, 1, 9999)) return true;
-    fehler << "Wert liegt nicht im Bereich zwischen 1 und 9999.\n";
+    fehler << kMeldungsanfang << name << " \"" << text << "\": Wert liegt nicht im Bereich zwischen 1 und 9999.\n";
     return false;
 }
 
@@ -254,13 +299,13 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
     const std::string& bis = argumente[4];
 
     // The order of the dialog: last year, list number, first year.
-    if (!pruefeJahr(bis, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("BIS", bis, fehler)) return kFalscherAufruf;
     const ty_Pruefung nummer = pruefeListennummer(nr, gibBedingungslistenlaenge(bedingung));
     if (!nummer.gueltig) {
-        fehler << cp437ZuUtf8(nummer.meldung) << "\n";
+        fehler << kMeldungsanfang << "NR \"" << nr << "\": " << cp437ZuUtf8(nummer.meldung) << "\n";
         return kFalscherAufruf;
     }
-    if (!pruefeJahr(von, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("VON", von, fehler)) return kFalscherAufruf;
     const auto erstes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(von)));
     const auto letztes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis)));
     if (erstes > letztes) {
@@ -288,6 +333,8 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "vorlage") return rendereVorlage(argumente, aus, fehler, terminal);
         if (befehl == "jahre") return listeJahre(argumente, aus, fehler);
         if (befehl == "monat" || befehl == "jahr") return fuehreBlattbefehlAus(argumente, aus, fehler, terminal);
+        if (befehl == "feste") return fuehreFestbefehlAus(argumente, aus, fehler);
+        if (befehl == "termine") return fuehreTerminbefehlAus(argumente, aus, fehler);
         if (befehl == "uebersicht" || befehl == "einlesen") {
             std::string grund;
             const auto aufruf = zerlegeAufruf(argumente, {"--daten", "--optionen"}, grund, {"--ohne-doppelte"});
@@ -301,22 +348,34 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "ical" || befehl == "ical-einlesen") {
             const bool ausfuhr = befehl == "ical";
             std::string grund;
-            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe"}, grund)
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"},
+                                                        grund, {"--feste"})
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
             return fuehreIcalbefehlAus(argumente, *aufruf, aus, fehler);
         }
     } catch (const ty_Werkzeugabbruch& abbruch) {
         if (abbruch.mitAufruf) return falscherAufruf(fehler, abbruch.meldung);
-        fehler << abbruch.meldung << "\n";
+        fehler << alsMeldung(abbruch.meldung) << "\n";
         return abbruch.status;
     } catch (const ty_Laufzeitfehler& f) {
         // Damage or an I/O error of a memorial-day file; the set's files are as they were.
-        fehler << beschreibeLaufzeitfehler(f) << "\n";
+        fehler << alsMeldung(beschreibeLaufzeitfehler(f)) << "\n";
         return kDateifehler;
     } catch (const ty_Streamfehler& f) {
-        fehler << cp437ZuUtf8(f.what()) << "\n";
+        fehler << alsMeldung(cp437ZuUtf8(f.what())) << "\n";
         return kDateifehler;
     }
-    return falscherAufruf(fehler, "Unbekannter Befehl \"" + befehl + "\".");
+    return unbekannterBefehl(fehler, befehl);
+}
+
+std::string gibMonatFehltText(int16_t art, std::string_view monat) {
+    for (const auto& k : kalenderAdjektive)
+        if (k.art == art) return "Monat " + std::string(monat) + " gibt es im " + std::string(k.dativ) + " Kalender nicht.";
+    return "Monat " + std::string(monat) + " gibt es nicht.";
+}
+
+std::string alsMeldung(std::string_view text) {
+    if (text.starts_with(kMeldungsanfang)) return std::string(text);
+    return std::string(kMeldungsanfang) + std::string(text);
 }

@@ -733,7 +733,7 @@ bool TFileEditor::saveFile() {
     // The file is replaced as a whole: a failed save leaves the old file as it was.
     const std::string inhalt = inUtf8 ? cp437ZuUtf8(text.dateiText()) : text.dateiText();
     try {
-        ersetzeDatei(pfad, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+        schreibeAusgabe(pfad, inhalt);
     } catch (const ty_Laufzeitfehler& f) {
         bool anlegen = f.nummer() == rfDateiNichtGefunden || f.nummer() == rfPfadNichtGefunden ||
                        f.nummer() == rfZugriffVerweigert;

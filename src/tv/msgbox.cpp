@@ -20,7 +20,7 @@ struct TextPaar {
 };
 
 constexpr TextPaar titel[4] = {
-    {"Warnung", "Warning"}, {"Fehler", "Error"}, {"Information", "Information"}, {"Frage", "Confirm"}};
+    {"Warnung", "Warning"}, {"Fehler", "Error"}, {"Information", "Information"}, {"Bestätigung", "Confirm"}};
 
 constexpr TextPaar dateidialog[6] = {
     {"Ö~f~fnen", "~O~pen"},   {"~E~rsetzen", "R~e~place"}, {"~L~öschen", "C~l~ear"},
@@ -28,6 +28,19 @@ constexpr TextPaar dateidialog[6] = {
 };
 
 std::string waehle(const TextPaar& p) { return utf8ZuCp437(englisch ? p.englisch : p.deutsch); }
+
+// The longest word of a text (code page 437): a line of the box must hold it, so that a file
+// name is not cut in two.
+int laengstesWort(std::string_view text) {
+    int laengstes = 0;
+    int laenge = 0;
+    for (const char c : text) {
+        const bool trenner = c == ' ' || c == '\n' || c == '\r' || c == zentriermarke;
+        laenge = trenner ? 0 : laenge + 1;
+        laengstes = std::max(laengstes, laenge);
+    }
+    return laengstes;
+}
 
 // The area a box is centred on: the application's with mfInsertInApp, else the desktop's.
 TRect meldungsflaeche(uint16_t optionen) {
@@ -40,7 +53,8 @@ TRect meldungsflaeche(uint16_t optionen) {
 // The text stands in (3, 2)–(width − 2, height − 3).
 bool textPasst(std::string_view text, int breite, int hoehe) {
     bool zentriert = false;
-    return static_cast<int>(TStaticText::brichUm(text, breite - 5, zentriert).size()) <= hoehe - 5;
+    return laengstesWort(text) <= breite - 5 &&
+           static_cast<int>(TStaticText::brichUm(text, breite - 5, zentriert).size()) <= hoehe - 5;
 }
 
 // A box too small for its text grows about its centre, a row and four columns at a time, as far
@@ -85,6 +99,10 @@ std::string knopfNein() { return waehle({"~N~ein", "~N~o"}); }
 std::string knopfOK() { return "O~K~"; }
 
 std::string knopfAbbruch() { return waehle({"Abbruch", "Cancel"}); }
+
+std::string nachSprache(std::string_view deutsch, std::string_view englischerText) {
+    return std::string(englisch ? englischerText : deutsch);
+}
 
 std::string dateidialogText(TDateidialogText welcher) { return waehle(dateidialog[static_cast<int>(welcher)]); }
 

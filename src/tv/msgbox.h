@@ -30,6 +30,8 @@ bool englischeTexte();
 // Titles and button texts of the current language.
 std::string meldungsTitel(uint16_t optionen);
 std::string knopfJa();
+// A text of the program's own in the language of the standard dialogs (both code page 437).
+std::string nachSprache(std::string_view deutsch, std::string_view englisch);
 std::string knopfNein();
 std::string knopfOK();
 std::string knopfAbbruch();

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "dos/codepage.h"
+#include "tv/endesignal.h"
 
 extern char** environ;
 
@@ -70,7 +71,8 @@ void TProgram::initProgram() {
     initialisiert_ = true;
     anzeige_->starte();
     gestartet_ = true;
-    TPoint g = begrenzt(anzeige_->gibGroesse());
+    terminalgroesse_ = begrenzt(anzeige_->gibGroesse());
+    TPoint g = gibLayoutgroesse();
     setBounds(TRect(0, 0, g.x, g.y));
     bildschirm_.setzeGroesse(g.x, g.y);
     setScreenMode(anzeige_->hatFarbe() ? apColor : apMonochrome);
@@ -144,10 +146,16 @@ int TProgram::gibWartezeitMs() const { return mausKnoepfe_ ? kTaktMs : kRuheMs; 
 
 void TProgram::holeQuellereignis(TEvent& event, int wartezeitMs) {
     event = TEvent{};
+    pruefeEndesignal();
     pruefeGroesse();
     zeigeBildschirm();
     if (wartezeitMs < 0) wartezeitMs = gibWartezeitMs();
     if (anzeige_->holeEreignis(event, wartezeitMs)) {
+        // Nothing is done blind on a screen that shows only the size hint.
+        if (terminalZuKlein() && (event.what & (evKeyboard | evMouse))) {
+            event = TEvent{};
+            return;
+        }
         if (event.what & evMouse) {
             mausPosition_ = event.where;
             if (event.what == evMouseDown) mausKnoepfe_ = event.buttons;
@@ -188,10 +196,19 @@ void TProgram::handleEvent(TEvent& event) {
         }
     }
     TGroup::handleEvent(event);
+    wechsleFensterMitTaste(event);
     if (event.what == evCommand && event.command == cmQuit) {
         endModal(cmQuit);
         clearEvent(event);
     }
+}
+
+void TProgram::wechsleFensterMitTaste(TEvent& event) {
+    if (event.what != evKeyDown || !deskTop) return;
+    if (event.keyCode != kbF6 && event.keyCode != kbShiftF6) return;
+    TEvent wechsel = TEvent::befehl(event.keyCode == kbF6 ? cmNext : cmPrev);
+    clearEvent(event);
+    if (commandEnabled(wechsel.command)) deskTop->handleEvent(wechsel);
 }
 
 void TProgram::idle() {
@@ -239,8 +256,44 @@ void TProgram::zeigeZeile(int y, int x1, int x2, const TCell* zellen) {
         bildschirm_.at(x, y) = zellen[x - x1];
 }
 
+TPoint TProgram::gibLayoutgroesse() const {
+    return {std::max(terminalgroesse_.x, mindestgroesse.x), std::max(terminalgroesse_.y, mindestgroesse.y)};
+}
+
+bool TProgram::terminalZuKlein() const {
+    return terminalgroesse_.x < mindestgroesse.x || terminalgroesse_.y < mindestgroesse.y;
+}
+
+std::string TProgram::gibGroessenhinweis(TPoint groesse) const {
+    return "Screen too small: " + std::to_string(groesse.x) + " x " + std::to_string(groesse.y) + ", at least " +
+           std::to_string(mindestgroesse.x) + " x " + std::to_string(mindestgroesse.y) + " needed.";
+}
+
+void TProgram::zeigeGroessenhinweis() {
+    const TPoint g = terminalgroesse_;
+    TScreenBuffer hinweis(g.x, g.y);
+    const std::string text = gibGroessenhinweis(g);
+    // Whole words to a row, a word longer than the row cut at its end.
+    int y = 0;
+    std::size_t pos = 0;
+    while (pos < text.size() && y < g.y) {
+        std::size_t ende = std::min(text.size(), pos + std::size_t(g.x));
+        if (ende < text.size()) {
+            const std::size_t blank = text.rfind(' ', ende);
+            if (blank != std::string::npos && blank > pos) ende = blank;
+        }
+        for (std::size_t i = pos; i < ende; ++i) hinweis.at(int(i - pos), y).ch = uint8_t(text[i]);
+        pos = ende;
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        ++y;
+    }
+    anzeige_->zeige(hinweis);
+    anzeige_->setzeCursor({0, 0}, false, false);
+}
+
 void TProgram::zeigeBildschirm() {
     if (!gestartet_) return;
+    if (terminalZuKlein()) return zeigeGroessenhinweis();
     anzeige_->zeige(bildschirm_);
     TView* v = this;
     while (auto* g = dynamic_cast<TGroup*>(v)) {
@@ -255,9 +308,12 @@ void TProgram::zeigeBildschirm() {
 
 void TProgram::pruefeGroesse() {
     if (!gestartet_ || !anzeige_->groesseGeaendert()) return;
-    TPoint g = begrenzt(anzeige_->gibGroesse());
-    bildschirm_.setzeGroesse(g.x, g.y);
-    changeBounds(TRect(0, 0, g.x, g.y));
+    terminalgroesse_ = begrenzt(anzeige_->gibGroesse());
+    const TPoint g = gibLayoutgroesse();
+    if (g != size) {
+        bildschirm_.setzeGroesse(g.x, g.y);
+        changeBounds(TRect(0, 0, g.x, g.y));
+    }
     redraw();
 }
 

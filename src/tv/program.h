@@ -45,6 +45,9 @@ public:
     void putEvent(const TEvent& event) override;
     bool eventAvail() override;
     void handleEvent(TEvent& event) override;
+    // F6 and Shift-F6 that no menu short cut or status item took move to the next and the
+    // previous window, whatever window (a text window, a sheet, an editor) is in front.
+    void wechsleFensterMitTaste(TEvent& event);
     // Status line update and the command-set broadcast.
     virtual void idle();
     // Called when a view cannot be created safely; nothing by default.
@@ -80,6 +83,13 @@ public:
     void zeigeBildschirm();
     // The screen that views draw into.
     const TScreenBuffer& bildschirm() const { return bildschirm_; }
+    // The smallest terminal the program is laid out for (0 x 0: any). On a smaller one the
+    // program keeps its layout at that size, shows only gibGroessenhinweis and takes no keys or
+    // clicks until the terminal is large enough again.
+    TPoint mindestgroesse{0, 0};
+    bool terminalZuKlein() const;
+    // The text (code page 437) shown on a terminal of `groesse` that is too small.
+    virtual std::string gibGroessenhinweis(TPoint groesse) const;
     TAnzeigetreiber& anzeige() { return *anzeige_; }
 
     static TProgram* application;
@@ -93,12 +103,17 @@ public:
 protected:
     void zeigeZeile(int y, int x1, int x2, const TCell* zellen) override;
     void pruefeGroesse();
+    // The size the views are laid out for: the terminal's, at least mindestgroesse.
+    TPoint gibLayoutgroesse() const;
+    // The hint of a terminal that is too small, word-wrapped to its width.
+    void zeigeGroessenhinweis();
 
     TEvent pending;
 
 private:
     TAnzeigetreiber* anzeige_ = nullptr;
     TScreenBuffer bildschirm_;
+    TPoint terminalgroesse_{0, 0};
     bool initialisiert_ = false;
     bool gestartet_ = false;
     uint8_t mausKnoepfe_ = 0;

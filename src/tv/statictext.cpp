@@ -39,10 +39,17 @@ std::vector<std::string> TStaticText::brichUm(std::string_view s, int breite, bo
         std::size_t p = i;
         while (p < s.size() && !istUmbruch(s[p]) && p - anfang < w) ++p;
         if (p < s.size() && p - anfang == w && s[p] != ' ' && !istUmbruch(s[p])) {
-            // Break between words: back to the last space of the line, if it has one.
+            // Break between words: back to the last space of the line, if it has one; a word
+            // longer than the line (a path) is broken after its last folder separator.
             std::size_t q = p;
             while (q > anfang && s[q] != ' ') --q;
-            if (q > anfang) p = q;
+            if (q > anfang) {
+                p = q;
+            } else {
+                std::size_t t = p;
+                while (t > anfang + 1 && s[t - 1] != '/' && s[t - 1] != '\\') --t;
+                if (t > anfang + 1) p = t;
+            }
         }
         zeilen.emplace_back(s.substr(anfang, p - anfang));
         i = p;

@@ -65,7 +65,7 @@ TEST_F(Meldungen, EinKnopfStehtInDerMitte) {
 TEST_F(Meldungen, KnoepfeInFesterReihenfolgeJeNachSprache) {
     struct Fall { bool englisch; const char* titel; std::vector<std::string> knoepfe; };
     const Fall faelle[] = {
-        {false, "Frage", {"Ja", "Nein", "Abbruch"}},
+        {false, "Best\x84tigung", {"Ja", "Nein", "Abbruch"}},
         {true, "Confirm", {"Yes", "No", "Cancel"}},
     };
     for (const auto& fall : faelle) {

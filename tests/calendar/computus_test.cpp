@@ -104,9 +104,9 @@ TEST(Computus, JulianischeEpaktenUndZyklen) {
     EXPECT_EQ(gibIndiktion(2000), 8);
     EXPECT_EQ(gibGoldeneZahl(2014), 1);
     EXPECT_EQ(gibGoldeneZahl(2013), 19);
-    EXPECT_EQ(utf8(osterdaten()[0]), "22.März");
-    EXPECT_EQ(osterdaten()[10], "1.April");
-    EXPECT_EQ(osterdaten()[34], "25.April");
+    EXPECT_EQ(utf8(osterdaten()[0]), "22. März");
+    EXPECT_EQ(osterdaten()[10], "1. April");
+    EXPECT_EQ(osterdaten()[34], "25. April");
 }
 
 TEST(Computus, FesteImJahr) {

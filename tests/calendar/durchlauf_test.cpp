@@ -147,8 +147,12 @@ public:
     bool rundreise(int32_t j, const ty_Tag& t) const override {
         return gibJuedTageszahl(gibJuedTagImJahr(t.tag, t.monat, t.jahr), t.jahr) == j;
     }
-    // Jewish years run on to 13760; the input admits them up to 9999 only.
-    bool eingabe(const ty_Tag& t) const override { return t.jahr > 9999 || bestehtEingabe(eaJuedisch, t); }
+    // The input admits every day from 1 January 3 on, up to 13760, and refuses the days of
+    // 3763 before it.
+    bool eingabe(const ty_Tag& t) const override {
+        const bool imBereich = gibJuedTageszahl(gibJuedTagImJahr(t.tag, t.monat, t.jahr), t.jahr) >= erstesJahrDrei;
+        return bestehtEingabe(eaJuedisch, t) == imBereich;
+    }
 };
 
 class ty_SpurIslamisch : public ty_SpurMit<ty_DatumIslamisch> {

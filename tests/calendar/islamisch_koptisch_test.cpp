@@ -44,7 +44,7 @@ TEST(IslamischKoptisch, IslamischeMonate) {
     struct Fall { int16_t tagImJahr, monat; };
     const Fall faelle[] = {{1, 1}, {30, 1}, {31, 2}, {59, 2}, {60, 3}, {325, 11}, {326, 12}, {354, 12}, {355, 12}};
     for (const auto& f : faelle) EXPECT_EQ(gibIslamMonat(f.tagImJahr), f.monat) << f.tagImJahr;
-    // Day 355 of a leap year (16 of a cycle) is 30 Du'l-hiddscha.
+    // Day 355 of a leap year (16 of a cycle) is 30 Dhul-Hiddscha.
     ASSERT_TRUE(zyklusIslamisch.istSchaltjahr(16));
     ty_DatumIslamisch d(zyklusIslamisch.gibTageszahl(355, 16));
     EXPECT_EQ(d.tag(), 30);
@@ -53,7 +53,7 @@ TEST(IslamischKoptisch, IslamischeMonate) {
     ty_DatumIslamisch danach(zyklusIslamisch.gibTageszahl(356, 16));
     EXPECT_EQ(danach.jahr(), 17);
     EXPECT_EQ(danach.tagImJahr, 1);
-    EXPECT_EQ(gibMonatsname(2, 12), "Du'l-hiddscha");
+    EXPECT_EQ(gibMonatsname(2, 12), "Dhul-Hiddscha");
 }
 
 TEST(IslamischKoptisch, KoptischeEpagomen) {

@@ -168,8 +168,8 @@ TEST(Liturgisch, FestregelnMitMeldung) {
     const Fall faelle[] = {
         {35, 5, "Und wenn die 5. Kerze brennt ..."},
         {28, 7, "Es gibt nur 6 Fastensonntage."},
-        {28, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
-        {31, 0, "Der Wert für \"x\", d.h. der Wert im Feld \"Tag\" muß mindestens 1 sein."},
+        {28, 0, "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."},
+        {31, 0, "Der Wert für »x«, d. h. der Wert im Feld »Tag«, muss mindestens 1 sein."},
         {29, 9, "Es gibt nur 8 Ostersonntage."},
         {25, 35, "Es gibt nur 34 Sonntage im Jahreskreis."},
         {26, 10, "Dieser Sonntag liegt bereits nach Aschermittwoch."},
@@ -276,5 +276,56 @@ TEST(Liturgisch, JedeFestregelMitNamen) {
             EXPECT_EQ(d->monat(), erwartet.monat) << f.regel << "/" << f.x << " " << jahr;
             EXPECT_EQ(d->jahr(), jahr) << f.regel << "/" << f.x;
         }
+    }
+}
+
+TEST(Liturgisch, EvangelischeSonntagsnamenDerPerikopenordnung) {
+    struct Fall { int16_t tag, monat, jahr; const char* name; };
+    // Easter 2000 was 23 April, Easter 2027 is 28 March.
+    const Fall faelle[] = {
+        {12, 3, 2000, "Sonntag Invokavit"},
+        {13, 3, 2000, "Montag nach Invokavit"},
+        {19, 3, 2000, "Sonntag Reminiszere"},
+        {26, 3, 2000, "Sonntag Okuli"},
+        {2, 4, 2000, "Sonntag Lätare"},
+        {9, 4, 2000, "Sonntag Judika"},
+        {16, 4, 2000, "Sonntag Palmarum"},
+        {18, 4, 2000, "Dienstag nach Palmarum"},
+        // The days of Holy Week and Ascension keep their names.
+        {20, 4, 2000, "Gründonnerstag"},
+        {21, 4, 2000, "Karfreitag"},
+        {30, 4, 2000, "Sonntag Quasimodogeniti"},
+        {7, 5, 2000, "Sonntag Misericordias Domini"},
+        {14, 5, 2000, "Sonntag Jubilate"},
+        {21, 5, 2000, "Sonntag Kantate"},
+        {28, 5, 2000, "Sonntag Rogate"},
+        {1, 6, 2000, "Donnerstag, Christi Himmelfahrt"},
+        {4, 6, 2000, "Sonntag Exaudi"},
+        {18, 6, 2000, "Sonntag Trinitatis"},
+        {19, 6, 2000, "Montag nach Trinitatis"},
+        {22, 6, 2000, "Donnerstag nach Trinitatis"},
+        // Days without a Sunday of the order keep the Protestant name.
+        {20, 2, 2000, "Sonntag Septuagesimae"},
+        {8, 3, 2000, "Aschermittwoch"},
+        {23, 4, 2000, "Ostersonntag"},
+        {25, 6, 2000, "1. Sonntag nach Trinitatis"},
+        {26, 11, 2000, "Ewigkeitssonntag"},
+        {14, 3, 2027, "Sonntag Judika"},
+        // Sundays after Christmas: 31 December 2000 and 2 January 2000 (the latter after 26
+        // December 1999), the weekdays after them up to 5 January, but not New Year's Day.
+        {31, 12, 2000, "1. Sonntag nach dem Christfest"},
+        {2, 1, 2001, "Dienstag nach dem 1. Sonntag nach dem Christfest"},
+        {1, 1, 2001, "Montag, Neujahr"},
+        {26, 12, 1999, "1. Sonntag nach dem Christfest"},
+        {2, 1, 2000, "2. Sonntag nach dem Christfest"},
+        {5, 1, 2000, "Mittwoch nach dem 2. Sonntag nach dem Christfest"},
+        {7, 1, 2000, "Freitag in der Weihnachtszeit"},
+        // 25 December 2022 was a Sunday: no Sunday after Christmas before New Year's Day.
+        {27, 12, 2022, "Dienstag in der Weihnachtszeit"},
+        {1, 1, 2023, "Sonntag, Neujahr"},
+    };
+    for (const auto& f : faelle) {
+        auto d = am<ty_DatumGregorianisch>(f.tag, f.monat, f.jahr);
+        EXPECT_EQ(utf8(gibNameEvangelischPerikopen(*d)), f.name) << f.tag << "." << f.monat << "." << f.jahr;
     }
 }

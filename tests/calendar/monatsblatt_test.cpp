@@ -133,6 +133,9 @@ TEST(Monatsblatt, VersetzenNachMonatUndJahrLandetAufEinemTagDenEsGibt) {
         {kaGregorianisch, tag(kaGregorianisch, 15, 6, 9999), true, 1, tag(kaGregorianisch, 31, 12, 9999)},
         {kaJulianisch, tag(kaJulianisch, 1, 10, 9999), true, 1, tag(kaGregorianisch, 31, 12, 9999)},
         {kaIslamisch, tag(kaIslamisch, 10, 1, 1), false, -1, tag(kaIslamisch, 1, 1, 1)},
+        // Jewish years run on beyond 9999, to 28 Marcheschwan 13760.
+        {kaJuedisch, tag(kaJuedisch, 1, 1, 9999), true, 3760, tag(kaJuedisch, 1, 1, 13759)},
+        {kaJuedisch, tag(kaJuedisch, 1, 1, 13760), true, 1, tag(kaGregorianisch, 31, 12, 9999)},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(testing::Message() << "Kalender " << s.kalender << " von " << s.von << " um " << s.n);
@@ -146,11 +149,14 @@ TEST(Monatsblatt, GrenzenJeKalender) {
     EXPECT_EQ(gibLetztenBlatttag(kaGregorianisch), 5373484);  // 31 December 9999
     EXPECT_EQ(gibErstenBlatttag(kaIslamisch), 1948440);
     EXPECT_EQ(gibErstenBlatttag(kaKoptisch), 1825030);
+    // Every calendar's sheets end on 31 December 9999: Jewish 28 Marcheschwan 13760,
+    // Islamic 9666, Coptic 9716.
+    for (ty_Kalenderart k : {kaJuedisch, kaIslamisch, kaKoptisch, kaJulianisch})
+        EXPECT_EQ(gibLetztenBlatttag(k), 5373484) << k;
     ty_Datumsgruppe g(gibLetztenBlatttag(kaJuedisch));
-    EXPECT_EQ(g.juedisch().jahr(), 9999);
-    EXPECT_EQ(g.juedisch().monat(), 12);
-    g.setzeTageszahl(gibLetztenBlatttag(kaJuedisch) + 1);
-    EXPECT_EQ(g.juedisch().jahr(), 10000);
-    EXPECT_EQ(begrenzeAufBlatt(kaJuedisch, 5373484), gibLetztenBlatttag(kaJuedisch));
+    EXPECT_EQ(g.juedisch().jahr(), 13760);
+    EXPECT_EQ(g.juedisch().monat(), 2);
+    EXPECT_EQ(g.juedisch().tag(), 28);
+    EXPECT_EQ(begrenzeAufBlatt(kaJuedisch, 5373485), 5373484);
     EXPECT_EQ(begrenzeAufBlatt(kaGregorianisch, 0), 1722154);
 }

@@ -64,4 +64,28 @@ TEST(Datenverzeichnis, EinrichtenMeldetWasNichtGeht) {
     fs::remove_all(ordner);
 }
 
+// A new data directory is the user's alone whatever the umask, its parents are made as by
+// `mkdir -p`; a data directory that everyone may write is refused.
+TEST(Datenverzeichnis, NeuesVerzeichnisIstPrivatUndFremdBeschreibbaresWirdAbgewiesen) {
+    const fs::path ordner = fs::temp_directory_path() / ("tagmerk_modus_" + std::to_string(::getpid()));
+    auto modus = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    for (const mode_t maske : {mode_t(000), mode_t(077)}) {
+        SCOPED_TRACE(maske);
+        const mode_t vorher = ::umask(maske);
+        const fs::path daten = ordner / "a/b/tagmerk";
+        // The shipped files are not beside the test: only the directories matter here.
+        richteDatenverzeichnisEin(daten.string() + "/");
+        EXPECT_EQ(modus(daten), fs::perms::owner_all);
+        EXPECT_EQ(modus(ordner / "a/b"), fs::perms(0777 & ~maske));
+        ::umask(vorher);
+        fs::remove_all(ordner);
+    }
+    fs::create_directories(ordner);
+    fs::permissions(ordner, fs::perms(0757));
+    EXPECT_EQ(richteDatenverzeichnisEin(ordner.string() + "/"),
+              "Das Datenverzeichnis " + ordner.string() + " ist für alle beschreibbar und wird nicht benutzt; bitte mit "
+              "\"chmod o-w " + ordner.string() + "\" ändern.");
+    fs::remove_all(ordner);
+}
+
 }  // namespace

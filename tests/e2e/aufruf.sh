@@ -21,7 +21,7 @@ faelle=(
     "0|aus|tagmerk-text vorlage DATEI|$TT --help"
     "0|aus|tagmerk-text vorlage DATEI|$TT vorlage --help"
     "0|aus|tagmerk-text $version|$TT --version"
-    "2|fehler|tagmerk-text: Unbekannte Option \"--farbe\".|$TT --farbe"
+    "2|fehler|tagmerk-text: Unbekannte Option \"--farbe\"; die Aufrufe zeigt tagmerk-text --help.|$TT --farbe"
     "2|fehler|Aufruf:|$TT vorlage heute.zkr --farbe rot"
     "0|aus|Heute ist Freitag, der 25.12.2026|$TT vorlage heute.zkr 2026-12-25"
     "0|aus|Der 24.12.2026 ist ein Donnerstag|$TT vorlage anderer.zkr 2026-12-23 --bis 2026-12-24"

@@ -20,7 +20,7 @@ oeffne_gedenkfenster() {
 starte
 warte_auf "Heute ist Samstag, der 1.1.2000"
 oeffne_gedenkfenster
-warte_auf "Eintrag Nr. 1 von 0"
+warte_auf "Keine Einträge"
 # A first entry by typing and Tab alone: the window opens on the day field.
 tasten 3 0 Tab 1 1 Tab
 tasten "Tante Wilma"
@@ -47,13 +47,13 @@ schirm_zeigt -F -- "Eintrag Nr. 1 von 1" || fehlschlag "Nein hat den Eintrag gel
 tasten M-l
 warte_auf "gelöscht werden?"
 tasten M-j
-warte_auf "Eintrag Nr. 1 von 0"
+warte_auf "Keine Einträge"
 tasten Escape
 warte_bis_weg "Eintrag Nr."
 
 neustart
 oeffne_gedenkfenster
-warte_auf "Eintrag Nr. 1 von 0"
+warte_auf "Keine Einträge"
 tasten Escape
 tasten M-x
 warte_auf "ENDE:0"

@@ -31,10 +31,11 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Starts the program with the given parameters; when it ends, the pane shows "ENDE:<status>".
+# Starts the program with the given parameters, in a terminal of $BREITE x $HOEHE (80 x 25 unless
+# set); when it ends, the pane shows "ENDE:<status>".
 starte() {
     local parameter="$*"
-    tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
+    tmux new-session -d -s "$SITZUNG" -x "${BREITE:-80}" -y "${HOEHE:-25}" \
         "cd '$ARBEIT' && TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' ./$PROGRAMMNAME $parameter; echo ENDE:\$?; sleep 600"
 }
 

@@ -15,8 +15,8 @@ vorher="$(liste)"
 for datei in bin/tagmerk bin/tagmerk-text lib/tagmerk/tagmerk-text-ical share/tagmerk/TAGMERK.TVR share/tagmerk/EGAVGA.BGI \
              share/tagmerk/SCHONER.BMP share/tagmerk/TAGMERK.DTN share/tagmerk/TAGMERK.INI \
              share/tagmerk/TAGMERK.PRF share/tagmerk/heute.zkr share/tagmerk/lektion1.txt \
-             share/tagmerk/lernen.idx share/man/man1/tagmerk.1 share/man/man1/tagmerk-text.1 \
-             share/bash-completion/completions/tagmerk-text share/doc/tagmerk/README.md; do
+             share/tagmerk/lernen.idx share/man/man1/tagmerk.1.gz share/man/man1/tagmerk-text.1.gz \
+             share/bash-completion/completions/tagmerk-text share/doc/tagmerk/README.md share/doc/tagmerk/copyright; do
     [ -f "$P/$datei" ] || fehlschlag "nicht installiert: $datei"
 done
 
@@ -32,7 +32,7 @@ done
 tasten M-g
 warte_auf "Bearbeiten"
 tasten b
-warte_auf "Eintrag Nr. 1 von 0"
+warte_auf "Keine Einträge"
 tasten 3 0 Tab 1 1 Tab
 tasten "Tante Wilma Müller"
 tasten Enter
@@ -69,11 +69,20 @@ schirm_zeigt -xF -- "tagmerk: Das Datenverzeichnis /dev/null/tagmerk kann nicht 
 
 [ "$(liste)" = "$vorher" ] || fehlschlag "unter dem Präfix hat sich etwas geändert: $(diff <(echo "$vorher") <(liste))"
 
-# The man pages are clean; the only remark left is each page's reference to the other one,
-# which mandoc finds only among installed pages.
-lint="$(mandoc -T lint "$P/share/man/man1/tagmerk.1" "$P/share/man/man1/tagmerk-text.1" 2>&1 |
-        grep -v -E 'STYLE: referenced manual not found: Xr tagmerk(-text)? 1' || true)"
-[ -z "$lint" ] || fehlschlag "mandoc -T lint: $lint"
+# The man pages are clean. They are checked against the installed prefix only: the references
+# to each other are found there, and no manual database of the system takes part.
+man1="$P/share/man/man1"
+# German: no hyphenation, a German header and an ISO date, German section titles.
+for seite in tagmerk tagmerk-text; do
+    quelle="$(gzip -dc "$man1/$seite.1.gz")"
+    lint="$(MANPATH="$P/share/man" mandoc -T lint -W all <<<"$quelle" 2>&1 || true)"
+    [ -z "$lint" ] || fehlschlag "mandoc -T lint $seite.1: $lint"
+    grep -qx '\.nh' <<<"$quelle" || fehlschlag "$seite.1 wird getrennt"
+    grep -qE '^\.TH "[A-Z-]+" "1" "[0-9]{4}-[0-9]{2}-[0-9]{2}" "TAGMERK [0-9.]+" "TAGMERK-Handbuch"$' <<<"$quelle" ||
+        fehlschlag "Kopf von $seite.1: $(grep '^\.TH' <<<"$quelle")"
+    grep -qx '\.SH "BEZEICHNUNG"' <<<"$quelle" || fehlschlag "$seite.1 ohne BEZEICHNUNG"
+    grep -q 'SYNOPSIS\|General Commands' <<<"$quelle" && fehlschlag "englische Titel in $seite.1"
+done
 
 # The completion offers commands, calendars, conditions and templates.
 ergaenze() {
@@ -83,8 +92,21 @@ ergaenze() {
 }
 [ "$(ergaenze tagmerk-text u)" = "uebersicht " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text u)"
 [ "$(ergaenze tagmerk-text i)" = "ical ical-einlesen " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text i)"
-[ "$(ergaenze tagmerk-text monat --)" = "--daten --kalender --markiert " ] || fehlschlag "Optionen von monat"
+[ "$(ergaenze tagmerk-text monat --)" = "--daten --jahrestage --kalender --markiert " ] || fehlschlag "Optionen von monat"
 [ "$(ergaenze tagmerk-text vorlage --kalender ju)" = "juedisch julianisch " ] || fehlschlag "Kalender"
 [ "$(ergaenze tagmerk-text jahre o)" = "ostern-gregorianisch ostern-julianisch " ] || fehlschlag "Bedingung"
 [ "$(ergaenze tagmerk-text vorlage h)" = "heute.zkr " ] || fehlschlag "Vorlage: $(ergaenze tagmerk-text vorlage h)"
+# Elsewhere the templates of the data directory and the shipped ones, as the tool finds them.
+touch "$ARBEIT/anderswo/eigene.zkr"
+ergaenze_anderswo() {
+    (cd "$ARBEIT/anderswo" && HOME="$HEIM" bash -c 'shopt -s extglob; source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1));
+                                   _tagmerk_text; printf "%s\n" "${COMPREPLY[@]}"' _ \
+        "$P/share/bash-completion/completions/tagmerk-text" "$@" | sort | tr '\n' ' ')
+}
+[ "$(ergaenze_anderswo tagmerk-text vorlage "")" = "anderer.zkr details.zkr eigene.zkr heute.zkr " ] ||
+    fehlschlag "Vorlagen anderswo: $(ergaenze_anderswo tagmerk-text vorlage "")"
 [ "$(ergaenze tagmerk-text uebersicht --daten T)" = "TAGMERK " ] || fehlschlag "Satz: $(ergaenze tagmerk-text uebersicht --daten T)"
+# Without a data directory the shipped templates.
+rm -r "$DATENORDNER"
+[ "$(ergaenze_anderswo tagmerk-text vorlage d)" = "details.zkr " ] ||
+    fehlschlag "mitgelieferte Vorlagen: $(ergaenze_anderswo tagmerk-text vorlage d)"

@@ -14,8 +14,9 @@ for datei in ./usr/bin/tagmerk ./usr/bin/tagmerk-text ./usr/share/tagmerk/TAGMER
              ./usr/share/tagmerk/SCHONER.BMP ./usr/share/tagmerk/TAGMERK.DTN ./usr/share/tagmerk/TAGMERK.INI \
              ./usr/share/tagmerk/TAGMERK.PRF ./usr/share/tagmerk/heute.zkr ./usr/share/tagmerk/anderer.zkr \
              ./usr/share/tagmerk/details.zkr ./usr/share/tagmerk/lektion2.txt ./usr/share/tagmerk/lernen.inh \
-             ./usr/share/man/man1/tagmerk.1 ./usr/share/man/man1/tagmerk-text.1 \
-             ./usr/share/bash-completion/completions/tagmerk-text ./usr/share/doc/tagmerk/README.md; do
+             ./usr/share/man/man1/tagmerk.1.gz ./usr/share/man/man1/tagmerk-text.1.gz \
+             ./usr/share/bash-completion/completions/tagmerk-text ./usr/share/doc/tagmerk/README.md \
+             ./usr/share/doc/tagmerk/copyright; do
     grep -qxF -- "$datei" <<<"$inhalt" || fehlschlag "im Paket fehlt $datei"
 done
 grep -q -- '^\./usr/share/tagmerk/TAGMERK\.IDX' <<<"$inhalt" && fehlschlag "ein Gedenktagssatz im Paket"

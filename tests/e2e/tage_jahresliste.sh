@@ -8,9 +8,9 @@ tasten M-e
 warte_auf "Jahre nach Bedingung"
 tasten n
 warte_auf "Welche Bedingung soll erfüllt sein?"
-warte_auf "22.März"
+warte_auf "22. März"
 tasten Enter
-warte_auf "Gregorianische Jahre mit Ostern am 22.März"
+warte_auf "Gregorianische Jahre mit Ostern am 22. März"
 warte_auf "   1041   1136   1383   1478   1573   1598   1693   1761   1818   2285"
 warte_auf_muster '║   2353   2437 +[▒■▼]' "die zweite Zeile fehlt"
 tasten M-x

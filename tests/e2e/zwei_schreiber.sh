@@ -22,7 +22,7 @@ status=$?
 set -e
 [ "$status" = 1 ] || fehlschlag "einlesen bei offenem Satz: Status $status: $ausgabe"
 halter="$(printf '%s' "$ausgabe" | sed -n 's/.*(Prozess \([0-9]*\)).*/\1/p')"
-erwartet="Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess $halter); bitte später noch einmal versuchen."
+erwartet="tagmerk-text: Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess $halter); bitte später noch einmal versuchen."
 [ "$ausgabe" = "$erwartet" ] || fehlschlag "Meldung: $ausgabe"
 # The process named is the program working in this directory.
 [ "$(readlink "/proc/$halter/cwd")" = "$ARBEIT" ] || fehlschlag "Prozess $halter ist nicht das Programm"

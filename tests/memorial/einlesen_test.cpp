@@ -123,6 +123,34 @@ void schreibeRoh(const std::string& name, bool mitListe, bool mitEintrag, const 
     datei->flush();
 }
 
+// Read in a second time as the program does it: the question tells how many entries the set holds
+// already, Yes leaves them out, No reads them in again; a day its month never has is counted.
+TEST_F(EinlesenTest, DoppelteWerdenErfragt) {
+    schreibeDtn("TAGE.DTN", std::vector<ty_Dtneintrag>{{1, 11, "Allerheiligen", 3, bdHochfest, brKatholisch},
+                                                       {15, 7, "Pessach", 1, bdFest, brJuedisch},
+                                                       {31, 4, "Nie", 0, bdFest, brAllgemein}});
+    for (const bool ja : {true, true, false}) {
+        antwort.ja = ja;
+        antwort.fragen.clear();
+        const int32_t vorher = datei->anzahl();
+        ty_Einlesebericht bericht;
+        bericht.doppelteErfragen = true;
+        ASSERT_TRUE(liesEin(*datei, {ty_Einleseart::dtn, "TAGE.DTN"}, antwort, bericht));
+        EXPECT_EQ(bericht.uebersprungen, (std::array<int32_t, anzahlMaengel>{0, 0, 0, 0, 1}));
+        if (vorher == 0) {
+            EXPECT_TRUE(antwort.fragen.empty());
+            EXPECT_EQ(bericht.eingelesen, 2);
+            continue;
+        }
+        EXPECT_EQ(antwort.fragen, Liste{"\x03" + gibDoppeltfrage(2)});
+        EXPECT_EQ(bericht.vorhanden, 2);
+        EXPECT_EQ(datei->anzahl(), vorher + (ja ? 0 : 2)) << ja;
+        EXPECT_EQ(bericht.gibVorhandenText(), ja ? "2 Einträge waren schon im Satz und wurden ausgelassen."_cp
+                                                 : "2 Einträge waren schon im Satz und wurden trotzdem eingelesen."_cp);
+    }
+    EXPECT_EQ(gibDoppeltfrage(2), "2 Einträge sind schon im Satz: auslassen?"_cp);
+}
+
 TEST_F(EinlesenTest, BeschaedigteDtnDateienGebenEineMeldungUndAendernNichts) {
     schreibeDateiBytes("KEINE.DTN", {'M', 'Z', 0, 1, 2, 3});
     schreibeRoh("OHNELISTE.DTN", false, true);
@@ -168,8 +196,12 @@ TEST_F(EinlesenTest, EintraegeWerdenGeprueftUndDoppelteGezaehlt) {
     struct Fall { int32_t tag, monat; int16_t bereich; int32_t voraus, von, bis; int16_t bedeutung; ty_Eintragsmangel mangel; };
     const Fall faelle[] = {
         {1, 1, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::keiner},
-        {31, 12, brIslamisch, 99, 3, 9999, bdFest, ty_Eintragsmangel::keiner},
-        {30, 13, brJuedisch, 5, 5000, 9999, bdFest, ty_Eintragsmangel::keiner},
+        {30, 12, brIslamisch, 99, 3, 9999, bdFest, ty_Eintragsmangel::keiner},
+        {29, 13, brJuedisch, 5, 5000, 9999, bdFest, ty_Eintragsmangel::keiner},
+        {29, 2, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::keiner},
+        {31, 12, brIslamisch, 0, 3, 9999, bdFest, ty_Eintragsmangel::nieImMonat},
+        {30, 13, brJuedisch, 0, 3, 9999, bdFest, ty_Eintragsmangel::nieImMonat},
+        {31, 4, brKatholisch, 0, 3, 9999, bdFest, ty_Eintragsmangel::nieImMonat},
         {1, 13, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::datum},
         {0, 5, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::datum},
         {32, 5, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::datum},
@@ -215,7 +247,7 @@ TEST_F(EinlesenTest, EintraegeWerdenGeprueftUndDoppelteGezaehlt) {
     liesSatzEin(*datei, "QUELLE.INH", antwort, bericht);
     EXPECT_EQ(bericht.eingelesen, 1);
     EXPECT_EQ(bericht.vorhanden, 1);
-    EXPECT_EQ(bericht.uebersprungen, (std::array<int32_t, anzahlMaengel>{1, 0, 1, 1}));
+    EXPECT_EQ(bericht.uebersprungen, (std::array<int32_t, anzahlMaengel>{1, 0, 1, 1, 0}));
     EXPECT_EQ(bericht.gibUebersprungText(),
               "3 Einträge übersprungen: 1 mit ungültiger Bedeutung oder ungültigem Bereich, "
               "1 mit mehr als 99 Tagen Ankündigung, 1 mit Jahren außerhalb von 3 bis 9999."_cp);

@@ -139,6 +139,54 @@ TEST_F(SicherheitTest, FehlerInJedemSchrittDesSchliessensLaesstAltOderNeu) {
     EXPECT_GT(neue, 0);
 }
 
+// A commit while the set stays open: a reader sees the whole new state at once, a second writer
+// is still refused; a fault at any step leaves old or new on disk, and the next commit (or the
+// close) brings the new state however the one before ended.
+TEST_F(SicherheitTest, UebernehmenImOffenenSatzBeiJedemFehlschritt) {
+    auto lies = [&] {
+        auto leser = ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", true, antwort);
+        return alleEintraege(*leser);
+    };
+    int schritte = 0;
+    {
+        legeAltenSatzAn();
+        auto datei = oeffne();
+        aendere(*datei);
+        ZaehlendeStoerung zaehler(0);
+        ty_SchreibstoerungEinsatz einsatz(zaehler);
+        EXPECT_EQ(datei->uebernimm(), ty_Abschluss::vollstaendig);
+        schritte = zaehler.schritte;
+        EXPECT_EQ(lies(), neu);
+        EXPECT_THROW(oeffne(), ty_Sperrfehler);
+        EXPECT_EQ(datei->uebernimm(), ty_Abschluss::nichts);  // nothing changed since
+        EXPECT_EQ(datei->schliesse(), ty_Abschluss::nichts);
+    }
+    EXPECT_EQ(zustand(), mitAnkuendigungen(neu, true));
+    ASSERT_GT(schritte, 10);
+    for (int fehl = 1; fehl <= schritte; ++fehl) {
+        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
+        legeAltenSatzAn();
+        auto datei = oeffne();
+        aendere(*datei);
+        {
+            ZaehlendeStoerung stoerung(fehl);
+            ty_SchreibstoerungEinsatz einsatz(stoerung);
+            try {
+                datei->uebernimm();
+            } catch (const ty_Laufzeitfehler&) {
+            }
+        }
+        const Liste zwischen = lies();
+        EXPECT_TRUE(zwischen == alt || zwischen == neu) << "Schritt " << fehl;
+        fuegeEin(*datei, 25, 4, "danach", 0);
+        EXPECT_EQ(datei->uebernimm(), ty_Abschluss::vollstaendig) << "Schritt " << fehl;
+        Liste erwartet = neu;
+        erwartet.push_back("25.4.#1 danach");
+        EXPECT_EQ(lies(), erwartet) << "Schritt " << fehl;
+        EXPECT_FALSE(fs::exists("TAGMERK.IDX.wechsel")) << "Schritt " << fehl;
+    }
+}
+
 // A write that fails inside an operation (here: the file size limit) leaves the working copy
 // half changed; closing must keep the set's files as they were.
 TEST_F(SicherheitTest, LaufzeitfehlerImSatzVerhindertDasUebernehmen) {

@@ -164,32 +164,130 @@ TEST_F(Anwendung, EinPlatzFuerGestellteEreignisseUndZeitstempel) {
     EXPECT_EQ(app.letzteAktivitaet, 12 * 3600 + 30) << "an empty poll is no activity";
 }
 
-TEST_F(Anwendung, HeuteZeigtDasEndeDetailsDenAnfang) {
+// Every day window opens at the headline of its page, however long the page is: Heute, Details
+// and the next day shown with "+".
+TEST_F(Anwendung, TagesfensterBeginnenMitDerErstenZeile) {
     auto& app = starte();
     // Written after the start, so the configuration check does not ask about a new template.
     std::ofstream lang(ordner_ / "lang.zkr");
     for (int i = 1; i <= 60; ++i) lang << "Zeile " << i << " von $Tag$.$Monat$.\n";
     lang.close();
-    app.musterDateiVon(cmMusterErster) = "lang";
-    app.musterDateiVon(cmMusterErster + 2) = "lang";
+    for (uint16_t nr = cmMusterErster; nr <= app.letzterBefehl; ++nr) app.musterDateiVon(nr) = "lang";
     anzeige_.taste(kbDown);
+    struct Blick { bool anfang = false, ende = true; };
+    Blick heute, details, weiter;
+    auto sieh = [&](Blick& blick, const char* tag) {
+        anzeige_.aktion([&, tag] {
+            blick.anfang = zeigt(std::string("Zeile 1 von ") + tag);
+            blick.ende = zeigt(std::string("Zeile 60 von ") + tag);
+        });
+    };
     anzeige_.taste(kbF2);
-    bool heuteEnde = false, heuteAnfang = true;
-    anzeige_.aktion([&] {
-        heuteEnde = zeigt("Zeile 60 von 1.1.");
-        heuteAnfang = zeigt("Zeile 1 von 1.1.");
-    });
+    sieh(heute, "1.1.");
     anzeige_.taste(kbF4);
-    bool detailsEnde = true, detailsAnfang = false;
+    sieh(details, "1.1.");
+    anzeige_.text("+");
+    sieh(weiter, "2.1.");
+    laufe();
+    for (const Blick* b : {&heute, &details, &weiter}) {
+        EXPECT_TRUE(b->anfang);
+        EXPECT_FALSE(b->ende);
+    }
+}
+
+// The shipped pages of Heute, Anderer Tag and Details fit the day window of an 80 x 25 screen
+// (21 rows of 78 columns) on a day with five memorial days, with a row to spare.
+TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
+    for (int i = 1; i <= 5; ++i) {
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 1;
+        e.monat = 1;
+        e.beschreibung = "Ein recht langer Gedenktag Nummer " + std::to_string(i);
+        legeImSatzAn(e);
+    }
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    struct Seite { std::string titel; std::size_t zeilen = 99, breiteste = 99; int innen = 0; };
+    std::vector<Seite> seiten;
+    auto miss = [&] {
+        anzeige_.aktion([&] {
+            ASSERT_NE(app.textfenster, nullptr);
+            const auto& text = *app.textfenster->anzeige;
+            Seite s{app.textfenster->title, 0, 0, text.size.y};
+            for (std::size_t z = 0; z < text.zeilenzahl(); ++z) {
+                if (!text.zeile(z).empty()) s.zeilen = z + 1;
+                s.breiteste = std::max(s.breiteste, text.zeile(z).size());
+            }
+            seiten.push_back(s);
+        });
+    };
+    miss();
+    anzeige_.taste(kbF3);
+    anzeige_.taste(kbEnter);
+    miss();
+    anzeige_.taste(kbF4);
+    miss();
+    laufe();
+    ASSERT_EQ(seiten.size(), 3u);
+    for (const Seite& s : seiten) {
+        EXPECT_EQ(s.innen, 21) << s.titel;
+        EXPECT_LE(s.zeilen, 21u) << s.titel;
+        EXPECT_LE(s.breiteste, 78u) << s.titel;
+    }
+}
+
+// "+" in the Heute window shows the next day with the page of Anderer Tag, which does not call
+// it today; "-" back to today keeps that page, titled with the date.
+TEST_F(Anwendung, PlusImHeutefensterZeigtDieSeiteVonAndererTag) {
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    std::string titel, kopf, titelZurueck, kopfZurueck;
+    anzeige_.text("+");
     anzeige_.aktion([&] {
-        detailsEnde = zeigt("Zeile 60 von 1.1.");
-        detailsAnfang = zeigt("Zeile 1 von 1.1.");
+        titel = app.textfenster->title;
+        kopf = app.textfenster->anzeige->zeile(0);
+    });
+    anzeige_.text("-");
+    anzeige_.aktion([&] {
+        titelZurueck = app.textfenster->title;
+        kopfZurueck = app.textfenster->anzeige->zeile(0);
     });
     laufe();
-    EXPECT_TRUE(heuteEnde);
-    EXPECT_FALSE(heuteAnfang);
-    EXPECT_FALSE(detailsEnde);
-    EXPECT_TRUE(detailsAnfang);
+    EXPECT_EQ(titel, "2.1.2000");
+    EXPECT_EQ(kopf.rfind("Der 2.1.2000 ist ein Sonntag", 0), 0u) << kopf;
+    EXPECT_EQ(titelZurueck, "1.1.2000");
+    EXPECT_EQ(kopfZurueck.rfind("Der 1.1.2000 ist ein Samstag", 0), 0u) << kopfZurueck;
+}
+
+// A command whose dialog is cancelled leaves the window it would have replaced; once confirmed
+// it replaces it.
+TEST_F(Anwendung, AbgebrochenerDialogLaesstDasFensterStehen) {
+    auto& app = starte();
+    anzeige_.leerlaufGrenze = 500;
+    anzeige_.taste(kbDown);
+    const uint16_t befehle[] = {cmMusterErster + 1, cmOpen, cmUebersichtAnzeigen, cmUebersichtSpeichern,
+                                cmJahreBedingung};
+    std::vector<std::pair<uint16_t, bool>> geblieben;
+    for (uint16_t befehl : befehle) {
+        anzeige_.befehl(befehl);
+        anzeige_.taste(kbEsc);
+        anzeige_.aktion([&, befehl] {
+            geblieben.emplace_back(befehl, app.textfenster != nullptr && TProgram::deskTop->subviews().size() == 2u);
+        });
+    }
+    anzeige_.befehl(cmMusterErster + 1);
+    anzeige_.taste(kbEnter);
+    std::size_t fensterDanach = 0;
+    std::string titel;
+    anzeige_.aktion([&] {
+        fensterDanach = TProgram::deskTop->subviews().size();
+        if (app.textfenster) titel = app.textfenster->title;
+    });
+    laufe();
+    ASSERT_EQ(geblieben.size(), std::size(befehle));
+    for (const auto& [befehl, da] : geblieben) EXPECT_TRUE(da) << "command " << befehl;
+    EXPECT_EQ(fensterDanach, 2u) << "the background and the new window";
+    EXPECT_EQ(titel, "1.1.2000");
 }
 
 // Every entry of the menu bar, chosen right after the start and left with Esc, keeps the program

@@ -24,7 +24,8 @@ TEST_F(Bildschirm, MonochromWirdGesetztUndGespeichert) {
     anzeige.taste(kbDown);
     anzeige.taste(kbDown);
     anzeige.taste(kbEnter);
-    stelleBildschirmEin(einstellungen, false, setze);
+    int32_t wartezeit = kStandardSchonerWartezeit;
+    stelleBildschirmEin(einstellungen, false, setze, wartezeit);
     EXPECT_TRUE(titel);
     EXPECT_EQ(TProgram::appPalette, apMonochrome);
     EXPECT_EQ(TView::shadowSize.x, 0);
@@ -46,20 +47,45 @@ TEST_F(Bildschirm, OhneFarbeGibtEsEinenHinweis) {
     anzeige.taste(kbEnter);  // the information box
     merkeOb("Einstellung des Bildschirms", wieder);
     anzeige.taste(kbEsc);
-    stelleBildschirmEin(einstellungen, true, setze);
+    int32_t wartezeit = 60;
+    stelleBildschirmEin(einstellungen, true, setze, wartezeit);
     EXPECT_TRUE(hinweis);
     EXPECT_TRUE(wieder);
     EXPECT_EQ(TProgram::appPalette, apBlackWhite);
     EXPECT_EQ(einstellungen, "Einstellungen:S+");
+    EXPECT_EQ(wartezeit, 60);
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), "Einstellungen:S+\r\n") << "cancelling leaves everything as it was";
     EXPECT_FALSE(setzeBildschirmpalette(0, false));
     setzeBildschirmpalette(0, true);
 }
 
-TEST(Einstellungszeile, BuchstabeUndSommerzeit) {
+// The saver's delay is a setting of Extras › Bildschirm, kept in the settings line.
+TEST_F(Bildschirm, WartezeitDesSchonersWirdGesetztUndGespeichert) {
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\nheute    ~H~eute\r\n");
+    std::string einstellungen = "Einstellungen:F+";
+    anzeige.taste(kbAltN);
+    anzeige.text("0");
+    anzeige.taste(kbEnter);
+    int32_t wartezeit = kStandardSchonerWartezeit;
+    stelleBildschirmEin(einstellungen, true, setze, wartezeit);
+    EXPECT_EQ(wartezeit, 0);
+    EXPECT_EQ(einstellungen, "Einstellungen:F+0");
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), "Einstellungen:F+0\r\nheute    ~H~eute\r\n");
+}
+
+TEST(Einstellungszeile, BuchstabeSommerzeitUndWartezeit) {
     EXPECT_EQ(gibEinstellungszeile(apColor, true), "Einstellungen:F+");
     EXPECT_EQ(gibEinstellungszeile(apBlackWhite, false), "Einstellungen:S-");
     EXPECT_EQ(gibEinstellungszeile(apMonochrome, true), "Einstellungen:M+");
+    EXPECT_EQ(gibEinstellungszeile(apColor, false, 60), "Einstellungen:F-60");
+    EXPECT_EQ(gibEinstellungszeile(apColor, false, 0), "Einstellungen:F-0");
+    struct Fall {
+        const char* zeile;
+        int32_t wartezeit;
+    };
+    const Fall faelle[] = {{"Einstellungen:F+", 300}, {"Einstellungen:F+60", 60}, {"Einstellungen:M-0", 0},
+                           {"Einstellungen:F+x", 300}, {"Einstellungen", 300}, {"Einstellungen:F+99999", 9999}};
+    for (const auto& f : faelle) EXPECT_EQ(gibSchonerWartezeit(f.zeile), f.wartezeit) << f.zeile;
 }
 
 }  // namespace

@@ -185,11 +185,11 @@ struct Ablehnung {
 TEST_F(Datumsdialog, AblehnungZeigtDieMeldungUndFokussiertDasFeld) {
     const Ablehnung faelle[] = {
         {"Reform", dmDatum, 0, "10", "10", "1582", "Dieser Tag entfiel wegen", 1},
-        {"Februar", dmDatum, 0, "29", "2", "1900", "Soviel Tage hat dieser", 1},
+        {"Februar", dmDatum, 0, "29", "2", "1900", "So viele Tage hat", 1},
         {"Monat 13", dmDatum, 0, "1", "13", "2000", "Der Wert liegt nicht", 2},
         {"leerer Monat", dmDatum, 0, "1", "", "2000", "Der Wert liegt nicht", 2},
-        {"weAdar", dmDatum, 1, "1", "13", "5783", "Der Monat weAdar kommt", 2},
-        {"alles falsch", dmDatum, 0, "40", "13", "2", "Da der Julianische", 3},
+        {"Adar II", dmDatum, 1, "1", "13", "5783", "Den Monat Adar II gibt", 2},
+        {"alles falsch", dmDatum, 0, "40", "13", "2", "Da der julianische", 3},
         {"Monat vor Tag", dmDatum, 0, "40", "13", "2000", "Der Wert liegt nicht", 2},
         {"Fastensonntage", dmDatum, 5, "7", "28", "2000", "Es gibt nur 6", 1},
         {"Nr.in Liste", dmBedingung, 0, "1000", "36", "2500", "Wert liegt nicht im", 2},
@@ -258,14 +258,14 @@ TEST_F(Datumsdialog, BedingungsmodusUebertraegtBereichUndEintrag) {
     const uint16_t ende = laufe(dmBedingung, s, [&] {
         dann([&] {
             EXPECT_TRUE(zeigt("Welche Bedingung soll erfüllt sein?"));
-            EXPECT_TRUE(zeigt("22.März"));
+            EXPECT_TRUE(zeigt("22. März"));
             EXPECT_EQ(dialog->erstesFeld->text(), "1000");
             EXPECT_EQ(dialog->drittesFeld->text(), "2500");
         });
         anzeige.taste(kbAltD);
         dann([&] {
             EXPECT_TRUE(zeigt("Dechija Jach"));
-            EXPECT_FALSE(zeigt("22.März"));
+            EXPECT_FALSE(zeigt("22. März"));
         });
         anzeige.taste(kbAltN);
         anzeige.text("6");
@@ -302,6 +302,39 @@ TEST_F(Datumsdialog, JederNameDerListenPasstInSeineSpalte) {
         }
         EXPECT_GE(laengster, 13u) << "the lists hold names such as Misericordia and D.Batutaqafat";
         EXPECT_LE(liste.getBounds().b.x, 34) << "the list stays left of the kind buttons";
+    }
+}
+
+// A year field refuses a digit beyond the highest year of the input kind with a message instead
+// of dropping it, which turned 10000 into 1000; Jewish years take five digits, up to 13760.
+TEST_F(Datumsdialog, JahresfeldVerweigertEineZifferZuvielMitMeldung) {
+    struct Fall {
+        int16_t art;
+        const char* eingabe;
+        const char* meldung;
+        int32_t jahr;
+    };
+    const Fall faelle[] = {
+        {0, "10000", "Nur Jahreszahlen", 1000},
+        {1, "137601", "Nur Jahreszahlen", 13760},
+    };
+    for (const auto& f : faelle) {
+        auto s = satz(1, 1, 2000, f.art);
+        if (f.art == 1) s = satz(28, 2, 5784, f.art);
+        bool gemeldet = false;
+        std::string feld;
+        const uint16_t ende = laufe(dmDatum, s, [&] {
+            anzeige.taste(kbAltJ);
+            anzeige.text(f.eingabe);
+            dann([&] { gemeldet = zeigt(f.meldung); });
+            anzeige.taste(kbEnter);
+            dann([&] { feld = dialog->drittesFeld->text(); });
+            anzeige.taste(kbEnter);
+        });
+        EXPECT_TRUE(gemeldet) << f.eingabe;
+        EXPECT_EQ(feld, std::string(f.eingabe).substr(0, std::string(f.eingabe).size() - 1));
+        EXPECT_EQ(ende, cmOK) << f.eingabe;
+        EXPECT_EQ(s.jahr, f.jahr);
     }
 }
 

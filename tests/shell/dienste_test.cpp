@@ -168,7 +168,7 @@ TEST_F(Dateidialoge, DateidialogMitKnopfNachDemTitel) {
     });
     ASSERT_TRUE(laden && abbruch);
     EXPECT_EQ(laden->title, "~L~aden");
-    EXPECT_EQ(laden->getBounds(), TRect(abbruch->getBounds()).move(0, 3));
+    EXPECT_EQ(abbruch->getBounds(), TRect(laden->getBounds()).move(0, 3));
     EXPECT_EQ(dialog.current, dialog.fileName);
 
     bool gelistet = false;

@@ -5,6 +5,7 @@
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
+#include "dos/zeichenketten.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,30 @@ std::string datei(std::initializer_list<std::string> zeilen) {
     std::string inhalt;
     for (const std::string& z : zeilen) inhalt += z + "\r\n";
     return inhalt;
+}
+
+// A name longer than the eight columns of older files is written whole and pushes the other
+// fields right; the line reads back field by field, and a line in the old columns still does.
+TEST(Musterzeile, LangeNamenSchiebenDieSpalten) {
+    struct Fall { std::string datei; std::string zeile; };
+    const Fall faelle[] = {
+        {"geburtstage_der_familie", "geburtstage_der_familie ~G~eburtstag  Anderer Tag F5  Wer hat Geburtstag?"},
+        {"geburtst", "geburtst ~G~eburtstag  Anderer Tag F5  Wer hat Geburtstag?"},
+        {"geb", "geb      ~G~eburtstag  Anderer Tag F5  Wer hat Geburtstag?"},
+    };
+    for (const Fall& f : faelle) {
+        const ty_Musterzeile teile{f.datei, "~G~eburtstag", 'A', "Anderer Tag", "F5", "Wer hat Geburtstag?"};
+        EXPECT_EQ(setzeMusterzeile(teile), f.zeile);
+        const ty_Musterzeile gelesen = zerlegeMusterzeile(f.zeile);
+        EXPECT_EQ(gelesen.datei, f.datei);
+        EXPECT_EQ(gelesen.befehl, teile.befehl) << f.zeile;
+        EXPECT_EQ(gelesen.menue, 'A') << f.zeile;
+        EXPECT_EQ(gelesen.menuename, teile.menuename) << f.zeile;
+        EXPECT_EQ(gelesen.taste, "F5") << f.zeile;
+        EXPECT_EQ(gelesen.erklaerung, teile.erklaerung) << f.zeile;
+        EXPECT_TRUE(istZeileVollstaendig(f.zeile)) << f.zeile;
+        EXPECT_EQ(gibZeilenschluessel(f.zeile), gross(f.datei));
+    }
 }
 
 TEST(Musterzeile, SpaltenUndVollstaendigkeit) {
@@ -91,12 +116,15 @@ protected:
 TEST_F(Pruefung, OhneDateiWirdSieMitJedemMusterAngelegt) {
     verzeichnis.schreibe("heute.zkr", "x");
     verzeichnis.schreibe("Fest.ZKR", "x");
-    verzeichnis.schreibe("vielzulang.zkr", "x");  // a name the columns cannot hold
+    verzeichnis.schreibe("Geburtstage der Familie.zkr", "x");  // a name a line cannot end
+    verzeichnis.schreibe("geburtstage_und_jahrestage.zkr", "x");
     verzeichnis.schreibe("a.b.zkr", "x");
     verzeichnis.schreibe("notiz.txt", "x");
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
     EXPECT_EQ(einstellungen, "Einstellungen:F+");
-    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", "FEST", "HEUTE"}));
+    // Names as they are on disk, of any length, in the order of their capitals.
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"),
+              datei({"Einstellungen:F+", "a.b", "Fest", "geburtstage_und_jahrestage", "heute"}));
     EXPECT_TRUE(pruefeEinstellungen(einstellungen)) << "the new lines still lack their fields";
 }
 
@@ -121,8 +149,20 @@ TEST_F(Pruefung, NeueVorlageBekommtEineZeileAmEnde) {
     const std::string heute = zeile("heute", "~H~eute", "Heute", "F2", "Heute");
     verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:M+", heute, zeile("weg", "~W~eg", "Details", "", "")}));
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
-    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:M+", heute, "NEU"}))
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:M+", heute, "neu"}))
         << "the rewrite drops the line of the template that is gone";
+}
+
+// A rewrite keeps the order the user gave the lines; names match without regard to case.
+TEST_F(Pruefung, NeuschreibenBehaeltDieReihenfolge) {
+    for (const char* name : {"zweite.zkr", "Erste.zkr", "neu.zkr", "Lange_Vorlage_fuer_Geburtstage.zkr"})
+        verzeichnis.schreibe(name, "x");
+    const std::string zweite = zeile("zweite", "~Z~weite", "Heute", "F2", "");
+    const std::string lang = "lange_vorlage_fuer_geburtstage ~L~ang        Details     F5  Lang";
+    const std::string erste = zeile("ERSTE", "~E~rste", "Details", "F4", "");
+    verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", zweite, lang, erste}));
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", zweite, lang, erste, "neu"}));
 }
 
 TEST_F(Pruefung, FalscheEinstellungszeileWirdErsetzt) {
@@ -153,8 +193,24 @@ TEST_F(Pruefung, UnvollstaendigeZeilenUndFeindlicherInhalt) {
     }
     verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n" + std::string(100000, '\n') + "\x1a\x01");
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
-    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", "HEUTE"}))
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", "heute"}))
         << "blank lines and a line naming no template are dropped";
+}
+
+// The settings of the feasts behind the table survive every rewrite of the file.
+TEST_F(Pruefung, FestzeileBleibtHinterDerTabelle) {
+    verzeichnis.schreibe("heute.zkr", "x");
+    verzeichnis.schreibe("neu.zkr", "x");
+    const std::string heute = zeile("heute", "~H~eute", "Heute", "F2", "Heute");
+    const std::string feste = "Feste:Land=BY Juedisch=israel RoschChodesch=nein Islamisch=ja Koptisch=nein Perikopen=ja";
+    // Also where a hand put it: between the template lines.
+    verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", feste, heute}));
+    EXPECT_TRUE(pruefeEinstellungen(einstellungen));
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute, "neu", "", feste}));
+
+    std::filesystem::remove(verzeichnis.pfad() / "neu.zkr");
+    entferneZeilenOhneMuster("TAGMERK.INI");
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute, "", feste}));
 }
 
 class ZeileErsetzen : public ::testing::Test {
@@ -247,7 +303,7 @@ TEST(PruefungFeindlich, VieleZeilenDerselbenVorlage) {
     std::string einstellungen;
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
     const auto zeilen = liesTextzeilen("TAGMERK.INI");
-    EXPECT_EQ(zeilen, (std::vector<std::string>{"Einstellungen:F+", z, "NEU"}))
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Einstellungen:F+", z, "neu"}))
         << "of the lines of one template only the first stays; lines of missing templates go";
 }
 

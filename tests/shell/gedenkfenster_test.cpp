@@ -82,7 +82,8 @@ protected:
 
     // Queues `schritte` and runs the window on them; the window is kept for the checks.
     uint16_t laufe(const std::function<void()>& schritte) {
-        fenster = std::make_unique<ty_Gedenkfenster>(TProgram::deskTop->getExtent(), *datei, diesesJahr, fehler);
+        fenster =
+            std::make_unique<ty_Gedenkfenster>(TProgram::deskTop->getExtent(), *datei, diesesJahr, fehler, vorgabe);
         schritte();
         return TProgram::deskTop->execView(*fenster);
     }
@@ -112,23 +113,28 @@ protected:
     ty_Fehlerspeicher fehler;
     std::unique_ptr<ty_Gedenkdatei> datei;
     std::unique_ptr<ty_Gedenkfenster> fenster;
+    ty_Vorgabetag vorgabe;
 };
 
 TEST_F(Gedenkfenster, LeererSatzZeigtDieLeerstelleMitGesperrtenBefehlen) {
+    vorgabe = {15, 7};
     bool geprueft = false;
     laufe([&] {
         dann([&] {
             geprueft = true;
             EXPECT_EQ(fenster->dataSize(), datensatzLaenge);
-            EXPECT_EQ(zaehlertext(), " Eintrag Nr. ~1~ von 0 ");
+            EXPECT_EQ(zaehlertext(), " Keine Einträge ");
             for (uint16_t befehl : {cmWeiter, cmZurueck, cmLoeschen, cmErsetzen})
                 EXPECT_FALSE(TView::commandEnabled(befehl)) << befehl;
             EXPECT_TRUE(TView::commandEnabled(cmEinfuegen));
             EXPECT_TRUE(zeigt("Gedenktage"));
-            EXPECT_TRUE(zeigt("Eintrag Nr. 1 von 0")) << anzeige.bildUtf8();
+            EXPECT_TRUE(zeigt("Keine Einträge")) << anzeige.bildUtf8();
             const ty_Gedenktag e = formular();
             EXPECT_EQ(e.vonJahr, 3);
             EXPECT_EQ(e.bisJahr, 9999);
+            // The day last shown, not day 0.
+            EXPECT_EQ(e.tag, 15);
+            EXPECT_EQ(e.monat, 7);
         });
         anzeige.taste(kbAltW);  // disabled: nothing moves
         dann([&] { EXPECT_EQ(fenster->zaehler->position, 1); });
@@ -145,7 +151,7 @@ TEST_F(Gedenkfenster, ZaehlerHinterDemLetztenInAnderenFarben) {
         dann([&] {
             for (int y = 0; y < 25; ++y)
                 if (anzeige.zeileUtf8(y).find("Eintrag Nr. 1 von 1") != std::string::npos) zeile = y;
-            ASSERT_GE(zeile, 0) << anzeige.bildUtf8();
+            ASSERT_GE(zeile, 0);
             normal = anzeige.attribute(zeile);
             EXPECT_TRUE(TView::commandEnabled(cmWeiter));
             EXPECT_FALSE(TView::commandEnabled(cmZurueck));
@@ -177,7 +183,7 @@ TEST_F(Gedenkfenster, WeiterUndZurueckInKalenderordnung) {
         dann([&] {
             erwarte("Zweiter am 5.5.", 3, "Weiter 2");
             EXPECT_EQ(formular().nummer, 2);
-            EXPECT_TRUE(zeigt("   2. Eintrag zu diesem Tag")) << anzeige.bildUtf8();
+            EXPECT_TRUE(zeigt("   2. Eintrag zu diesem Tag"));
         });
         anzeige.taste(kbAltW);
         dann([&] {
@@ -244,7 +250,7 @@ TEST_F(Gedenkfenster, ErsterEintragImLeerenSatzNurMitTasten) {
         anzeige.taste(kbEnter);
         dann([&] {
             erwarte("Tante Wilma", 1, "nach dem Einfügen");
-            EXPECT_TRUE(zeigt("Eintrag Nr. 1 von 1")) << anzeige.bildUtf8();
+            EXPECT_TRUE(zeigt("Eintrag Nr. 1 von 1"));
         });
         anzeige.taste(kbEsc);
     });
@@ -304,7 +310,42 @@ TEST_F(Gedenkfenster, UngueltigesFeldVerhindertDasEinfuegen) {
             });
             anzeige.taste(kbEsc);
         });
-        EXPECT_TRUE(meldung) << fall.name << "\n" << anzeige.bildUtf8();
+        EXPECT_TRUE(meldung) << fall.name << "\n";
+    }
+}
+
+// A day the month has in no year is refused with the date dialog's message naming the field; a
+// day only some years have is taken.
+TEST_F(Gedenkfenster, TagDenDerMonatNieHatWirdAbgewiesen) {
+    struct Fall {
+        const char* tag;
+        const char* monat;
+        bool juedisch;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"30", "2", false, false}, {"31", "4", false, false}, {"30", "13", true, false},
+        {"29", "2", false, true},  {"30", "2", true, true},   {"30", "6", true, true},
+    };
+    for (const Fall& f : faelle) {
+        const std::string wo = std::string(f.tag) + "." + f.monat + (f.juedisch ? " jüdisch" : "");
+        bool meldung = false;
+        const int32_t vorher = datei->anzahl();
+        laufe([&] {
+            ersetzeFeld(kbAltT, f.tag);
+            if (f.juedisch) {
+                anzeige.taste(kbAltI);
+                anzeige.taste(kbRight);  // Jüd.
+            }
+            ersetzeFeld(kbAltM, f.monat);
+            ersetzeFeld(kbAltB, wo);
+            anzeige.taste(kbAltE);
+            dann([&] { meldung = zeigt("Feld \"Tag\":"); });
+            if (!f.gueltig) anzeige.taste(kbEnter);  // closes the message
+            anzeige.taste(kbEsc);
+        });
+        EXPECT_EQ(meldung, !f.gueltig) << wo << "\n" << anzeige.bildUtf8();
+        EXPECT_EQ(datei->anzahl(), vorher + (f.gueltig ? 1 : 0)) << wo;
     }
 }
 
@@ -326,6 +367,41 @@ TEST_F(Gedenkfenster, DreizehnterMonatNurImJuedischenBereich) {
     datei->geheZumAnfang();
     EXPECT_EQ(datei->aktuell().monat, 13);
     EXPECT_EQ(datei->aktuell().bereich, brJuedisch);
+}
+
+// The note follows the form as it is typed; the rule chosen with "Jahrestage" is the set's,
+// shown in the window and committed with the set.
+TEST_F(Gedenkfenster, HinweisUndJahrestagsregelDesSatzes) {
+    laufe([&] {
+        dann([&] { EXPECT_TRUE(zeigt("Jahrestage in Jahren ohne ihren Tag: wie gefeiert")); });
+        ersetzeFeld(kbAltT, "30");
+        anzeige.taste(kbAltI);
+        anzeige.taste(kbRight);  // Jüd.
+        ersetzeFeld(kbAltM, "2");
+        dann([&] { EXPECT_TRUE(zeigt("Hinweis: wird in Jahren ohne 30. Marcheschwan am 1. Kislev angezeigt.")); });
+        ersetzeFeld(kbAltT, "29");
+        dann([&] { EXPECT_FALSE(zeigt("Hinweis:")); });
+        ersetzeFeld(kbAltB, "Tante");
+        ersetzeFeld(kbAltT, "30");
+        anzeige.taste(kbAltG);
+        dann([&] { EXPECT_TRUE(zeigt("(•) wie gefeiert (Geburtstage)")); });
+        anzeige.taste(kbDown);
+        anzeige.taste(kbDown);
+        anzeige.taste(kbDown);
+        anzeige.taste(kbEnter);
+        dann([&] {
+            EXPECT_TRUE(zeigt("Jahrestage in Jahren ohne ihren Tag: nur genau am Tag"));
+            EXPECT_TRUE(zeigt("Hinweis: wird in Jahren ohne 30. Marcheschwan nicht angezeigt."));
+        });
+        // Abbruch keeps the rule.
+        anzeige.taste(kbAltG);
+        anzeige.taste(kbUp);
+        anzeige.taste(kbEsc);
+        anzeige.taste(kbEsc);
+    });
+    EXPECT_EQ(datei->jahrestagsregel(), ty_Jahrestagsregel::genau);
+    oeffneNeu();
+    EXPECT_EQ(datei->jahrestagsregel(), ty_Jahrestagsregel::genau);
 }
 
 TEST_F(Gedenkfenster, LoeschenNurNachJa) {
@@ -355,6 +431,36 @@ TEST_F(Gedenkfenster, LoeschenNurNachJa) {
         anzeige.taste(kbEsc);
     });
     EXPECT_EQ(inhalt(), (std::vector<std::string>{"Zweiter"}));
+}
+
+// Every confirmed change is on disk when its command returns: a reader in another program sees
+// the new, the replaced and the deleted entry while the window is still open.
+TEST_F(Gedenkfenster, JedeAenderungIstSofortGespeichert) {
+    trageEin({{5, 5, "Erster"}});
+    auto gespeichert = [&] {
+        ty_FesteAntwort nein{false};
+        auto leser = ty_Gedenkdatei::oeffne("TEST.IDX", "TEST.INH", "TEST.VRS", true, nein);
+        std::vector<std::string> texte;
+        leser->geheZumAnfang();
+        for (int32_t n = 1; n <= leser->anzahl(); ++n, leser->naechster()) texte.push_back(leser->aktuell().beschreibung);
+        return texte;
+    };
+    laufe([&] {
+        anzeige.taste(kbAltW);
+        ersetzeFeld(kbAltT, "6");
+        ersetzeFeld(kbAltM, "5");
+        ersetzeFeld(kbAltB, "Neu");
+        anzeige.taste(kbAltE);
+        dann([&] { EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Erster", "Neu"})); });
+        ersetzeFeld(kbAltB, "Ersetzt");
+        anzeige.taste(kbAltR);
+        anzeige.taste(kbAltJ);
+        dann([&] { EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Erster", "Ersetzt"})); });
+        anzeige.taste(kbAltL);
+        anzeige.taste(kbAltJ);
+        dann([&] { EXPECT_EQ(gespeichert(), (std::vector<std::string>{"Erster"})); });
+        anzeige.taste(kbEsc);
+    });
 }
 
 TEST_F(Gedenkfenster, ErsetzenTauschtDenGezeigtenEintrag) {
@@ -436,7 +542,7 @@ TEST_F(Gedenkfenster, AbgelaufenerNeuerEintragWirdNichtEingefuegt) {
         });
         anzeige.taste(kbEsc);
     });
-    EXPECT_TRUE(meldung) << anzeige.bildUtf8();
+    EXPECT_TRUE(meldung);
 }
 
 TEST_F(Gedenkfenster, DatumssucheVorwaertsUndRueckwaerts) {
@@ -477,7 +583,7 @@ TEST_F(Gedenkfenster, DatumssucheImLeerenSatzBleibtAufDerLeerstelle) {
         anzeige.taste(kbAltS);
         dann([&] {
             erwarte("", 1, "leerer Satz");
-            EXPECT_EQ(zaehlertext(), " Eintrag Nr. ~1~ von 0 ");
+            EXPECT_EQ(zaehlertext(), " Keine Einträge ");
         });
         anzeige.taste(kbEsc);
     });
@@ -498,7 +604,7 @@ TEST_F(Gedenkfenster, TextsucheAbAnfangUndFehlschlag) {
         ersetzeFeld(kbAltT, "");
         ersetzeFeld(kbAltB, "wilma");  // the test is case-sensitive
         anzeige.taste(kbAltS);
-        dann([&] { EXPECT_TRUE(zeigt("Der gesuchte Text kommt nicht vor.")) << anzeige.bildUtf8(); });
+        dann([&] { EXPECT_TRUE(zeigt("Der gesuchte Text kommt nicht vor.")); });
         anzeige.taste(kbEnter);
         dann([&] {
             erwarte("Tante Wilma", 2, "bleibt, wo es war");
@@ -540,7 +646,7 @@ TEST_F(Gedenkfenster, SuchartFrageUndTextAbDatum) {
             EXPECT_TRUE(zeigt("Wonach soll gesucht werden ?"));
             EXPECT_TRUE(zeigt("Datum 2.3."));
             EXPECT_TRUE(zeigt("Text ab Anfang: \"Wilma\""));
-            EXPECT_TRUE(zeigt("Text ab Datum : \"Wilma\"")) << anzeige.bildUtf8();
+            EXPECT_TRUE(zeigt("Text ab Datum : \"Wilma\""));
         });
         anzeige.taste(kbEnter);  // the last item: text from the date
         dann([&] { erwarte("Wilma spät", 3, "Text ab Datum"); });

@@ -66,11 +66,13 @@ protected:
     ty_FesteAntwort antwort_{true};
 };
 
+// Export and read in again: the set is asked whether its entries are to be left out, Yes (the
+// default) keeps the set as it was, No reads them in a second time.
 TEST_F(Icalbefehle, ExportiertUndLiestDieTermineWiederEin) {
     legeAn(15, 7, "Pessach", brJuedisch, 7);
     legeAn(24, 12, "Heiligabend", brAllgemein, 0);
     starte();
-    bool exportiert = false, eingelesen = false;
+    bool exportiert = false, gefragt = false, ausgelassen = false, doppelt = false;
     anzeige_.taste(kbDown);  // leaves the start mode
     anzeige_.befehl(cmIcalExportieren);
     anzeige_.aktion([&] { exportiert = zeigt("Als iCalendar exportieren") && zeigt("TAGMERK.ics"); });
@@ -80,18 +82,32 @@ TEST_F(Icalbefehle, ExportiertUndLiestDieTermineWiederEin) {
     anzeige_.befehl(cmIcalEinlesen);
     waehle("TAGMERK.ics");
     anzeige_.taste(kbEnter);  // Yes, read it in
-    anzeige_.aktion([&] { eingelesen = zeigt("12 Gedenktage eingelesen, 0") && zeigt("Einträge übersprungen."); });
+    anzeige_.aktion([&] { gefragt = zeigt("2 Einträge sind schon im Satz:") && zeigt("auslassen?"); });
+    anzeige_.taste(kbEnter);  // the default: Yes, leave them out
+    anzeige_.aktion([&] {
+        ausgelassen = zeigt("0 Gedenktage eingelesen, 0") && zeigt("2 Einträge waren") && zeigt("ausgelassen.");
+    });
+    anzeige_.taste(kbEnter);
+    anzeige_.befehl(cmIcalEinlesen);
+    waehle("TAGMERK.ics");
+    anzeige_.taste(kbEnter);
+    anzeige_.text("n");  // No, read them in all the same
+    anzeige_.aktion([&] { doppelt = zeigt("2 Gedenktage eingelesen") && zeigt("trotzdem"); });
     anzeige_.taste(kbEnter);
     laufe();
     EXPECT_TRUE(exportiert) << anzeige_.bildUtf8();
-    EXPECT_TRUE(eingelesen) << anzeige_.bildUtf8();
+    EXPECT_TRUE(gefragt) << anzeige_.bildUtf8();
+    EXPECT_TRUE(ausgelassen) << anzeige_.bildUtf8();
+    EXPECT_TRUE(doppelt) << anzeige_.bildUtf8();
     app_.reset();
-    // Eleven Pessach days and one yearly rule for the Gregorian entry.
+    // Eleven Pessach days and one yearly rule for the Gregorian entry, each with its entry.
     const std::string kalender = lies("TAGMERK.ics");
     EXPECT_TRUE(kalender.starts_with("BEGIN:VCALENDAR\r\n"));
     EXPECT_NE(kalender.find("DESCRIPTION:15. Nisan 5760\\nFest (jüdisch)\r\n"), std::string::npos);
     EXPECT_NE(kalender.find("RRULE:FREQ=YEARLY;UNTIL=20101224\r\n"), std::string::npos);
-    EXPECT_EQ(anzahlImSatz(), 14);
+    EXPECT_NE(kalender.find("X-TAGMERK-KALENDER:juedisch\r\nX-TAGMERK-TAG:15\r\nX-TAGMERK-MONAT:7\r\n"),
+              std::string::npos);
+    EXPECT_EQ(anzahlImSatz(), 4);
 }
 
 TEST_F(Icalbefehle, FehlerBeimSchreibenUndKeinKalender) {

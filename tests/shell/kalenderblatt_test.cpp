@@ -115,7 +115,8 @@ TEST_F(Kalenderblatt, CursorAnDerReformluecke) {
     oeffneBlattAm(tag(4, 10, 1582));
     anzeige_.aktion([this] {
         EXPECT_TRUE(zeigt("Oktober 1582"));
-        EXPECT_TRUE(zeigt(" 40   1   2   3   4  15  16  17")) << anzeige_.bildUtf8();
+        // Sukkot of 5343 is marked, on both sides of the gap.
+        EXPECT_TRUE(zeigt(" 40   1+  2+  3+  4+ 15+ 16+ 17+")) << anzeige_.bildUtf8();
     });
     nach({kbRight}, [this] {
         EXPECT_EQ(cursor(), tag(15, 10, 1582));
@@ -145,10 +146,10 @@ TEST_F(Kalenderblatt, CursorAmAnfangUndEndeDerTage) {
         EXPECT_TRUE(zeigt("Dezember 9999"));
         EXPECT_TRUE(zeigt("Freitag, 31.12.9999"));
     });
-    // The Jewish sheet ends with the year 9999: the cursor comes back into it.
+    // The Jewish sheet ends on the same day, in Marcheschwan 13760.
     nach({tastencodeFuerZeichen('d')}, [this] {
-        EXPECT_EQ(cursor(), gibLetztenBlatttag(kaJuedisch));
-        EXPECT_TRUE(zeigt("Elul 9999"));
+        EXPECT_EQ(cursor(), tag(31, 12, 9999));
+        EXPECT_TRUE(zeigt("Marcheschwan 13760"));
     });
     nach({kbHome}, [this] { EXPECT_EQ(cursor(), tag(1, 1, 2000)); });
     laufe();
@@ -214,6 +215,20 @@ TEST_F(Kalenderblatt, OhneVorlageFuerAndereTageEinHinweis) {
     laufe();
 }
 
+// F6 and Shift-F6 go from the sheet to the window behind it and back.
+TEST_F(Kalenderblatt, F6WechseltZwischenBlattUndTagesfenster) {
+    starte();
+    anzeige_.befehl(cmKalenderblatt);
+    auto vorne = [] { return std::string(dynamic_cast<TWindow*>(TProgram::deskTop->current)->title); };
+    std::vector<std::string> folge;
+    for (uint16_t taste : {kbF6, kbF6, kbShiftF6}) {
+        anzeige_.taste(taste);
+        anzeige_.aktion([&] { folge.push_back(vorne()); });
+    }
+    laufe();
+    EXPECT_EQ(folge, (std::vector<std::string>{"Heute", "Kalenderblatt", "Heute"}));
+}
+
 TEST_F(Kalenderblatt, DreiMonateAb132Spalten) {
     anzeige_.aendereGroesse(132, 25);
     starte();
@@ -229,6 +244,41 @@ TEST_F(Kalenderblatt, DreiMonateAb132Spalten) {
         EXPECT_TRUE(nebeneinander) << anzeige_.bildUtf8();
     });
     laufe();
+}
+
+// A resized terminal lays the sheet out anew: from 132 to 100 columns one month in an 80-column
+// window with its right border, back to 132 the three months.
+TEST_F(Kalenderblatt, GroesseaenderungOrdnetDasBlattNeu) {
+    anzeige_.aendereGroesse(132, 25);
+    starte();
+    anzeige_.befehl(cmKalenderblatt);
+    struct Stand { int breite = 0, links = 0, blaetter = 0; bool rechterRand = false; };
+    std::vector<Stand> staende;
+    auto merke = [&] {
+        anzeige_.aktion([&] {
+            auto* blatt = dynamic_cast<ty_Kalenderblatt*>(TProgram::deskTop->current);
+            ASSERT_NE(blatt, nullptr);
+            const TRect r = blatt->getBounds();
+            const std::string rand = cp437ZuUtf8(anzeige_.zeile(1 + r.a.y + 5).substr(r.b.x - 1, 1));
+            staende.push_back({r.b.x - r.a.x, r.a.x, blatt->ansicht->blaetter(), rand == "║"});
+        });
+    };
+    merke();
+    anzeige_.aktion([this] { anzeige_.aendereGroesse(100, 25); });
+    merke();
+    anzeige_.aktion([this] { anzeige_.aendereGroesse(132, 25); });
+    merke();
+    laufe();
+    ASSERT_EQ(staende.size(), 3u);
+    EXPECT_EQ(staende[0].breite, 132);
+    EXPECT_EQ(staende[0].blaetter, 3);
+    EXPECT_EQ(staende[1].breite, 80);
+    EXPECT_EQ(staende[1].links, 10);
+    EXPECT_EQ(staende[1].blaetter, 1);
+    EXPECT_TRUE(staende[1].rechterRand);
+    EXPECT_EQ(staende[2].breite, 132);
+    EXPECT_EQ(staende[2].blaetter, 3);
+    EXPECT_TRUE(staende[2].rechterRand);
 }
 
 TEST_F(Kalenderblatt, GespeichertUndWiederGeladen) {

@@ -128,6 +128,17 @@ TEST_F(Mustermenue, UnvollstaendigAendertNichts) {
     EXPECT_EQ(statuszeile->defs.size(), 1u);
 }
 
+TEST_F(Mustermenue, FestzeileWirdKeinMenuepunkt) {
+    for (const char* name : {"heute", "anderer"}) verzeichnis.schreibe(std::string(name) + ".zkr", "x");
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n" + zeile("heute", "~H~eute", "Heute", "F2", "x") +
+                                            "\r\nFeste:Land=BY\r\n" + zeile("anderer", "~T~ag", "Heute", "F3", "y") +
+                                            "\r\n");
+    ASSERT_FALSE(baue());
+    EXPECT_EQ(letzterBefehl, 1201);
+    EXPECT_EQ(musterDatei[1], "anderer");
+    ASSERT_EQ(untermenue("He~u~te")->items.size(), 2u);
+}
+
 TEST_F(Mustermenue, HoechstensZweihundertsechsundfuenfzigVorlagen) {
     std::string inhalt = "Einstellungen:F+\r\n";
     for (int i = 0; i < 258; ++i) {

@@ -146,6 +146,17 @@ TEST_F(Tabelleneditor, NeueVorlageErgaenzenUndSpeichern) {
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei(zeilen));
 }
 
+TEST_F(Tabelleneditor, FestzeileIstKeineReiheUndBleibt) {
+    std::vector<std::string> zeilen = vorlagen(2);
+    const std::string feste = "Feste:Land=HE Juedisch=aus RoschChodesch=nein Islamisch=nein Koptisch=ja Perikopen=nein";
+    verzeichnis.schreibe("TAGMERK.INI", datei({zeilen[0], zeilen[1], feste, zeilen[2]}));
+    anzeige.taste(kbAltS);
+    EXPECT_EQ(bearbeiteTabelle("TAGMERK.INI"), cmOK);
+    zeilen.push_back("");
+    zeilen.push_back(feste);
+    EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei(zeilen));
+}
+
 TEST_F(Tabelleneditor, GleicheTasteAufEinerSeiteWirdAbgelehnt) {
     std::vector<std::string> zeilen = vorlagen(14, "F5");
     zeilen[13] = zeile("m13", "Befehl 13", "Heute", "", "Text");

@@ -207,7 +207,7 @@ TEST_F(Tagesbefehle, JahreslisteMitVorgaben) {
             EXPECT_TRUE(TProgram::deskTop->owns(app_->textfenster));
         });
     });
-    EXPECT_EQ(titel, "Gregorianische Jahre mit Ostern am 22.März"_cp);
+    EXPECT_EQ(titel, "Gregorianische Jahre mit Ostern am 22. März"_cp);
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], "   1041   1136   1383   1478   1573   1598   1693   1761   1818   2285");
     EXPECT_EQ(zeilen[1], "   2353   2437");

@@ -92,15 +92,28 @@ TEST_F(Gedenkdateiquelle, ListenJeKalenderUndDieStellungDesSatzesBleibt) {
     EXPECT_EQ(cp437ZuUtf8(datei_->aktuell().beschreibung), "Berta");
 }
 
-TEST_F(Gedenkdateiquelle, ListeEinesVollenTagesWirdAmEndeDesTextbereichsAbgeschnitten) {
+// A list the page cannot hold is cut between two entries and ends with a line that counts the
+// others; the rest of the page follows, and the page keeps the window's limit.
+TEST_F(Gedenkdateiquelle, VollerTagEndetMitDerZahlDerWeiterenUndDerRestFolgt) {
     const std::string lang(100, 'x');
     for (int i = 0; i < 300; ++i) fuegeEin(1, 3, std::to_string(1000 + i) + lang);
-    const std::string text = rendere("$Gedenktag.heute$$Beschreibung$\n");
-    // 300 lines of 105 characters do not fit: the area keeps its first 16,382 characters.
-    EXPECT_EQ(text.size(), kTextHoechstlaenge + 2);
-    EXPECT_TRUE(text.starts_with("1000" + lang + "\n1001" + lang + "\n")) << text.substr(0, 300);
-    const std::size_t ganzeZeilen = kTextHoechstlaenge / 105;
-    EXPECT_EQ(text.substr((ganzeZeilen - 1) * 105, 105), std::to_string(999 + ganzeZeilen) + lang + "\n");
+    const std::string kopf = "Kopf\r\n";
+    const std::string fuss = "Ende der Seite\r\n";
+    const std::string text = rendere(kopf + "$Gedenktag.heute$$Beschreibung$\r\n" + fuss);
+    ASSERT_LE(text.size(), kTextHoechstlaenge + 2);
+    EXPECT_TRUE(text.starts_with(kopf + "1000" + lang + "\r\n1001" + lang + "\r\n")) << text.substr(0, 300);
+    EXPECT_TRUE(text.ends_with(fuss + "\r\n")) << text.substr(text.size() - 300);
+    const std::size_t zeile = 106;
+    // 16,382 − 6 − 16 characters: 154 lines of 106 and the count line of 32.
+    const std::size_t gezeigt = 154;
+    EXPECT_EQ(text.substr(kopf.size() + (gezeigt - 1) * zeile, zeile), std::to_string(999 + gezeigt) + lang + "\r\n");
+    EXPECT_EQ(text.substr(kopf.size() + gezeigt * zeile),
+              "... und " + std::to_string(300 - gezeigt) + " weitere Gedenktage\r\n" + fuss + "\r\n");
+    EXPECT_EQ(muster_.weggelassen(), 300 - gezeigt);
+
+    // A list that fits is not cut and counts nothing.
+    rendere("$Gedenktag.heute.jüdisch$$Beschreibung$\r\n");
+    EXPECT_EQ(muster_.weggelassen(), 0u);
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST(Jahresliste, Titel) {
         const char* titel;
     };
     const Fall faelle[] = {
-        {bgOsternGregorianisch, 1, "Gregorianische Jahre mit Ostern am 22.März"},
-        {bgOsternJulianisch, 35, "Julianische Jahre mit Ostern am 25.April"},
-        {bgOsternGregorianisch, 11, "Gregorianische Jahre mit Ostern am 1.April"},
+        {bgOsternGregorianisch, 1, "Gregorianische Jahre mit Ostern am 22. März"},
+        {bgOsternJulianisch, 35, "Julianische Jahre mit Ostern am 25. April"},
+        {bgOsternGregorianisch, 11, "Gregorianische Jahre mit Ostern am 1. April"},
         {bgDechija, 6, "Jüdische Jahresanfänge ohne Dechija"},
         {bgDechija, 3, "Jüdische Jahresanfänge mit Dechijot Jach und Adu"},
         {bgJuedischeJahre, 4, "Jüdische Jahre, die ein mangelhaftes Schaltjahr sind"},

@@ -168,10 +168,12 @@ TEST(Variablen, SonderfaelleDerZyklen) {
 TEST(Variablen, UngueltigeTageVorDerKoptischenUndIslamischenAera) {
     const int32_t jahr100 = 1721424 + 36500;
     pruefeWerte(jahr100, {
-        {"$Tag.koptisch$", "0"}, {"$Jahr.koptisch$", "0"}, {"$Tageszahl.koptisch$", "0"},
-        {"$Monat.koptisch$", "0."}, {"$Jahrestyp.koptisch$", ""},
-        {"$Monat.islamisch$", "0."}, {"$Jahrestyp.islamisch$", ""}, {"$JahrImZyklus.islamisch$", "0"},
+        {"$Tag.koptisch$", "vor Beginn der Zählung"}, {"$Jahr.koptisch$", ""}, {"$Tageszahl.koptisch$", "0"},
+        {"$Monat.koptisch$", ""}, {"$Jahrestyp.koptisch$", ""},
+        {"$Monat.islamisch$", ""}, {"$Jahrestyp.islamisch$", ""}, {"$JahrImZyklus.islamisch$", "0"},
     });
+    // The date line of the shipped templates reads as a sentence, not "0. 0. 0".
+    EXPECT_EQ(rendere("$Tag.islamisch$. $Monat.islamisch$ $Jahr.islamisch$", jahr100), "vor Beginn der Zählung.  \r\n");
     Testquelle quelle;
     quelle.heute[kaIslamisch] = {"nie"};
     EXPECT_EQ(rendere("a\n$Gedenktag.heute.islamisch$$Beschreibung$\nb", jahr100, {}, &quelle), "a\nb\r\n");
@@ -183,7 +185,8 @@ TEST(Variablen, UhrzeitGrussUndZeitform) {
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {{9, 5, true}, "9:05 Morgen Sommerzeit"},
+        // The flag of the moment today was taken does not decide: 1 January is winter time.
+        {{9, 5, true}, "9:05 Morgen Winterzeit"},
         {{13, 0, false}, "13:00 Tag Winterzeit"},
         {{18, 45, false}, "18:45 Abend Winterzeit"},
         {{12, 59, false}, "12:59 Morgen Winterzeit"},
@@ -192,6 +195,23 @@ TEST(Variablen, UhrzeitGrussUndZeitform) {
     for (const auto& f : faelle)
         EXPECT_EQ(rendere("$Stunde$:$Minute$ $Gruß$ $Zeitform$", kNeujahr2000, f.zeit),
                   std::string(f.erwartet) + "\r\n");
+}
+
+// "$Zeitform$" follows the day and hour shown: 2000 had summer time from 26 March, hour 2, to
+// 29 October before hour 3.
+TEST(Variablen, ZeitformDesGezeigtenTages) {
+    struct Fall {
+        int32_t tageszahl;
+        Uhrzeit zeit;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {kNeujahr2000 + 85, {1, 59, false}, "Winterzeit"}, {kNeujahr2000 + 85, {2, 0, false}, "Sommerzeit"},
+        {kNeujahr2000 + 196, {12, 0, false}, "Sommerzeit"}, {kNeujahr2000 + 302, {2, 59, false}, "Sommerzeit"},
+        {kNeujahr2000 + 302, {3, 0, true}, "Winterzeit"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(rendere("$Zeitform$", f.tageszahl, f.zeit), std::string(f.erwartet) + "\r\n") << f.tageszahl;
 }
 
 TEST(Text, OhneVariablenUnveraendertMitZeilenende) {

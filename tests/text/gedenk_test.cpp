@@ -277,7 +277,7 @@ TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
     for (const auto& f : faelle) {
         const Lauf lauf = tool(f.argumente);
         EXPECT_EQ(lauf.status, f.status) << ::testing::PrintToString(f.argumente);
-        EXPECT_EQ(lauf.fehler, f.fehler);
+        EXPECT_EQ(lauf.fehler, "tagmerk-text: " + std::string(f.fehler));
         EXPECT_EQ(lauf.aus, "");
         EXPECT_EQ(gibStand(verzeichnis_), vorher) << ::testing::PrintToString(f.argumente);
     }
@@ -348,14 +348,14 @@ TEST_F(Gedenktage, BeschaedigteUndFehlendeSaetze) {
     for (const auto& f : faelle) {
         const Lauf lauf = tool(f.argumente);
         EXPECT_EQ(lauf.status, 1) << ::testing::PrintToString(f.argumente);
-        EXPECT_EQ(lauf.fehler, f.fehler);
+        EXPECT_EQ(lauf.fehler, "tagmerk-text: " + std::string(f.fehler));
         EXPECT_EQ(lauf.aus, "");
         EXPECT_EQ(gibStand(verzeichnis_), vorher) << ::testing::PrintToString(f.argumente);
     }
 
     const Lauf dtn = tool({"einlesen", "kaputt.dtn", "--daten", "QUELLE"});
     EXPECT_EQ(dtn.status, 1);
-    EXPECT_EQ(dtn.fehler, "Die Datei KAPUTT.DTN ist beschädigt oder keine Datei mit Gedenktagen.\n");
+    EXPECT_EQ(dtn.fehler, "tagmerk-text: Die Datei KAPUTT.DTN ist beschädigt oder keine Datei mit Gedenktagen.\n");
     EXPECT_EQ(gibStand(verzeichnis_), vorher);
 }
 
@@ -376,7 +376,7 @@ TEST_F(Gedenktage, ZweiSchreiberZugleich) {
         const Lauf lauf = tool({"einlesen", "QUELLE.INH", "--daten", "ZIEL"});
         EXPECT_EQ(lauf.status, 1);
         EXPECT_EQ(lauf.aus, "");
-        EXPECT_EQ(lauf.fehler, "Der Satz ZIEL wird gerade von einem anderen Programm geändert (Prozess " +
+        EXPECT_EQ(lauf.fehler, "tagmerk-text: Der Satz ZIEL wird gerade von einem anderen Programm geändert (Prozess " +
                                    std::to_string(::getpid()) + "); bitte später noch einmal versuchen.\n");
         EXPECT_EQ(gibStand(verzeichnis_), stand);
         const Lauf lesen = tool({"uebersicht", "--daten", "ZIEL"});
@@ -428,7 +428,7 @@ TEST_F(Gedenktage, BerichtAufVolleAusgabe) {
     std::ifstream ein(fehlerDatei);
     const std::string fehler((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     fs::remove(fehlerDatei);
-    EXPECT_EQ(fehler, "7 Gedenktage eingelesen; die Meldung konnte nicht ausgegeben werden: Diskette / Festplatte voll.\n");
+    EXPECT_EQ(fehler, "tagmerk-text: 7 Gedenktage eingelesen; die Meldung konnte nicht ausgegeben werden: Diskette / Festplatte voll.\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus, " 1. 9. Beginn des Fastenmonats\n");
 }
 
@@ -489,7 +489,7 @@ TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
             EXPECT_TRUE(aus.starts_with("2 Gedenktage eingelesen.\n")) << "Schritt " << fehl << ": " << aus;
             if (!fehler.empty()) {
                 ++vervollstaendigt;
-                EXPECT_EQ(fehler, "Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
+                EXPECT_EQ(fehler, "tagmerk-text: Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
                                   "vervollständigt.\n");
             }
         } else {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +76,15 @@ Termine gibListung(const std::string& ausgabe) {
     return termine;
 }
 
+// The calendar without the time stamps of its export.
+std::string ohneStempel(const std::string& text) {
+    std::string ohne;
+    std::istringstream zeilen(text);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        if (!zeile.starts_with("DTSTAMP:")) ohne += zeile + "\n";
+    return ohne;
+}
+
 std::vector<std::string> gibUids(const std::string& text) {
     std::vector<std::string> uids;
     std::istringstream zeilen(text);
@@ -140,31 +150,52 @@ TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {
     ASSERT_EQ(vorlage.status, kErfolg) << vorlage.fehler;
     const Termine gelistet = gibListung(vorlage.aus);
     EXPECT_EQ(exportiert, gelistet);
-    // Days only some years have: 29 February once, 30 Marcheschwan not every year.
+    // Days only some years have are kept every year: 29 February on 28 February in common
+    // years, 30 Marcheschwan on 1 Kislev in years without it.
     EXPECT_EQ(exportiert.count({"2028-2-29", "Schalttag"}), 1u);
     EXPECT_EQ(gelistet.count({"2028-2-29", "Schalttag"}), 1u);
+    EXPECT_EQ(exportiert.count({"2027-2-28", "Schalttag"}), 1u);
     std::size_t marcheschwan = 0;
     for (const auto& [tag, titel] : gelistet) marcheschwan += titel == "Dreißig Marcheschwan";
-    EXPECT_GT(marcheschwan, 0u);
-    EXPECT_LT(marcheschwan, 5u);
+    EXPECT_EQ(marcheschwan, 5u);
 
-    // Read back into a new set, the days come out the same.
+    // Read back into a new set, every entry comes back as the one entry it was: the same set
+    // (a yearly Jewish entry stays one yearly Jewish entry), the same events with the same UIDs.
     const Ergebnis ein = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"});
     ASSERT_EQ(ein.status, kErfolg) << ein.fehler;
-    EXPECT_EQ(ein.aus.substr(ein.aus.find(' ')), " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
-    EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
-    // The kind comes back from the categories, the advance notice from the alarm.
-    const Ergebnis uebersicht = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "9"});
-    EXPECT_NE(uebersicht.aus.find(" Pessach\n  Hochfest (allgemein)\n  Anzeigen von 2027 bis 2027, nicht löschen, "
-                                  "7 Tage vorher ankündigen."),
+    EXPECT_EQ(ein.aus, std::to_string(kGemischt.size()) + " Gedenktage eingelesen, 0 Einträge übersprungen.\n");
+    const Ergebnis satzS = fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"});
+    const Ergebnis satzR = fuehreAus({"uebersicht", "--daten", "R", "--optionen", "15"});
+    EXPECT_EQ(satzR.aus, satzS.aus);
+    EXPECT_NE(satzR.aus.find(" Pessach\n  Hochfest (jüdisch)\n  Anzeigen von    3 bis 9999, nicht löschen, "
+                             "7 Tage vorher ankündigen."),
               std::string::npos)
-        << uebersicht.aus;
-    // Read in once more, the entries the set already holds can be left out.
-    const std::string anzahl = ein.aus.substr(0, ein.aus.find(' '));
-    const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "R", "--ohne-doppelte"});
-    EXPECT_EQ(nochmal.aus, "0 Gedenktage eingelesen, 0 Einträge übersprungen.\n" + anzahl +
-                               " Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+        << satzR.aus;
     EXPECT_EQ(exportiere("R", "R.ics"), exportiert);
+    EXPECT_EQ(ohneStempel(lies("R.ics")), ohneStempel(lies("S.ics")));
+
+    // Read into the set it came from, every entry is recognised and can be left out; the set and
+    // its export stay as they were.
+    const Ergebnis nochmal = fuehreAus({"ical-einlesen", "S.ics", "--daten", "S", "--ohne-doppelte"});
+    EXPECT_EQ(nochmal.aus, "0 Gedenktage eingelesen, 0 Einträge übersprungen.\n" + std::to_string(kGemischt.size()) +
+                               " Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"}).aus, satzS.aus);
+    exportiere("S", "S2.ics");
+    EXPECT_EQ(ohneStempel(lies("S2.ics")), ohneStempel(lies("S.ics")));
+
+    // A calendar program that dropped the X-TAGMERK- properties: its events are still known by
+    // their UIDs.
+    std::string fremd;
+    std::istringstream zeilen(lies("S.ics"));
+    bool imFeld = false;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        imFeld = zeile.starts_with("X-TAGMERK-") || (imFeld && zeile.starts_with(" "));
+        if (!imFeld) fremd += zeile + "\n";
+    }
+    schreibe("fremd.ics", fremd);
+    const Ergebnis ohneFelder = fuehreAus({"ical-einlesen", "fremd.ics", "--daten", "S", "--ohne-doppelte"});
+    EXPECT_TRUE(ohneFelder.aus.starts_with("0 Gedenktage eingelesen")) << ohneFelder.aus;
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"}).aus, satzS.aus);
 }
 
 TEST_F(Ical, GueltigFuerLibicalMitFesterUidUndBeschreibung) {
@@ -232,6 +263,44 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
         const Ergebnis r = fuehreAus(f.argumente);
         EXPECT_EQ(r.status, f.status) << f.argumente.back();
         EXPECT_NE(r.fehler.find(f.meldung), std::string::npos) << r.fehler;
+    }
+}
+
+// The rule of the set or of --jahrestage decides the days of the export; each day of an entry
+// kept in both Adars has a UID of its own.
+TEST_F(Ical, TermineNachDerJahrestagsregel) {
+    baueSatz(verzeichnis_, "S", {{14, 6, "Purim", 0, brJuedisch, bdFest}});
+    const auto termine = [&](const std::vector<std::string>& zusatz) {
+        std::vector<std::string> argumente = {"ical", "--daten", "S", "--von", "2026", "--bis", "2028"};
+        argumente.insert(argumente.end(), zusatz.begin(), zusatz.end());
+        const Ergebnis e = fuehreAus(argumente);
+        EXPECT_EQ(e.status, kErfolg) << e.fehler;
+        return std::make_pair(gibTermine(e.aus, 2028), e.aus);
+    };
+    const Termine gefeiert = {{"2026-3-3", "Purim"}, {"2027-3-23", "Purim"}, {"2028-3-12", "Purim"}};
+    EXPECT_EQ(termine({}).first, gefeiert);
+    EXPECT_EQ(termine({"--jahrestage", "feiern"}).first, gefeiert);
+    EXPECT_EQ(termine({"--jahrestage", "jahrzeit"}).first,
+              (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2028-3-12", "Purim"}}));
+    EXPECT_EQ(termine({"--jahrestage", "genau"}).first,
+              (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2028-3-12", "Purim"}}));
+    const auto [beide, text] = termine({"--jahrestage", "jahrzeit-beide"});
+    EXPECT_EQ(beide, (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2027-3-23", "Purim"},
+                              {"2028-3-12", "Purim"}}));
+    std::set<std::string> uids;
+    for (std::size_t stelle = text.find("UID:"); stelle != std::string::npos; stelle = text.find("UID:", stelle + 1))
+        uids.insert(text.substr(stelle, text.find('\n', stelle) - stelle));
+    EXPECT_EQ(uids.size(), 4u);
+    EXPECT_NE(text.find("DESCRIPTION:14. WeAdar 5787"), std::string::npos);
+
+    const Ergebnis falsch = fuehreAus({"ical", "--daten", "S", "--jahrestage", "purim"});
+    EXPECT_EQ(falsch.status, kFalscherAufruf);
+    EXPECT_NE(falsch.fehler.find("Unbekannte Regel \"purim\" bei --jahrestage"), std::string::npos) << falsch.fehler;
+    for (const std::string befehl : {"monat", "vorlage"}) {
+        const Ergebnis r = befehl == "monat" ? fuehreAus({"monat", "--jahrestage", "x"})
+                                             : fuehreAus({"vorlage", "heute.zkr", "--jahrestage", "x"});
+        EXPECT_EQ(r.status, kFalscherAufruf) << befehl;
+        EXPECT_NE(r.fehler.find("Unbekannte Regel"), std::string::npos) << befehl << r.fehler;
     }
 }
 
@@ -317,13 +386,64 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
     // No file, and a pipe in the file's place, which is not waited for.
     fs::remove(verzeichnis_ / "x.ics");
     const Verzeichnisstand ohne = gibStand(verzeichnis_);
-    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "Die Datei x.ics existiert nicht.\n");
+    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "tagmerk-text: Die Datei x.ics existiert nicht.\n");
     ASSERT_EQ(::mkfifo((verzeichnis_ / "x.ics").c_str(), 0600), 0);
     const Ergebnis rohr = fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"});
     EXPECT_EQ(rohr.status, kDateifehler);
-    EXPECT_EQ(rohr.fehler, "Die Datei x.ics kann nicht gelesen werden.\n");
+    EXPECT_EQ(rohr.fehler, "tagmerk-text: Die Datei x.ics kann nicht gelesen werden.\n");
     fs::remove(verzeichnis_ / "x.ics");
     EXPECT_TRUE(gibStand(verzeichnis_) == ohne);
+}
+
+}  // namespace
+
+namespace {
+
+// The export's target, planted or special: written in place, through the link, or replaced,
+// and the file that another name shares stays as it was.
+TEST_F(Ical, AusgabeInBesondereZiele) {
+    baueSatz(verzeichnis_, "S", kGemischt);
+    const Ergebnis gewoehnlich = fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030"});
+    ASSERT_EQ(gewoehnlich.status, kErfolg) << gewoehnlich.fehler;
+    // The exports are compared without their time stamps, which a second boundary may change.
+    const std::string kalender = ohneStempel(gewoehnlich.aus);
+    auto exportiereNach = [&](const std::string& ziel) {
+        return fuehreAus({"ical", "--daten", "S", "--von", "2026", "--bis", "2030", "--ausgabe", ziel});
+    };
+    EXPECT_EQ(ohneStempel(exportiereNach("-").aus), kalender);
+
+    schreibe("opfer", "unberuehrt");
+    fs::create_hard_link("opfer", "hart.ics");
+    EXPECT_EQ(exportiereNach("hart.ics").status, kErfolg);
+    EXPECT_EQ(ohneStempel(lies("hart.ics")), kalender);
+    EXPECT_EQ(lies("opfer"), "unberuehrt");
+
+    fs::create_directory("woanders");
+    schreibe("woanders/ziel.ics", "alt");
+    fs::create_symlink("woanders/ziel.ics", "verweis.ics");
+    EXPECT_EQ(exportiereNach("verweis.ics").status, kErfolg);
+    EXPECT_TRUE(fs::is_symlink("verweis.ics"));
+    EXPECT_EQ(ohneStempel(lies("woanders/ziel.ics")), kalender);
+
+    fs::create_symlink("fehlt.ics", "tot.ics");
+    const Ergebnis tot = exportiereNach("tot.ics");
+    EXPECT_EQ(tot.status, kDateifehler);
+    EXPECT_NE(tot.fehler.find("tot.ics"), std::string::npos) << tot.fehler;
+    EXPECT_FALSE(fs::exists("fehlt.ics"));
+
+    EXPECT_EQ(exportiereNach("/dev/null").status, kErfolg);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    ASSERT_EQ(::mkfifo("rohr.ics", 0600), 0);
+    std::string gelesen;
+    std::thread leser([&] {
+        std::ifstream ein(verzeichnis_ / "rohr.ics", std::ios::binary);
+        gelesen.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    });
+    EXPECT_EQ(exportiereNach("rohr.ics").status, kErfolg);
+    leser.join();
+    EXPECT_EQ(ohneStempel(gelesen), kalender);
+    EXPECT_TRUE(fs::is_fifo("rohr.ics"));
 }
 
 }  // namespace

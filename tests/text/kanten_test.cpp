@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -96,6 +97,36 @@ TEST_F(Werkzeugkanten, UebersichtUndMonatsblattMitSteuerzeichen) {
         EXPECT_NE(aus.str().find("Alarm\u2022 und \u2190[2J"), std::string::npos) << aus.str();
         EXPECT_EQ(aus.str().find('\x1B'), std::string::npos) << argumente[0];
     }
+}
+
+}  // namespace
+
+namespace {
+
+// 1,200 memorial days on one day: the page shows as many as fit, a line counts the rest, the
+// rest of the page follows, and the tool warns on standard error.
+TEST_F(Werkzeugkanten, VollerTagWirdMitHinweisGekuerzt) {
+    std::vector<Eintrag> viele;
+    for (int i = 0; i < 1200; ++i) viele.push_back({2, 1, "Gedenktag " + std::to_string(1000 + i)});
+    baueSatz(verzeichnis_, "V", viele);
+    const std::string vorlage =
+        schreibe(verzeichnis_ / "tag.zkr", "Anfang\r\n$Gedenktag.heute$$Beschreibung$\r\nEnde der Seite\r\n");
+    std::ostringstream aus, fehler;
+    const int status = fuehreTextwerkzeugAus({"vorlage", vorlage, "--daten", (verzeichnis_ / "V").string(), "2.1.2000",
+                                              "--bis", "3.1.2000"},
+                                             aus, fehler);
+    EXPECT_EQ(status, kErfolg) << fehler.str();
+    const std::string text = aus.str();
+    const std::size_t ende = text.find("Ende der Seite\n");
+    ASSERT_NE(ende, std::string::npos);
+    const std::size_t hinweis = text.rfind("... und ", ende);
+    ASSERT_NE(hinweis, std::string::npos);
+    const std::size_t gezeigt = std::size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(hinweis), '\n')) - 1;
+    EXPECT_GT(gezeigt, 700u);
+    EXPECT_EQ(text.substr(hinweis, ende - hinweis), "... und " + std::to_string(1200 - gezeigt) + " weitere Gedenktage\n");
+    EXPECT_EQ(fehler.str(), "tagmerk-text: Warnung: Die Seite vom 2.1.2000 hat mehr als 16.382 Zeichen; " +
+                                std::to_string(1200 - gezeigt) + " Gedenktage sind nicht aufgeführt.\n");
+    EXPECT_TRUE(text.ends_with("\nAnfang\nEnde der Seite\n\n")) << text.substr(text.size() - 80);
 }
 
 }  // namespace

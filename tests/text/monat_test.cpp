@@ -1,7 +1,9 @@
 // The month and year sheets of the tool: the grid, today, markers and their list, refusals.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -22,8 +24,20 @@ class Monatsblatt : public ::testing::Test {
 protected:
     Monatsblatt() : uhr_({1990, 4, 10, 2}, {9, 0, 0, 0}), einsatz_(uhr_) {}
 
+    void SetUp() override {
+        daten_ = fs::temp_directory_path() / ("tagmerk_monat_daten_" + std::to_string(::getpid()));
+        fs::create_directories(daten_);
+        ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
+        einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
+    }
     void TearDown() override {
+        ::unsetenv("TAGMERK_DATEN");
+        fs::remove_all(daten_);
         if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
+    }
+    // The data directory's TAGMERK.INI with this line of the feasts.
+    void einstellungen(const std::string& festzeile) {
+        std::ofstream(daten_ / "TAGMERK.INI") << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
     }
 
     std::string satz(const std::vector<Eintrag>& eintraege) {
@@ -36,6 +50,7 @@ protected:
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
     fs::path verzeichnis_;
+    fs::path daten_;
 };
 
 }  // namespace
@@ -97,14 +112,45 @@ TEST_F(Monatsblatt, MarkiertMitFestenUndGedenktagenJeKalender) {
               "21 22 23 24 25 26 27\n"
               "28 29 30\n"
               "\n"
-              "2.7.   Gedenktag: Ramadan\n"
-              "13.7.  Fest: Palmsonntag\n"
-              "15.7.  Gedenktag: Pessach\n"
-              "17.7.  Fest: Gründonnerstag\n"
-              "18.7.  Fest: Karfreitag\n"
-              "19.7.  Fest: Karsamstag\n"
-              "20.7.  Fest: Ostersonntag\n"
-              "20.7.  Gedenktag: Anna\n");
+              "2. Nisan (28.3.1990)  Gedenktag: Ramadan\n"
+              "13. Nisan (8.4.1990)  Fest: Palmsonntag\n"
+              "15. Nisan (10.4.1990)  Gedenktag: Pessach\n"
+              "17. Nisan (12.4.1990)  Fest: Gründonnerstag\n"
+              "18. Nisan (13.4.1990)  Fest: Karfreitag\n"
+              "19. Nisan (14.4.1990)  Fest: Karsamstag\n"
+              "20. Nisan (15.4.1990)  Fest: Ostersonntag\n"
+              "20. Nisan (15.4.1990)  Gedenktag: Anna\n");
+}
+
+// The feasts of the data directory's settings: the public holidays of the Land and the Jewish
+// feasts of the Diaspora in October 2027.
+TEST_F(Monatsblatt, MarkiertMitDenGewaehltenFesten) {
+    einstellungen("Feste:Land=BY Juedisch=diaspora Islamisch=ja Koptisch=ja");
+    const Ergebnis e = fuehreAus({"monat", "--markiert", "10.2027"});
+    EXPECT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "      Oktober 2027\n"
+              "Wo  Mo Di Mi Do Fr Sa So\n"
+              "39               1  2* 3*\n"
+              "40   4* 5  6  7  8  9 10\n"
+              "41  11*12 13 14 15 16*17*\n"
+              "42  18*19*20*21*22*23*24*\n"
+              "43  25 26 27 28 29 30 31\n"
+              "\n"
+              "2.10.  Jüdisches Fest: Rosch Haschana\n"
+              "3.10.  Feiertag: Tag der Deutschen Einheit\n"
+              "3.10.  Jüdisches Fest: Rosch Haschana (2. Tag)\n"
+              "4.10.  Jüdisches Fest: Zom Gedalja\n"
+              "11.10.  Jüdisches Fest: Jom Kippur\n"
+              "16.10.  Jüdisches Fest: Sukkot\n"
+              "17.10.  Jüdisches Fest: Sukkot (2. Tag)\n"
+              "18.10.  Jüdisches Fest: Sukkot (3. Tag, Chol haMoed)\n"
+              "19.10.  Jüdisches Fest: Sukkot (4. Tag, Chol haMoed)\n"
+              "20.10.  Jüdisches Fest: Sukkot (5. Tag, Chol haMoed)\n"
+              "21.10.  Jüdisches Fest: Sukkot (6. Tag, Chol haMoed)\n"
+              "22.10.  Jüdisches Fest: Sukkot (7. Tag, Chol haMoed)\n"
+              "23.10.  Jüdisches Fest: Schemini Azeret\n"
+              "24.10.  Jüdisches Fest: Simchat Tora\n");
 }
 
 TEST_F(Monatsblatt, JahrDreiMonateNebeneinander) {
@@ -125,24 +171,60 @@ TEST_F(Monatsblatt, JahrDreiMonateNebeneinander) {
     EXPECT_EQ(koptisch.aus.substr(0, 84), std::string(32, ' ') + "1716\n" + std::string(25, ' ') + "12.9.1999–10.9.2000\n");
 }
 
+// Year sheets at the ends of the days print only spans of days that exist: a month wholly
+// outside is left out, a month partly outside shows its days inside.
+TEST_F(Monatsblatt, JahresblattAnDenEndenDesBereichs) {
+    const Ergebnis koptisch = fuehreAus({"jahr", "--kalender", "koptisch", "9716"});
+    EXPECT_EQ(koptisch.status, kErfolg);
+    EXPECT_NE(koptisch.aus.find("11.11.–31.12.9999\n"), std::string::npos) << koptisch.aus;
+    EXPECT_NE(koptisch.aus.find("11.12.–31.12.9999"), std::string::npos) << koptisch.aus;
+    EXPECT_EQ(koptisch.aus.find("10000"), std::string::npos) << koptisch.aus;
+    EXPECT_EQ(koptisch.aus.find("Hator"), std::string::npos) << koptisch.aus;
+    const Ergebnis juedisch = fuehreAus({"jahr", "--kalender", "juedisch", "3763"});
+    EXPECT_EQ(juedisch.status, kErfolg);
+    EXPECT_NE(juedisch.aus.find("1.1.–14.9.3\n"), std::string::npos) << juedisch.aus;
+    EXPECT_EQ(juedisch.aus.find("Tischri"), std::string::npos) << juedisch.aus;
+    EXPECT_EQ(juedisch.aus.find(".2\n"), std::string::npos) << juedisch.aus;
+    const Ergebnis ende = fuehreAus({"jahr", "--kalender", "juedisch", "13760"});
+    EXPECT_EQ(ende.status, kErfolg) << ende.fehler;
+    EXPECT_NE(ende.aus.find("Marcheschwan"), std::string::npos);
+    EXPECT_EQ(ende.aus.find("Kislev"), std::string::npos);
+}
+
+// In a Jewish leap year the first Adar is "Adar I" and month 13 "Adar II"; a common year keeps
+// "Adar".
+TEST_F(Monatsblatt, AdarIUndAdarIIImSchaltjahr) {
+    const auto titel = [this](const char* monat) {
+        const std::string aus = fuehreAus({"monat", "--kalender", "juedisch", monat}).aus;
+        const std::size_t anfang = aus.find_first_not_of(' ');
+        return aus.substr(anfang, aus.find('\n') - anfang);
+    };
+    EXPECT_EQ(titel("6.5784"), "Adar I 5784");
+    EXPECT_EQ(titel("13.5784"), "Adar II 5784");
+    EXPECT_EQ(titel("6.5783"), "Adar 5783");
+}
+
 TEST_F(Monatsblatt, UngueltigeMonateUndAufrufe) {
     struct {
         std::vector<std::string> argumente;
         std::string meldung;
     } const faelle[] = {
-        {{"monat", "--kalender", "juedisch", "13.5750"}, "Der Monat weAdar kommt nur in Schaltjahren vor.\n"},
-        {{"monat", "13.2000"}, "Der Wert liegt nicht zwischen 1 und 12.\n"},
-        {{"monat", "1.2"}, "Da der Julianische Kalender erst ab 3 n.Chr. regulär gehandhabt wurde, ist eine "
+        {{"monat", "--kalender", "juedisch", "13.5750"}, "Den Monat Adar II gibt es nur in Schaltjahren.\n"},
+        {{"monat", "13.2000"}, "Monat 13 gibt es im gregorianischen Kalender nicht.\n"},
+        {{"monat", "--kalender", "islamisch", "0.1400"}, "Monat 0 gibt es im islamischen Kalender nicht.\n"},
+        {{"monat", "1.2"}, "Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine "
                            "Berechnung vorher unmöglich.\n"},
-        {{"jahr", "--kalender", "juedisch", "3700"}, "Der Julianische Kalender wurde erst ab 3 n.Chr. (3763 der "
-                                                     "Jüd.Weltära) regulär gehandhabt.\n"},
-        {{"monat", "--kalender", "islamisch", "1.9999"}, "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.\n"},
-        {{"jahr", "12345"}, "Nur Jahreszahlen zwischen 1 und 9999 können verarbeitet werden.\n"},
+        {{"jahr", "--kalender", "juedisch", "3700"}, "Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der "
+                                                     "jüdischen Weltära) regulär gehandhabt.\n"},
+        {{"monat", "--kalender", "islamisch", "1.9667"}, "Nur Jahreszahlen zwischen 1 und 9666 können verarbeitet werden.\n"},
+        {{"jahr", "--kalender", "juedisch", "13761"}, "Nur Jahreszahlen zwischen 3763 und 13760 können verarbeitet werden.\n"},
+        {{"jahr", "12345"}, "Nur Jahreszahlen zwischen 3 und 9999 können verarbeitet werden.\n"},
     };
     for (const auto& f : faelle) {
         const Ergebnis e = fuehreAus(f.argumente);
         EXPECT_EQ(e.status, kFalscherAufruf) << f.argumente.back();
-        EXPECT_EQ(e.fehler, f.meldung);
+        // The message names the argument that is wrong.
+        EXPECT_EQ(e.fehler, "tagmerk-text: " + f.argumente.back() + ": " + f.meldung);
         EXPECT_EQ(e.aus, "");
     }
     for (const std::vector<std::string>& falsch : std::vector<std::vector<std::string>>{

@@ -49,17 +49,17 @@ TEST_F(Programm, JahreslisteUndFehlerstatus) {
     const Lauf liste = starte("2000-01-01 12:00:00", {"jahre", "ostern-julianisch", "1", "1000", "2500"}, verzeichnis_);
     EXPECT_EQ(liste.status, 0);
     EXPECT_EQ(liste.aus,
-              "Julianische Jahre mit Ostern am 22.März\n"
+              "Julianische Jahre mit Ostern am 22. März\n"
               "   1041   1136   1383   1478   1573   1668   1915   2010   2105   2200\n"
               "   2447\n");
 
     const Lauf fehlt = starte("2000-01-01 12:00:00", {"vorlage", "fehlt.zkr"}, verzeichnis_);
     EXPECT_EQ(fehlt.status, 1);
-    EXPECT_EQ(fehlt.fehler, "fehlt.zkr: Datei nicht gefunden.\n");
+    EXPECT_EQ(fehlt.fehler, "tagmerk-text: fehlt.zkr: Datei nicht gefunden.\n");
 
     const Lauf falsch = starte("2000-01-01 12:00:00", {"vorlage", "heute.zkr", "30.2.2000"}, verzeichnis_);
     EXPECT_EQ(falsch.status, 2);
-    EXPECT_EQ(falsch.fehler, "Soviel Tage hat dieser Monat nicht.\n");
+    EXPECT_EQ(falsch.fehler, "tagmerk-text: 30.2.2000: So viele Tage hat dieser Monat nicht.\n");
 }
 
 TEST_F(Programm, NichtGeschriebeneAusgabeIstEinFehler) {

@@ -54,10 +54,13 @@ TEST_F(Textwerkzeug, VorlageFuerEinenTagEinesAnderenKalenders) {
     EXPECT_EQ(fuehreAus({"vorlage", datei, "15.7.5750", "--kalender", "juedisch"}).aus, e.aus);
 }
 
-TEST_F(Textwerkzeug, ZeitformNachDerPruefungFuerHeute) {
+// "$Zeitform$" follows the day shown, not the day of the run.
+TEST_F(Textwerkzeug, ZeitformDesGezeigtenTages) {
     uhr_.stelle({2000, 7, 1, 6}, {12, 0, 0, 0});
     const auto e = fuehreAus({"vorlage", vorlage("$Zeitform$"), "1.1.2000"});
-    EXPECT_EQ(e.aus, "Sommerzeit\n");
+    EXPECT_EQ(e.aus, "Winterzeit\n");
+    uhr_.stelle({2000, 1, 1, 6}, {12, 0, 0, 0});
+    EXPECT_EQ(fuehreAus({"vorlage", vorlage("$Zeitform$"), "15.7.2000"}).aus, "Sommerzeit\n");
     // The tool never moves the clock.
     EXPECT_EQ(uhr_.gibZeit().stunde, 12);
 }
@@ -84,18 +87,20 @@ TEST_F(Textwerkzeug, UngueltigesDatumMitDerMeldungDesDatumsdialogs) {
     };
     const Fall faelle[] = {
         {{"10.10.1582"}, "Dieser Tag entfiel wegen der Kalenderreform."},
-        {{"29.2.1900"}, "Soviel Tage hat dieser Monat nicht."},
-        {{"1.13.2000"}, "Der Wert liegt nicht zwischen 1 und 12."},
-        {{"0.1.2000"}, "Der Wert im Feld \"Tag\" muß mindestens 1 sein."},
-        {{"1.1.2"}, "Da der Julianische Kalender erst ab 3 n.Chr. regulär gehandhabt wurde, ist eine "
+        {{"29.2.1900"}, "So viele Tage hat dieser Monat nicht."},
+        {{"1.13.2000"}, "Monat 13 gibt es im gregorianischen Kalender nicht."},
+        {{"--kalender", "koptisch", "1.14.1700"}, "Monat 14 gibt es im koptischen Kalender nicht."},
+        {{"0.1.2000"}, "Der Wert im Feld »Tag« muss mindestens 1 sein."},
+        {{"1.1.2"}, "Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine "
                     "Berechnung vorher unmöglich."},
-        {{"1.1.10000"}, "Nur Jahreszahlen zwischen 1 und 9999 können verarbeitet werden."},
+        {{"1.1.10000"}, "Nur Jahreszahlen zwischen 3 und 9999 können verarbeitet werden."},
         {{"--kalender", "juedisch", "1.1.3762"},
-         "Der Julianische Kalender wurde erst ab 3 n.Chr. (3763 der Jüd.Weltära) regulär gehandhabt."},
-        {{"--kalender", "juedisch", "1.13.5783"}, "Der Monat weAdar kommt nur in Schaltjahren vor."},
-        {{"--kalender", "koptisch", "6.13.1724"}, "Der 6.Epagomen kommt nur im Schaltjahr vor."},
+         "Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär gehandhabt."},
+        {{"--kalender", "juedisch", "1.1.3763"}, "Nur Tage vom 1.1.3 bis zum 31.12.9999 können verarbeitet werden."},
+        {{"--kalender", "juedisch", "1.13.5783"}, "Den Monat Adar II gibt es nur in Schaltjahren."},
+        {{"--kalender", "koptisch", "6.13.1724"}, "Den 6. Epagomen gibt es nur im Schaltjahr."},
         {{"--kalender", "islamisch", "30.12.15"}, "Dieser Monat hat nur 29 Tage."},
-        {{"1.1.2000", "--bis", "31.2.2000"}, "Soviel Tage hat dieser Monat nicht."},
+        {{"1.1.2000", "--bis", "31.2.2000"}, "So viele Tage hat dieser Monat nicht."},
     };
     const std::string datei = vorlage("$Tag$");
     for (const auto& f : faelle) {
@@ -103,17 +108,21 @@ TEST_F(Textwerkzeug, UngueltigesDatumMitDerMeldungDesDatumsdialogs) {
         argumente.insert(argumente.end(), f.datum.begin(), f.datum.end());
         const auto e = fuehreAus(argumente);
         EXPECT_EQ(e.status, kFalscherAufruf) << f.meldung;
-        EXPECT_EQ(e.fehler, std::string(f.meldung) + "\n");
+        // The message names the date that is wrong.
+        const bool bis = f.datum.size() == 3 && f.datum[1] == "--bis";
+        const std::string angabe = bis ? "--bis " + f.datum.back() : f.datum.back();
+        EXPECT_EQ(e.fehler, "tagmerk-text: " + angabe + ": " + f.meldung + "\n");
         EXPECT_EQ(e.aus, "");
     }
     EXPECT_EQ(fuehreAus({"vorlage", datei, "--kalender", "julianisch", "29.2.1900"}).aus, "13\n");
+    // Jewish years go up to the one of 31 December 9999.
+    EXPECT_EQ(fuehreAus({"vorlage", datei, "--kalender", "juedisch", "28.2.13760"}).aus, "31\n");
 }
 
 TEST_F(Textwerkzeug, FalscherAufruf) {
     const std::string datei = vorlage("x");
     const std::vector<std::vector<std::string>> faelle = {
         {},
-        {"drucke"},
         {"vorlage"},
         {"vorlage", datei, "1.1.2000", "2.1.2000"},
         {"vorlage", datei, "--kalender"},
@@ -135,27 +144,45 @@ TEST_F(Textwerkzeug, FalscherAufruf) {
     }
 }
 
+// An unknown command or option gets one line that points to the usage, not the usage itself.
+TEST_F(Textwerkzeug, UnbekannterBefehlEineZeile) {
+    const auto befehl = fuehreAus({"drucke", "heute.zkr"});
+    EXPECT_EQ(befehl.status, kFalscherAufruf);
+    EXPECT_EQ(befehl.fehler, "tagmerk-text: Unbekannter Befehl \"drucke\"; die Aufrufe zeigt tagmerk-text --help.\n");
+    const auto option = fuehreAus({"--farbe"});
+    EXPECT_EQ(option.status, kFalscherAufruf);
+    EXPECT_EQ(option.fehler, "tagmerk-text: Unbekannte Option \"--farbe\"; die Aufrufe zeigt tagmerk-text --help.\n");
+}
+
+// The checks of "jahre" name the argument that is wrong.
+TEST_F(Textwerkzeug, JahreNenntDasFalscheArgument) {
+    EXPECT_EQ(fuehreAus({"jahre", "dechija", "1", "0", "5800"}).fehler,
+              "tagmerk-text: VON \"0\": Wert liegt nicht im Bereich zwischen 1 und 9999.\n");
+    EXPECT_EQ(fuehreAus({"jahre", "dechija", "7", "5700", "5800"}).fehler,
+              "tagmerk-text: NR \"7\": Wert liegt nicht im Bereich zwischen 1 und 6.\n");
+}
+
 TEST_F(Textwerkzeug, FehlendeVorlage) {
     const std::string datei = (verzeichnis_ / "fehlt.zkr").string();
     const auto e = fuehreAus({"vorlage", datei});
     EXPECT_EQ(e.status, kDateifehler);
-    EXPECT_EQ(e.fehler, datei + ": Datei nicht gefunden.\n");
+    EXPECT_EQ(e.fehler, "tagmerk-text: " + datei + ": Datei nicht gefunden.\n");
     EXPECT_EQ(e.aus, "");
     EXPECT_EQ(fuehreAus({"vorlage", verzeichnis_.string()}).fehler,
-              verzeichnis_.string() + ": Zugriff auf Datei verweigert.\n");
+              "tagmerk-text: " + verzeichnis_.string() + ": Zugriff auf Datei verweigert.\n");
 }
 
 TEST_F(Textwerkzeug, JahreMitTitelUndZeilenende) {
     const auto e = fuehreAus({"jahre", "ostern-gregorianisch", "1", "1000", "2500"});
     EXPECT_EQ(e.status, kErfolg);
     EXPECT_EQ(e.aus,
-              "Gregorianische Jahre mit Ostern am 22.März\n"
+              "Gregorianische Jahre mit Ostern am 22. März\n"
               "   1041   1136   1383   1478   1573   1598   1693   1761   1818   2285\n"
               "   2353   2437\n");
     EXPECT_EQ(fuehreAus({"jahre", "juedische-jahre", "4", "5784", "5784"}).aus,
               "Jüdische Jahre, die ein mangelhaftes Schaltjahr sind\n   5784\n");
     EXPECT_EQ(fuehreAus({"jahre", "ostern-julianisch", " 1", "2 010", "2010"}).aus,
-              "Julianische Jahre mit Ostern am 22.März\n   2010\n");
+              "Julianische Jahre mit Ostern am 22. März\n   2010\n");
 }
 
 TEST_F(Textwerkzeug, JahreMitUngueltigenZahlen) {

@@ -258,6 +258,20 @@ TEST_F(WidgetsDialog, StaticTextCentresAndBreaksLines) {
     z = TStaticText::brichUm("abcdefghijkl", 5, zentriert);
     EXPECT_FALSE(zentriert);
     EXPECT_EQ(z, (std::vector<std::string>{"abcde", "fghij", "kl"}));
+    // A path longer than the line breaks after a folder separator, not inside a name.
+    z = TStaticText::brichUm("/tmp/lang/vorlage.zkr", 16, zentriert);
+    EXPECT_EQ(z, (std::vector<std::string>{"/tmp/lang/", "vorlage.zkr"}));
+}
+
+// A box grows until its longest word fits on a line: a file name is never cut.
+TEST_F(WidgetsDialog, MeldungBrichtZwischenWoertern) {
+    const std::string name = "eine_recht_lange_vorlage_mit_vielen_zeichen.zkr";
+    anzeige.aktion([&] {
+        EXPECT_TRUE(zeigt(name)) << bild();
+        EXPECT_TRUE(zeigt("Soll die Datei")) << bild();
+    });
+    anzeige.taste(kbEsc);
+    messageBox("Soll die Datei " + name + " gelöscht werden?", mfConfirmation | mfYesButton | mfNoButton);
 }
 
 TEST_F(WidgetsDialog, MessageBoxTitlesButtonsAndLanguage) {
@@ -269,7 +283,7 @@ TEST_F(WidgetsDialog, MessageBoxTitlesButtonsAndLanguage) {
         uint16_t taste;
         uint16_t ergebnis;
     } faelle[] = {
-        {false, mfConfirmation | mfYesNoCancel, {"Ja", "Nein", "Abbruch"}, "Frage", tastencodeFuerZeichen('n'), cmNo},
+        {false, mfConfirmation | mfYesNoCancel, {"Ja", "Nein", "Abbruch"}, "Bestätigung", tastencodeFuerZeichen('n'), cmNo},
         {true, mfConfirmation | mfYesButton | mfNoButton, {"Yes", "No"}, "Confirm", tastencodeFuerZeichen('y'), cmYes},
         {false, mfError | mfOKButton, {"OK"}, "Fehler", kbEnter, cmOK},
         {true, mfWarning | mfOKCancel, {"OK", "Cancel"}, "Warning", kbEsc, cmCancel},

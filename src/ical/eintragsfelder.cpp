@@ -1,0 +1,143 @@
+#include "ical/eintragsfelder.h"
+
+#include <libical/ical.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dos/codepage.h"
+#include "memorial/eintrag.h"
+
+namespace {
+
+constexpr std::string_view kVorsilbe = "X-TAGMERK-";
+// By the row of month names of the area: 0 Gregorian, 1 Jewish, 2 Islamic.
+constexpr std::array<std::string_view, 3> kKalender = {"gregorianisch", "juedisch", "islamisch"};
+
+bool istMaskiert(uint8_t c) { return c < 0x20 || c == 0x7F || c == '%'; }
+
+// The description as UTF-8, with the bytes an iCalendar text cannot hold as %XX of code page 437.
+std::string maskiere(std::string_view cp437) {
+    std::string text;
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i <= cp437.size(); ++i) {
+        if (i < cp437.size() && !istMaskiert(uint8_t(cp437[i]))) continue;
+        text += cp437ZuUtf8(cp437.substr(anfang, i - anfang));
+        if (i < cp437.size()) {
+            std::array<char, 4> hex{};
+            std::snprintf(hex.data(), hex.size(), "%%%02X", unsigned(uint8_t(cp437[i])));
+            text += hex.data();
+        }
+        anfang = i + 1;
+    }
+    return text;
+}
+
+std::string demaskiere(std::string_view utf8) {
+    std::string text;
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        unsigned wert = 0;
+        if (utf8[i] != '%' || i + 3 > utf8.size()) continue;
+        const auto [ende, fehler] = std::from_chars(utf8.data() + i + 1, utf8.data() + i + 3, wert, 16);
+        if (fehler != std::errc() || ende != utf8.data() + i + 3) continue;
+        text += utf8ZuCp437(utf8.substr(anfang, i - anfang));
+        text += char(wert);
+        anfang = i + 3;
+        i += 2;
+    }
+    return text + utf8ZuCp437(utf8.substr(anfang));
+}
+
+void setze(icalcomponent* ereignis, std::string_view name, const std::string& wert) {
+    icalproperty* p = icalproperty_new_x(wert.c_str());
+    icalproperty_set_x_name(p, (std::string(kVorsilbe) + std::string(name)).c_str());
+    icalcomponent_add_property(ereignis, p);
+}
+
+// The value of the first X-TAGMERK- property of this name.
+std::optional<std::string> gibWert(icalcomponent* ereignis, std::string_view name) {
+    for (icalproperty* p = icalcomponent_get_first_property(ereignis, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(ereignis, ICAL_X_PROPERTY)) {
+        const char* x = icalproperty_get_x_name(p);
+        const std::string_view xname = x ? x : "";
+        if (xname.size() == kVorsilbe.size() + name.size() && xname.starts_with(kVorsilbe) && xname.ends_with(name)) {
+            const char* wert = icalproperty_get_x(p);
+            return std::string(wert ? wert : "");
+        }
+    }
+    return std::nullopt;
+}
+
+bool hatFelder(icalcomponent* ereignis) {
+    for (icalproperty* p = icalcomponent_get_first_property(ereignis, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(ereignis, ICAL_X_PROPERTY)) {
+        const char* x = icalproperty_get_x_name(p);
+        if (x && std::string_view(x).starts_with(kVorsilbe)) return true;
+    }
+    return false;
+}
+
+std::optional<int32_t> alsZahl(std::string_view text) {
+    int32_t zahl = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
+    if (fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
+    return zahl;
+}
+
+std::optional<int32_t> gibZahl(icalcomponent* ereignis, std::string_view name) {
+    const auto wert = gibWert(ereignis, name);
+    return wert ? alsZahl(*wert) : std::nullopt;
+}
+
+}  // namespace
+
+void fuegeEintragsfelderHinzu(icalcomponent* ereignis, const ty_Gedenktag& e) {
+    setze(ereignis, "KALENDER", std::string(kKalender[std::size_t(gibMonatsnamenZeile(e.bereich))]));
+    setze(ereignis, "TAG", std::to_string(e.tag));
+    setze(ereignis, "MONAT", std::to_string(e.monat));
+    setze(ereignis, "BEDEUTUNG", std::to_string(e.bedeutung));
+    setze(ereignis, "BEREICH", std::to_string(e.bereich));
+    setze(ereignis, "JAHRE", std::to_string(e.vonJahr) + "-" + std::to_string(e.bisJahr));
+    setze(ereignis, "VORAUS", std::to_string(e.vorausTage));
+    setze(ereignis, "LOESCHEN", std::to_string(e.danachLoeschen));
+    setze(ereignis, "BESCHREIBUNG", maskiere(e.beschreibung));
+}
+
+ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& gekuerzt) {
+    if (!hatFelder(ereignis)) return ty_Feldstand::keine;
+    const auto tag = gibZahl(ereignis, "TAG"), monat = gibZahl(ereignis, "MONAT");
+    const auto bedeutung = gibZahl(ereignis, "BEDEUTUNG"), bereich = gibZahl(ereignis, "BEREICH");
+    const auto voraus = gibZahl(ereignis, "VORAUS"), loeschen = gibZahl(ereignis, "LOESCHEN");
+    const auto jahre = gibWert(ereignis, "JAHRE");
+    const auto beschreibung = gibWert(ereignis, "BESCHREIBUNG");
+    const std::size_t strich = jahre ? jahre->find('-', 1) : std::string::npos;
+    if (!tag || !monat || !bedeutung || !bereich || !voraus || !loeschen || !beschreibung || strich == std::string::npos)
+        return ty_Feldstand::fehlerhaft;
+    const auto von = alsZahl(std::string_view(*jahre).substr(0, strich));
+    const auto bis = alsZahl(std::string_view(*jahre).substr(strich + 1));
+    if (!von || !bis || *bedeutung != int16_t(*bedeutung) || *bereich != int16_t(*bereich) ||
+        *loeschen != uint16_t(*loeschen))
+        return ty_Feldstand::fehlerhaft;
+    // The calendar, when given, must be the one of the area.
+    if (const auto kalender = gibWert(ereignis, "KALENDER");
+        kalender && *kalender != kKalender[std::size_t(gibMonatsnamenZeile(*bereich))])
+        return ty_Feldstand::fehlerhaft;
+
+    e.tag = *tag;
+    e.monat = *monat;
+    e.bedeutung = int16_t(*bedeutung);
+    e.bereich = int16_t(*bereich);
+    e.vonJahr = *von;
+    e.bisJahr = *bis;
+    e.vorausTage = *voraus;
+    e.danachLoeschen = uint16_t(*loeschen);
+    e.beschreibung = demaskiere(*beschreibung);
+    gekuerzt = e.beschreibung.size() > beschreibungsLaenge;
+    if (gekuerzt) e.beschreibung.resize(beschreibungsLaenge);
+    return ty_Feldstand::vollstaendig;
+}

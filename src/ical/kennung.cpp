@@ -1,0 +1,55 @@
+#include "ical/kennung.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "memorial/gedenkdatei.h"
+
+namespace {
+
+constexpr std::string_view kUidDomaene = "@tagmerk";
+constexpr std::size_t kHexStellen = 16;
+
+}  // namespace
+
+// FNV-1a over the fields that make an entry what it is; the advance notice and the display years
+// are left out, so that changing them replaces the events rather than adding new ones.
+uint64_t gibKennung(const ty_Gedenktag& e, int32_t gleiche) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    auto nimm = [&h](uint8_t b) {
+        h ^= b;
+        h *= 0x100000001b3ULL;
+    };
+    for (int32_t wert : {e.tag, e.monat, int32_t(e.bereich), int32_t(e.bedeutung), gleiche})
+        for (int i = 0; i < 4; ++i) nimm(uint8_t(uint32_t(wert) >> (8 * i)));
+    for (char c : e.beschreibung) nimm(uint8_t(c));
+    return h;
+}
+
+std::unordered_map<int32_t, uint64_t> gibKennungen(ty_Gedenkdatei& datei) {
+    std::unordered_map<int32_t, uint64_t> kennungen;
+    std::unordered_map<uint64_t, int32_t> gleiche;
+    datei.geheZumAnfang();
+    for (int32_t i = 0; i < datei.anzahl(); ++i) {
+        const ty_Gedenktag& e = datei.aktuell();
+        kennungen[datei.inhalte().aktuell()] = gibKennung(e, gleiche[gibKennung(e, 0)]++);
+        datei.naechster();
+    }
+    return kennungen;
+}
+
+std::string gibUid(uint64_t kennung, std::string_view zusatz) {
+    std::array<char, kHexStellen + 1> hex{};
+    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(kennung));
+    return std::string(hex.data()) + "-" + std::string(zusatz) + std::string(kUidDomaene);
+}
+
+std::optional<uint64_t> liesKennung(std::string_view uid) {
+    if (!uid.ends_with(kUidDomaene) || uid.size() <= kHexStellen + 1 || uid[kHexStellen] != '-') return std::nullopt;
+    uint64_t kennung = 0;
+    const char* ende = uid.data() + kHexStellen;
+    const auto [stelle, fehler] = std::from_chars(uid.data(), ende, kennung, 16);
+    if (fehler != std::errc() || stelle != ende) return std::nullopt;
+    return kennung;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The UIDs of exported events. The key of an entry is made of its day, month, area, kind and
+// description, so that exporting again replaces the events rather than adding new ones; entries
+// alike in all of these are told apart by their order in the set.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "calendar/gedenktag.h"
+
+class ty_Gedenkdatei;
+
+// `gleiche`: how many entries alike in every key field come before it in the set.
+uint64_t gibKennung(const ty_Gedenktag& eintrag, int32_t gleiche);
+// The key of every entry by its ".INH" record; the set stands behind its last entry afterwards.
+std::unordered_map<int32_t, uint64_t> gibKennungen(ty_Gedenkdatei& datei);
+
+// "0123456789abcdef-2027@tagmerk": the key and what tells the entry's events apart.
+std::string gibUid(uint64_t kennung, std::string_view zusatz);
+// The key of a UID written by gibUid; nullopt for any other UID.
+std::optional<uint64_t> liesKennung(std::string_view uid);

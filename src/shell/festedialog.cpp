@@ -1,0 +1,137 @@
+#include "shell/festedialog.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "basis/befehle.h"
+#include "basis/hilfedialog.h"
+#include "dos/codepage.h"
+#include "shell/anwendung.h"
+#include "shell/einstellungen.h"
+#include "tv/button.h"
+#include "tv/cluster.h"
+#include "tv/program.h"
+#include "tv/statictext.h"
+
+namespace {
+
+struct ty_Land {
+    std::string_view code;
+    std::string_view name;  // UTF-8
+};
+
+// In the order of the engine's codes.
+constexpr std::array<ty_Land, 16> laender{{
+    {"BW", "Baden-Württemberg"}, {"BY", "Bayern"}, {"BE", "Berlin"}, {"BB", "Brandenburg"},
+    {"HB", "Bremen"}, {"HH", "Hamburg"}, {"HE", "Hessen"}, {"MV", "Mecklenburg-Vorpommern"},
+    {"NI", "Niedersachsen"}, {"NW", "Nordrhein-Westfalen"}, {"RP", "Rheinland-Pfalz"}, {"SL", "Saarland"},
+    {"SN", "Sachsen"}, {"ST", "Sachsen-Anhalt"}, {"SH", "Schleswig-Holstein"}, {"TH", "Thüringen"},
+}};
+
+constexpr std::array<ty_JuedischeFeste, 3> juedischeWahl{ty_JuedischeFeste::diaspora, ty_JuedischeFeste::israel,
+                                                          ty_JuedischeFeste::aus};
+
+constexpr uint16_t bitRoschChodesch = 1;
+constexpr uint16_t bitIslamisch = 2;
+constexpr uint16_t bitKoptisch = 4;
+constexpr uint16_t bitPerikopen = 1;
+
+constexpr int kBreite = 64;
+constexpr int kHoehe = 22;
+constexpr int kLandzeilen = 9;
+
+void setzeWort(ty_Festsatz& satz, std::size_t feld, uint16_t wert) {
+    satz[2 * feld] = std::byte(wert & 0xFF);
+    satz[2 * feld + 1] = std::byte(wert >> 8);
+}
+
+uint16_t liesWort(const ty_Festsatz& satz, std::size_t feld) {
+    return uint16_t(uint16_t(satz[2 * feld]) | uint16_t(satz[2 * feld + 1]) << 8);
+}
+
+std::vector<std::string> landnamen() {
+    std::vector<std::string> namen{"keines"};
+    for (const ty_Land& l : laender) namen.push_back(utf8ZuCp437(l.name));
+    return namen;
+}
+
+}  // namespace
+
+ty_Festsatz gibFestsatz(const ty_Festeinstellungen& e) {
+    ty_Festsatz satz{};
+    uint16_t land = 0;
+    for (std::size_t i = 0; i < laender.size(); ++i)
+        if (laender[i].code == e.auswahl.land) land = uint16_t(i + 1);
+    uint16_t juedisch = 0;
+    for (std::size_t i = 0; i < juedischeWahl.size(); ++i)
+        if (juedischeWahl[i] == e.auswahl.juedisch) juedisch = uint16_t(i);
+    setzeWort(satz, 0, land);
+    setzeWort(satz, 1, juedisch);
+    setzeWort(satz, 2, uint16_t((e.auswahl.roschChodesch ? bitRoschChodesch : 0) | (e.auswahl.islamisch ? bitIslamisch : 0) |
+                                (e.auswahl.koptisch ? bitKoptisch : 0)));
+    setzeWort(satz, 3, e.perikopen ? bitPerikopen : 0);
+    return satz;
+}
+
+ty_Festeinstellungen liesFestsatz(const ty_Festsatz& satz) {
+    ty_Festeinstellungen e;
+    const uint16_t land = liesWort(satz, 0);
+    e.auswahl.land = land >= 1 && land <= laender.size() ? std::string(laender[land - 1].code) : std::string();
+    const uint16_t juedisch = liesWort(satz, 1);
+    e.auswahl.juedisch = juedisch < juedischeWahl.size() ? juedischeWahl[juedisch] : ty_JuedischeFeste::diaspora;
+    const uint16_t weitere = liesWort(satz, 2);
+    e.auswahl.roschChodesch = weitere & bitRoschChodesch;
+    e.auswahl.islamisch = weitere & bitIslamisch;
+    e.auswahl.koptisch = weitere & bitKoptisch;
+    e.perikopen = liesWort(satz, 3) & bitPerikopen;
+    return e;
+}
+
+std::unique_ptr<ty_Dialog> baueFestedialog() {
+    auto dialog = std::make_unique<ty_Dialog>(TRect(0, 0, kBreite, kHoehe), "Feste und Feiertage");
+    dialog->options |= ofCentered;
+    dialog->helpCtx = hcFeste;
+
+    auto land = std::make_unique<TRadioButtons>(TRect(3, 2, kBreite - 3, 2 + kLandzeilen), landnamen());
+    auto* landfeld = land.get();
+    dialog->insert(std::make_unique<TLabel>(TRect(2, 1, kBreite - 3, 2), "~L~and mit seinen gesetzlichen Feiertagen:", landfeld));
+    dialog->insert(std::move(land));
+
+    auto juedisch = std::make_unique<TRadioButtons>(
+        TRect(3, 13, 25, 16), std::vector<std::string>{"in der Diaspora", "in Israel", "keine"});
+    dialog->insert(std::make_unique<TLabel>(TRect(2, 12, 25, 13), "~J~üdische Feste:"_cp, juedisch.get()));
+    dialog->insert(std::move(juedisch));
+
+    auto weitere = std::make_unique<TCheckBoxes>(
+        TRect(27, 13, kBreite - 3, 16),
+        std::vector<std::string>{"Rosch Chodesch", "islamische Feste", "koptische Feste"});
+    dialog->insert(std::make_unique<TLabel>(TRect(26, 12, kBreite - 3, 13), "~W~eitere Feste:", weitere.get()));
+    dialog->insert(std::move(weitere));
+
+    auto perikopen = std::make_unique<TCheckBoxes>(
+        TRect(3, 17, kBreite - 3, 18), std::vector<std::string>{"Evangelische Sonntagsnamen nach der ~P~erikopenordnung"});
+    dialog->insert(std::move(perikopen));
+
+    dialog->insert(std::make_unique<TButton>(TRect(9, 19, 23, 21), "O~K~", cmOK, bfDefault));
+    dialog->insert(std::make_unique<TButton>(TRect(25, 19, 39, 21), "Abbrechen", cmCancel, bfNormal));
+    dialog->insert(std::make_unique<TButton>(TRect(41, 19, 55, 21), "~H~ilfe", cmHelp, bfNormal));
+    landfeld->select();
+    return dialog;
+}
+
+void zeigeFestedialog(ty_Anwendung& app) {
+    auto dialog = app.validView(baueFestedialog());
+    if (!dialog) return;
+    ty_Festsatz satz = gibFestsatz(app.feste);
+    const uint16_t ende = fuehreDialogAus(*dialog, satz);
+    dialog.reset();
+    if (ende == cmCancel) return;
+
+    app.feste = liesFestsatz(satz);
+    std::vector<std::string> zeilen;
+    if (!liesTextzeilenFallsVorhanden(kKonfigurationsdatei, zeilen) || zeilen.empty()) zeilen = {app.einstellungen};
+    setzeFestzeile(zeilen, app.feste);
+    schreibeTextzeilen(kKonfigurationsdatei, zeilen);
+    if (TProgram::deskTop) TProgram::deskTop->drawView();
+}

@@ -1,0 +1,164 @@
+#include "text/festbefehle.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include "calendar/eingabe.h"
+#include "calendar/kalender.h"
+#include "calendar/monatsblatt.h"
+#include "calendar/tagesfunktionen.h"
+#include "dos/codepage.h"
+#include "text/aufruf.h"
+#include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
+#include "text/gedenksatz.h"
+#include "text/werkzeug.h"
+
+namespace {
+
+constexpr std::string_view kKeinLand = "keins";
+constexpr std::size_t kJahresziffern = 9;
+// As the month sheets say it: the days of the engine's range.
+constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
+
+struct ty_Juedischname {
+    std::string_view name;
+    ty_JuedischeFeste wert;
+};
+
+constexpr std::array<ty_Juedischname, 3> juedischNamen{{
+    {"diaspora", ty_JuedischeFeste::diaspora},
+    {"israel", ty_JuedischeFeste::israel},
+    {"aus", ty_JuedischeFeste::aus},
+}};
+
+// A pair of switches of which the last one given counts.
+struct ty_Schalterpaar {
+    std::string_view ein;
+    std::string_view aus;
+    bool ty_Festauswahl::*feld;
+};
+
+constexpr std::array<ty_Schalterpaar, 2> schalterpaare{{
+    {"--islamisch", "--ohne-islamisch", &ty_Festauswahl::islamisch},
+    {"--koptisch", "--ohne-koptisch", &ty_Festauswahl::koptisch},
+}};
+
+std::string gibIsoDatum(int32_t tageszahl) {
+    const int16_t jahr = kalGregorianisch.gibJahr(tageszahl);
+    const int16_t t = kalGregorianisch.gibTagImJahr(tageszahl);
+    const uint8_t jt = kalGregorianisch.gibJahrestyp(jahr);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", jahr, gibMonat(t, jt), gibTagImMonat(t, jt));
+    return text.data();
+}
+
+// The first and last day of a year of a calendar.
+struct ty_Spanne {
+    int32_t von;
+    int32_t bis;
+};
+
+ty_Spanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr) {
+    const std::vector<int16_t> monate = gibMonatsfolge(kalender, jahr);
+    return {ty_Monatsblatt({kalender, monate.front(), jahr}).ersterTag(),
+            ty_Monatsblatt({kalender, monate.back(), jahr}).letzterTag()};
+}
+
+// The choice of feasts that the options change; a text in grund says what is wrong.
+std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::string_view land,
+                                                 std::string_view juedisch, std::string& grund) {
+    if (!land.empty()) {
+        std::string code = grossbuchstaben(land);
+        if (land == kKeinLand) {
+            code.clear();
+        } else if (!istLaendercode(code)) {
+            grund = "Unbekanntes Land \"" + std::string(land) + "\".";
+            return std::nullopt;
+        }
+        auswahl.land = code;
+    }
+    if (!juedisch.empty()) {
+        const auto* fund = std::find_if(juedischNamen.begin(), juedischNamen.end(),
+                                        [&](const ty_Juedischname& n) { return n.name == juedisch; });
+        if (fund == juedischNamen.end()) {
+            grund = "Unbekannte Angabe bei --juedisch \"" + std::string(juedisch) + "\".";
+            return std::nullopt;
+        }
+        auswahl.juedisch = fund->wert;
+    }
+    return auswahl;
+}
+
+}  // namespace
+
+ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
+
+std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
+    std::string aus;
+    for (const ty_Fest& f : gibFeste(von, bis, auswahl)) {
+        aus += gibIsoDatum(f.tageszahl);
+        aus += '\t';
+        aus += cp437ZuUtf8(f.name);
+        aus += '\t';
+        aus += gibFestartName(f.art);
+        aus += '\n';
+    }
+    return aus;
+}
+
+int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+    ty_Festauswahl auswahl = gibEingestellteFestauswahl();
+    std::vector<std::string> ohneSchalter;
+    for (const std::string& a : argumente) {
+        bool schalter = false;
+        for (const ty_Schalterpaar& p : schalterpaare) {
+            if (a == p.ein || a == p.aus) {
+                auswahl.*p.feld = a == p.ein;
+                schalter = true;
+            }
+        }
+        if (!schalter) ohneSchalter.push_back(a);
+    }
+    std::string grund;
+    const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--land", "--juedisch"}, grund);
+    if (!aufruf) brichAufrufAb(grund);
+    ty_Kalenderart kalender = kaGregorianisch;
+    if (const auto name = aufruf->option("--kalender")) {
+        const auto k = sucheKalender(*name);
+        if (!k) brichAufrufAb("Unbekannter Kalender \"" + *name + "\".");
+        kalender = *k;
+    }
+    const auto geaendert = aendereFestauswahl(auswahl, aufruf->option("--land").value_or(""),
+                                              aufruf->option("--juedisch").value_or(""), grund);
+    if (!geaendert) brichAufrufAb(grund);
+    auswahl = *geaendert;
+    // A Julian year lists the Christian feasts of the Julian reckoning, as its month sheet marks them.
+    auswahl.kirchlichJulianisch = kalender == kaJulianisch;
+    if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
+
+    const int32_t heute = begrenzeAufBlatt(kalender, ty_DatumGregorianisch::gibHeutigeTageszahl());
+    int16_t jahr = gibMonatZuTag(kalender, heute).jahr;
+    if (!aufruf->positionen.empty()) {
+        const std::string& angabe = aufruf->positionen[0];
+        if (!sindZiffern(angabe, kJahresziffern)) brichAufrufAb("Ungültiges Jahr \"" + angabe + "\".");
+        const int32_t wert = liesZahl(angabe);
+        if (const ty_Pruefung p = pruefeJahr(static_cast<int16_t>(kalender), wert); !p.gueltig) {
+            fehler << kMeldungsanfang << angabe << ": " << cp437ZuUtf8(p.meldung) << "\n";
+            return kFalscherAufruf;
+        }
+        jahr = static_cast<int16_t>(wert);
+    }
+    // A year that reaches beyond the days a sheet may show keeps the days within them.
+    const ty_Spanne spanne = gibJahresspanne(kalender, jahr);
+    const int32_t von = std::max(spanne.von, gibErstenBlatttag(kalender));
+    const int32_t bis = std::min(spanne.bis, gibLetztenBlatttag(kalender));
+    if (von > bis) {
+        fehler << kAusserhalb << "\n";
+        return kFalscherAufruf;
+    }
+    aus << schreibeFestliste(von, bis, auswahl);
+    return kErfolg;
+}
