@@ -80,6 +80,35 @@ using ty_Quelltagbesuch =
 void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
                                 int16_t tage, const ty_Quelltagbesuch& tue);
 
+// What the moves ask of a year of one calendar: the lengths of its months 1..13 (0: the year
+// lacks the month; the Gregorian reform month has its 31 numbers, of which 5 to 14 are missing).
+struct ty_Jahresdaten {
+    ty_Kalenderart art = kaGregorianisch;
+    int16_t jahr = 0;
+    std::array<int16_t, 14> laenge{};
+};
+ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr);
+
+// The lookups of one rule in one calendar, keeping the data of the years last asked for, so that
+// the days of a range find each year's data once. gibQuelltage and fuerJedenKommendenQuelltag as
+// above.
+class ty_Jahrestagssuche {
+public:
+    ty_Jahrestagssuche(ty_Jahrestagsregel regel, ty_Kalenderart art) : regel_(regel), art_(art) {}
+
+    ty_Jahrestage gibQuelltage(const ty_Jahrestag& heute);
+    void fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage, const ty_Quelltagbesuch& tue);
+
+private:
+    ty_Jahresdaten daten(int16_t jahr);
+
+    ty_Jahrestagsregel regel_;
+    ty_Kalenderart art_;
+    std::array<ty_Jahresdaten, 3> jahre_{};
+    std::array<bool, 3> belegt_{};
+    std::size_t naechster_ = 0;
+};
+
 // The month in which a feast or birthday on day `tag` of the Adar of a common year (month 6)
 // is kept in Jewish year `jahr`: WeAdar (13) in a leap year for days 1 to 29, else the month
 // itself. The same move as the rule feiern, for the feasts of the Jewish calendar.

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/kalendertexte.h"
@@ -29,11 +29,14 @@ using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 constexpr std::string_view kProdid = "-//TAGMERK//Gedenktage//DE";
 
-// Writes what libical made of a component and releases its text.
-void schreibeKomponente(std::ostream& aus, icalcomponent* k) {
-    char* text = icalcomponent_as_ical_string_r(k);
-    aus << text;
-    icalmemory_free_buffer(text);
+// What libical made of an event, with the lines of its entry's properties behind its own, before its alarm.
+void schreibeEreignis(std::ostream& aus, icalcomponent* k, std::string_view felder) {
+    char* roh = icalcomponent_as_ical_string_r(k);
+    const std::string_view text(roh);
+    std::size_t stelle = text.find("BEGIN:VALARM\r\n");
+    if (stelle == std::string_view::npos) stelle = text.rfind("END:VEVENT");
+    aus << text.substr(0, stelle) << felder << text.substr(stelle);
+    icalmemory_free_buffer(roh);
 }
 
 // A text of the set as UTF-8; control characters, which iCalendar texts must not hold, become
@@ -105,7 +108,6 @@ ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const s
     icalcomponent_add_property(k, icalproperty_new_description(gibBeschreibung(e, v, letztes != nullptr).c_str()));
     icalcomponent_add_property(k, icalproperty_new_categories(alsText(gibBedeutungsName(e.bedeutung)).c_str()));
     icalcomponent_add_property(k, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    fuegeEintragsfelderHinzu(k, e);
     const int32_t voraus = int32_t(uint16_t(e.vorausTage));
     if (voraus > 0) fuegeAlarmHinzu(k, voraus, titel);
     return ereignis;
@@ -137,6 +139,7 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
     ty_Icalexport zahlen;
     // An anniversary kept on two days (in both Adars) gets a second key for its second day.
     std::map<std::pair<int32_t, int16_t>, int> tageJeJahrestag;
+    std::unordered_map<int32_t, std::string> felderJeEintrag;
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
         const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
         const auto& tage = tageJeEintrag.at(v.satz);
@@ -146,7 +149,9 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
         const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
         const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : jahr);
         const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? tage.back() : nullptr);
-        schreibeKomponente(aus, ereignis.get());
+        auto [felder, neu] = felderJeEintrag.try_emplace(v.satz);
+        if (neu) felder->second = gibEintragsfelder(e);
+        schreibeEreignis(aus, ereignis.get(), felder->second);
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;
     }

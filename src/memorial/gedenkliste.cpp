@@ -47,7 +47,7 @@ void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
 // The day cells of the open set: the entries of a cell read from its chain (an empty cell
 // costs nothing, the index is in memory).
 auto dateizellen(ty_Gedenkdatei& datei) {
-    return [&datei](int32_t tag, int32_t monat, const auto& besuch) {
+    return [&datei](int32_t tag, int32_t monat, int32_t, const auto& besuch) {
         if (datei.index().zelle[ty_Index::zellnummer(tag, monat)].inhaltKopf < 0) return;
         ty_Gedenktag e;
         datei.waehleTag(tag, monat);
@@ -106,12 +106,14 @@ void ersetzeInListe(std::string& liste, std::string_view name, std::string_view 
 
 void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
                               const ty_Eintragsbesuch& tue) {
-    besucheGehaltene(datei.jahrestagsregel(), heute, art, dateizellen(datei), tue);
+    ty_Jahrestagssuche suche(datei.jahrestagsregel(), ty_Kalenderart(art));
+    besucheGehaltene(suche, heute, art, dateizellen(datei), tue);
 }
 
 void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
                           const ty_Eintragsbesuch& tue) {
-    besucheAngekuendigte(datei.jahrestagsregel(), heute, art, hoechsteVorausTage, dateizellen(datei), tue);
+    ty_Jahrestagssuche suche(datei.jahrestagsregel(), ty_Kalenderart(art));
+    besucheAngekuendigte(suche, datei.jahrestagsregel(), heute, art, hoechsteVorausTage, dateizellen(datei), tue);
 }
 
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
@@ -144,7 +146,8 @@ void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdate
                       const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet) {
     liste.clear();
     bool gefunden = false;
-    fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
+    fuerJedeAnkuendigung(datei, heute, art,
+                         [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
     if (gefunden) haengeAn(liste, muster, kapazitaet);
 }
 
@@ -164,7 +167,9 @@ void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkd
     switch (variable) {
         case ty_Listenvariable::heute: listeHeute(liste, muster, datei, *heute, art, kapazitaet); break;
         case ty_Listenvariable::bald: listeBald(liste, muster, datei, *heute, art, kapazitaet); break;
-        case ty_Listenvariable::ueberschriftBald: ueberschriftBald(liste, muster, datei, *heute, art, kapazitaet); break;
+        case ty_Listenvariable::ueberschriftBald:
+            ueberschriftBald(liste, muster, datei, *heute, art, kapazitaet);
+            break;
     }
     datei.stelleEin(false);
 }

@@ -148,8 +148,8 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
     insert(std::make_unique<TButton>(TRect(66, 13, 79, 15), "~E~infügen"_cp, cmEinfuegen, bfDefault));
     insert(std::make_unique<TButton>(TRect(66, 15, 79, 17), "E~r~setzen", cmErsetzen, bfNormal));
     insert(std::make_unique<TButton>(TRect(66, 17, 79, 19), "~L~öschen"_cp, cmLoeschen, bfNormal));
-    hinweis = insert(std::make_unique<TStaticText>(TRect(2, 9, w - 3, 10), ""));
-    regelzeile = insert(std::make_unique<TStaticText>(TRect(2, 11, 64, 12), ""));
+    hinweis = insert(std::make_unique<TStaticText>(TRect(3, 9, w - 3, 10), ""));
+    regelzeile = insert(std::make_unique<TStaticText>(TRect(3, 11, 64, 12), ""));
     insert(std::make_unique<TButton>(TRect(66, 11, 79, 13), "Jahresta~g~e", cmJahrestage, bfNormal));
 
     zaehler = insert(std::make_unique<ty_Zaehler>(TRect(35, h - 1, 60, h), "Eintrag", &gedenkdatei.index().anzahl));

@@ -725,10 +725,16 @@ bool TFileEditor::loadFile() {
 bool TFileEditor::saveFile() {
     std::error_code fehler;
     auto pfad = loeseDateiname(fileName);
-    if ((editorFlags & efBackupFiles) && std::filesystem::exists(pfad, fehler)) {
+    if ((editorFlags & efBackupFiles) && std::filesystem::is_regular_file(pfad, fehler)) {
         auto sicherung = pfad;
         sicherung.replace_extension(".BAK");
-        std::filesystem::copy_file(pfad, sicherung, std::filesystem::copy_options::overwrite_existing, fehler);
+        // The backup replaces whatever stands under its name, never writing through a link; it
+        // is readable by those who may read the file. A backup that fails does not stop the save.
+        const auto rechte = std::filesystem::status(pfad, fehler).permissions();
+        try {
+            ersetzeDurchKopie(sicherung, pfad, mode_t(rechte & std::filesystem::perms::all) & 0666);
+        } catch (const ty_Laufzeitfehler&) {
+        }
     }
     // The file is replaced as a whole: a failed save leaves the old file as it was.
     const std::string inhalt = inUtf8 ? cp437ZuUtf8(text.dateiText()) : text.dateiText();

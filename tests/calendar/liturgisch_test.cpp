@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "calendar/kalendertexte.h"
 #include "calendar/liturgisch.h"
@@ -117,7 +118,8 @@ TEST(Liturgisch, KirchenjahrWoche) {
 // The span of a season holds the season the boundaries give on each of its days, Julian and
 // Gregorian, for years of every Easter date and both year lengths.
 TEST(Liturgisch, KirchenzeitspanneHaeltIhreZeit) {
-    for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalJulianisch), static_cast<const ty_Kalender*>(&kalGregorianisch)}) {
+    const std::array<const ty_Kalender*, 2> kalender = {&kalJulianisch, &kalGregorianisch};
+    for (const ty_Kalender* kal : kalender) {
         for (int16_t jahr = 1990; jahr < 2030; ++jahr) {
             const ty_Kirchenjahr kj = gibKirchenjahr(jahr, *kal);
             constexpr int16_t tage = 366;
