@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "programmversion.h"
+
 namespace {
 
 constexpr int kFalscheOption = 2;
@@ -43,7 +45,7 @@ std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& ar
             return 0;
         }
         if (a == "--version") {
-            aus << "tagmerk-text " << TAGMERK_VERSION << "\n";
+            aus << "tagmerk-text " << kProgrammversion << "\n";
             return 0;
         }
     }
