@@ -9,6 +9,7 @@
 
 #include "dos/codepage.h"
 #include "lernen/lektionsdatei.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -16,12 +17,6 @@ namespace {
 
 class Lektionsdatei : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("tagmerk_lektionsdatei_" + std::to_string(::getpid()));
-        fs::create_directories(ordner_);
-    }
-    void TearDown() override { fs::remove_all(ordner_); }
-
     std::string schreibe(const std::string& inhalt) {
         const auto pfad = ordner_ / "lektion.txt";
         std::ofstream(pfad, std::ios::binary) << inhalt;
@@ -41,7 +36,8 @@ protected:
         return s;
     }
 
-    fs::path ordner_;
+    ty_Tempverzeichnis ordnerOrt_{"tagmerk_lektionsdatei"};
+    const std::filesystem::path ordner_ = ordnerOrt_.pfad();
 };
 
 TEST(Lektionsticks, HundertstelWerdenGerundeteTicksMitVorzeichen) {

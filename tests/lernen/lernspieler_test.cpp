@@ -12,6 +12,7 @@
 #include "lernen/lernspieler.h"
 #include "lernen/meldungsrahmen.h"
 #include "tv/group.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -22,15 +23,12 @@ const TEvent tasteX = TEvent::taste(0x2D78);
 class Lernspieler : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("tagmerk_lernspieler_" + std::to_string(::getpid()));
-        fs::create_directories(ordner_);
         spieler_.beendeLektion = [this] {
             ++enden_;
             spieler_.beendeWiedergabe();
         };
         spieler_.meldeFehler = [this](std::string_view text) { fehler_ = cp437ZuUtf8(text); };
     }
-    void TearDown() override { fs::remove_all(ordner_); }
 
     // Starts the script and performs its empty first step, so its first line is pending.
     void starte(const std::string& inhalt) {
@@ -54,7 +52,8 @@ protected:
     ty_Lernspieler spieler_{programm_};
     int enden_ = 0;
     std::string fehler_;
-    fs::path ordner_;
+    ty_Tempverzeichnis ordnerOrt_{"tagmerk_lernspieler"};
+    const std::filesystem::path ordner_ = ordnerOrt_.pfad();
 };
 
 TEST_F(Lernspieler, WartezeitLaeuftAufDenTicksUndSchlucktDieEingabe) {

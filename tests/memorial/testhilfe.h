@@ -1,5 +1,5 @@
 #pragma once
-// A fresh temporary directory that is the current directory while a test runs.
+// A fresh temporary directory that is the current directory while a test runs, and the files in it.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -8,28 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-#include <unistd.h>
+#include "testverzeichnis.h"
 
-class ty_Testverzeichnis {
-public:
-    ty_Testverzeichnis() {
-        std::string muster = (std::filesystem::temp_directory_path() / "tagmerk_mem_XXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-        vorher_ = std::filesystem::current_path();
-        std::filesystem::current_path(pfad_);
-    }
-    ~ty_Testverzeichnis() {
-        std::filesystem::current_path(vorher_);
-        std::error_code fehler;
-        std::filesystem::remove_all(pfad_, fehler);
-    }
-    const std::filesystem::path& pfad() const { return pfad_; }
-
-private:
-    std::filesystem::path pfad_;
-    std::filesystem::path vorher_;
-};
+// The memorial tests work in a fresh current directory.
+using ty_Testverzeichnis = ty_Arbeitsverzeichnis;
 
 // The names of the current directory's entries, sorted.
 inline std::vector<std::string> dateinamen() {

@@ -18,6 +18,7 @@
 #include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
 #include "templates/musterdatei.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +30,6 @@ constexpr int32_t kErsterMaerz2025 = 2460736;  // Saturday 1 March 2025 = 1 Adar
 class Gedenkdateiquelle : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "tagmerk_quelle_XXXXXX").string();
-        verzeichnis_ = ::mkdtemp(muster.data());
         vorher_ = fs::current_path();
         fs::current_path(verzeichnis_);
         datei_ = ty_Gedenkdatei::oeffne("T.IDX", "T.INH", "T.VRS", false, antwort_);
@@ -38,7 +37,6 @@ protected:
     void TearDown() override {
         datei_.reset();
         fs::current_path(vorher_);
-        fs::remove_all(verzeichnis_);
     }
 
     void fuegeEin(int32_t tag, int32_t monat, const std::string& text, int32_t voraus = 0,
@@ -61,7 +59,8 @@ protected:
         return cp437ZuUtf8(aus.str());
     }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_quelle"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
     fs::path vorher_;
     ty_FesteAntwort antwort_{false};
     std::unique_ptr<ty_Gedenkdatei> datei_;

@@ -10,6 +10,7 @@
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
 #include "templates/textbereich.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -17,12 +18,6 @@ namespace {
 
 class Vorlagendatei : public ::testing::Test {
 protected:
-    void SetUp() override {
-        verzeichnis_ = fs::temp_directory_path() / ("tpl_vorlage_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis_);
-    }
-    void TearDown() override { fs::remove_all(verzeichnis_); }
-
     std::string schreibe(const std::string& name, const std::string& inhalt) {
         std::ofstream(verzeichnis_ / name, std::ios::binary) << inhalt;
         return (verzeichnis_ / name).string();
@@ -37,7 +32,8 @@ protected:
         return 0;
     }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tpl_vorlage"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
 };
 
 TEST_F(Vorlagendatei, Cp437WirdUnveraendertGelesen) {

@@ -15,6 +15,7 @@
 #include "dos/uhr.h"
 #include "im_prozess.h"
 #include "text/werkzeug.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -24,21 +25,19 @@ namespace {
 class Festbefehl : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "tagmerk_feste_XXXXXX").string();
-        verzeichnis_ = ::mkdtemp(muster.data());
         if (const char* alt = std::getenv("TAGMERK_DATEN")) vorher_ = alt;
         ::setenv("TAGMERK_DATEN", verzeichnis_.c_str(), 1);
     }
     void TearDown() override {
         if (vorher_) ::setenv("TAGMERK_DATEN", vorher_->c_str(), 1);
         else ::unsetenv("TAGMERK_DATEN");
-        fs::remove_all(verzeichnis_);
     }
     void schreibeEinstellungen(const std::string& festzeile) {
         std::ofstream(verzeichnis_ / "TAGMERK.INI", std::ios::binary) << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
     }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_feste"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
     std::optional<std::string> vorher_;
 };
 

@@ -19,6 +19,7 @@
 #include "dos/uhr.h"
 #include "gedenksaetze.h"
 #include "im_prozess.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -111,18 +112,16 @@ class Jahrestagsreferenz : public ::testing::Test {
 protected:
     Jahrestagsreferenz() : uhr_({2026, 6, 1, 1}, {10, 0, 0, 0}), einsatz_(uhr_) {}
     void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "tagmerk_referenz_XXXXXX").string();
-        verzeichnis_ = ::mkdtemp(muster.data());
         vorher_ = fs::current_path();
         fs::current_path(verzeichnis_);
     }
     void TearDown() override {
         fs::current_path(vorher_);
-        fs::remove_all(verzeichnis_);
     }
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_referenz"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
     fs::path vorher_;
 };
 

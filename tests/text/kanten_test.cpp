@@ -14,6 +14,7 @@
 
 #include "dos/uhr.h"
 #include "gedenksaetze.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -24,11 +25,8 @@ protected:
     Werkzeugkanten() : uhr_({2000, 1, 1, 6}, {9, 5, 30, 0}), einsatz_(uhr_) {}
 
     void SetUp() override {
-        verzeichnis_ = fs::temp_directory_path() / ("tpl_kanten_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis_);
         baueSatz(verzeichnis_, "S", {{1, 1, "Alarm\x07 und \x1B[2J", 0}});
     }
-    void TearDown() override { fs::remove_all(verzeichnis_); }
 
     std::string schreibe(const fs::path& pfad, const std::string& inhalt) {
         fs::create_directories(pfad.parent_path());
@@ -38,7 +36,8 @@ protected:
 
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tpl_kanten"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
 };
 
 TEST_F(Werkzeugkanten, Tabelle) {

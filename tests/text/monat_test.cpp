@@ -14,6 +14,7 @@
 #include "gedenksaetze.h"
 #include "text/monatsbefehle.h"
 #include "text/werkzeug.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -25,14 +26,11 @@ protected:
     Monatsblatt() : uhr_({1990, 4, 10, 2}, {9, 0, 0, 0}), einsatz_(uhr_) {}
 
     void SetUp() override {
-        daten_ = fs::temp_directory_path() / ("tagmerk_monat_daten_" + std::to_string(::getpid()));
-        fs::create_directories(daten_);
         ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
         einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
     }
     void TearDown() override {
         ::unsetenv("TAGMERK_DATEN");
-        fs::remove_all(daten_);
         if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
     }
     // The data directory's TAGMERK.INI with this line of the feasts.
@@ -50,7 +48,8 @@ protected:
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
     fs::path verzeichnis_;
-    fs::path daten_;
+    ty_Tempverzeichnis datenOrt_{"tagmerk_monat_daten"};
+    const std::filesystem::path daten_ = datenOrt_.pfad();
 };
 
 }  // namespace

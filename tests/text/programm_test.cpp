@@ -12,6 +12,7 @@
 
 #include "gedenksaetze.h"
 #include "lauf.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -27,14 +28,12 @@ class Programm : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!faketimeVorhanden()) GTEST_SKIP() << "faketime fehlt";
-        verzeichnis_ = fs::temp_directory_path() / ("tpl_programm_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis_);
         for (const char* name : {"heute.zkr", "anderer.zkr", "details.zkr"})
             fs::copy_file(fs::path(TAGMERK_DATENQUELLE) / name, verzeichnis_ / name);
     }
-    void TearDown() override { fs::remove_all(verzeichnis_); }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tpl_programm"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
 };
 
 TEST_F(Programm, HeutigeSeiteAmFestenTag) {

@@ -19,6 +19,7 @@
 #include "templates/musterdatei.h"
 #include "templates/vorlagendatei.h"
 #include "templates/vorlagenprogramm.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -55,8 +56,6 @@ std::string alleVariablen() {
 class Tagesfolge : public ::testing::Test {
 protected:
     void SetUp() override {
-        verzeichnis_ = fs::temp_directory_path() / ("tpl_tagesfolge_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis_);
         std::vector<Eintrag> eintraege = {
             {1, 1, "Neujahr", 3, brAllgemein, bdFest},
             {1, 1, "Zweiter am Neujahr", 0, brKatholisch, bdPersoenlich},
@@ -86,7 +85,6 @@ protected:
     void TearDown() override {
         bestand_.reset();
         datei_.reset();
-        fs::remove_all(verzeichnis_);
     }
 
     static void setzeZeit(ty_Datumsgruppe& g) {
@@ -134,7 +132,8 @@ protected:
         }
     }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tpl_tagesfolge"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
     std::unique_ptr<ty_Gedenkdatei> datei_;
     std::unique_ptr<ty_Gedenkbestand> bestand_;
 };

@@ -11,6 +11,7 @@
 
 #include "dos/uhr.h"
 #include "im_prozess.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +22,6 @@ class Textwerkzeug : public ::testing::Test {
 protected:
     Textwerkzeug() : uhr_({2000, 1, 1, 6}, {9, 5, 30, 0}), einsatz_(uhr_) {}
 
-    void SetUp() override {
-        verzeichnis_ = fs::temp_directory_path() / ("tpl_werkzeug_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis_);
-    }
-    void TearDown() override { fs::remove_all(verzeichnis_); }
-
     std::string vorlage(const std::string& inhalt) {
         const fs::path pfad = verzeichnis_ / "t.zkr";
         std::ofstream(pfad, std::ios::binary) << inhalt;
@@ -35,7 +30,8 @@ protected:
 
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tpl_werkzeug"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
 };
 
 TEST_F(Textwerkzeug, VorlageFuerHeute) {
