@@ -1,6 +1,7 @@
 #include "dos/dateien.h"
 
 #include "dos/codepage.h"
+#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ class Dateien : public ::testing::Test {
 protected:
     void SetUp() override {
         vorher_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("tagmerk_dos_" + std::to_string(::getpid()));
         fs::create_directories(ordner_ / "Vorlagen");
         std::ofstream(ordner_ / "Heute.ZKR") << "x";
         std::ofstream(ordner_ / "details.zkr") << "xy";
@@ -24,9 +24,10 @@ protected:
     }
     void TearDown() override {
         fs::current_path(vorher_);
-        fs::remove_all(ordner_);
     }
-    fs::path vorher_, ordner_;
+    ty_Tempverzeichnis ort_{"tagmerk_dos"};
+    const fs::path ordner_ = ort_.pfad();
+    fs::path vorher_;
 };
 
 TEST_F(Dateien, FindetNamenOhneRuecksichtAufGrossKlein) {

@@ -13,6 +13,7 @@
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
 #include "shell/uhrumstellung.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -35,17 +36,6 @@ std::unique_ptr<ty_Datumsgruppe> heute() {
 // A fresh current directory and a test clock for each test.
 class Uhrumstellung : public ::testing::Test {
 protected:
-    void SetUp() override {
-        vorher_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("tagmerk_mesz_" + std::to_string(::getpid()));
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_);
-        fs::current_path(ordner_);
-    }
-    void TearDown() override {
-        fs::current_path(vorher_);
-        fs::remove_all(ordner_);
-    }
     static void schreibeZustand(char byte) {
         std::ofstream("MESZ.DTN", std::ios::binary).put(byte);
     }
@@ -60,8 +50,7 @@ protected:
     ty_UhrEinsatz einsatz_{uhr_};
 
 private:
-    fs::path vorher_;
-    fs::path ordner_;
+    ty_Arbeitsverzeichnis ordner_{"tagmerk_mesz"};
 };
 
 }  // namespace

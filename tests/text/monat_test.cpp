@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override {
         ::unsetenv("TAGMERK_DATEN");
-        if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
     }
     // The data directory's TAGMERK.INI with this line of the feasts.
     void einstellungen(const std::string& festzeile) {
@@ -39,15 +38,14 @@ protected:
     }
 
     std::string satz(const std::vector<Eintrag>& eintraege) {
-        verzeichnis_ = fs::temp_directory_path() / ("tagmerk_monat_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis_);
         baueSatz(verzeichnis_, "GT", eintraege);
         return (verzeichnis_ / "GT").string();
     }
 
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_monat"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
     ty_Tempverzeichnis datenOrt_{"tagmerk_monat_daten"};
     const std::filesystem::path daten_ = datenOrt_.pfad();
 };
