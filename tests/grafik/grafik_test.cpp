@@ -4,6 +4,7 @@
 #include "grafik/treiberdatei.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/display/terminalgrafik.h"
+#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,6 @@ TEST(Treiberdatei, DieMitgelieferteDateiIstGueltig) {
 class GrafikTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        verzeichnis = fs::temp_directory_path() / ("grafik_test_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis);
         std::ofstream(verzeichnis / "egavga.bgi") << kGueltig;
         auto speicher = std::make_unique<ty_Speichergrafik>(80, 25);
         ausgabe = speicher.get();
@@ -62,7 +61,6 @@ protected:
     }
     void TearDown() override {
         g.reset();
-        fs::remove_all(verzeichnis);
     }
     void starte() {
         int16_t treiber = grAutomatisch, modus = 0;
@@ -72,7 +70,8 @@ protected:
         EXPECT_EQ(modus, grVGAHoch);
     }
 
-    fs::path verzeichnis;
+    ty_Tempverzeichnis ort{"grafik_test"};
+    const fs::path verzeichnis = ort.pfad();
     ty_Speichergrafik* ausgabe = nullptr;
     std::unique_ptr<ty_Grafik> g;
 };

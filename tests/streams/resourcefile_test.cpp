@@ -8,6 +8,7 @@
 #include "streams/resourcefile.h"
 #include "streams/stringlist.h"
 #include "testtypen.h"
+#include "testverzeichnis.h"
 
 namespace {
 
@@ -266,14 +267,8 @@ TEST(ResourceFile, ByteFlipsNeverCrash) {
 
 class ResourceFileDatei : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("streams_rf_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(ordner_);
-    }
-    void TearDown() override { std::filesystem::remove_all(ordner_); }
     std::string pfad(const std::string& name) const { return (ordner_ / name).string(); }
-    std::filesystem::path ordner_;
+    ty_Tempverzeichnis ordner_{"streams_rf"};
 };
 
 TEST_F(ResourceFileDatei, CreateThenOpenFromDisk) {

@@ -7,6 +7,7 @@
 #include "streams/filestream.h"
 #include "streams/memorystream.h"
 #include "testtypen.h"
+#include "testverzeichnis.h"
 
 namespace {
 
@@ -211,16 +212,9 @@ TEST(Registry, ConflictingRegistrationIsAProgrammingError) {
 
 class FileStreamTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("streams_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(ordner_);
-    }
-    void TearDown() override { std::filesystem::remove_all(ordner_); }
     std::string pfad(const std::string& name) const { return (ordner_ / name).string(); }
 
-    std::filesystem::path ordner_;
+    ty_Tempverzeichnis ordner_{"streams_test"};
 };
 
 TEST_F(FileStreamTest, WriteThenReadBackAndMixReadsWithWrites) {
