@@ -1,6 +1,7 @@
 // The choice of the data directory from the environment, and a data directory that cannot be
 // made.
 #include "dos/datenverzeichnis.h"
+#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +57,18 @@ TEST(Datenverzeichnis, EinrichtenMeldetWasNichtGeht) {
               "Das Datenverzeichnis /dev/null/tagmerk kann nicht angelegt werden.");
 
     // A directory that holds its settings already is left as it is.
-    const fs::path ordner = fs::temp_directory_path() / ("tagmerk_daten_" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
+    const ty_Tempverzeichnis ort("tagmerk_daten");
+    const fs::path ordner = ort.pfad();
     std::ofstream(ordner / "TAGMERK.INI") << "Einstellungen:F-\r\n";
     EXPECT_EQ(richteDatenverzeichnisEin(ordner.string() + "/"), std::nullopt);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
-    fs::remove_all(ordner);
 }
 
 // A new data directory is the user's alone whatever the umask, its parents are made as by
 // `mkdir -p`; a data directory that everyone may write is refused.
 TEST(Datenverzeichnis, NeuesVerzeichnisIstPrivatUndFremdBeschreibbaresWirdAbgewiesen) {
-    const fs::path ordner = fs::temp_directory_path() / ("tagmerk_modus_" + std::to_string(::getpid()));
+    const ty_Tempverzeichnis ort("tagmerk_modus");
+    const fs::path ordner = ort / "neu";
     auto modus = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
     for (const mode_t maske : {mode_t(000), mode_t(077)}) {
         SCOPED_TRACE(maske);
@@ -85,7 +86,6 @@ TEST(Datenverzeichnis, NeuesVerzeichnisIstPrivatUndFremdBeschreibbaresWirdAbgewi
     EXPECT_EQ(richteDatenverzeichnisEin(ordner.string() + "/"),
               "Das Datenverzeichnis " + ordner.string() + " ist für alle beschreibbar und wird nicht benutzt; bitte mit "
               "\"chmod o-w " + ordner.string() + "\" ändern.");
-    fs::remove_all(ordner);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "grafik/grafik.h"
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -95,8 +96,6 @@ class ty_Schonertest : public ::testing::Test {
 protected:
     void SetUp() override {
         vorher_ = fs::current_path();
-        ordner = fs::temp_directory_path() / ("tagmerk_schoner_" + std::to_string(::getpid()));
-        fs::remove_all(ordner);
         fs::create_directories(ordner / "wurzel");
         fs::copy_file(fs::path(TAGMERK_DATENQUELLE) / "EGAVGA.BGI", ordner / "EGAVGA.BGI");
         fs::current_path(ordner);
@@ -114,13 +113,13 @@ protected:
         bibliothek.reset();
         schonerZustand = szNormal;
         fs::current_path(vorher_);
-        fs::remove_all(ordner);
     }
 
     std::string wurzel() const { return (ordner / "wurzel").string(); }
     uint8_t pixel(int x, int y) const { return bibliothek->puffer().gib(x, y); }
 
-    fs::path ordner;
+    ty_Tempverzeichnis ort{"tagmerk_schoner"};
+    const fs::path ordner = ort.pfad();
     ty_Speichergrafik* ausgabe = nullptr;
     std::unique_ptr<ty_Grafik> bibliothek;
     std::unique_ptr<ty_Grafiktreiber> treiber;
