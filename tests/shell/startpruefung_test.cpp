@@ -2,6 +2,7 @@
 
 #include "basis/programmdaten.h"
 #include "dos/dateien.h"
+#include "testverzeichnis.h"
 
 #include <cstdlib>
 
@@ -69,8 +70,8 @@ TEST(Startpruefung, MeldungFuerFehlendeDatei) {
 }
 
 TEST(Startpruefung, PruefwertErkenntVeraenderung) {
-    const auto ordner = std::filesystem::temp_directory_path() / ("tagmerk_pruef_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
+    const ty_Tempverzeichnis ort("tagmerk_pruef");
+    const auto ordner = ort.pfad();
     const auto programm = ordner / "tagmerk";
     std::ofstream(programm, std::ios::binary) << "123456789";
     // The standard check value of CRC-32 for "123456789".
@@ -83,13 +84,12 @@ TEST(Startpruefung, PruefwertErkenntVeraenderung) {
     std::ofstream(programm, std::ios::binary | std::ios::app) << "!";
     EXPECT_FALSE(istProgrammUnveraendert(programm));
     EXPECT_EQ(berechnePruefwert(ordner / "fehlt"), std::nullopt);
-    std::filesystem::remove_all(ordner);
 }
 
 // The value is CRC-32 whatever the length: blocks of eight bytes, the rest, and an empty file.
 TEST(Startpruefung, PruefwertIstCrc32JederLaenge) {
-    const auto ordner = std::filesystem::temp_directory_path() / ("tagmerk_crc_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
+    const ty_Tempverzeichnis ort("tagmerk_crc");
+    const auto ordner = ort.pfad();
     const struct {
         std::string inhalt;
         uint32_t crc;
@@ -104,12 +104,12 @@ TEST(Startpruefung, PruefwertIstCrc32JederLaenge) {
         std::ofstream(ordner / "datei", std::ios::binary | std::ios::trunc) << fall.inhalt;
         EXPECT_EQ(berechnePruefwert(ordner / "datei"), fall.crc) << fall.inhalt.size() << " Bytes";
     }
-    std::filesystem::remove_all(ordner);
 }
 
 TEST(Startpruefung, PruefwertBleibtBeimStrippenUndGiltImGemeinsamenOrdner) {
     namespace fs = std::filesystem;
-    const auto ordner = fs::temp_directory_path() / ("tagmerk_strip_" + std::to_string(::getpid()));
+    const ty_Tempverzeichnis ort("tagmerk_strip");
+    const auto ordner = ort.pfad();
     fs::create_directories(ordner / "bin");
     fs::create_directories(ordner / "share/tagmerk");
     const auto gebaut = ordner / "gebaut";
@@ -136,7 +136,6 @@ TEST(Startpruefung, PruefwertBleibtBeimStrippenUndGiltImGemeinsamenOrdner) {
     EXPECT_FALSE(istProgrammUnveraendert(programm));
     fs::resize_file(programm, 100);
     EXPECT_EQ(berechnePruefwert(programm), std::nullopt);
-    fs::remove_all(ordner);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shell/uhrumstellung.h"
 #include "templates/jahresliste.h"
 #include "tv/display/speicheranzeige.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +32,6 @@ protected:
     void SetUp() override {
         vorher_ = fs::current_path();
         paletteVorher_ = TProgram::appPalette;
-        ordner_ = fs::temp_directory_path() / ("tagmerk_tagesbefehle_" + std::to_string(::getpid()));
-        fs::remove_all(ordner_);
         fs::copy(TAGMERK_DATENVERZEICHNIS, ordner_, fs::copy_options::recursive);
         fs::create_directories(ordner_ / "leer");
         setzeEinstellungszeile("Einstellungen:F-");
@@ -45,7 +44,6 @@ protected:
         sommerzeitAutomatisch = false;
         TProgram::appPalette = paletteVorher_;
         fs::current_path(vorher_);
-        fs::remove_all(ordner_);
     }
 
     void setzeEinstellungszeile(const std::string& zeile) {
@@ -94,7 +92,8 @@ protected:
     ty_UhrEinsatz uhrEinsatz_{uhr_};
     fs::path vorher_;
     uint16_t paletteVorher_ = 0;
-    fs::path ordner_;
+    ty_Tempverzeichnis ort_{"tagmerk_tagesbefehle"};
+    const fs::path ordner_ = ort_.pfad();
     std::unique_ptr<ty_Anwendung> app_;
 };
 
