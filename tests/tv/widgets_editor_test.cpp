@@ -6,6 +6,7 @@
 #include "dos/dateischreiben.h"
 #include "tv/editor.h"
 #include "widgets_umgebung.h"
+#include "testverzeichnis.h"
 
 namespace {
 
@@ -161,8 +162,8 @@ TEST_F(WidgetsEditor, TypingCursorKeysClipboardAndUndo) {
 }
 
 TEST_F(WidgetsEditor, FileEditorSavesWithBackupAndAsksOnClose) {
-    auto ordner = std::filesystem::temp_directory_path() / ("tvw_editor_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
+    const ty_Tempverzeichnis ort("tvw_editor");
+    const auto ordner = ort.pfad();
     auto datei = ordner / "probe.zkr";
     std::ofstream(datei, std::ios::binary) << "alt\r\nzeile\r\n";
 
@@ -212,7 +213,6 @@ TEST_F(WidgetsEditor, FileEditorSavesWithBackupAndAsksOnClose) {
     EXPECT_TRUE(fe->valid(cmClose));
     EXPECT_EQ(s.anfragen, (std::vector<int>{edSaveUntitled, edSaveAs}));
     EXPECT_TRUE(std::filesystem::exists(ordner / "unbenannt.txt"));
-    std::filesystem::remove_all(ordner);
 }
 
 // The editor's questions with Yes, No and Cancel are confirmation boxes.
@@ -230,8 +230,8 @@ TEST_F(WidgetsEditor, FragenDesEditorsSindBestaetigungen) {
 
 // A link planted under the backup's name is replaced, never written through.
 TEST_F(WidgetsEditor, BackupReplacesAPlantedLink) {
-    auto ordner = std::filesystem::temp_directory_path() / ("tvw_editor_bak_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
+    const ty_Tempverzeichnis ort("tvw_editor_bak");
+    const auto ordner = ort.pfad();
     auto datei = ordner / "probe.zkr";
     std::ofstream(datei, std::ios::binary) << "alt\r\n";
     std::ofstream(ordner / "opfer", std::ios::binary) << "unberuehrt";
@@ -251,7 +251,6 @@ TEST_F(WidgetsEditor, BackupReplacesAPlantedLink) {
     EXPECT_FALSE(std::filesystem::is_symlink(ordner / "probe.BAK"));
     EXPECT_EQ(lies(ordner / "probe.BAK"), "alt\r\n");
     EXPECT_EQ(lies(datei), "neu alt\r\n");
-    std::filesystem::remove_all(ordner);
 }
 
 TEST_F(WidgetsEditor, StandardFindDialogCarriesTextAndOptions) {

@@ -8,6 +8,7 @@
 #include "tv/filedialog.h"
 #include "tv/msgbox.h"
 #include "widgets_umgebung.h"
+#include "testverzeichnis.h"
 
 namespace {
 
@@ -15,15 +16,12 @@ class WidgetsFileDialog : public WidgetsUmgebung {
 protected:
     void SetUp() override {
         WidgetsUmgebung::SetUp();
-        ordner = std::filesystem::temp_directory_path() / ("tvw_dateien_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(ordner);
         std::filesystem::create_directories(ordner / "Unter");
         for (const char* n : {"b.zkr", "A.ZKR", "c.txt", ".versteckt.zkr", "Unter/d.zkr"})
             std::ofstream(ordner / n) << "12345";
         pfad = ordner.string() + "/";
     }
     void TearDown() override {
-        std::filesystem::remove_all(ordner);
         setzeEnglisch(false);
         WidgetsUmgebung::TearDown();
     }
@@ -32,7 +30,8 @@ protected:
         for (int i = 0; i < d.fileList->range; ++i) n.push_back(d.fileList->getText(i, 80));
         return n;
     }
-    std::filesystem::path ordner;
+    ty_Tempverzeichnis ort{"tvw_dateien"};
+    const std::filesystem::path ordner = ort.pfad();
     std::string pfad;
 };
 
