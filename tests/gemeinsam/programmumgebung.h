@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -23,6 +24,8 @@
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 
+#include "testverzeichnis.h"
+
 class ty_Programmumgebung : public ::testing::Test {
 protected:
     // `kennung` names the temporary directory, so that test programs running side by side keep apart.
@@ -30,8 +33,8 @@ protected:
 
     void SetUp() override {
         vorher_ = std::filesystem::current_path();
-        ordner_ = std::filesystem::temp_directory_path() / ("tagmerk_" + kennung_ + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(ordner_);
+        ort_.emplace("tagmerk_" + kennung_);
+        ordner_ = ort_->pfad();
         kopiereDaten();
         std::filesystem::create_directories(ordner_ / "leer");
         schalteSommerzeitAus();
@@ -45,7 +48,7 @@ protected:
     void TearDown() override {
         app_.reset();
         std::filesystem::current_path(vorher_);
-        std::filesystem::remove_all(ordner_);
+        ort_.reset();
     }
 
     // The program as the main program starts it, with the copy as its directory.
@@ -80,6 +83,7 @@ protected:
     ty_Testuhr uhr_{{2000, 1, 1, 6}, {12, 0, 0, 0}};
     ty_UhrEinsatz uhrEinsatz_{uhr_};
     std::filesystem::path vorher_;
+    std::optional<ty_Tempverzeichnis> ort_;
     std::filesystem::path ordner_;
     // The help, tutorial and screen saver the program starts with; none unless a test sets them.
     ty_Dienste dienste_;
