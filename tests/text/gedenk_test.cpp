@@ -24,6 +24,7 @@
 #include "dos/dateischreiben.h"
 #include "memorial/einlesen.h"
 #include "text/werkzeug.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +34,6 @@ class Gedenktage : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!faketimeVorhanden()) GTEST_SKIP() << "faketime fehlt";
-        std::string muster = (fs::temp_directory_path() / "tagmerk_text_XXXXXX").string();
-        verzeichnis_ = ::mkdtemp(muster.data());
-    }
-    void TearDown() override {
-        if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
     }
 
     // Saturday 1 March 2025 = 1 Adar 5785 = 1 Ramadan 1446.
@@ -49,7 +45,8 @@ protected:
     }
     std::string pfad(const std::string& name) const { return (verzeichnis_ / name).string(); }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_text"};
+    const fs::path verzeichnis_ = verzeichnisOrt_.pfad();
 };
 
 const std::vector<Eintrag> kMaerz = {
@@ -444,8 +441,8 @@ private:
 // Every write, sync and rename of reading in fails once in turn: the exit status says what is in
 // the set afterwards (0: read in, 1: as before), and the message says which.
 TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
-    const fs::path verzeichnis = fs::temp_directory_path() / ("tagmerk_schritte_" + std::to_string(::getpid()));
-    fs::create_directories(verzeichnis);
+    const ty_Tempverzeichnis ort("tagmerk_schritte");
+    const fs::path verzeichnis = ort.pfad();
     baueSatz(verzeichnis, "QUELLE", {{1, 3, "Anna", 2}, {14, 6, "Purim", 14, brJuedisch, bdFest}});
     baueSatz(verzeichnis, "ZIEL", {{2, 3, "Otto", 5}});
     const fs::path vorher = fs::current_path();
@@ -502,7 +499,6 @@ TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
     EXPECT_GT(gescheitert, 0);
     EXPECT_GT(vervollstaendigt, 0);
     fs::current_path(vorher);
-    fs::remove_all(verzeichnis);
 }
 
 // A pipe, a directory, a link to an endless device or a link to nothing in place of each file
