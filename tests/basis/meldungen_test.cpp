@@ -7,6 +7,7 @@
 #include "tv/program.h"
 
 #include "dos/laufzeitfehler.h"
+#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,8 @@ TEST_F(Meldungen, HinweisUndFrameworkMeldungenLaufenUeberDieProgrammbox) {
 namespace {
 
 TEST(OeffneDatei, MerktDenNamenUndMeldetFehler) {
-    const auto datei = std::filesystem::temp_directory_path() / ("tagmerk_oeffne_" + std::to_string(::getpid()));
+    const ty_Tempverzeichnis ort("tagmerk_oeffne");
+    const auto datei = ort / "datei";
     std::ofstream(datei) << "x";
     std::ifstream ein;
     EXPECT_EQ(oeffneDatei(ein, datei.string(), true), 0);
@@ -132,7 +134,6 @@ TEST(OeffneDatei, MerktDenNamenUndMeldetFehler) {
     } catch (const ty_Laufzeitfehler& f) {
         EXPECT_EQ(f.nummer(), rfDateiNichtGefunden);
     }
-    std::filesystem::remove(datei);
     letzteDatei.clear();
 }
 

@@ -13,6 +13,7 @@
 #include "calendar/datumsgruppe.h"
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
+#include "testverzeichnis.h"
 
 namespace {
 
@@ -301,11 +302,8 @@ TEST(Listen, UeberlangesMusterWirdGekuerzt) {
 
 class MusterdateiAusDatei : public ::testing::Test {
 protected:
-    void SetUp() override {
-        pfad_ = std::filesystem::temp_directory_path() / ("tpl_muster_" + std::to_string(::getpid()) + ".zkr");
-    }
-    void TearDown() override { std::filesystem::remove(pfad_); }
-    std::filesystem::path pfad_;
+    ty_Tempverzeichnis ort_{"tpl_muster"};
+    const std::filesystem::path pfad_ = ort_ / "muster.zkr";
 };
 
 TEST_F(MusterdateiAusDatei, Utf8DateiWirdGerendert) {
