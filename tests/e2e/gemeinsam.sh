@@ -17,13 +17,9 @@ PROGRAMMNAME="$(basename "$PROGRAMM")"
 if [ -f "$ARBEIT/TAGMERK.INI" ]; then sed -i '1s/^\(Einstellungen:.\)./\1-/' "$ARBEIT/TAGMERK.INI"; fi
 
 # The faked clock without the faketime wrapper, whose shared semaphores can collide with stale
-# ones of earlier runs.
-FAKETIME_BIBLIOTHEK=""
-for pfad in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1 \
-            /usr/lib/faketime/libfaketime.so.1 /usr/local/lib/faketime/libfaketime.so.1; do
-    if [ -f "$pfad" ]; then FAKETIME_BIBLIOTHEK="$pfad"; break; fi
-done
-[ -n "$FAKETIME_BIBLIOTHEK" ] || { echo "libfaketime fehlt" >&2; exit 1; }
+# ones of earlier runs: the library that the build found, which CTest hands over.
+FAKETIME_BIBLIOTHEK="${TAGMERK_LIBFAKETIME:-}"
+[ -f "$FAKETIME_BIBLIOTHEK" ] || { echo "libfaketime fehlt (TAGMERK_LIBFAKETIME)" >&2; exit 1; }
 
 # The program ends in order when its session goes (it closes its memorial-day set): the folder
 # is removed only after it has ended.

@@ -22,16 +22,10 @@ inline std::string inAnfuehrung(const std::string& text) {
     return ergebnis + "'";
 }
 
-// The library of faketime, preloaded directly: the faketime wrapper shares its clock through a
-// named semaphore that collides with ones left behind by earlier runs.
+// The library of faketime as the build found it (empty without one), preloaded directly.
 inline std::string faketimeBibliothek() {
-    for (const char* pfad : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                             "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
-                             "/usr/lib/faketime/libfaketime.so.1", "/usr/local/lib/faketime/libfaketime.so.1"}) {
-        std::error_code fehler;
-        if (std::filesystem::exists(pfad, fehler)) return pfad;
-    }
-    return {};
+    std::error_code fehler;
+    return std::filesystem::exists(TAGMERK_LIBFAKETIME, fehler) ? TAGMERK_LIBFAKETIME : "";
 }
 
 inline bool faketimeVorhanden() { return !faketimeBibliothek().empty(); }
