@@ -14,6 +14,7 @@ constexpr int32_t kTageszahlReform = 2299161;
 ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16_t bisJahr) {
     ty_Gedenkvorkommen ergebnis;
     if (datei.anzahl() <= 0 || vonJahr > bisJahr) return ergebnis;
+    ergebnis.eintraege.resize(std::size_t(datei.inhalte().satzAnzahl()));
     ty_Datumsgruppe gruppe(kTageszahlReform);
     gruppe.setzeDatum(kaGregorianisch, 31, 12, bisJahr);
     const int32_t letzter = gruppe.gregorianisch().julianischerTag;
@@ -26,7 +27,8 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
             if (!heute) continue;
             fuerJedenHeutigenEintrag(datei, *heute, art,
                                      [&](int32_t satz, const ty_Gedenktag& e, const ty_Jahrestag& jahrestag) {
-                                         ergebnis.eintraege.try_emplace(satz, e);
+                                         auto& eintrag = ergebnis.eintraege.at(std::size_t(satz));
+                                         if (!eintrag) eintrag = e;
                                          ergebnis.vorkommen.push_back({satz, tageszahl, heute->tag, heute->monat,
                                                                        heute->jahr, jahrestag.jahr});
                                      });

@@ -4,7 +4,7 @@
 // set's rule), so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of 29 February or
 // of 30 "Dhul-Hiddscha" falls exactly where a template shows it.
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <vector>
 
 #include "calendar/gedenktag.h"
@@ -23,8 +23,9 @@ struct ty_Vorkommen {
 };
 
 struct ty_Gedenkvorkommen {
-    std::map<int32_t, ty_Gedenktag> eintraege;  // the listed entries by record
-    std::vector<ty_Vorkommen> vorkommen;        // in the order of the days
+    // The listed entries by record (the records are numbered densely); empty for one not listed.
+    std::vector<std::optional<ty_Gedenktag>> eintraege;
+    std::vector<ty_Vorkommen> vorkommen;  // in the order of the days
 };
 
 // Every day from 1 January vonJahr to 31 December bisJahr (years of the system's Gregorian

@@ -38,12 +38,6 @@ void haengeAn(std::string& liste, std::string_view muster, std::size_t kapazitae
     liste.append(muster.substr(0, kapazitaet - liste.size()));
 }
 
-// The entry of ".INH" record r, fields only.
-void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
-    datei.inhalte().lies(r);
-    liesFelder(e, datei.inhalte().inhalt().first<datensatzLaenge>());
-}
-
 // The day cells of the open set: the entries of a cell read from its chain (an empty cell
 // costs nothing, the index is in memory).
 auto dateizellen(ty_Gedenkdatei& datei) {
@@ -51,10 +45,17 @@ auto dateizellen(ty_Gedenkdatei& datei) {
         if (datei.index().zelle[ty_Index::zellnummer(tag, monat)].inhaltKopf < 0) return;
         ty_Gedenktag e;
         datei.waehleTag(tag, monat);
-        datei.inhalte().fuerJedenSatz([&](int32_t n) {
-            liesEintrag(datei, n, e);
+        // The records are read where they lie, without a copy into the content buffer; the chain
+        // is left as a walk leaves it, at its end with its last record in the buffer.
+        ty_Nexus& inhalte = datei.inhalte();
+        int32_t letzter = -1;
+        inhalte.fuerJedenSatzAmOrt([&](int32_t n, std::span<const uint8_t> satz) {
+            liesFelder(e, satz.first<datensatzLaenge>());
             besuch(n, e);
+            letzter = n;
         });
+        if (letzter != -1) inhalte.lies(letzter);
+        inhalte.geheZu(-1);
     };
 }
 
