@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 
 #include "calendar/eingabe.h"
 #include "calendar/kalender.h"
 #include "calendar/monatsblatt.h"
-#include "calendar/tagesfunktionen.h"
 #include "dos/codepage.h"
 #include "text/aufruf.h"
 #include "text/befehlszeile.h"
@@ -45,15 +43,6 @@ constexpr std::array<ty_Schalterpaar, 2> schalterpaare{{
     {"--islamisch", "--ohne-islamisch", &ty_Festauswahl::islamisch},
     {"--koptisch", "--ohne-koptisch", &ty_Festauswahl::koptisch},
 }};
-
-std::string gibIsoDatum(int32_t tageszahl) {
-    const int16_t jahr = kalGregorianisch.gibJahr(tageszahl);
-    const int16_t t = kalGregorianisch.gibTagImJahr(tageszahl);
-    const uint8_t jt = kalGregorianisch.gibJahrestyp(jahr);
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", jahr, gibMonat(t, jt), gibTagImMonat(t, jt));
-    return text.data();
-}
 
 // The first and last day of a year of a calendar.
 struct ty_Spanne {
