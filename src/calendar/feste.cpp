@@ -237,6 +237,17 @@ constexpr std::array<ty_JulianischesFest, 4> koptischeJulianischeFeste{{
     {"Pfingsten", ty_Anker::ostern, 0, abstandPfingsten},
 }};
 
+struct ty_JuedischeWahl {
+    std::string_view name;
+    ty_JuedischeFeste wert;
+};
+
+constexpr std::array<ty_JuedischeWahl, 3> juedischeWahlen{{
+    {"diaspora", ty_JuedischeFeste::diaspora},
+    {"israel", ty_JuedischeFeste::israel},
+    {"aus", ty_JuedischeFeste::aus},
+}};
+
 // ---------------------------------------------------------------------------------------------
 // The names in code page 437, converted once per table.
 
@@ -511,6 +522,18 @@ std::string_view gibFestartName(ty_Festart art) {
     static constexpr std::array<std::string_view, 5> namen{"gesetzlich", "kirchlich", "juedisch", "islamisch",
                                                            "koptisch"};
     return namen[static_cast<std::size_t>(art)];
+}
+
+std::optional<ty_JuedischeFeste> gibJuedischeFesteVonName(std::string_view name) {
+    for (const ty_JuedischeWahl& w : juedischeWahlen)
+        if (w.name == name) return w.wert;
+    return std::nullopt;
+}
+
+std::string_view gibJuedischeFesteName(ty_JuedischeFeste wert) {
+    for (const ty_JuedischeWahl& w : juedischeWahlen)
+        if (w.wert == wert) return w.name;
+    return juedischeWahlen.front().name;
 }
 
 std::span<const std::string_view> gibLaendercodes() { return laendercodes; }
