@@ -20,7 +20,7 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The tables.
 
-constexpr std::array<std::string_view, 16> laendercodes{"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
+constexpr std::array<std::string_view, anzahlLaender> laendercodes{"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
                                                         "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
 
 // A set of Länder as bits in the order of laendercodes.

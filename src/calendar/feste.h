@@ -46,6 +46,7 @@ std::string_view gibJuedischeFesteName(ty_JuedischeFeste wert);
 inline constexpr std::string_view keinLand = "keins";
 
 // The 16 codes of the Länder in the order above, and whether a text is one of them.
+inline constexpr std::size_t anzahlLaender = 16;
 std::span<const std::string_view> gibLaendercodes();
 bool istLaendercode(std::string_view code);
 
