@@ -232,14 +232,18 @@ ty_Jahresdaten ty_Jahrestagssuche::daten(int16_t jahr) {
     return jahre_[platz];
 }
 
+bool ty_Jahrestagssuche::kenntKalender() const {
+    return art_ == kaGregorianisch || art_ == kaJuedisch || art_ == kaIslamisch;
+}
+
 ty_Jahrestage ty_Jahrestagssuche::gibQuelltage(const ty_Jahrestag& heute) {
-    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return {};
+    if (!kenntKalender()) return {};
     return gibQuelltageImJahr(regel_, daten(heute.jahr), daten(int16_t(heute.jahr - 1)), heute);
 }
 
 void ty_Jahrestagssuche::fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage,
                                                     const ty_Quelltagbesuch& tue) {
-    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return;
+    if (!kenntKalender()) return;
     ty_Jahrestag tag = heute;
     if (tage <= 0 || !gibtEs(daten(tag.jahr), tag.tag, tag.monat)) return;
     for (int16_t abstand = 1; abstand <= tage; ++abstand) {

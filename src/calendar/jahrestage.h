@@ -101,6 +101,8 @@ public:
 
 private:
     ty_Jahresdaten daten(int16_t jahr);
+    // The calendars of memorial days whose months gibJahresdaten knows; any other finds none.
+    bool kenntKalender() const;
 
     ty_Jahrestagsregel regel_;
     ty_Kalenderart art_;

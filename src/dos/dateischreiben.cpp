@@ -109,15 +109,21 @@ void benenneUm(const fs::path& von, const fs::path& nach) {
         loeseDateifehlerAus(nach, errno, rfSchreibfehler, "dateischreiben.umbenenne");
 }
 
-// Prepares the new content and renames it over `ziel`; on failure the temporary file goes again.
-void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+// Prepares the new content with `bereiteVor` and renames it over `ziel`; on failure the
+// temporary file goes again.
+template <typename Vorbereitung>
+void tauscheAusMit(const fs::path& ziel, Vorbereitung bereiteVor) {
     try {
-        bereiteVorAusSpeicher(ziel, inhalt, neuModus);
+        bereiteVor();
         benenneUm(gibNeuname(ziel), ziel);
     } catch (...) {
         entferneStill(gibNeuname(ziel));
         throw;
     }
+}
+
+void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+    tauscheAusMit(ziel, [&] { bereiteVorAusSpeicher(ziel, inhalt, neuModus); });
 }
 
 fs::path absolut(const fs::path& datei) {
@@ -192,13 +198,7 @@ void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t 
 }
 
 void ersetzeDurchKopie(const fs::path& ziel, const fs::path& quelle, mode_t neuModus) {
-    try {
-        bereiteVorAusDatei(ziel, quelle, neuModus);
-        benenneUm(gibNeuname(ziel), ziel);
-    } catch (...) {
-        entferneStill(gibNeuname(ziel));
-        throw;
-    }
+    tauscheAusMit(ziel, [&] { bereiteVorAusDatei(ziel, quelle, neuModus); });
     synchronisiereVerzeichnis(ziel);
 }
 

@@ -1,8 +1,8 @@
 #include "shell/mustermenue.h"
-#include "shell/palette.h"
 
 #include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
+#include "shell/palette.h"
 #include "templates/festeinstellungen.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"

@@ -2,54 +2,20 @@
 // with the days remaining; usage errors.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "dos/uhr.h"
+#include "datenordner.h"
 #include "gedenksaetze.h"
 #include "im_prozess.h"
 #include "text/werkzeug.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Thursday 18 March 2027 (10 Adar II 5787) on a fixed clock.
-class Termine : public ::testing::Test {
+class Termine : public ty_Datenordnertest {
 protected:
-    Termine() : uhr_({2027, 3, 18, 5}, {9, 0, 0, 0}), einsatz_(uhr_) {}
-
-    void SetUp() override {
-        daten_ = fs::temp_directory_path() / ("tagmerk_termine_daten_" + std::to_string(::getpid()));
-        fs::create_directories(daten_);
-        ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
-        einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
-    }
-    void TearDown() override {
-        ::unsetenv("TAGMERK_DATEN");
-        fs::remove_all(daten_);
-        if (!verzeichnis_.empty()) fs::remove_all(verzeichnis_);
-    }
-    // The data directory's TAGMERK.INI with this line of the feasts.
-    void einstellungen(const std::string& festzeile) {
-        std::ofstream(daten_ / "TAGMERK.INI") << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
-    }
-
-    std::string satz(const std::vector<Eintrag>& eintraege) {
-        verzeichnis_ = fs::temp_directory_path() / ("tagmerk_termine_" + std::to_string(::getpid()));
-        fs::create_directories(verzeichnis_);
-        baueSatz(verzeichnis_, "GT", eintraege);
-        return (verzeichnis_ / "GT").string();
-    }
-
-    ty_Testuhr uhr_;
-    ty_UhrEinsatz einsatz_;
-    fs::path verzeichnis_;
-    fs::path daten_;
+    Termine() : ty_Datenordnertest({2027, 3, 18, 5}, "termine") {}
 };
 
 }  // namespace
