@@ -419,7 +419,8 @@ void sammleRoschChodesch(ty_Sammlung& s, int16_t y, int32_t neujahr, int16_t lae
     for (int16_t m : monate) {
         if (m == 13 && !schaltjahr) continue;
         const int32_t erster = neujahr + gibJuedTageVorMonat(m, y);
-        const std::string name = roschChodesch + gibMonatsname(kaJuedisch, m);
+        // Named as the calendar names the month that year: Adar I and Adar II in a leap year.
+        const std::string name = roschChodesch + gibMonatsname(kaJuedisch, m, y);
         if (gibJuedMonatslaenge(vorher, y) == 30) s.fuegeHinzu(erster - 1, name, ty_Festart::juedisch);
         s.fuegeHinzu(erster, name, ty_Festart::juedisch);
         vorher = m;
