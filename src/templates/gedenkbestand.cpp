@@ -80,12 +80,11 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
     }
     datei.stelleEin(false);
     for (ty_Tageszelle& zelle : zellen_) {
-        for (std::size_t platz = 0; platz < zelle.heute.size(); ++platz) {
-            const int32_t voraus = gibVorausTage(eintraege_[std::size_t(zelle.heute[platz])].vorausTage);
-            zelle.nachVoraus.emplace_back(voraus, int32_t(platz));
+        for (int32_t i : zelle.heute) {
+            const int32_t voraus = gibVorausTage(eintraege_[std::size_t(i)].vorausTage);
+            zelle.voraus.push_back(voraus);
+            zelle.hoechsteVoraus = std::max(zelle.hoechsteVoraus, voraus);
         }
-        std::stable_sort(zelle.nachVoraus.begin(), zelle.nachVoraus.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
     }
     regel_ = datei.jahrestagsregel();
     for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) suchen_.emplace_back(regel_, art);
@@ -106,18 +105,10 @@ void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art,
     const auto zellen = [&](int32_t tag, int32_t monat, int32_t mindestVoraus, const auto& besuch) {
         if (funde.size() >= hoechstens) return;
         const ty_Tageszelle& z = zelle(tag, monat);
-        if (mindestVoraus <= 0) {
-            for (int32_t i : z.heute) besuch(i, eintraege_[std::size_t(i)]);
-            return;
-        }
-        plaetze_.clear();
-        for (const auto& [voraus, platz] : z.nachVoraus) {
-            if (voraus < mindestVoraus) break;
-            plaetze_.push_back(platz);
-        }
-        std::sort(plaetze_.begin(), plaetze_.end());
-        for (int32_t platz : plaetze_) {
-            const int32_t i = z.heute[std::size_t(platz)];
+        if (z.hoechsteVoraus < mindestVoraus) return;
+        for (std::size_t platz = 0; platz < z.heute.size(); ++platz) {
+            if (z.voraus[platz] < mindestVoraus) continue;
+            const int32_t i = z.heute[platz];
             besuch(i, eintraege_[std::size_t(i)]);
         }
     };

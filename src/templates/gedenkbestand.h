@@ -4,7 +4,6 @@
 // ty_Gedenkquelle it produces the lists exactly as the open set does.
 #include <array>
 #include <cstddef>
-#include <utility>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,12 +42,13 @@ public:
     // Reads every day cell of the open set; the set is left on its current entry.
     explicit ty_Gedenkbestand(ty_Gedenkdatei& datei);
 
-    // The day's entries in chain order, as indices into eintraege(), and their places in that
-    // order by notice, the longest first (so that announcements read only the entries whose
-    // notice reaches).
+    // The day's entries in chain order, as indices into eintraege(), their notices in the same
+    // order, and the longest of them (so that announcements pass over a cell whose notices do not
+    // reach without looking at its entries).
     struct ty_Tageszelle {
         std::vector<int32_t> heute;
-        std::vector<std::pair<int32_t, int32_t>> nachVoraus;  // (notice, place in heute)
+        std::vector<int32_t> voraus;
+        int32_t hoechsteVoraus = -1;
     };
     const ty_Tageszelle& zelle(int32_t tag, int32_t monat) const;
     const std::vector<ty_Bestandseintrag>& eintraege() const { return eintraege_; }
@@ -84,8 +84,6 @@ private:
     int16_t tag_ = 0;
     int16_t monat_ = 0;
     std::vector<ty_Fund> funde_;
-    // The places in a cell of the entries whose notice reaches, while a cell is read.
-    mutable std::vector<int32_t> plaetze_;
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
     std::string liste_;
