@@ -75,17 +75,16 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
         for (int tag = 1; tag <= kTage; ++tag) {
             ty_Tageszelle& zelle = zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
             datei.waehleTag(tag, monat);
-            datei.inhalte().fuerJedenSatz([&](int32_t n) { zelle.heute.push_back(eintragVon(n)); });
+            datei.inhalte().fuerJedenSatz([&](int32_t n) {
+                const int32_t i = eintragVon(n);
+                const ty_Bestandseintrag& b = eintraege_[std::size_t(i)];
+                const int32_t voraus = gibVorausTage(b.vorausTage);
+                zelle.eintraege.push_back({i, voraus, b.vonJahr, b.bisJahr, b.bereich});
+                zelle.hoechsteVoraus = std::max(zelle.hoechsteVoraus, voraus);
+            });
         }
     }
     datei.stelleEin(false);
-    for (ty_Tageszelle& zelle : zellen_) {
-        for (int32_t i : zelle.heute) {
-            const int32_t voraus = gibVorausTage(eintraege_[std::size_t(i)].vorausTage);
-            zelle.voraus.push_back(voraus);
-            zelle.hoechsteVoraus = std::max(zelle.hoechsteVoraus, voraus);
-        }
-    }
     regel_ = datei.jahrestagsregel();
     for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) suchen_.emplace_back(regel_, art);
     for (const ty_Bestandseintrag& b : eintraege_) {
@@ -106,13 +105,19 @@ void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art,
         if (funde.size() >= hoechstens) return;
         const ty_Tageszelle& z = zelle(tag, monat);
         if (z.hoechsteVoraus < mindestVoraus) return;
-        for (std::size_t platz = 0; platz < z.heute.size(); ++platz) {
-            if (z.voraus[platz] < mindestVoraus) continue;
-            const int32_t i = z.heute[platz];
-            besuch(i, eintraege_[std::size_t(i)]);
+        // The places whose notice reaches, gathered without a branch: notices differ at random.
+        plaetze_.resize(z.eintraege.size());
+        std::size_t anzahl = 0;
+        for (std::size_t platz = 0; platz < z.eintraege.size(); ++platz) {
+            plaetze_[anzahl] = uint32_t(platz);
+            anzahl += z.eintraege[platz].vorausTage >= mindestVoraus;
+        }
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            const ty_Zelleneintrag& e = z.eintraege[plaetze_[k]];
+            besuch(e.nummer, e);
         }
     };
-    const auto merke = [&](int32_t i, const ty_Bestandseintrag&, const ty_Jahrestag& tag) {
+    const auto merke = [&](int32_t i, const ty_Zelleneintrag&, const ty_Jahrestag& tag) {
         funde.push_back({i, tag});
     };
     ty_Jahrestagssuche& suche = suchen_[std::size_t(art)];

@@ -42,12 +42,19 @@ public:
     // Reads every day cell of the open set; the set is left on its current entry.
     explicit ty_Gedenkbestand(ty_Gedenkdatei& datei);
 
-    // The day's entries in chain order, as indices into eintraege(), their notices in the same
-    // order, and the longest of them (so that announcements pass over a cell whose notices do not
-    // reach without looking at its entries).
+    // What the lookups test of an entry, kept side by side in its cell so that a day's lists read
+    // only the cells' memory: its index into eintraege() and its fields of the same names.
+    struct ty_Zelleneintrag {
+        int32_t nummer = 0;
+        int32_t vorausTage = 0;  // as a count of days (gibVorausTage)
+        int32_t vonJahr = 0;
+        int32_t bisJahr = 0;
+        int32_t bereich = 0;
+    };
+    // The day's entries in chain order and the longest of their notices (so that announcements
+    // pass over a cell whose notices do not reach).
     struct ty_Tageszelle {
-        std::vector<int32_t> heute;
-        std::vector<int32_t> voraus;
+        std::vector<ty_Zelleneintrag> eintraege;
         int32_t hoechsteVoraus = -1;
     };
     const ty_Tageszelle& zelle(int32_t tag, int32_t monat) const;
@@ -84,6 +91,8 @@ private:
     int16_t tag_ = 0;
     int16_t monat_ = 0;
     std::vector<ty_Fund> funde_;
+    // The places in a cell of the entries whose notice reaches, while a cell is read.
+    mutable std::vector<uint32_t> plaetze_;
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
     std::string liste_;
