@@ -101,6 +101,23 @@ void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art,
                               std::size_t hoechstens) const {
     funde.clear();
     if (art < 0 || art > 2) return;
+    if (!bald) {
+        sucheFunde(false, heute, art, funde, hoechstens);
+        return;
+    }
+    // A page asks the heading and then the list of the same day: the announcements are found once.
+    if (angekuendigtArt_ != art || !(angekuendigtAm_ == heute)) {
+        sucheFunde(true, heute, art, angekuendigte_, SIZE_MAX);
+        angekuendigtArt_ = art;
+        angekuendigtAm_ = heute;
+    }
+    funde.assign(angekuendigte_.begin(),
+                 angekuendigte_.begin() + std::ptrdiff_t(std::min(hoechstens, angekuendigte_.size())));
+}
+
+void ty_Gedenkbestand::sucheFunde(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde,
+                                  std::size_t hoechstens) const {
+    funde.clear();
     const auto zellen = [&](int32_t tag, int32_t monat, int32_t mindestVoraus, const auto& besuch) {
         if (funde.size() >= hoechstens) return;
         const ty_Tageszelle& z = zelle(tag, monat);

@@ -81,6 +81,10 @@ public:
 
 private:
     static constexpr int kMonate = 13, kTage = 31;
+    // sammle without keeping the announcements of the day last asked.
+    void sucheFunde(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde,
+                    std::size_t hoechstens) const;
+
     std::vector<ty_Bestandseintrag> eintraege_;
     ty_Jahrestagsregel regel_ = ty_Jahrestagsregel::feiern;
     // The rule's lookups in the calendar kinds 0..2, which keep the years of a range.
@@ -93,6 +97,10 @@ private:
     std::vector<ty_Fund> funde_;
     // The places in a cell of the entries whose notice reaches, while a cell is read.
     mutable std::vector<uint32_t> plaetze_;
+    // All announcements of the day and calendar kind last asked (angekuendigtArt_ -1: none yet).
+    mutable std::vector<ty_Fund> angekuendigte_;
+    mutable ty_Jahrestag angekuendigtAm_;
+    mutable int16_t angekuendigtArt_ = -1;
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
     std::string liste_;
