@@ -161,6 +161,8 @@ void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge>
     liesFelder(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
 }
 
+int32_t liesVorausTage(std::span<const uint8_t, datensatzLaenge> daten) { return lies32(daten, oVorausTage); }
+
 void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten) {
     uebernimmBlock(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
 }
