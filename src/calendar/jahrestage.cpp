@@ -141,8 +141,11 @@ std::unique_ptr<ty_Datum> erzeugeDatum(ty_Kalenderart art, const ty_Jahrestag& t
     return d;
 }
 
-std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat) {
-    return std::to_string(tag) + ". " + gibMonatsname(art, monat);
+// "14. Adar II" for a day of a Jewish leap year: named as the pages and the sheet name it that year.
+std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat, bool juedSchaltjahr) {
+    constexpr int16_t einSchaltjahr = 5787;  // any leap year: it names its months Adar I and Adar II
+    const std::string& name = juedSchaltjahr ? gibMonatsname(art, monat, einSchaltjahr) : gibMonatsname(art, monat);
+    return std::to_string(tag) + ". " + name;
 }
 
 }  // namespace
@@ -224,7 +227,7 @@ std::string gibVerlegungshinweis(ty_Jahrestagsregel regel, ty_Kalenderart art, i
         } else {
             const ty_Jahrestag ziel = zielVon(*eigene, tag, 0);
             satz += std::string(eigene->auchEigenerTag ? "auch " : "") + "am " +
-                    tagImMonat(art, ziel.tag, ziel.monat) + " angezeigt";
+                    tagImMonat(art, ziel.tag, ziel.monat, b.wann == ty_Jahresbedingung::juedSchaltjahr) + " angezeigt";
         }
         hinweis += (hinweis.empty() ? "" : "; ") + satz;
     }
