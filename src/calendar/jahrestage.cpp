@@ -188,8 +188,11 @@ ty_Jahrestag gibNaechstenTag(const ty_Jahresdaten& d, const ty_Jahrestag& tag) {
     return {1, int16_t(tag.monat + 1), d.jahr};
 }
 
-std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat) {
-    return std::to_string(tag) + ". " + gibMonatsname(art, monat);
+// "14. Adar II" for a day of a Jewish leap year: named as the pages and the sheet name it that year.
+std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat, bool juedSchaltjahr) {
+    constexpr int16_t einSchaltjahr = 5787;  // any leap year: it names its months Adar I and Adar II
+    const std::string& name = juedSchaltjahr ? gibMonatsname(art, monat, einSchaltjahr) : gibMonatsname(art, monat);
+    return std::to_string(tag) + ". " + name;
 }
 
 }  // namespace
@@ -275,7 +278,7 @@ std::string gibVerlegungshinweis(ty_Jahrestagsregel regel, ty_Kalenderart art, i
         } else {
             const int16_t zielTag = eigene->zielTag == 0 ? tag : eigene->zielTag;
             satz += std::string(eigene->auchEigenerTag ? "auch " : "") + "am " +
-                    tagImMonat(art, zielTag, eigene->zielMonat) + " angezeigt";
+                    tagImMonat(art, zielTag, eigene->zielMonat, b.wann == ty_Jahresbedingung::juedSchaltjahr) + " angezeigt";
         }
         hinweis += (hinweis.empty() ? "" : "; ") + satz;
     }

@@ -190,8 +190,8 @@ TEST(Jahrestage, HinweisDesEintragsdialogs) {
     const Hinweis hinweise[] = {
         {F, kaJuedisch, 30, 2, "wird in Jahren ohne 30. Marcheschwan am 1. Kislev angezeigt"},
         {G, kaJuedisch, 30, 2, "wird in Jahren ohne 30. Marcheschwan nicht angezeigt"},
-        {F, kaJuedisch, 14, 6, "wird in Schaltjahren am 14. WeAdar angezeigt"},
-        {B, kaJuedisch, 14, 6, "wird in Schaltjahren auch am 14. WeAdar angezeigt"},
+        {F, kaJuedisch, 14, 6, "wird in Schaltjahren am 14. Adar II angezeigt"},
+        {B, kaJuedisch, 14, 6, "wird in Schaltjahren auch am 14. Adar II angezeigt"},
         {J, kaJuedisch, 14, 6, ""},
         {F, kaJuedisch, 5, 13, "wird in Gemeinjahren am 5. Adar angezeigt"},
         {F, kaJuedisch, 30, 6, "wird in Gemeinjahren am 1. Nisan angezeigt"},
