@@ -34,21 +34,13 @@ void ty_Grundanwendung::done() {
     if (istInitialisiert()) shutDownProgram();
 }
 
-void ty_Grundanwendung::putEvent(const TEvent& event) { wartend_ = event; }
-
-bool ty_Grundanwendung::eventAvail() { return wartend_.what != evNothing || TApplication::eventAvail(); }
-
 void ty_Grundanwendung::getEvent(TEvent& event) {
-    if (wartend_.what != evNothing) {
-        event = wartend_;
-        wartend_ = TEvent{};
-    } else {
-        holeQuellereignis(event);
-        if (lernprogramm) lernprogramm->filtereEreignis(event);
-        if (event.what == evNothing) idle();
-    }
-    bieteStatuszeileAn(event);
+    TApplication::getEvent(event);
     if (event.what != evNothing) letzteAktivitaet = jetzt();
+}
+
+void ty_Grundanwendung::siebeQuellereignis(TEvent& event) {
+    if (lernprogramm) lernprogramm->filtereEreignis(event);
 }
 
 void ty_Grundanwendung::handleEvent(TEvent& event) {

@@ -1,7 +1,7 @@
 #pragma once
-// The base level of the application: the one pending event, the activity time stamp for the
-// screen saver, the menu bar and status line from the resource file, the tutorial and the screen
-// saver it drives, and the shutdown of the framework.
+// The base level of the application: the activity time stamp for the screen saver, the menu bar
+// and status line from the resource file, the tutorial and the screen saver it drives, and the
+// shutdown of the framework.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,9 +20,8 @@ public:
     // Runs once; the destructor calls it when nobody did.
     virtual void done();
 
+    // The framework's fetch; every event that is not evNothing counts as activity.
     void getEvent(TEvent& event) override;
-    void putEvent(const TEvent& event) override;
-    bool eventAvail() override;
     void handleEvent(TEvent& event) override;
     // The screen saver when it is due, otherwise the framework's idle work.
     void idle() override;
@@ -69,10 +68,11 @@ protected:
     bool ladeLeisten();
     // The framework's start (screen, menu bar, status line, desktop) and the base level's own.
     void initGrundanwendung();
+    // The tutorial sees each event from the terminal first.
+    void siebeQuellereignis(TEvent& event) override;
 
 private:
     std::unique_ptr<TMenuBar> leiste_;
     std::unique_ptr<TStatusLine> zeile_;
-    TEvent wartend_;
     bool beendet_ = false;
 };
