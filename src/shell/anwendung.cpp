@@ -122,8 +122,8 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     mindestgroesse = mindestTerminal;
     initGrundanwendung();
-    schonerWartezeit = kStandardSchonerWartezeit;
-    if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
+    schonerWartezeit_ = kStandardSchonerWartezeit;
+    if (dienste.schoner) schoner_ = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
     setzeDatennamen(parameter);
@@ -201,7 +201,7 @@ void ty_Anwendung::eventError(TEvent& event) {
 }
 
 void ty_Anwendung::starteLernprogramm() {
-    if (!lernprogramm && dienste.lernprogramm) lernprogramm = dienste.lernprogramm(zugang());
+    if (!lernprogramm_ && dienste.lernprogramm) lernprogramm_ = dienste.lernprogramm(zugang());
     ty_Grundanwendung::starteLernprogramm();
 }
 
@@ -342,13 +342,13 @@ void ty_Anwendung::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) 
 
 bool ty_Anwendung::baueMustermenues() {
     ty_Musterstand stand{einstellungen_, mustertabelle_, sommerzeitAutomatisch, *menuBar, *statusLine,
-                         [this](int16_t modus) { return setzePalette(modus); }, farbeMoeglich, &schonerWartezeit};
+                         [this](int16_t modus) { return setzePalette(modus); }, farbeMoeglich_, &schonerWartezeit_};
     return baueMusterMenue(stand);
 }
 
 void ty_Anwendung::stelleBildschirmEin() {
     ::stelleBildschirmEin(einstellungen_, sommerzeitAutomatisch, [this](int16_t modus) { return setzePalette(modus); },
-                          schonerWartezeit);
+                          schonerWartezeit_);
 }
 
 uint16_t ty_Anwendung::gibMusterFuerAnderenTag() const {

@@ -51,15 +51,10 @@ public:
     // Seconds since midnight of the clock in use.
     static int32_t jetzt();
 
-    bool farbeMoeglich = false;
-    int32_t letzteAktivitaet = 0;
-    int32_t schonerWartezeit = 60;
-
-    // The screen saver, asked at each idle call; none without one.
-    std::unique_ptr<ty_Schonerdienst> schoner;
-    // The tutorial: it sees each fetched event and starts and ends lessons; none until it is
-    // created.
-    std::unique_ptr<ty_Lerndienst> lernprogramm;
+    // The time of the last event fetched (seconds since midnight), for the screen saver.
+    int32_t gibLetzteAktivitaet() const { return letzteAktivitaet_; }
+    // The tutorial, none until it is created.
+    ty_Lerndienst* gibLernprogramm() const { return lernprogramm_.get(); }
 
 protected:
     ty_Grundanwendung();
@@ -71,8 +66,17 @@ protected:
     // The tutorial sees each event from the terminal first.
     void siebeQuellereignis(TEvent& event) override;
 
+    bool farbeMoeglich_ = false;
+    int32_t schonerWartezeit_ = 60;
+    // The screen saver, asked at each idle call; none without one.
+    std::unique_ptr<ty_Schonerdienst> schoner_;
+    // The tutorial: it sees each fetched event and starts and ends lessons; none until it is
+    // created.
+    std::unique_ptr<ty_Lerndienst> lernprogramm_;
+
 private:
     std::unique_ptr<TMenuBar> leiste_;
     std::unique_ptr<TStatusLine> zeile_;
+    int32_t letzteAktivitaet_ = 0;
     bool beendet_ = false;
 };

@@ -35,7 +35,7 @@ protected:
     }
 
     // The application's tutorial, created by the first lesson choice.
-    ty_Lernprogramm& lernprogramm() { return dynamic_cast<ty_Lernprogramm&>(*app_->lernprogramm); }
+    ty_Lernprogramm& lernprogramm() { return dynamic_cast<ty_Lernprogramm&>(*app_->gibLernprogramm()); }
 
     void starte() {
         ty_Programmumgebung::starte();

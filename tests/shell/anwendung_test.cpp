@@ -155,13 +155,13 @@ TEST_F(Anwendung, EinPlatzFuerGestellteEreignisseUndZeitstempel) {
     anzeige_.taste(kbDown);
     app.getEvent(e);
     EXPECT_EQ(e.keyCode, kbDown);
-    EXPECT_EQ(app.letzteAktivitaet, 12 * 3600 + 30);
+    EXPECT_EQ(app.gibLetzteAktivitaet(), 12 * 3600 + 30);
 
     uhr_.laufe(5);
     anzeige_.leerlauf();
     app.getEvent(e);
     EXPECT_EQ(e.what, evNothing);
-    EXPECT_EQ(app.letzteAktivitaet, 12 * 3600 + 30) << "an empty poll is no activity";
+    EXPECT_EQ(app.gibLetzteAktivitaet(), 12 * 3600 + 30) << "an empty poll is no activity";
 }
 
 // Every day window opens at the headline of its page, however long the page is: Heute, Details
