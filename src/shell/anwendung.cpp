@@ -424,8 +424,8 @@ void ty_Anwendung::setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei) {
     satzNeu_ = false;
     if (!gedenkdatei_) return;
     // A new set has none of its files until it is committed.
-    satzNeu_ = !eintragExistiertOhneFall(gedenkdatei_->idxName()) && !eintragExistiertOhneFall(gedenkdatei_->inhName()) &&
-               !eintragExistiertOhneFall(gedenkdatei_->vrsName());
+    satzNeu_ = !eintragExistiertOhneFall(gedenkdatei_->idxName()) &&
+               !eintragExistiertOhneFall(gedenkdatei_->inhName()) && !eintragExistiertOhneFall(gedenkdatei_->vrsName());
     quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei_);
     dateiIDX = gedenkdatei_->idxName();
     dateiINH = gedenkdatei_->inhName();

@@ -129,6 +129,7 @@ public:
     int16_t letzteArt() const { return letzteArt_; }
     // The templates that the lines of "TAGMERK.INI" assign to the template commands.
     const ty_Mustertabelle& mustertabelle() const { return mustertabelle_; }
+    // Tests change a template of the running program through it.
     ty_Mustertabelle& mustertabelle() { return mustertabelle_; }
     // The first line of "TAGMERK.INI".
     const std::string& einstellungszeile() const { return einstellungen_; }

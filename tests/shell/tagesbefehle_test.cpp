@@ -227,7 +227,8 @@ TEST_F(Tagesbefehle, JahreslisteMitLeeremBereichUndFrischemSatz) {
         anzeige_.taste(kbEnter);
         dann([&] {
             titel = app_->textfenster()->title;
-            zeilenzahl = app_->textfenster()->anzeige->puffer().istLeer() ? 0 : app_->textfenster()->anzeige->zeilenzahl();
+            const auto& text = *app_->textfenster()->anzeige;
+            zeilenzahl = text.puffer().istLeer() ? 0 : text.zeilenzahl();
             zeigeJahresliste(*app_);
         });
         dann([&] { vonBeimZweitenMal = anzeige_.bildUtf8(); });
