@@ -119,15 +119,16 @@ std::unique_ptr<ty_Dialog> baueFestedialog() {
 void zeigeFestedialog(ty_Anwendung& app) {
     auto dialog = app.validView(baueFestedialog());
     if (!dialog) return;
-    ty_Festsatz satz = gibFestsatz(app.feste);
+    ty_Festsatz satz = gibFestsatz(app.feste());
     const uint16_t ende = fuehreDialogAus(*dialog, satz);
     dialog.reset();
     if (ende == cmCancel) return;
 
-    app.feste = liesFestsatz(satz);
+    app.setzeFeste(liesFestsatz(satz));
     std::vector<std::string> zeilen;
-    if (!liesTextzeilenFallsVorhanden(kKonfigurationsdatei, zeilen) || zeilen.empty()) zeilen = {app.einstellungen};
-    setzeFestzeile(zeilen, app.feste);
+    if (!liesTextzeilenFallsVorhanden(kKonfigurationsdatei, zeilen) || zeilen.empty())
+        zeilen = {app.einstellungszeile()};
+    setzeFestzeile(zeilen, app.feste());
     schreibeTextzeilen(kKonfigurationsdatei, zeilen);
     if (TProgram::deskTop) TProgram::deskTop->drawView();
 }
