@@ -5,11 +5,12 @@
 #include "calendar/datumsgruppe.h"
 #include "calendar/kalender.h"
 #include "calendar/juedisch.h"
+#include "calendar/tagesbereich.h"
 
 namespace {
 
-constexpr int32_t ersterTag = 1722154;  // 1 January 3
-constexpr int32_t letzterTag = 5373484;  // 31 December 9999
+constexpr int32_t ersterTag = ersterTagDesBereichs;
+constexpr int32_t letzterTag = letzterTagDesBereichs;
 constexpr int64_t tageImBereich = letzterTag - ersterTag + 1;
 
 void BM_DatumsgruppeVolleSpanne(benchmark::State& state) {

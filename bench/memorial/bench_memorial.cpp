@@ -15,6 +15,7 @@
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
 #include "memorial/rueckfrage.h"
+#include "templates/textbereich.h"
 
 namespace {
 
@@ -115,11 +116,14 @@ void BM_ListenEinesJahres(benchmark::State& state) {
     for (auto _ : state) {
         for (int32_t tag = 0; tag < 365; ++tag) {
             gruppe.setzeTageszahl(2461042 + tag);
-            schreibeGedenkliste(liste, zeile, *datei, gruppe, 0, ty_Listenvariable::heute);
+            schreibeGedenkliste(liste, zeile, *datei, gruppe, 0, ty_Listenvariable::heute,
+                                kTextHoechstlaenge);
             zeichen += liste.size();
-            schreibeGedenkliste(liste, bald, *datei, gruppe, 0, ty_Listenvariable::bald);
+            schreibeGedenkliste(liste, bald, *datei, gruppe, 0, ty_Listenvariable::bald,
+                                kTextHoechstlaenge);
             zeichen += liste.size();
-            schreibeGedenkliste(liste, "Bald:\r\n", *datei, gruppe, 0, ty_Listenvariable::ueberschriftBald);
+            schreibeGedenkliste(liste, "Bald:\r\n", *datei, gruppe, 0, ty_Listenvariable::ueberschriftBald,
+                                kTextHoechstlaenge);
             zeichen += liste.size();
         }
     }

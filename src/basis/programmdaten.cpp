@@ -1,5 +1,6 @@
 #include "basis/programmdaten.h"
 
+#include "programmversion.h"
 #include "streams/resourcefile.h"
 
 bool englisch = false;
@@ -16,6 +17,6 @@ ty_Grafiktreiber* grafikDatei = nullptr;
 
 void setzeProgrammdaten() {
     programmName = "TAGMERK";
-    versionsText = "4.10,22.12.2026";
+    versionsText = std::string(kProgrammversion) + "," + std::string(kVersionsdatum);
     versionsStellen = 2;
 }

@@ -6,8 +6,14 @@
 
 #include "calendar/datum.h"
 
+// Julian day numbers of 1 January 3 (Julian) and 31 December 9999 (Gregorian).
 inline constexpr int32_t ersterTagDesBereichs = 1722154;
 inline constexpr int32_t letzterTagDesBereichs = 5373484;
+
+// The years of those two days: the Gregorian and Julian years of the range, the years a memorial
+// entry may be shown in and the ones an export covers. Texts for the user name the same numbers.
+inline constexpr int32_t erstesJahrDesBereichs = 3;
+inline constexpr int32_t letztesJahrDesBereichs = 9999;
 
 // The first and the last day of the range that a calendar counts (the Islamic and the Coptic
 // count begin later than 1 January 3).

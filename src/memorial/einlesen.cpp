@@ -1,5 +1,6 @@
 #include "memorial/einlesen.h"
 
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "memorial/dateioperationen.h"
@@ -192,7 +193,7 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
         e.beschreibung = eintrag->beschreibung;
         e.vorausTage = alsZahl(eintrag->vorausTage);
         e.vonJahr = 3;
-        e.bisJahr = 9999;
+        e.bisJahr = letztesJahrDesBereichs;
         e.danachLoeschen = 0;
         e.bedeutung = eintrag->bedeutung;
         e.bereich = eintrag->bereich;

@@ -1,6 +1,7 @@
 #include "memorial/eintrag.h"
 
 #include "calendar/kalendertexte.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "memorial/kleinendian.h"
 
@@ -177,8 +178,8 @@ const ty_Gedenktag& leerEintrag() {
     static const ty_Gedenktag leer = [] {
         ty_Gedenktag e(0, 0, 0);
         e.nummer = 1;
-        e.vonJahr = 3;
-        e.bisJahr = 9999;
+        e.vonJahr = erstesJahrDesBereichs;
+        e.bisJahr = letztesJahrDesBereichs;
         return e;
     }();
     return leer;
@@ -219,8 +220,6 @@ void schreibeEintrag(std::ostream& aus, const ty_Gedenktag& e, bool ausfuehrlich
 namespace {
 
 constexpr int32_t maxVorausTage = 99;
-constexpr int32_t ersterJahr = 3;
-constexpr int32_t letzterJahr = 9999;
 
 }  // namespace
 
@@ -231,7 +230,8 @@ ty_Eintragsmangel pruefeEintrag(const ty_Gedenktag& e) {
     if (e.tag < 1 || e.tag > 31 || e.monat < 1 || e.monat > monate) return ty_Eintragsmangel::datum;
     // The set announces as many days as the low 16 bits of the field say.
     if (uint16_t(e.vorausTage) > maxVorausTage) return ty_Eintragsmangel::voraus;
-    if (e.vonJahr < ersterJahr || e.vonJahr > letzterJahr || e.bisJahr < ersterJahr || e.bisJahr > letzterJahr)
+    if (e.vonJahr < erstesJahrDesBereichs || e.vonJahr > letztesJahrDesBereichs || e.bisJahr < erstesJahrDesBereichs ||
+        e.bisJahr > letztesJahrDesBereichs)
         return ty_Eintragsmangel::jahre;
     if (!pruefeEintragstag(e).gueltig) return ty_Eintragsmangel::nieImMonat;
     return ty_Eintragsmangel::keiner;

@@ -24,8 +24,9 @@ class ty_Gedenkdatei;
 class ty_Datum;
 class ty_Datumsgruppe;
 
-// The capacity of a list: the interpreter's text areas hold 16,382 characters.
-inline constexpr std::size_t listenKapazitaet = 16382;
+// Every list is cut to the `kapazitaet` its caller gives: the template interpreter's text areas
+// set it (templates/textbereich.h).
+
 // A value is inserted cut to this many characters.
 inline constexpr std::size_t wertKapazitaet = 120;
 // A value as it is inserted: cut at a 0 byte, which ends a text, and to 120 characters.
@@ -140,11 +141,11 @@ void besucheAngekuendigte(ty_Jahrestagssuche& suche, ty_Jahrestagsregel regel, c
 // `enden`, when given, receives the length of the list behind each entry, so that a page can cut
 // the list between two entries.
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
-                int16_t art, std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
+                int16_t art, std::size_t kapazitaet, std::vector<std::size_t>* enden = nullptr);
 void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
-               int16_t art, std::size_t kapazitaet = listenKapazitaet, std::vector<std::size_t>* enden = nullptr);
+               int16_t art, std::size_t kapazitaet, std::vector<std::size_t>* enden = nullptr);
 void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
-                      const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet = listenKapazitaet);
+                      const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet);
 
 // The day of the group in calendar kind `art`; nullopt for a kind other than 0, 1 or 2 and for a
 // day that is not valid in that calendar.
@@ -155,7 +156,7 @@ std::optional<ty_Jahrestag> gibGedenktagDerGruppe(const ty_Datumsgruppe& gruppe,
 // entry. A day that is not valid in that calendar gives an empty list.
 void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
                          const ty_Datumsgruppe& gruppe, int16_t art, ty_Listenvariable variable,
-                         std::size_t kapazitaet = listenKapazitaet);
+                         std::size_t kapazitaet);
 
 // Replaces every occurrence of `name` in `liste` by `wert` (cut to 120 characters and at a 0
 // byte); the inserted values are not searched again; the result is cut to the capacity.

@@ -7,6 +7,7 @@
 #include "basis/meldungen.h"
 #include "calendar/eingabe.h"
 #include "calendar/kalendertexte.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
@@ -20,7 +21,6 @@ constexpr int dialogBreite = 56;
 constexpr int dialogHoehe = 18;
 constexpr int listenSpalten = 2;
 constexpr int32_t kleinstesJahr = 1;
-constexpr int32_t groesstesJahr = 9999;
 
 const std::array<std::string, 8> datumsarten = {
     "~G~regorianisch"_cp, "Jü~d~isch"_cp,     "I~s~lamisch"_cp, "~K~optisch"_cp,
@@ -98,7 +98,7 @@ int16_t ty_Jahresfeld::gibEingabeart() const {
 }
 
 int ty_Jahresfeld::gibStellen() const {
-    return gibZiffernzahl(art ? gibHoechstesEingabejahr(gibEingabeart()) : groesstesJahr);
+    return gibZiffernzahl(art ? gibHoechstesEingabejahr(gibEingabeart()) : letztesJahrDesBereichs);
 }
 
 // Blanks do not count: the year is read with them removed.
@@ -118,7 +118,7 @@ void ty_Jahresfeld::handleEvent(TEvent& event) {
     if (ziffer && (state & sfFocused) && wuerdeLaenger()) {
         clearEvent(event);
         if (!art) {
-            zeigeMeldung(gibBereichMeldung(), {kleinstesJahr, groesstesJahr}, mfError | mfOKButton);
+            zeigeMeldung(gibBereichMeldung(), {kleinstesJahr, letztesJahrDesBereichs}, mfError | mfOKButton);
             return;
         }
         const int16_t eingabeart = gibEingabeart();

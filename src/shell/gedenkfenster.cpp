@@ -10,6 +10,7 @@
 #include "basis/meldungen.h"
 #include "basis/programmdaten.h"
 #include "calendar/kalendertexte.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "memorial/gedenkdatei.h"
 #include "shell/bereichspruefer.h"
@@ -114,9 +115,9 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
     insert(std::make_unique<TLabel>(TRect(2, 8, 25, 9), "Ankündigung im ~v~oraus:"_cp, voraus));
     insert(std::make_unique<TLabel>(TRect(30, 8, 35, 9), "Tage", voraus));
 
-    auto* von = insert(zahlenfeld(TRect(21, 10, 27, 11), 4, 3, 9999));
+    auto* von = insert(zahlenfeld(TRect(21, 10, 27, 11), 4, erstesJahrDesBereichs, letztesJahrDesBereichs));
     insert(std::make_unique<TLabel>(TRect(2, 10, 20, 11), "~A~nzeigen von Jahr", von));
-    auto* bis = insert(zahlenfeld(TRect(37, 10, 43, 11), 4, 3, 9999));
+    auto* bis = insert(zahlenfeld(TRect(37, 10, 43, 11), 4, erstesJahrDesBereichs, letztesJahrDesBereichs));
     insert(std::make_unique<TLabel>(TRect(27, 10, 36, 11), "bis ~J~ahr", bis));
 
     insert(std::make_unique<TCheckBoxes>(TRect(55, 10, w - 3, 11), std::vector<std::string>{"~D~anach löschen"_cp}));

@@ -10,6 +10,7 @@
 
 #include "basis/befehle.h"
 #include "basis/meldungen.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
@@ -64,7 +65,7 @@ void exportiereIcal(ty_Anwendung& app) {
     if (speichereUnter(std::make_unique<ty_Exportdialog>(mitFesten), name, "ics") == cmCancel) return;
     zeigeStatusKontext(hcArbeit);
     const int16_t jahr = aktuelleUhr().gibDatum().jahr;
-    const int16_t bisJahr = int16_t(std::min(jahr + kJahreVoraus, 9999));
+    const int16_t bisJahr = int16_t(std::min(jahr + kJahreVoraus, letztesJahrDesBereichs));
     std::ostringstream kalender;
     const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei(), jahr, bisJahr, std::time(nullptr),
                                               mitFesten ? &app.feste().auswahl : nullptr);

@@ -6,6 +6,8 @@
 #include "calendar/kalender.h"
 #include "calendar/tagesfunktionen.h"
 
+#include "programmversion.h"
+
 namespace {
 
 constexpr int kFalscheOption = 2;
@@ -56,7 +58,7 @@ std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& ar
             return 0;
         }
         if (a == "--version") {
-            aus << "tagmerk-text " << TAGMERK_VERSION << "\n";
+            aus << "tagmerk-text " << kProgrammversion << "\n";
             return 0;
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calendar/eingabe.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
@@ -28,7 +29,9 @@ constexpr int16_t kJahreVoraus = 10;
 
 int16_t liesJahr(const std::string& text) {
     const int32_t jahr = sindZiffern(text, 4) ? liesZahl(text) : 0;
-    if (jahr < 3) brichAufrufAb("Ungültiges Jahr \"" + text + "\": erlaubt ist 3 bis 9999.");
+    if (jahr < erstesJahrDesBereichs)
+        brichAufrufAb("Ungültiges Jahr \"" + text + "\": erlaubt ist " + std::to_string(erstesJahrDesBereichs) + " bis " +
+                      std::to_string(letztesJahrDesBereichs) + ".");
     return int16_t(jahr);
 }
 
@@ -40,7 +43,7 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
     const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
-    const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
+    const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, letztesJahrDesBereichs));
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
     const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler, aufruf.option("--jahrestage"));

@@ -1,19 +1,9 @@
 #pragma once
 // The command-line tool tagmerk-text: renders a template for a day (or a range of days) with
 // the memorial days of a set, lists the years that meet a condition, writes the overview of a
-// set and reads memorial days into a set, writing UTF-8.
-//
-//   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [--perikopen] [DATUM]
-//   tagmerk-text jahre BEDINGUNG NR VON BIS
-//   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
-//   tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]
-//   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--feste] [--ausgabe DATEI.ics]
-//   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
-//   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
-//   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
-//   tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]
-//   tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]
-//                      [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]
+// set and reads memorial days into a set, writing UTF-8. Its commands and options are the usage
+// that --help prints (kAufruf in werkzeug.cpp); the man page, the completion and the README
+// repeat it, and a test holds them to it.
 #include <cstdint>
 #include <optional>
 #include <ostream>

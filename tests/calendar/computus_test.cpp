@@ -5,6 +5,7 @@
 #include "calendar/datum.h"
 #include "calendar/kalender.h"
 #include "calendar/kalendertexte.h"
+#include "calendar/tagesbereich.h"
 #include "calendar/tagesfunktionen.h"
 #include "testhilfen.h"
 
@@ -36,7 +37,7 @@ int16_t tagImJahr(const ty_Kalender& kal, int16_t jahr, ty_Ostern o) {
 }  // namespace
 
 TEST(Computus, OsternStimmtMitDenUeblichenTafelnUeberein) {
-    for (int16_t y = 1; y <= 9999; ++y) {
+    for (int16_t y = 1; y <= letztesJahrDesBereichs; ++y) {
         ty_Ostern greg = y <= 1582 ? osternJulianischOrakel(y) : osternGregorianischOrakel(y);
         ASSERT_EQ(gibOstersonntag(y, kalGregorianisch), tagImJahr(kalGregorianisch, y, greg)) << y;
         ASSERT_EQ(gibOstersonntag(y, kalJulianisch), tagImJahr(kalJulianisch, y, osternJulianischOrakel(y))) << y;
@@ -90,7 +91,7 @@ TEST(Computus, ErstepakteWechseltNurInJahrhundertjahren) {
     const Fall faelle[] = {{1582, 0}, {1583, 1}, {1699, 1}, {1700, 0}, {1899, 0}, {1900, 29},
                            {2199, 29}, {2200, 28}, {2300, 27}, {2400, 28}, {4200, 19}, {4300, 19}};
     for (const auto& f : faelle) EXPECT_EQ(gibErstepakte(f.jahr, kalGregorianisch), f.erstepakte) << f.jahr;
-    for (int16_t y = 1584; y <= 9999; ++y) {
+    for (int16_t y = 1584; y <= letztesJahrDesBereichs; ++y) {
         if (y % 100 == 0) continue;
         ASSERT_EQ(gibErstepakte(y, kalGregorianisch), gibErstepakte(y - 1, kalGregorianisch)) << y;
     }
@@ -110,7 +111,7 @@ TEST(Computus, JulianischeEpaktenUndZyklen) {
 }
 
 TEST(Computus, FesteImJahr) {
-    for (int16_t y = 1; y <= 9999; ++y) {
+    for (int16_t y = 1; y <= letztesJahrDesBereichs; ++y) {
         for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalGregorianisch),
                                        static_cast<const ty_Kalender*>(&kalJulianisch)}) {
             char s = kal->gibSonntagsbuchstabe(y);

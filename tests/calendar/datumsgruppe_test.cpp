@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calendar/datumsgruppe.h"
+#include "calendar/tagesbereich.h"
 #include "dos/uhr.h"
 #include "testhilfen.h"
 
@@ -96,8 +97,8 @@ ty_Zustand zustand(const ty_Datumsgruppe& g) {
 // Day by day over the whole range (year changes of every calendar, the reform, the eras of the
 // Islamic and Coptic calendars) the stepped group holds what a group set to the day holds.
 TEST(Datumsgruppe, TagVorWieGesetzterTagUeberDieGanzeSpanne) {
-    constexpr int32_t erster = 1722154;  // 1 January 3
-    constexpr int32_t letzter = 5373484;  // 31 December 9999
+    constexpr int32_t erster = ersterTagDesBereichs;
+    constexpr int32_t letzter = letzterTagDesBereichs;
     ty_Datumsgruppe schritt(erster);
     ty_Datumsgruppe gesetzt(erster);
     int32_t abweichungen = 0;

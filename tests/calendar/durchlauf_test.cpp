@@ -15,13 +15,14 @@
 #include "calendar/juedisch.h"
 #include "calendar/koptisch.h"
 #include "calendar/roemisch.h"
+#include "calendar/tagesbereich.h"
 #include "calendar/tagesfunktionen.h"
 #include "calendar/zykluskalender.h"
 
 namespace {
 
-constexpr int32_t letzterTag = 5373484;      // 31 December 9999
-constexpr int32_t erstesJahrDrei = 1722154;  // 1 January 3
+constexpr int32_t letzterTag = letzterTagDesBereichs;
+constexpr int32_t erstesJahrDrei = ersterTagDesBereichs;
 
 struct ty_Tag {
     int16_t tag, monat, jahr;
@@ -259,7 +260,7 @@ TEST(Durchlauf, EndetAm31Dezember9999) {
 
 // Month lengths add up to the year length in every year of every calendar.
 TEST(Durchlauf, MonatslaengenErgebenJahreslaenge) {
-    for (int16_t y = 1; y <= 9999; ++y) {
+    for (int16_t y = 1; y <= letztesJahrDesBereichs; ++y) {
         for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalGregorianisch),
                                        static_cast<const ty_Kalender*>(&kalJulianisch)}) {
             uint8_t t = kal->gibJahrestyp(y);

@@ -5,6 +5,7 @@
 
 #include "calendar/datumsgruppe.h"
 #include "calendar/monatsblatt.h"
+#include "calendar/tagesbereich.h"
 
 namespace {
 
@@ -145,18 +146,18 @@ TEST(Monatsblatt, VersetzenNachMonatUndJahrLandetAufEinemTagDenEsGibt) {
 }
 
 TEST(Monatsblatt, GrenzenJeKalender) {
-    EXPECT_EQ(gibErstenBlatttag(kaGregorianisch), 1722154);  // 1 January 3
-    EXPECT_EQ(gibLetztenBlatttag(kaGregorianisch), 5373484);  // 31 December 9999
+    EXPECT_EQ(gibErstenBlatttag(kaGregorianisch), ersterTagDesBereichs);
+    EXPECT_EQ(gibLetztenBlatttag(kaGregorianisch), letzterTagDesBereichs);
     EXPECT_EQ(gibErstenBlatttag(kaIslamisch), 1948440);
     EXPECT_EQ(gibErstenBlatttag(kaKoptisch), 1825030);
     // Every calendar's sheets end on 31 December 9999: Jewish 28 Marcheschwan 13760,
     // Islamic 9666, Coptic 9716.
     for (ty_Kalenderart k : {kaJuedisch, kaIslamisch, kaKoptisch, kaJulianisch})
-        EXPECT_EQ(gibLetztenBlatttag(k), 5373484) << k;
+        EXPECT_EQ(gibLetztenBlatttag(k), letzterTagDesBereichs) << k;
     ty_Datumsgruppe g(gibLetztenBlatttag(kaJuedisch));
     EXPECT_EQ(g.juedisch().jahr(), 13760);
     EXPECT_EQ(g.juedisch().monat(), 2);
     EXPECT_EQ(g.juedisch().tag(), 28);
-    EXPECT_EQ(begrenzeAufBlatt(kaJuedisch, 5373485), 5373484);
-    EXPECT_EQ(begrenzeAufBlatt(kaGregorianisch, 0), 1722154);
+    EXPECT_EQ(begrenzeAufBlatt(kaJuedisch, letzterTagDesBereichs + 1), letzterTagDesBereichs);
+    EXPECT_EQ(begrenzeAufBlatt(kaGregorianisch, 0), ersterTagDesBereichs);
 }

@@ -7,11 +7,12 @@
 #include "calendar/islamisch.h"
 #include "calendar/juedisch.h"
 #include "calendar/koptisch.h"
+#include "calendar/tagesbereich.h"
 
 namespace {
 
-constexpr int32_t ersterTag = 1722154;
-constexpr int32_t letzterTag = 5373484;
+constexpr int32_t ersterTag = ersterTagDesBereichs;
+constexpr int32_t letzterTag = letzterTagDesBereichs;
 
 void vergleicheSatz(const ty_Gedenktag& a, const ty_Gedenktag& b, int32_t j) {
     EXPECT_EQ(a.tag, b.tag) << j;

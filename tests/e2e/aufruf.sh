@@ -7,7 +7,9 @@ mkdir -p "$HOME"
 T="$DATEN/tagmerk"
 TT="$DATEN/tagmerk-text"
 VORLAGE='$Wochentag$, $Tag$.$Monat$.$Jahr$'
-version="$(sed -n 's/.*versionsText = "\([0-9.]*\),.*/\1/p' "$(dirname "$0")/../../src/basis/programmdaten.cpp")"
+# The version of the project, from which both programs take theirs.
+version="$(sed -n 's/^project(tagmerk VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
+[ -n "$version" ] || { echo "Keine Version in CMakeLists.txt" >&2; exit 1; }
 
 # status | stream (aus, fehler) | text that stream must hold | command
 faelle=(

@@ -39,12 +39,19 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Starts the program with the given parameters, in a terminal of $BREITE x $HOEHE (80 x 25 unless
-# set); when it ends, the pane shows "ENDE:<status>".
+# The variables that put a command line of the session at the faked date.
+falsche_uhr() { printf "LD_PRELOAD='%s' FAKETIME='@%s'" "$FAKETIME_BIBLIOTHEK" "$DATUM"; }
+
+# Every session starts here: runs the shell command line in a terminal of $BREITE x $HOEHE (80 x 25
+# unless set); when it ends, the pane shows "ENDE:<status>".
+starte_befehl() {
+    tmux new-session -d -s "$SITZUNG" -x "${BREITE:-80}" -y "${HOEHE:-25}" "$1; echo ENDE:\$?; sleep 600"
+}
+
+# Starts the program with the given parameters in the working copy, at the faked date.
 starte() {
     local parameter="$*"
-    tmux new-session -d -s "$SITZUNG" -x "${BREITE:-80}" -y "${HOEHE:-25}" \
-        "cd '$ARBEIT' && TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' ./$PROGRAMMNAME $parameter; echo ENDE:\$?; sleep 600"
+    starte_befehl "cd '$ARBEIT' && TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 $(falsche_uhr) ./$PROGRAMMNAME $parameter"
 }
 
 bild() { tmux capture-pane -p -t "$SITZUNG"; }

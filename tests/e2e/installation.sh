@@ -21,8 +21,7 @@ for datei in bin/tagmerk bin/tagmerk-text lib/tagmerk/tagmerk-text-ical share/ta
 done
 
 umgebung="HOME='$HEIM' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"
-tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
-    "cd '$ARBEIT/woanders' && $umgebung LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' '$P/bin/tagmerk'; echo ENDE:\$?; sleep 600"
+starte_befehl "cd '$ARBEIT/woanders' && $umgebung $(falsche_uhr) '$P/bin/tagmerk'"
 warte_auf "Heute ist Samstag, der 1.1.2000" || fehlschlag "der erste Start zeigt Heute nicht"
 DATENORDNER="$HEIM/.local/share/tagmerk"
 for datei in TAGMERK.INI heute.zkr anderer.zkr details.zkr lernen.idx; do
@@ -61,8 +60,7 @@ grep -qF "SUMMARY:Tante Wilma Müller" <<<"$ausgabe" || fehlschlag "tagmerk-text
 
 # A data directory that cannot be made: one message naming it, status 1, before the screen changes.
 tmux kill-session -t "$SITZUNG"
-tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
-    "cd '$ARBEIT/woanders' && $umgebung TAGMERK_DATEN=/dev/null/tagmerk '$P/bin/tagmerk'; echo ENDE:\$?; sleep 600"
+starte_befehl "cd '$ARBEIT/woanders' && $umgebung TAGMERK_DATEN=/dev/null/tagmerk '$P/bin/tagmerk'"
 warte_auf "ENDE:1"
 schirm_zeigt -xF -- "tagmerk: Das Datenverzeichnis /dev/null/tagmerk kann nicht angelegt werden." ||
     fehlschlag "Meldung für ein Datenverzeichnis, das sich nicht anlegen lässt"

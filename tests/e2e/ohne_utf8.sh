@@ -2,8 +2,7 @@
 # characters (tmux shows their ACS letters: l q k, x, m q j) and umlauts are written out.
 source "$(dirname "$0")/gemeinsam.sh"
 
-tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
-    "cd '$ARBEIT' && TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C LC_ALL=C TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' ./$PROGRAMMNAME; echo ENDE:\$?; sleep 600"
+starte_befehl "cd '$ARBEIT' && TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C LC_ALL=C TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 $(falsche_uhr) ./$PROGRAMMNAME"
 warte_auf "Heute ist Samstag, der 1.1.2000"
 schirm_zeigt -F -- "  juedisch " || fehlschlag "ü nicht als ue geschrieben"
 schirm_zeigt -F -- "  roemisch " || fehlschlag "ö nicht als oe geschrieben"

@@ -42,8 +42,7 @@ ausgabe="$(cd "$HEIM" && env HOME="$HEIM" ASAN_OPTIONS=detect_leaks=0 "$U/bin/ta
     fehlschlag "einlesen TAGMERK.DTN aus dem Paket"
 grep -qE "^[1-9][0-9]* Gedenktage eingelesen\.$" <<<"$ausgabe" || fehlschlag "einlesen: $ausgabe"
 
-tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
-    "cd '$ARBEIT' && HOME='$HEIM' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD='$FAKETIME_BIBLIOTHEK' FAKETIME='@$DATUM' '$U/bin/tagmerk'; echo ENDE:\$?; sleep 600"
+starte_befehl "cd '$ARBEIT' && HOME='$HEIM' LANG=C.UTF-8 TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 $(falsche_uhr) '$U/bin/tagmerk'"
 warte_auf "Heute ist Samstag, der 1.1.2000" || fehlschlag "tagmerk aus dem Paket startet nicht"
 tasten Enter
 warte_auf "ENDE:0"

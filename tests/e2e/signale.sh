@@ -62,8 +62,7 @@ keine_reste
 
 # Unknown, unset and unsuitable terminal types.
 for typ in kein-solches-terminal "" dumb; do
-    tmux new-session -d -s "$SITZUNG" -x 80 -y 25 \
-        "cd '$ARBEIT' && TERM='$typ' TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C.UTF-8 ./$PROGRAMMNAME; echo ENDE:\$?; sleep 600"
+    starte_befehl "cd '$ARBEIT' && TERM='$typ' TAGMERK_DATEN='$ARBEIT' HOME='$ARBEIT' LANG=C.UTF-8 ./$PROGRAMMNAME"
     warte_auf "Bitte TERM auf den Typ des Terminals setzen"
     schirm_zeigt -F -- "Der Terminaltyp" || fehlschlag "TERM='$typ' wird nicht genannt"
     beendet_mit 1

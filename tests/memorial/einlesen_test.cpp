@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "memorial/datenobjekte.h"
 #include "memorial/einlesen.h"
@@ -104,7 +105,7 @@ TEST_F(EinlesenTest, DtnDateiWirdGeschriebenUndEingelesen) {
     EXPECT_EQ(pessach.bedeutung, bdFest);
     EXPECT_EQ(pessach.vorausTage, 1);
     EXPECT_EQ(pessach.vonJahr, 3);
-    EXPECT_EQ(pessach.bisJahr, 9999);
+    EXPECT_EQ(pessach.bisJahr, letztesJahrDesBereichs);
     EXPECT_EQ(pessach.danachLoeschen, 0);
     EXPECT_EQ(angekuendigt(*datei, 14, 7), Liste{"Pessach"});
     EXPECT_THROW(schreibeDtn("X.DTN", std::vector<ty_Dtneintrag>{{1, 1, std::string(51, 'x'), 0, 0, 0}}),

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "memorial/eintrag.h"
 #include "memorial/uebersicht.h"
@@ -17,7 +18,7 @@ ty_Gedenktag beispiel() {
     e.beschreibung = "Anna Müller"_cp;
     e.vorausTage = 7;
     e.vonJahr = 1920;
-    e.bisJahr = 9999;
+    e.bisJahr = letztesJahrDesBereichs;
     e.danachLoeschen = 0;
     e.bedeutung = bdGeburtstag;
     e.bereich = brAllgemein;
@@ -67,7 +68,7 @@ TEST(EintragTest, LeerEintragUndTabellen) {
     EXPECT_EQ(leer.tag, 0);
     EXPECT_EQ(leer.nummer, 1);
     EXPECT_EQ(leer.vonJahr, 3);
-    EXPECT_EQ(leer.bisJahr, 9999);
+    EXPECT_EQ(leer.bisJahr, letztesJahrDesBereichs);
     ty_Gedenktag kopie(leer);
     kopie.normalisiere();
     EXPECT_EQ(kopie.tag, 1);

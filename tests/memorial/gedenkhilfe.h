@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/tagesbereich.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
@@ -25,7 +26,7 @@ public:
 
 inline std::array<uint8_t, inhaltSatzLaenge> satzFuer(int32_t tag, int32_t monat, const std::string& text,
                                                      int32_t voraus = 0, int16_t bereich = brAllgemein,
-                                                     int32_t von = 3, int32_t bis = 9999,
+                                                     int32_t von = erstesJahrDesBereichs, int32_t bis = letztesJahrDesBereichs,
                                                      int16_t bedeutung = bdGeburtstag) {
     ty_Gedenktag e(tag, monat, 0);
     e.nummer = 1;
@@ -39,7 +40,7 @@ inline std::array<uint8_t, inhaltSatzLaenge> satzFuer(int32_t tag, int32_t monat
 }
 
 inline void fuegeEin(ty_Gedenkdatei& datei, int32_t tag, int32_t monat, const std::string& text,
-                     int32_t voraus = 0, int16_t bereich = brAllgemein, int32_t von = 3, int32_t bis = 9999) {
+                     int32_t voraus = 0, int16_t bereich = brAllgemein, int32_t von = erstesJahrDesBereichs, int32_t bis = letztesJahrDesBereichs) {
     auto satz = satzFuer(tag, monat, text, voraus, bereich, von, bis);
     datei.fuegeEin(satz);
 }

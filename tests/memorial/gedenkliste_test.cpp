@@ -11,6 +11,9 @@
 
 namespace {
 
+// The lists of these tests stay short; only the test of a full list sets a capacity.
+constexpr std::size_t unbegrenzt = std::string::npos;
+
 int32_t jdn(int tag, int monat, int jahr) {
     const int a = (14 - monat) / 12, y = jahr + 4800 - a, m = monat + 12 * a - 3;
     return tag + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
@@ -33,7 +36,7 @@ protected:
     std::string liste(int32_t tageszahl, int16_t art, ty_Listenvariable variable, const std::string& muster) {
         ty_Datumsgruppe gruppe(tageszahl);
         std::string text = "alter Inhalt";
-        schreibeGedenkliste(text, muster, *datei, gruppe, art, variable);
+        schreibeGedenkliste(text, muster, *datei, gruppe, art, variable, unbegrenzt);
         return text;
     }
     ty_Testverzeichnis verzeichnis;
@@ -73,12 +76,12 @@ TEST_F(GedenklisteTest, JuedischeEintraegeNurInDerJuedischenListeMitMonatsnamen)
     ty_Datumsgruppe gruppe(jdn(1, 5, 2026));
     gruppe.setzeDatum(kaJuedisch, 1, 5, 5786);  // 1 Schebat: two days before 3 Schebat
     std::string text;
-    schreibeGedenkliste(text, datumszeile, *datei, gruppe, 1, ty_Listenvariable::bald);
+    schreibeGedenkliste(text, datumszeile, *datei, gruppe, 1, ty_Listenvariable::bald, unbegrenzt);
     EXPECT_EQ(text, "3." + gibMonatsname(1, 5) + ". juedisch\r\n");
     gruppe.setzeDatum(kaJuedisch, 3, 5, 5786);
-    schreibeGedenkliste(text, zeile, *datei, gruppe, 1, ty_Listenvariable::heute);
+    schreibeGedenkliste(text, zeile, *datei, gruppe, 1, ty_Listenvariable::heute, unbegrenzt);
     EXPECT_EQ(text, "Geburtstag von juedisch (jüd.) \r\n"_cp);
-    schreibeGedenkliste(text, zeile, *datei, gruppe, 0, ty_Listenvariable::heute);
+    schreibeGedenkliste(text, zeile, *datei, gruppe, 0, ty_Listenvariable::heute, unbegrenzt);
     EXPECT_EQ(text.find("juedisch"), std::string::npos);
 }
 

@@ -13,6 +13,7 @@
 
 #include "rahmenumgebung.h"
 #include "arbeitsverzeichnis.h"
+#include "calendar/tagesbereich.h"
 #include "memorial/gedenkdatei.h"
 #include "streams/memorystream.h"
 #include "tv/statictext.h"
@@ -26,7 +27,7 @@ struct ty_Eintragsangabe {
     int32_t monat;
     std::string text;
     uint16_t danachLoeschen = 0;
-    int32_t bisJahr = 9999;
+    int32_t bisJahr = letztesJahrDesBereichs;
     int16_t bereich = 0;
     int32_t vorausTage = 0;
 };
@@ -133,7 +134,7 @@ TEST_F(Gedenkfenster, LeererSatzZeigtDieLeerstelleMitGesperrtenBefehlen) {
             EXPECT_TRUE(zeigt("Keine Einträge")) << anzeige.bildUtf8();
             const ty_Gedenktag e = formular();
             EXPECT_EQ(e.vonJahr, 3);
-            EXPECT_EQ(e.bisJahr, 9999);
+            EXPECT_EQ(e.bisJahr, letztesJahrDesBereichs);
             // The day last shown, not day 0.
             EXPECT_EQ(e.tag, 15);
             EXPECT_EQ(e.monat, 7);
@@ -229,7 +230,7 @@ TEST_F(Gedenkfenster, EinfuegenAufDerLeerstelleSpeichertAlleFelder) {
     EXPECT_EQ(e.nummer, 1);
     EXPECT_EQ(e.vorausTage, 7);
     EXPECT_EQ(e.vonJahr, 1920);
-    EXPECT_EQ(e.bisJahr, 9999);
+    EXPECT_EQ(e.bisJahr, letztesJahrDesBereichs);
     EXPECT_EQ(e.bedeutung, bdGeburtstag);
     EXPECT_EQ(e.bereich, brAllgemein);
 }

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 
 #include "calendar/datumsgruppe.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
@@ -46,7 +47,7 @@ protected:
         e.beschreibung = utf8ZuCp437(text);
         e.vorausTage = voraus;
         e.vonJahr = 3;
-        e.bisJahr = 9999;
+        e.bisJahr = letztesJahrDesBereichs;
         e.bereich = bereich;
         auto satz = gibInhaltssatz(e);
         datei_->fuegeEin(satz);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/feste.h"
+#include "calendar/tagesbereich.h"
 #include "calendar/monatsblatt.h"
 #include "templates/blattmarken.h"
 
@@ -14,7 +15,7 @@ TEST(KirchlicheFeste, SindDieFesttageDesMonatsblatts) {
         auswahl.juedisch = ty_JuedischeFeste::aus;
         auswahl.islamisch = auswahl.koptisch = false;
         auswahl.kirchlichJulianisch = kalender == kaJulianisch;
-        for (int16_t jahr = 3; jahr <= 9999; ++jahr) {
+        for (int16_t jahr = erstesJahrDesBereichs; jahr <= letztesJahrDesBereichs; ++jahr) {
             for (int16_t monat = 1; monat <= 12; ++monat) {
                 const ty_Monatsblatt blatt({kalender, monat, jahr});
                 const ty_Blattmarken marken(blatt, nullptr, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar/kalendertexte.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "gedenksaetze.h"
 #include "templates/gedenkdateiquelle.h"
@@ -31,7 +32,10 @@ struct ty_Spanne {
 // end of an Islamic cycle in 1440, Jewish leap, deficient and complete years, the Coptic leap
 // day of 1739); the last days of 9999.
 constexpr ty_Spanne spannen[] = {
-    {1722154, 1722200}, {2299146, 2299259}, {2458271, 2460676}, {5373424, 5373484}};
+    {ersterTagDesBereichs, ersterTagDesBereichs + 46},
+    {2299146, 2299259},
+    {2458271, 2460676},
+    {letzterTagDesBereichs - 60, letzterTagDesBereichs}};
 
 std::string alleVariablen() {
     std::string text;

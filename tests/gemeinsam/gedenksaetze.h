@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
@@ -23,7 +24,7 @@ struct Eintrag {
     int16_t bereich = brAllgemein;
     int16_t bedeutung = bdGeburtstag;
     int32_t von = 3;
-    int32_t bis = 9999;
+    int32_t bis = letztesJahrDesBereichs;
     uint16_t loeschen = 0;
 };
 
