@@ -77,12 +77,13 @@ void bereiteVor(const fs::path& ziel, mode_t neuModus, Lieferant liefere) {
     pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
     // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
     entferneStill(neu);
+    // Opening and syncing errors name the file the user knows, not its private temporary name.
     ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, neuModus));
-    if (d.fd() < 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.anlegen");
+    if (d.fd() < 0) loeseDateifehlerAus(ziel, errno, rfSchreibfehler, "dateischreiben.anlegen");
     uebernimmRechte(d, ziel);
     liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
     pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
-    if (::fsync(d.fd()) != 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
+    if (::fsync(d.fd()) != 0) loeseDateifehlerAus(ziel, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
 }
 
 void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {

@@ -505,6 +505,12 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     EXPECT_NE(tot.fehler.find("tot.ics"), std::string::npos) << tot.fehler;
     EXPECT_FALSE(fs::exists("fehlt.ics"));
 
+    // A folder that does not exist: the message names the file asked for, not its temporary name.
+    const Ergebnis ohneOrdner = exportiereNach("fehlender_ordner/x.ics");
+    EXPECT_EQ(ohneOrdner.status, kDateifehler);
+    EXPECT_NE(ohneOrdner.fehler.find("fehlender_ordner/x.ics:"), std::string::npos) << ohneOrdner.fehler;
+    EXPECT_EQ(ohneOrdner.fehler.find(".neu"), std::string::npos) << ohneOrdner.fehler;
+
     EXPECT_EQ(exportiereNach("/dev/null").status, kErfolg);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 
