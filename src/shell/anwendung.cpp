@@ -31,6 +31,7 @@
 #include "streams/resourcefile.h"
 #include "streams/streamtypen.h"
 #include "templates/musterdatei.h"
+#include "templates/textbereich.h"
 #include "tv/editor.h"
 #include "tv/menus.h"
 #include "tv/menuview.h"
@@ -45,7 +46,9 @@ namespace {
 
 constexpr std::string_view ressourcendatei = "TAGMERK.TVR";
 constexpr std::string_view grafiktreiberdatei = "EGAVGA.BGI";
-constexpr uint16_t tagesfensterPuffer = 8192;
+// A day window holds a whole page (at most kTextHoechstlaenge characters with their line ends
+// counted), so that no page loses its first lines to the window's buffer.
+constexpr uint16_t tagesfensterPuffer = uint16_t(kTextbereichGroesse + 1);
 // The windows and dialogs are laid out for 80 columns and 24 rows (menu bar, 22 rows of
 // desktop, status line), the size of a terminal as it opens.
 constexpr TPoint mindestTerminal{80, 24};

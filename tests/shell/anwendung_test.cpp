@@ -238,6 +238,30 @@ TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
     }
 }
 
+// A day page longer than half the window's text buffer (here a list cut at the page's limit)
+// keeps its first line: the window holds the whole page.
+TEST_F(Anwendung, LangeTagesseiteBehaeltIhreUeberschrift) {
+    for (int i = 1; i <= 300; ++i) {
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 1;
+        e.monat = 1;
+        e.beschreibung = "Ein recht langer Gedenktag mit einer langen Beschreibung Nummer " + std::to_string(i);
+        legeImSatzAn(e);
+    }
+    auto& app = starte();
+    std::string erste, letzte;
+    anzeige_.aktion([&] {
+        ASSERT_NE(app.textfenster(), nullptr);
+        const auto& text = *app.textfenster()->anzeige;
+        erste = text.zeile(0);
+        for (std::size_t z = 0; z < text.zeilenzahl(); ++z)
+            if (text.zeile(z).find("weitere Gedenktage") != std::string::npos) letzte = text.zeile(z);
+    });
+    laufe();
+    EXPECT_TRUE(erste.starts_with("Heute ist")) << erste;
+    EXPECT_NE(letzte, "") << "the cut list ends with its count line";
+}
+
 // The overview of a set longer than its window opens at its first line, not its last entry.
 TEST_F(Anwendung, UebersichtBeginntMitDerErstenZeile) {
     for (int i = 1; i <= 40; ++i) {
