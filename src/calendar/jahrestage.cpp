@@ -244,11 +244,47 @@ ty_Jahrestage ty_Jahrestagssuche::gibQuelltage(const ty_Jahrestag& heute) {
     return gibQuelltageImJahr(regel_, daten(heute.jahr), daten(int16_t(heute.jahr - 1)), heute);
 }
 
+const ty_Jahrestagssuche::ty_Jahrestafel& ty_Jahrestagssuche::tafel(int16_t jahr) {
+    for (std::size_t i = 0; i < tafeln_.size(); ++i)
+        if (tafelBelegt_[i] && tafeln_[i].jahr == jahr) return tafeln_[i];
+    const std::size_t platz = naechsteTafel_;
+    naechsteTafel_ = (naechsteTafel_ + 1) % tafeln_.size();
+    ty_Jahrestafel& t = tafeln_[platz];
+    tafelBelegt_[platz] = true;
+    t.jahr = jahr;
+    t.tage.clear();
+    t.quellen.clear();
+    for (auto& monat : t.stelle) monat.fill(-1);
+    const ty_Jahresdaten d = daten(jahr);
+    const ty_Jahresdaten vorjahr = daten(int16_t(jahr - 1));
+    for (ty_Jahrestag tag{1, 1, jahr}; tag.jahr == jahr; tag = gibNaechstenTag(d, tag)) {
+        t.stelle[std::size_t(tag.monat)][std::size_t(tag.tag)] = int16_t(t.tage.size());
+        t.tage.push_back(tag);
+        t.quellen.push_back(gibQuelltageImJahr(regel_, d, vorjahr, tag));
+    }
+    return t;
+}
+
 void ty_Jahrestagssuche::fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage,
                                                     const ty_Quelltagbesuch& tue) {
     if (!kenntKalender()) return;
     ty_Jahrestag tag = heute;
     if (tage <= 0 || !gibtEs(daten(tag.jahr), tag.tag, tag.monat)) return;
+    if (jahresweise_) {
+        // No day after the last year there is.
+        if (heute.jahr == INT16_MAX) return;
+        const ty_Jahrestafel* t = &tafel(heute.jahr);
+        std::size_t i = std::size_t(t->stelle[std::size_t(heute.monat)][std::size_t(heute.tag)]);
+        for (int16_t abstand = 1; abstand <= tage; ++abstand) {
+            if (++i == t->tage.size()) {
+                if (t->jahr == INT16_MAX) return;
+                t = &tafel(int16_t(t->jahr + 1));
+                i = 0;
+            }
+            for (const ty_Jahrestag& quelle : t->quellen[i]) tue(quelle, t->tage[i], abstand);
+        }
+        return;
+    }
     for (int16_t abstand = 1; abstand <= tage; ++abstand) {
         if (tag.jahr == INT16_MAX) return;
         tag = gibNaechstenTag(daten(tag.jahr), tag);

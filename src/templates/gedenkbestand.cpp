@@ -89,7 +89,7 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
     }
     datei.stelleEin(false);
     regel_ = datei.jahrestagsregel();
-    for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) suchen_.emplace_back(regel_, art);
+    for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) suchen_.emplace_back(regel_, art, true);
     for (const ty_Bestandseintrag& b : eintraege_) {
         for (int16_t art = 0; art < int16_t(hoechsteVoraus_.size()); ++art) {
             if (!passtZuKalender(art, b.bereich)) continue;
