@@ -3,9 +3,8 @@
 #include <libical/ical.h>
 
 #include <cstdio>
-#include <map>
-#include <unordered_map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,17 +72,45 @@ void fuegeAlarmHinzu(icalcomponent* ereignis, int32_t tage, const std::string& t
     icalcomponent_add_component(ereignis, alarm);
 }
 
-// A Gregorian entry whose days, in the calendar of the file, share day and month and follow
-// year after year becomes one yearly rule.
-bool istSerie(const ty_Gedenktag& e, const std::vector<const ty_Vorkommen*>& tage) {
-    if (e.bereich == brJuedisch || e.bereich == brIslamisch || tage.size() < 2) return false;
-    const ty_Icaldatum erster = gibIcaldatum(tage.front()->tageszahl);
-    for (std::size_t i = 1; i < tage.size(); ++i) {
-        const ty_Icaldatum d = gibIcaldatum(tage[i]->tageszahl);
-        if (d.monat != erster.monat || d.tag != erster.tag || d.jahr != erster.jahr + int32_t(i)) return false;
+// What the export needs of each listed entry, gathered in one pass over its days in day order:
+// its first and last day, whether its days make one yearly rule, and the count of the days of
+// its current anniversary.
+struct ty_Eintragstage {
+    const ty_Vorkommen* erstes = nullptr;
+    const ty_Vorkommen* letztes = nullptr;
+    int32_t anzahl = 0;
+    ty_Icaldatum ersterTag;
+    bool jaehrlich = true;
+    // The anniversary of the last event written and how many events it had.
+    int16_t gedenkjahr = 0;
+    int32_t tageImGedenkjahr = 0;
+
+    // A Gregorian entry whose days, in the calendar of the file, share day and month and follow
+    // year after year becomes one yearly rule.
+    void nimm(const ty_Vorkommen& v) {
+        const ty_Icaldatum d = gibIcaldatum(v.tageszahl);
+        if (!erstes) {
+            erstes = &v;
+            ersterTag = d;
+        } else if (d.monat != ersterTag.monat || d.tag != ersterTag.tag || d.jahr != ersterTag.jahr + anzahl) {
+            jaehrlich = false;
+        }
+        letztes = &v;
+        ++anzahl;
     }
-    return true;
-}
+    bool istSerie(const ty_Gedenktag& e) const {
+        return jaehrlich && anzahl >= 2 && e.bereich != brJuedisch && e.bereich != brIslamisch;
+    }
+    // How many events of the same anniversary came before this one. An entry's anniversaries
+    // never go back from one day to a later one, so its days of one anniversary follow each other.
+    int32_t zaehleGedenkjahr(int16_t jahr) {
+        if (tageImGedenkjahr == 0 || jahr != gedenkjahr) {
+            gedenkjahr = jahr;
+            tageImGedenkjahr = 0;
+        }
+        return tageImGedenkjahr++;
+    }
+};
 
 ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
                            const icaltimetype& stempel, const ty_Vorkommen* letztes) {
@@ -119,11 +146,9 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
     const ty_Gedenkvorkommen gesammelt = datei ? sammleVorkommen(*datei, vonJahr, bisJahr) : ty_Gedenkvorkommen{};
 
     // Each entry's days, and its key.
-    std::map<int32_t, std::vector<const ty_Vorkommen*>> tageJeEintrag;
-    for (const ty_Vorkommen& v : gesammelt.vorkommen) tageJeEintrag[v.satz].push_back(&v);
-    const auto kennungen = datei ? gibKennungen(*datei) : std::unordered_map<int32_t, uint64_t>{};
-    std::map<int32_t, bool> serien;
-    for (const auto& [satz, tage] : tageJeEintrag) serien[satz] = istSerie(gesammelt.eintraege.at(satz), tage);
+    std::vector<ty_Eintragstage> tage(gesammelt.eintraege.size());
+    for (const ty_Vorkommen& v : gesammelt.vorkommen) tage[std::size_t(v.satz)].nimm(v);
+    const std::vector<std::optional<uint64_t>> kennungen = datei ? gibKennungen(*datei) : std::vector<std::optional<uint64_t>>{};
 
     ty_Komponente kalender(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_prodid(kProdid.data()),
                                                icalproperty_new_version("2.0"),
@@ -136,16 +161,15 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
     const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
     ty_Icalexport zahlen;
     // An anniversary kept on two days (in both Adars) gets a second key for its second day.
-    std::map<std::pair<int32_t, int16_t>, int> tageJeJahrestag;
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
-        const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
-        const auto& tage = tageJeEintrag.at(v.satz);
-        const bool serie = serien.at(v.satz);
-        if (serie && tage.front() != &v) continue;
-        const int zweiter = tageJeJahrestag[{v.satz, v.gedenkjahr}]++;
+        const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
+        ty_Eintragstage& t = tage[std::size_t(v.satz)];
+        const bool serie = t.istSerie(e);
+        if (serie && t.erstes != &v) continue;
+        const int32_t zweiter = t.zaehleGedenkjahr(v.gedenkjahr);
         const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
-        const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : jahr);
-        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? tage.back() : nullptr);
+        const std::string uid = gibUid(kennungen.at(std::size_t(v.satz)).value(), serie ? "jaehrlich" : jahr);
+        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? t.letztes : nullptr);
         schreibeKomponente(aus, ereignis.get());
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;

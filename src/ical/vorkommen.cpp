@@ -1,19 +1,62 @@
 #include "ical/vorkommen.h"
 
+#include <array>
+#include <span>
+
 #include "calendar/datumsgruppe.h"
+#include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
+#include "memorial/index.h"
 
 namespace {
 
 // 15 October 1582, a day every calendar of the group knows.
 constexpr int32_t kTageszahlReform = 2299161;
 
+// The records of every day cell in chain order, the entries read into `eintraege` once, so that
+// the walk over the days reads no record again.
+class ty_Tageszellen {
+public:
+    ty_Tageszellen(ty_Gedenkdatei& datei, std::vector<std::optional<ty_Gedenktag>>& eintraege)
+        : eintraege_(eintraege) {
+        eintraege.assign(std::size_t(datei.inhalte().satzAnzahl()), std::nullopt);
+        for (int32_t monat = 1; monat <= anzahlMonate; ++monat) {
+            for (int32_t tag = 1; tag <= anzahlTage; ++tag) {
+                if (datei.index().zelle[ty_Index::zellnummer(tag, monat)].inhaltKopf < 0) continue;
+                std::vector<int32_t>& zelle = zellen_[ty_Index::zellnummer(tag, monat)];
+                datei.waehleTag(tag, monat);
+                datei.inhalte().fuerJedenSatz([&](int32_t n) {
+                    std::optional<ty_Gedenktag>& eintrag = eintraege.at(std::size_t(n));
+                    // The walk of the chain follows the link in the content buffer: read always.
+                    datei.inhalte().lies(n);
+                    if (!eintrag) liesFelder(eintrag.emplace(), datei.inhalte().inhalt().first<datensatzLaenge>());
+                    zelle.push_back(n);
+                });
+            }
+        }
+    }
+
+    // The cell walk of besucheGehaltene: besuch(r, e) for each entry of the cell in chain order.
+    auto alsZellen() const {
+        return [this](int32_t tag, int32_t monat, const auto& besuch) {
+            for (int32_t r : zellen_[ty_Index::zellnummer(tag, monat)]) besuch(r, *eintraege_[std::size_t(r)]);
+        };
+    }
+
+private:
+    const std::vector<std::optional<ty_Gedenktag>>& eintraege_;
+    std::array<std::vector<int32_t>, anzahlZellen> zellen_;
+};
+
 }  // namespace
 
 ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16_t bisJahr) {
     ty_Gedenkvorkommen ergebnis;
     if (datei.anzahl() <= 0 || vonJahr > bisJahr) return ergebnis;
+    const ty_Tageszellen tageszellen(datei, ergebnis.eintraege);
+    const auto zellen = tageszellen.alsZellen();
+    const ty_Jahrestagsregel regel = datei.jahrestagsregel();
     ty_Datumsgruppe gruppe(kTageszahlReform);
     gruppe.setzeDatum(kaGregorianisch, 31, 12, bisJahr);
     const int32_t letzter = gruppe.gregorianisch().julianischerTag;
@@ -24,12 +67,11 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
         for (int16_t art : {int16_t(kaGregorianisch), int16_t(kaJuedisch), int16_t(kaIslamisch)}) {
             const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
             if (!heute) continue;
-            fuerJedenHeutigenEintrag(datei, *heute, art,
-                                     [&](int32_t satz, const ty_Gedenktag& e, const ty_Jahrestag& jahrestag) {
-                                         ergebnis.eintraege.try_emplace(satz, e);
-                                         ergebnis.vorkommen.push_back({satz, tageszahl, heute->tag, heute->monat,
-                                                                       heute->jahr, jahrestag.jahr});
-                                     });
+            besucheGehaltene(regel, *heute, art, zellen,
+                             [&](int32_t satz, const ty_Gedenktag&, const ty_Jahrestag& jahrestag) {
+                                 ergebnis.vorkommen.push_back({satz, tageszahl, heute->tag, heute->monat,
+                                                               heute->jahr, jahrestag.jahr});
+                             });
         }
     }
     datei.stelleEin(false);
