@@ -53,11 +53,9 @@ std::string demaskiere(std::string_view utf8) {
     return text + utf8ZuCp437(utf8.substr(anfang));
 }
 
-void setze(icalcomponent* ereignis, std::string_view name, const std::string& wert) {
-    icalproperty* p = icalproperty_new_x(wert.c_str());
-    icalproperty_set_x_name(p, (std::string(kVorsilbe) + std::string(name)).c_str());
-    icalcomponent_add_property(ereignis, p);
-}
+// In the order they are written.
+constexpr std::array<std::string_view, ty_Eintragsfelder::kAnzahl> kFeldnamen = {
+    "KALENDER", "TAG", "MONAT", "BEDEUTUNG", "BEREICH", "JAHRE", "VORAUS", "LOESCHEN", "BESCHREIBUNG"};
 
 // The value of the first X-TAGMERK- property of this name.
 std::optional<std::string> gibWert(icalcomponent* ereignis, std::string_view name) {
@@ -96,16 +94,31 @@ std::optional<int32_t> gibZahl(icalcomponent* ereignis, std::string_view name) {
 
 }  // namespace
 
-void fuegeEintragsfelderHinzu(icalcomponent* ereignis, const ty_Gedenktag& e) {
-    setze(ereignis, "KALENDER", std::string(kKalender[std::size_t(gibMonatsnamenZeile(e.bereich))]));
-    setze(ereignis, "TAG", std::to_string(e.tag));
-    setze(ereignis, "MONAT", std::to_string(e.monat));
-    setze(ereignis, "BEDEUTUNG", std::to_string(e.bedeutung));
-    setze(ereignis, "BEREICH", std::to_string(e.bereich));
-    setze(ereignis, "JAHRE", std::to_string(e.vonJahr) + "-" + std::to_string(e.bisJahr));
-    setze(ereignis, "VORAUS", std::to_string(e.vorausTage));
-    setze(ereignis, "LOESCHEN", std::to_string(e.danachLoeschen));
-    setze(ereignis, "BESCHREIBUNG", maskiere(e.beschreibung));
+ty_Eintragsfelder::ty_Eintragsfelder(icalcomponent* ereignis) {
+    for (std::size_t i = 0; i < felder_.size(); ++i) {
+        felder_[i] = icalproperty_new_x("");
+        icalproperty_set_x_name(felder_[i], (std::string(kVorsilbe) + std::string(kFeldnamen[i])).c_str());
+        icalcomponent_add_property(ereignis, felder_[i]);
+    }
+}
+
+void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
+    const std::array<std::string, kAnzahl> werte = {
+        std::string(kKalender[std::size_t(gibMonatsnamenZeile(e.bereich))]),
+        std::to_string(e.tag),
+        std::to_string(e.monat),
+        std::to_string(e.bedeutung),
+        std::to_string(e.bereich),
+        std::to_string(e.vonJahr) + "-" + std::to_string(e.bisJahr),
+        std::to_string(e.vorausTage),
+        std::to_string(e.danachLoeschen),
+        maskiere(e.beschreibung),
+    };
+    for (std::size_t i = 0; i < felder_.size(); ++i) {
+        if (werte[i] == werte_[i]) continue;
+        icalproperty_set_x(felder_[i], werte[i].c_str());
+        werte_[i] = werte[i];
+    }
 }
 
 ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& gekuerzt) {

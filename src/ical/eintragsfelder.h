@@ -9,13 +9,30 @@
 //   X-TAGMERK-BEDEUTUNG:8            X-TAGMERK-BEREICH:2       (numbers of the tables)
 //   X-TAGMERK-JAHRE:3-9999           X-TAGMERK-VORAUS:7        X-TAGMERK-LOESCHEN:0
 //   X-TAGMERK-BESCHREIBUNG:Pessach   (UTF-8; control characters and "%" as %XX)
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "calendar/gedenktag.h"
 
 typedef struct icalcomponent_impl icalcomponent;
+typedef struct icalproperty_impl icalproperty;
 
-void fuegeEintragsfelderHinzu(icalcomponent* ereignis, const ty_Gedenktag& eintrag);
+// The properties of one event component, added once; setze gives them the values of an entry
+// (a value as it stands is not set again), so that an export writes event after event from the
+// same component.
+class ty_Eintragsfelder {
+public:
+    static constexpr std::size_t kAnzahl = 9;
+
+    explicit ty_Eintragsfelder(icalcomponent* ereignis);
+    void setze(const ty_Gedenktag& eintrag);
+
+private:
+    std::array<icalproperty*, kAnzahl> felder_{};
+    std::array<std::string, kAnzahl> werte_;
+};
 
 enum class ty_Feldstand : uint8_t {
     keine,       // no X-TAGMERK-... property

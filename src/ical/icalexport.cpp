@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -59,19 +60,6 @@ std::string gibBeschreibung(const ty_Gedenktag& e, const ty_Vorkommen& v, bool s
     return alsText(tag) + "\n" + alsText(gibBedeutungsName(e.bedeutung) + " (" + gibBereichsName(e.bereich) + ")");
 }
 
-void fuegeAlarmHinzu(icalcomponent* ereignis, int32_t tage, const std::string& text) {
-    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
-    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icaltriggertype ausloeser{};
-    ausloeser.time = icaltime_null_time();
-    ausloeser.duration = icaldurationtype_null_duration();
-    ausloeser.duration.is_neg = 1;
-    ausloeser.duration.days = unsigned(tage);
-    icalcomponent_add_property(alarm, icalproperty_new_trigger(ausloeser));
-    icalcomponent_add_property(alarm, icalproperty_new_description(text.c_str()));
-    icalcomponent_add_component(ereignis, alarm);
-}
-
 // What the export needs of each listed entry, gathered in one pass over its days in day order:
 // its first and last day, whether its days make one yearly rule, and the count of the days of
 // its current anniversary.
@@ -112,31 +100,128 @@ struct ty_Eintragstage {
     }
 };
 
-ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
-                           const icaltimetype& stempel, const ty_Vorkommen* letztes) {
-    ty_Komponente ereignis(icalcomponent_new(ICAL_VEVENT_COMPONENT));
-    icalcomponent* k = ereignis.get();
-    const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
-    icalcomponent_add_property(k, icalproperty_new_uid(uid.c_str()));
-    icalcomponent_add_property(k, icalproperty_new_dtstamp(stempel));
-    icalcomponent_add_property(k, icalproperty_new_dtstart(alsIcalTag(v.tageszahl)));
-    icalcomponent_add_property(k, icalproperty_new_dtend(alsIcalTag(v.tageszahl + 1)));
-    if (letztes) {
+// A text property and the value last given to it: a value as it stands is not set again, which
+// spares libical a new value for every event.
+class ty_Textfeld {
+public:
+    using ty_Setzen = void (*)(icalproperty*, const char*);
+    ty_Textfeld(icalproperty* p, ty_Setzen setzen) : p_(p), setzen_(setzen) { setzen_(p_, ""); }
+
+    icalproperty* get() const { return p_; }
+    void setze(const std::string& wert) {
+        if (wert == wert_) return;
+        setzen_(p_, wert.c_str());
+        wert_ = wert;
+    }
+
+private:
+    icalproperty* p_;
+    ty_Setzen setzen_;
+    std::string wert_;
+};
+
+// The reminder of an event: shown `tage` days before.
+class ty_Alarm {
+public:
+    ty_Alarm() : alarm_(icalcomponent_new(ICAL_VALARM_COMPONENT)) {
+        icalcomponent_add_property(alarm_.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        ausloeser_ = icalproperty_new_trigger(gibAusloeser(0));
+        icalcomponent_add_property(alarm_.get(), ausloeser_);
+        icalcomponent_add_property(alarm_.get(), text_.get());
+    }
+
+    // Attaches the reminder to the event or takes it off again.
+    void setze(icalcomponent* ereignis, int32_t tage, const std::string& text) {
+        if (tage <= 0) {
+            if (!alarm_) alarm_.reset(angehaengt_);
+            if (angehaengt_) icalcomponent_remove_component(ereignis, angehaengt_);
+            angehaengt_ = nullptr;
+            return;
+        }
+        icalproperty_set_trigger(ausloeser_, gibAusloeser(tage));
+        text_.setze(text);
+        if (!angehaengt_) {
+            angehaengt_ = alarm_.release();
+            icalcomponent_add_component(ereignis, angehaengt_);
+        }
+    }
+
+private:
+    static icaltriggertype gibAusloeser(int32_t tage) {
+        icaltriggertype ausloeser{};
+        ausloeser.time = icaltime_null_time();
+        ausloeser.duration = icaldurationtype_null_duration();
+        ausloeser.duration.is_neg = 1;
+        ausloeser.duration.days = unsigned(tage);
+        return ausloeser;
+    }
+
+    ty_Komponente alarm_;                  // while it is not attached
+    icalcomponent* angehaengt_ = nullptr;  // owned by the event while attached
+    icalproperty* ausloeser_ = nullptr;
+    ty_Textfeld text_{icalproperty_new_description(""), icalproperty_set_description};
+};
+
+// One VEVENT component, of a yearly rule or of a single day, whose properties are set anew for
+// each event it writes: the same text as a fresh component, without building and freeing its
+// some sixty blocks for every event.
+class ty_Ereignisvorlage {
+public:
+    ty_Ereignisvorlage(const icaltimetype& stempel, bool serie)
+        : ereignis_(icalcomponent_new(ICAL_VEVENT_COMPONENT)),
+          uid_(fuegeHinzu(icalproperty_new_uid(""))),
+          stempel_(fuegeHinzu(icalproperty_new_dtstamp(stempel))),
+          beginn_(fuegeHinzu(icalproperty_new_dtstart(icaltime_null_date()))),
+          ende_(fuegeHinzu(icalproperty_new_dtend(icaltime_null_date()))),
+          regel_(serie ? fuegeHinzu(icalproperty_new_rrule(gibJaehrlich(icaltime_null_date()))) : nullptr),
+          titel_(fuegeHinzu(icalproperty_new_summary("")), icalproperty_set_summary),
+          beschreibung_(fuegeHinzu(icalproperty_new_description("")), icalproperty_set_description),
+          kategorie_(fuegeHinzu(icalproperty_new_categories("")), icalproperty_set_categories),
+          frei_(fuegeHinzu(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT))),
+          felder_(ereignis_.get()) {}
+
+    // The event of entry e on the day v; a yearly rule up to the day `letztes`.
+    void schreibe(std::ostream& aus, const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
+                  const ty_Vorkommen* letztes) {
+        const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
+        icalproperty_set_uid(uid_, uid.c_str());
+        icalproperty_set_dtstart(beginn_, alsIcalTag(v.tageszahl));
+        icalproperty_set_dtend(ende_, alsIcalTag(v.tageszahl + 1));
+        if (regel_ && letztes) icalproperty_set_rrule(regel_, gibJaehrlich(alsIcalTag(letztes->tageszahl)));
+        titel_.setze(titel);
+        beschreibung_.setze(gibBeschreibung(e, v, regel_ != nullptr));
+        kategorie_.setze(alsText(gibBedeutungsName(e.bedeutung)));
+        felder_.setze(e);
+        alarm_.setze(ereignis_.get(), int32_t(uint16_t(e.vorausTage)), titel);
+        schreibeKomponente(aus, ereignis_.get());
+    }
+
+private:
+    icalproperty* fuegeHinzu(icalproperty* p) {
+        icalcomponent_add_property(ereignis_.get(), p);
+        return p;
+    }
+    static icalrecurrencetype gibJaehrlich(const icaltimetype& bis) {
         icalrecurrencetype regel;
         icalrecurrencetype_clear(&regel);
         regel.freq = ICAL_YEARLY_RECURRENCE;
-        regel.until = alsIcalTag(letztes->tageszahl);
-        icalcomponent_add_property(k, icalproperty_new_rrule(regel));
+        regel.until = bis;
+        return regel;
     }
-    icalcomponent_add_property(k, icalproperty_new_summary(titel.c_str()));
-    icalcomponent_add_property(k, icalproperty_new_description(gibBeschreibung(e, v, letztes != nullptr).c_str()));
-    icalcomponent_add_property(k, icalproperty_new_categories(alsText(gibBedeutungsName(e.bedeutung)).c_str()));
-    icalcomponent_add_property(k, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    fuegeEintragsfelderHinzu(k, e);
-    const int32_t voraus = int32_t(uint16_t(e.vorausTage));
-    if (voraus > 0) fuegeAlarmHinzu(k, voraus, titel);
-    return ereignis;
-}
+
+    ty_Komponente ereignis_;
+    icalproperty* uid_;
+    icalproperty* stempel_;
+    icalproperty* beginn_;
+    icalproperty* ende_;
+    icalproperty* regel_;  // only in the component of yearly rules
+    ty_Textfeld titel_;
+    ty_Textfeld beschreibung_;
+    ty_Textfeld kategorie_;
+    icalproperty* frei_;
+    ty_Eintragsfelder felder_;
+    ty_Alarm alarm_;  // last: attached to the event after its properties
+};
 
 }  // namespace
 
@@ -160,6 +245,7 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
 
     const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
     ty_Icalexport zahlen;
+    std::array<ty_Ereignisvorlage, 2> vorlagen = {ty_Ereignisvorlage(stempel, false), ty_Ereignisvorlage(stempel, true)};
     // An anniversary kept on two days (in both Adars) gets a second key for its second day.
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
         const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
@@ -169,8 +255,7 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
         const int32_t zweiter = t.zaehleGedenkjahr(v.gedenkjahr);
         const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
         const std::string uid = gibUid(kennungen.at(std::size_t(v.satz)).value(), serie ? "jaehrlich" : jahr);
-        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? t.letztes : nullptr);
-        schreibeKomponente(aus, ereignis.get());
+        vorlagen[serie ? 1 : 0].schreibe(aus, e, v, uid, serie ? t.letztes : nullptr);
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;
     }

@@ -14,39 +14,46 @@ namespace {
 // 15 October 1582, a day every calendar of the group knows.
 constexpr int32_t kTageszahlReform = 2299161;
 
+// What the lookup asks of an entry (besucheGehaltene), kept in the cell so that a day's walk
+// reads one block of memory.
+struct ty_Zellenplatz {
+    int32_t satz = 0;
+    int32_t vonJahr = 0;
+    int32_t bisJahr = 0;
+    int32_t bereich = 0;
+};
+
 // The records of every day cell in chain order, the entries read into `eintraege` once, so that
 // the walk over the days reads no record again.
 class ty_Tageszellen {
 public:
-    ty_Tageszellen(ty_Gedenkdatei& datei, std::vector<std::optional<ty_Gedenktag>>& eintraege)
-        : eintraege_(eintraege) {
+    ty_Tageszellen(ty_Gedenkdatei& datei, std::vector<std::optional<ty_Gedenktag>>& eintraege) {
         eintraege.assign(std::size_t(datei.inhalte().satzAnzahl()), std::nullopt);
         for (int32_t monat = 1; monat <= anzahlMonate; ++monat) {
             for (int32_t tag = 1; tag <= anzahlTage; ++tag) {
                 if (datei.index().zelle[ty_Index::zellnummer(tag, monat)].inhaltKopf < 0) continue;
-                std::vector<int32_t>& zelle = zellen_[ty_Index::zellnummer(tag, monat)];
+                std::vector<ty_Zellenplatz>& zelle = zellen_[ty_Index::zellnummer(tag, monat)];
                 datei.waehleTag(tag, monat);
                 datei.inhalte().fuerJedenSatz([&](int32_t n) {
                     std::optional<ty_Gedenktag>& eintrag = eintraege.at(std::size_t(n));
                     // The walk of the chain follows the link in the content buffer: read always.
                     datei.inhalte().lies(n);
                     if (!eintrag) liesFelder(eintrag.emplace(), datei.inhalte().inhalt().first<datensatzLaenge>());
-                    zelle.push_back(n);
+                    zelle.push_back({n, eintrag->vonJahr, eintrag->bisJahr, eintrag->bereich});
                 });
             }
         }
     }
 
-    // The cell walk of besucheGehaltene: besuch(r, e) for each entry of the cell in chain order.
+    // The cell walk of besucheGehaltene: besuch(r, platz) for each entry of the cell in chain order.
     auto alsZellen() const {
         return [this](int32_t tag, int32_t monat, const auto& besuch) {
-            for (int32_t r : zellen_[ty_Index::zellnummer(tag, monat)]) besuch(r, *eintraege_[std::size_t(r)]);
+            for (const ty_Zellenplatz& platz : zellen_[ty_Index::zellnummer(tag, monat)]) besuch(platz.satz, platz);
         };
     }
 
 private:
-    const std::vector<std::optional<ty_Gedenktag>>& eintraege_;
-    std::array<std::vector<int32_t>, anzahlZellen> zellen_;
+    std::array<std::vector<ty_Zellenplatz>, anzahlZellen> zellen_;
 };
 
 }  // namespace
@@ -68,7 +75,7 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
             const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
             if (!heute) continue;
             besucheGehaltene(regel, *heute, art, zellen,
-                             [&](int32_t satz, const ty_Gedenktag&, const ty_Jahrestag& jahrestag) {
+                             [&](int32_t satz, const ty_Zellenplatz&, const ty_Jahrestag& jahrestag) {
                                  ergebnis.vorkommen.push_back({satz, tageszahl, heute->tag, heute->monat,
                                                                heute->jahr, jahrestag.jahr});
                              });
