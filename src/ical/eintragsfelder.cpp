@@ -94,13 +94,21 @@ std::optional<int32_t> gibZahl(icalcomponent* ereignis, std::string_view name) {
 
 }  // namespace
 
-ty_Eintragsfelder::ty_Eintragsfelder(icalcomponent* ereignis) {
-    for (std::size_t i = 0; i < felder_.size(); ++i) {
-        felder_[i] = icalproperty_new_x("");
-        icalproperty_set_x_name(felder_[i], (std::string(kVorsilbe) + std::string(kFeldnamen[i])).c_str());
-        icalcomponent_add_property(ereignis, felder_[i]);
-    }
+namespace {
+
+ty_Icalzeile gibFeld(icalcomponent* ereignis, std::string_view name) {
+    icalproperty* p = icalproperty_new_x("");
+    icalproperty_set_x_name(p, (std::string(kVorsilbe) + std::string(name)).c_str());
+    icalcomponent_add_property(ereignis, p);
+    return ty_Icalzeile(p);
 }
+
+}  // namespace
+
+ty_Eintragsfelder::ty_Eintragsfelder(icalcomponent* ereignis)
+    : felder_{gibFeld(ereignis, kFeldnamen[0]), gibFeld(ereignis, kFeldnamen[1]), gibFeld(ereignis, kFeldnamen[2]),
+              gibFeld(ereignis, kFeldnamen[3]), gibFeld(ereignis, kFeldnamen[4]), gibFeld(ereignis, kFeldnamen[5]),
+              gibFeld(ereignis, kFeldnamen[6]), gibFeld(ereignis, kFeldnamen[7]), gibFeld(ereignis, kFeldnamen[8])} {}
 
 void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
     const std::array<std::string, kAnzahl> werte = {
@@ -116,9 +124,14 @@ void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
     };
     for (std::size_t i = 0; i < felder_.size(); ++i) {
         if (werte[i] == werte_[i]) continue;
-        icalproperty_set_x(felder_[i], werte[i].c_str());
+        icalproperty_set_x(felder_[i].get(), werte[i].c_str());
+        felder_[i].veraltet();
         werte_[i] = werte[i];
     }
+}
+
+void ty_Eintragsfelder::haengeAn(std::string& text) {
+    for (ty_Icalzeile& feld : felder_) feld.haengeAn(text);
 }
 
 ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& gekuerzt) {

@@ -15,22 +15,24 @@
 #include <string>
 
 #include "calendar/gedenktag.h"
+#include "ical/icalzeile.h"
 
 typedef struct icalcomponent_impl icalcomponent;
 typedef struct icalproperty_impl icalproperty;
 
-// The properties of one event component, added once; setze gives them the values of an entry
-// (a value as it stands is not set again), so that an export writes event after event from the
-// same component.
+// The properties of one event component, added to it once; setze gives them the values of an
+// entry (a value as it stands is not set again) and haengeAn appends their lines, so that an
+// export writes event after event from the same properties.
 class ty_Eintragsfelder {
 public:
     static constexpr std::size_t kAnzahl = 9;
 
     explicit ty_Eintragsfelder(icalcomponent* ereignis);
     void setze(const ty_Gedenktag& eintrag);
+    void haengeAn(std::string& text);
 
 private:
-    std::array<icalproperty*, kAnzahl> felder_{};
+    std::array<ty_Icalzeile, kAnzahl> felder_;
     std::array<std::string, kAnzahl> werte_;
 };
 

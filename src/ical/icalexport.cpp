@@ -2,7 +2,6 @@
 
 #include <libical/ical.h>
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "ical/eintragsfelder.h"
 #include "ical/icalfeste.h"
 #include "ical/icaltext.h"
+#include "ical/icalzeile.h"
 #include "ical/kennung.h"
 #include "ical/vorkommen.h"
 #include "memorial/eintrag.h"
@@ -28,13 +28,6 @@ struct ty_Freigabe {
 using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 constexpr std::string_view kProdid = "-//TAGMERK//Gedenktage//DE";
-
-// Writes what libical made of a component and releases its text.
-void schreibeKomponente(std::ostream& aus, icalcomponent* k) {
-    char* text = icalcomponent_as_ical_string_r(k);
-    aus << text;
-    icalmemory_free_buffer(text);
-}
 
 // A text of the set as UTF-8; control characters, which iCalendar texts must not hold, become
 // blanks.
@@ -100,127 +93,158 @@ struct ty_Eintragstage {
     }
 };
 
-// A text property and the value last given to it: a value as it stands is not set again, which
-// spares libical a new value for every event.
+// A text property and the value last given to it: a value as it stands is not set again, and
+// its line is written from the text made before.
 class ty_Textfeld {
 public:
     using ty_Setzen = void (*)(icalproperty*, const char*);
-    ty_Textfeld(icalproperty* p, ty_Setzen setzen) : p_(p), setzen_(setzen) { setzen_(p_, ""); }
+    // `p` holds the empty text.
+    ty_Textfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
 
-    icalproperty* get() const { return p_; }
+    icalproperty* get() const { return zeile_.get(); }
     void setze(const std::string& wert) {
         if (wert == wert_) return;
-        setzen_(p_, wert.c_str());
+        setzen_(zeile_.get(), wert.c_str());
+        zeile_.veraltet();
         wert_ = wert;
     }
+    void haengeAn(std::string& text) { zeile_.haengeAn(text); }
 
 private:
-    icalproperty* p_;
+    ty_Icalzeile zeile_;
     ty_Setzen setzen_;
     std::string wert_;
 };
 
-// The reminder of an event: shown `tage` days before.
-class ty_Alarm {
+// A date property whose line is made again only for another day.
+class ty_Tagesfeld {
 public:
-    ty_Alarm() : alarm_(icalcomponent_new(ICAL_VALARM_COMPONENT)) {
-        icalcomponent_add_property(alarm_.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
-        ausloeser_ = icalproperty_new_trigger(gibAusloeser(0));
-        icalcomponent_add_property(alarm_.get(), ausloeser_);
-        icalcomponent_add_property(alarm_.get(), text_.get());
-    }
+    using ty_Setzen = void (*)(icalproperty*, icaltimetype);
+    ty_Tagesfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
 
-    // Attaches the reminder to the event or takes it off again.
-    void setze(icalcomponent* ereignis, int32_t tage, const std::string& text) {
-        if (tage <= 0) {
-            if (!alarm_) alarm_.reset(angehaengt_);
-            if (angehaengt_) icalcomponent_remove_component(ereignis, angehaengt_);
-            angehaengt_ = nullptr;
-            return;
-        }
-        icalproperty_set_trigger(ausloeser_, gibAusloeser(tage));
-        text_.setze(text);
-        if (!angehaengt_) {
-            angehaengt_ = alarm_.release();
-            icalcomponent_add_component(ereignis, angehaengt_);
-        }
+    icalproperty* get() const { return zeile_.get(); }
+    void setze(int32_t tageszahl) {
+        if (tageszahl == tageszahl_) return;
+        setzen_(zeile_.get(), alsIcalTag(tageszahl));
+        zeile_.veraltet();
+        tageszahl_ = tageszahl;
     }
+    void haengeAn(std::string& text) { zeile_.haengeAn(text); }
 
 private:
-    static icaltriggertype gibAusloeser(int32_t tage) {
-        icaltriggertype ausloeser{};
-        ausloeser.time = icaltime_null_time();
-        ausloeser.duration = icaldurationtype_null_duration();
-        ausloeser.duration.is_neg = 1;
-        ausloeser.duration.days = unsigned(tage);
-        return ausloeser;
-    }
-
-    ty_Komponente alarm_;                  // while it is not attached
-    icalcomponent* angehaengt_ = nullptr;  // owned by the event while attached
-    icalproperty* ausloeser_ = nullptr;
-    ty_Textfeld text_{icalproperty_new_description(""), icalproperty_set_description};
+    ty_Icalzeile zeile_;
+    ty_Setzen setzen_;
+    int32_t tageszahl_ = -1;
 };
 
-// One VEVENT component, of a yearly rule or of a single day, whose properties are set anew for
-// each event it writes: the same text as a fresh component, without building and freeing its
-// some sixty blocks for every event.
-class ty_Ereignisvorlage {
+icaltriggertype gibAusloeser(int32_t tage) {
+    icaltriggertype ausloeser{};
+    ausloeser.time = icaltime_null_time();
+    ausloeser.duration = icaldurationtype_null_duration();
+    ausloeser.duration.is_neg = 1;
+    ausloeser.duration.days = unsigned(tage);
+    return ausloeser;
+}
+
+icalrecurrencetype gibJaehrlich(const icaltimetype& bis) {
+    icalrecurrencetype regel;
+    icalrecurrencetype_clear(&regel);
+    regel.freq = ICAL_YEARLY_RECURRENCE;
+    regel.until = bis;
+    return regel;
+}
+
+icalproperty* fuegeHinzu(icalcomponent* k, icalproperty* p) {
+    icalcomponent_add_property(k, p);
+    return p;
+}
+
+// The properties of every event, set anew for each one and written line by line as libical
+// writes them, each line made again only when its value changed: the same text as a fresh
+// component for every event, without building, freeing and writing some sixty blocks each time.
+// The components own the properties; they are not written as a whole.
+class ty_Ereignisschreiber {
 public:
-    ty_Ereignisvorlage(const icaltimetype& stempel, bool serie)
+    explicit ty_Ereignisschreiber(const icaltimetype& stempel)
         : ereignis_(icalcomponent_new(ICAL_VEVENT_COMPONENT)),
-          uid_(fuegeHinzu(icalproperty_new_uid(""))),
-          stempel_(fuegeHinzu(icalproperty_new_dtstamp(stempel))),
-          beginn_(fuegeHinzu(icalproperty_new_dtstart(icaltime_null_date()))),
-          ende_(fuegeHinzu(icalproperty_new_dtend(icaltime_null_date()))),
-          regel_(serie ? fuegeHinzu(icalproperty_new_rrule(gibJaehrlich(icaltime_null_date()))) : nullptr),
-          titel_(fuegeHinzu(icalproperty_new_summary("")), icalproperty_set_summary),
-          beschreibung_(fuegeHinzu(icalproperty_new_description("")), icalproperty_set_description),
-          kategorie_(fuegeHinzu(icalproperty_new_categories("")), icalproperty_set_categories),
-          frei_(fuegeHinzu(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT))),
-          felder_(ereignis_.get()) {}
+          alarm_(icalcomponent_new(ICAL_VALARM_COMPONENT)),
+          uid_(fuegeHinzu(ereignis_.get(), icalproperty_new_uid(""))),
+          stempel_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstamp(stempel))),
+          beginn_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstart(icaltime_null_date())), icalproperty_set_dtstart),
+          ende_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtend(icaltime_null_date())), icalproperty_set_dtend),
+          regel_(fuegeHinzu(ereignis_.get(), icalproperty_new_rrule(gibJaehrlich(icaltime_null_date())))),
+          titel_(fuegeHinzu(ereignis_.get(), icalproperty_new_summary("")), icalproperty_set_summary),
+          beschreibung_(fuegeHinzu(ereignis_.get(), icalproperty_new_description("")), icalproperty_set_description),
+          kategorie_(fuegeHinzu(ereignis_.get(), icalproperty_new_categories("")), icalproperty_set_categories),
+          frei_(fuegeHinzu(ereignis_.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT))),
+          felder_(ereignis_.get()),
+          aktion_(fuegeHinzu(alarm_.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY))),
+          ausloeser_(fuegeHinzu(alarm_.get(), icalproperty_new_trigger(gibAusloeser(0)))),
+          alarmtext_(fuegeHinzu(alarm_.get(), icalproperty_new_description("")), icalproperty_set_description) {}
 
     // The event of entry e on the day v; a yearly rule up to the day `letztes`.
     void schreibe(std::ostream& aus, const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
                   const ty_Vorkommen* letztes) {
         const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
-        icalproperty_set_uid(uid_, uid.c_str());
-        icalproperty_set_dtstart(beginn_, alsIcalTag(v.tageszahl));
-        icalproperty_set_dtend(ende_, alsIcalTag(v.tageszahl + 1));
-        if (regel_ && letztes) icalproperty_set_rrule(regel_, gibJaehrlich(alsIcalTag(letztes->tageszahl)));
+        const int32_t voraus = int32_t(uint16_t(e.vorausTage));
+        icalproperty_set_uid(uid_.get(), uid.c_str());
+        uid_.veraltet();
+        beginn_.setze(v.tageszahl);
+        ende_.setze(v.tageszahl + 1);
+        if (letztes && letztes->tageszahl != bis_) {
+            icalproperty_set_rrule(regel_.get(), gibJaehrlich(alsIcalTag(letztes->tageszahl)));
+            regel_.veraltet();
+            bis_ = letztes->tageszahl;
+        }
         titel_.setze(titel);
-        beschreibung_.setze(gibBeschreibung(e, v, regel_ != nullptr));
+        beschreibung_.setze(gibBeschreibung(e, v, letztes != nullptr));
         kategorie_.setze(alsText(gibBedeutungsName(e.bedeutung)));
         felder_.setze(e);
-        alarm_.setze(ereignis_.get(), int32_t(uint16_t(e.vorausTage)), titel);
-        schreibeKomponente(aus, ereignis_.get());
+        if (voraus > 0 && voraus != voraus_) {
+            icalproperty_set_trigger(ausloeser_.get(), gibAusloeser(voraus));
+            ausloeser_.veraltet();
+            voraus_ = voraus;
+        }
+        if (voraus > 0) alarmtext_.setze(titel);
+
+        text_ = "BEGIN:VEVENT\r\n";
+        for (ty_Icalzeile* zeile : {&uid_, &stempel_}) zeile->haengeAn(text_);
+        beginn_.haengeAn(text_);
+        ende_.haengeAn(text_);
+        if (letztes) regel_.haengeAn(text_);
+        for (ty_Textfeld* feld : {&titel_, &beschreibung_, &kategorie_}) feld->haengeAn(text_);
+        frei_.haengeAn(text_);
+        felder_.haengeAn(text_);
+        if (voraus > 0) {
+            text_ += "BEGIN:VALARM\r\n";
+            aktion_.haengeAn(text_);
+            ausloeser_.haengeAn(text_);
+            alarmtext_.haengeAn(text_);
+            text_ += "END:VALARM\r\n";
+        }
+        text_ += "END:VEVENT\r\n";
+        aus << text_;
     }
 
 private:
-    icalproperty* fuegeHinzu(icalproperty* p) {
-        icalcomponent_add_property(ereignis_.get(), p);
-        return p;
-    }
-    static icalrecurrencetype gibJaehrlich(const icaltimetype& bis) {
-        icalrecurrencetype regel;
-        icalrecurrencetype_clear(&regel);
-        regel.freq = ICAL_YEARLY_RECURRENCE;
-        regel.until = bis;
-        return regel;
-    }
-
     ty_Komponente ereignis_;
-    icalproperty* uid_;
-    icalproperty* stempel_;
-    icalproperty* beginn_;
-    icalproperty* ende_;
-    icalproperty* regel_;  // only in the component of yearly rules
+    ty_Komponente alarm_;
+    ty_Icalzeile uid_;
+    ty_Icalzeile stempel_;
+    ty_Tagesfeld beginn_;
+    ty_Tagesfeld ende_;
+    ty_Icalzeile regel_;  // written for a yearly rule only
+    int32_t bis_ = -1;
     ty_Textfeld titel_;
     ty_Textfeld beschreibung_;
     ty_Textfeld kategorie_;
-    icalproperty* frei_;
+    ty_Icalzeile frei_;
     ty_Eintragsfelder felder_;
-    ty_Alarm alarm_;  // last: attached to the event after its properties
+    ty_Icalzeile aktion_;
+    ty_Icalzeile ausloeser_;
+    int32_t voraus_ = 0;
+    ty_Textfeld alarmtext_;
+    std::string text_;
 };
 
 }  // namespace
@@ -245,7 +269,7 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
 
     const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
     ty_Icalexport zahlen;
-    std::array<ty_Ereignisvorlage, 2> vorlagen = {ty_Ereignisvorlage(stempel, false), ty_Ereignisvorlage(stempel, true)};
+    ty_Ereignisschreiber schreiber(stempel);
     // An anniversary kept on two days (in both Adars) gets a second key for its second day.
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
         const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
@@ -255,7 +279,7 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
         const int32_t zweiter = t.zaehleGedenkjahr(v.gedenkjahr);
         const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
         const std::string uid = gibUid(kennungen.at(std::size_t(v.satz)).value(), serie ? "jaehrlich" : jahr);
-        vorlagen[serie ? 1 : 0].schreibe(aus, e, v, uid, serie ? t.letztes : nullptr);
+        schreiber.schreibe(aus, e, v, uid, serie ? t.letztes : nullptr);
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;
     }
