@@ -101,7 +101,6 @@ public:
     // `p` holds the empty text.
     ty_Textfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
 
-    icalproperty* get() const { return zeile_.get(); }
     void setze(const std::string& wert) {
         if (wert == wert_) return;
         setzen_(zeile_.get(), wert.c_str());
@@ -122,7 +121,6 @@ public:
     using ty_Setzen = void (*)(icalproperty*, icaltimetype);
     ty_Tagesfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
 
-    icalproperty* get() const { return zeile_.get(); }
     void setze(int32_t tageszahl) {
         if (tageszahl == tageszahl_) return;
         setzen_(zeile_.get(), alsIcalTag(tageszahl));
@@ -170,7 +168,8 @@ public:
           alarm_(icalcomponent_new(ICAL_VALARM_COMPONENT)),
           uid_(fuegeHinzu(ereignis_.get(), icalproperty_new_uid(""))),
           stempel_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstamp(stempel))),
-          beginn_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstart(icaltime_null_date())), icalproperty_set_dtstart),
+          beginn_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstart(icaltime_null_date())),
+                  icalproperty_set_dtstart),
           ende_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtend(icaltime_null_date())), icalproperty_set_dtend),
           regel_(fuegeHinzu(ereignis_.get(), icalproperty_new_rrule(gibJaehrlich(icaltime_null_date())))),
           titel_(fuegeHinzu(ereignis_.get(), icalproperty_new_summary("")), icalproperty_set_summary),
@@ -257,7 +256,8 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
     // Each entry's days, and its key.
     std::vector<ty_Eintragstage> tage(gesammelt.eintraege.size());
     for (const ty_Vorkommen& v : gesammelt.vorkommen) tage[std::size_t(v.satz)].nimm(v);
-    const std::vector<std::optional<uint64_t>> kennungen = datei ? gibKennungen(*datei) : std::vector<std::optional<uint64_t>>{};
+    const std::vector<std::optional<uint64_t>> kennungen =
+        datei ? gibKennungen(*datei) : std::vector<std::optional<uint64_t>>{};
 
     ty_Komponente kalender(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_prodid(kProdid.data()),
                                                icalproperty_new_version("2.0"),

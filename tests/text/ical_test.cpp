@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -232,6 +233,49 @@ TEST_F(Ical, GueltigFuerLibicalMitFesterUidUndBeschreibung) {
     EXPECT_NE(text.find("DTSTART;VALUE=DATE:20260301\r\nDTEND;VALUE=DATE:20260302\r\n"
                         "RRULE:FREQ=YEARLY;UNTIL=20270301\r\nSUMMARY:Konzil\r\n"),
               std::string::npos);
+}
+
+// The export writes event after event from the same properties: every event must carry its own
+// entry's lines, whatever the event before it had (an alarm, a yearly rule, another day).
+TEST_F(Ical, JedesEreignisTraegtNurSeineEigenenZeilen) {
+    baueSatz(verzeichnis_, "S", kGemischt);
+    exportiere("S", "a.ics");
+    icalcomponent* kalender = icalparser_parse_string(lies("a.ics").c_str());
+    ASSERT_NE(kalender, nullptr);
+    const auto xwert = [](icalcomponent* e, std::string_view name) {
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_X_PROPERTY))
+            if (name == icalproperty_get_x_name(p)) return std::string(icalproperty_get_x(p));
+        return std::string();
+    };
+    int ereignisse = 0, wechsel = 0;
+    bool vorherMitAlarm = false;
+    for (icalcomponent* e = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT), ++ereignisse) {
+        const std::string titel = icalcomponent_get_summary(e);
+        const std::string uid = icalcomponent_get_uid(e);
+        SCOPED_TRACE(uid + " " + titel);
+        EXPECT_EQ(xwert(e, "X-TAGMERK-BESCHREIBUNG"), titel);
+        EXPECT_EQ(icaltime_as_timet(icalcomponent_get_dtend(e)) - icaltime_as_timet(icalcomponent_get_dtstart(e)),
+                  24 * 60 * 60);
+        EXPECT_EQ(icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY) != nullptr,
+                  uid.find("-jaehrlich@") != std::string::npos);
+        const int voraus = std::stoi(xwert(e, "X-TAGMERK-VORAUS"));
+        const bool mitAlarm = voraus > 0;
+        wechsel += mitAlarm != vorherMitAlarm;
+        vorherMitAlarm = mitAlarm;
+        ASSERT_EQ(icalcomponent_count_components(e, ICAL_VALARM_COMPONENT), mitAlarm ? 1 : 0);
+        if (!mitAlarm) continue;
+        icalcomponent* alarm = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT);
+        const icaltriggertype ausloeser =
+            icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
+        EXPECT_EQ(ausloeser.duration.days, unsigned(voraus));
+        EXPECT_EQ(ausloeser.duration.is_neg, 1);
+        EXPECT_EQ(std::string(icalcomponent_get_description(alarm)), titel);
+    }
+    icalcomponent_free(kalender);
+    EXPECT_GT(ereignisse, int(kGemischt.size()));
+    EXPECT_GE(wechsel, 4);  // the alarm comes and goes between neighbouring events
 }
 
 TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
