@@ -35,9 +35,9 @@ public:
                 std::vector<ty_Zellenplatz>& zelle = zellen_[ty_Index::zellnummer(tag, monat)];
                 datei.waehleTag(tag, monat);
                 datei.inhalte().fuerJedenSatz([&](int32_t n) {
-                    std::optional<ty_Gedenktag>& eintrag = eintraege.at(std::size_t(n));
                     // The walk of the chain follows the link in the content buffer: read always.
                     datei.inhalte().lies(n);
+                    std::optional<ty_Gedenktag>& eintrag = eintraege.at(std::size_t(n));
                     if (!eintrag) liesFelder(eintrag.emplace(), datei.inhalte().inhalt().first<datensatzLaenge>());
                     zelle.push_back({n, eintrag->vonJahr, eintrag->bisJahr, eintrag->bereich});
                 });
