@@ -53,6 +53,13 @@ std::string gibBeschreibung(const ty_Gedenktag& e, const ty_Vorkommen& v, bool s
     return alsText(tag) + "\n" + alsText(gibBedeutungsName(e.bedeutung) + " (" + gibBereichsName(e.bereich) + ")");
 }
 
+// The lines that every event of an entry shares: its title, and from its categories to the end of
+// its reminder.
+struct ty_Eintragszeilen {
+    std::string titel;
+    std::string schluss;
+};
+
 // What the export needs of each listed entry, gathered in one pass over its days in day order:
 // its first and last day, whether its days make one yearly rule, and the count of the days of
 // its current anniversary.
@@ -65,6 +72,8 @@ struct ty_Eintragstage {
     // The anniversary of the last event written and how many events it had.
     int16_t gedenkjahr = 0;
     int32_t tageImGedenkjahr = 0;
+    // For an entry of several events: made with the first and dropped after the last.
+    ty_Eintragszeilen zeilen;
 
     // A Gregorian entry whose days, in the calendar of the file, share day and month and follow
     // year after year becomes one yearly rule.
@@ -181,11 +190,12 @@ public:
           ausloeser_(fuegeHinzu(alarm_.get(), icalproperty_new_trigger(gibAusloeser(0)))),
           alarmtext_(fuegeHinzu(alarm_.get(), icalproperty_new_description("")), icalproperty_set_description) {}
 
-    // The event of entry e on the day v; a yearly rule up to the day `letztes`.
+    // The event of entry e on the day v; a yearly rule up to the day `letztes`. `geteilt` keeps the
+    // lines of an entry of several events, made here when they are empty.
     void schreibe(std::ostream& aus, const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
-                  const ty_Vorkommen* letztes) {
-        const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
-        const int32_t voraus = int32_t(uint16_t(e.vorausTage));
+                  const ty_Vorkommen* letztes, ty_Eintragszeilen* geteilt) {
+        ty_Eintragszeilen& zeilen = geteilt ? *geteilt : einmalig_;
+        if (!geteilt || zeilen.titel.empty()) macheEintragszeilen(e, zeilen);
         icalproperty_set_uid(uid_.get(), uid.c_str());
         uid_.veraltet();
         beginn_.setze(v.tageszahl);
@@ -195,37 +205,47 @@ public:
             regel_.veraltet();
             bis_ = letztes->tageszahl;
         }
-        titel_.setze(titel);
         beschreibung_.setze(gibBeschreibung(e, v, letztes != nullptr));
-        kategorie_.setze(alsText(gibBedeutungsName(e.bedeutung)));
-        felder_.setze(e);
-        if (voraus > 0 && voraus != voraus_) {
-            icalproperty_set_trigger(ausloeser_.get(), gibAusloeser(voraus));
-            ausloeser_.veraltet();
-            voraus_ = voraus;
-        }
-        if (voraus > 0) alarmtext_.setze(titel);
 
         text_ = "BEGIN:VEVENT\r\n";
         for (ty_Icalzeile* zeile : {&uid_, &stempel_}) zeile->haengeAn(text_);
         beginn_.haengeAn(text_);
         ende_.haengeAn(text_);
         if (letztes) regel_.haengeAn(text_);
-        for (ty_Textfeld* feld : {&titel_, &beschreibung_, &kategorie_}) feld->haengeAn(text_);
-        frei_.haengeAn(text_);
-        felder_.haengeAn(text_);
-        if (voraus > 0) {
-            text_ += "BEGIN:VALARM\r\n";
-            aktion_.haengeAn(text_);
-            ausloeser_.haengeAn(text_);
-            alarmtext_.haengeAn(text_);
-            text_ += "END:VALARM\r\n";
-        }
+        text_ += zeilen.titel;
+        beschreibung_.haengeAn(text_);
+        text_ += zeilen.schluss;
         text_ += "END:VEVENT\r\n";
         aus << text_;
     }
 
 private:
+    void macheEintragszeilen(const ty_Gedenktag& e, ty_Eintragszeilen& zeilen) {
+        const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
+        const int32_t voraus = int32_t(uint16_t(e.vorausTage));
+        titel_.setze(titel);
+        kategorie_.setze(alsText(gibBedeutungsName(e.bedeutung)));
+        felder_.setze(e);
+        zeilen.titel.clear();
+        titel_.haengeAn(zeilen.titel);
+        zeilen.schluss.clear();
+        kategorie_.haengeAn(zeilen.schluss);
+        frei_.haengeAn(zeilen.schluss);
+        felder_.haengeAn(zeilen.schluss);
+        if (voraus <= 0) return;
+        if (voraus != voraus_) {
+            icalproperty_set_trigger(ausloeser_.get(), gibAusloeser(voraus));
+            ausloeser_.veraltet();
+            voraus_ = voraus;
+        }
+        alarmtext_.setze(titel);
+        zeilen.schluss += "BEGIN:VALARM\r\n";
+        aktion_.haengeAn(zeilen.schluss);
+        ausloeser_.haengeAn(zeilen.schluss);
+        alarmtext_.haengeAn(zeilen.schluss);
+        zeilen.schluss += "END:VALARM\r\n";
+    }
+
     ty_Komponente ereignis_;
     ty_Komponente alarm_;
     ty_Icalzeile uid_;
@@ -243,6 +263,7 @@ private:
     ty_Icalzeile ausloeser_;
     int32_t voraus_ = 0;
     ty_Textfeld alarmtext_;
+    ty_Eintragszeilen einmalig_;  // of an entry of one event
     std::string text_;
 };
 
@@ -279,7 +300,9 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
         const int32_t zweiter = t.zaehleGedenkjahr(v.gedenkjahr);
         const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
         const std::string uid = gibUid(kennungen.at(std::size_t(v.satz)).value(), serie ? "jaehrlich" : jahr);
-        schreiber.schreibe(aus, e, v, uid, serie ? t.letztes : nullptr);
+        const bool mehrere = !serie && t.anzahl > 1;
+        schreiber.schreibe(aus, e, v, uid, serie ? t.letztes : nullptr, mehrere ? &t.zeilen : nullptr);
+        if (mehrere && t.letztes == &v) t.zeilen = {};
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;
     }
