@@ -23,7 +23,7 @@ _tagmerk_text() {
     befehl="${COMP_WORDS[1]}"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr feste ical ical-einlesen --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "vorlage jahre uebersicht einlesen monat jahr termine feste ical ical-einlesen --help --version" -- "$cur"))
         return
     fi
     case "$prev" in
@@ -47,7 +47,7 @@ _tagmerk_text() {
         --juedisch)
             COMPREPLY=($(compgen -W "diaspora israel aus" -- "$cur"))
             return ;;
-        --bis|--von)
+        --bis|--von|--tage)
             return ;;
         --jahrestage)
             COMPREPLY=($(compgen -W "feiern jahrzeit jahrzeit-beide genau" -- "$cur"))
@@ -79,6 +79,8 @@ _tagmerk_text() {
             COMPREPLY=($(compgen -W "--daten --optionen" -- "$cur")) ;;
         monat|jahr)
             COMPREPLY=($(compgen -W "--kalender --markiert --daten --jahrestage" -- "$cur")) ;;
+        termine)
+            COMPREPLY=($(compgen -W "--tage --daten --jahrestage" -- "$cur")) ;;
         feste)
             COMPREPLY=($(compgen -W "--kalender --land --juedisch --islamisch --ohne-islamisch --koptisch --ohne-koptisch" -- "$cur")) ;;
         ical)

@@ -95,7 +95,7 @@ const std::map<std::string, uint16_t, std::less<>>& befehlsnamen() {
         {"cmMusterPruefen", cmMusterPruefen}, {"cmGedenktage", cmGedenktage},
         {"cmMusterLoeschen", cmMusterLoeschen}, {"cmUebersichtAnzeigen", cmUebersichtAnzeigen},
         {"cmUebersichtSpeichern", cmUebersichtSpeichern}, {"cmTextSpeichern", cmTextSpeichern},
-        {"cmJahreBedingung", cmJahreBedingung}, {"cmSommerzeit", cmSommerzeit},
+        {"cmJahreBedingung", cmJahreBedingung},
         {"cmEinlesen", cmEinlesen}, {"cmDatenWechseln", cmDatenWechseln},
         {"cmIcalExportieren", cmIcalExportieren}, {"cmIcalEinlesen", cmIcalEinlesen},
         {"cmBildschirm", cmBildschirm}, {"cmInfo", cmInfo}, {"cmHilfeVerweis", 243},

@@ -1,5 +1,7 @@
 // Drawing the month sheet with the marks of a set of 10,000 memorial days (Gregorian, Jewish and
-// Islamic entries spread over the year): one month at 80 columns, three at 132.
+// Islamic entries spread over the year) and of the feasts of every kind (the public holidays of
+// Bavaria, the Jewish feasts with Rosch Chodesch, the Islamic and Coptic ones): one month at 80
+// columns, three at 132.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -56,6 +58,10 @@ void zeichneBlatt(benchmark::State& state, int breite, ty_Kalenderart kalender) 
     app.initProgram();
     auto* blatt = TProgram::deskTop->insert(std::make_unique<ty_Kalenderblatt>(kalender, ersterApril2026, breite));
     blatt->ansicht->eigeneDatei = &datei;
+    ty_Festeinstellungen feste;
+    feste.auswahl.land = "BY";
+    feste.auswahl.roschChodesch = true;
+    blatt->ansicht->eigeneFeste = &feste;
     for (auto _ : state) blatt->ansicht->drawView();
     TProgram::deskTop->destroy(blatt);
 }

@@ -32,9 +32,8 @@ erzeuge() {
       bis = rand() < 0.8 ? 9999 : von + int(rand() * 10)
       printf "BEGIN:VEVENT\r\nUID:messung-%d@tagmerk\r\nDTSTAMP:20260101T000000Z\r\n", i
       printf "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:Eintrag %d\r\n", i
-      printf "X-TAGMERK-KALENDER:%s\r\nX-TAGMERK-TAG:%d\r\nX-TAGMERK-MONAT:%d\r\n", kalender[bereich], tag, monat
-      printf "X-TAGMERK-BEDEUTUNG:%d\r\nX-TAGMERK-BEREICH:%d\r\nX-TAGMERK-JAHRE:%d-%d\r\n", i % 5, bereich, von, bis
-      printf "X-TAGMERK-VORAUS:%d\r\nX-TAGMERK-LOESCHEN:0\r\nX-TAGMERK-BESCHREIBUNG:Eintrag %d\r\n", int(rand() * 20), i
+      printf "X-TAGMERK-EINTRAG:KALENDER=%s;TAG=%d;MONAT=%d;BEDEUTUNG=%d;BEREICH=%d;JAHRE=%d-%d;", kalender[bereich], tag, monat, i % 5, bereich, von, bis
+      printf "\r\n VORAUS=%d;LOESCHEN=0\r\nX-TAGMERK-BESCHREIBUNG:Eintrag %d\r\n", int(rand() * 20), i
       printf "END:VEVENT\r\n"
     }
     printf "END:VCALENDAR\r\n"

@@ -15,7 +15,7 @@ enum : uint16_t {
     cmUebersichtSpeichern = 212,
     cmTextSpeichern = 213,
     cmJahreBedingung = 214,
-    cmSommerzeit = 215,
+    // 215 was the summer-time dialog; the number stays free so that stored lessons keep theirs.
     cmEinlesen = 216,
     cmDatenWechseln = 217,
     cmIcalExportieren = 218,

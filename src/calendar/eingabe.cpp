@@ -158,6 +158,12 @@ const ty_Kalender& gibEingabekalender(int16_t art) {
 
 int16_t gibHoechstesEingabejahr(int16_t art) { return gibGroesstesJahr(gibJahreskalender(art)); }
 
+int16_t gibBedingungsjahresart(int16_t bedingung) {
+    constexpr std::array<int16_t, 4> arten{eaGregorianisch, eaJulianisch, eaJuedisch, eaJuedisch};
+    if (bedingung < 0 || bedingung >= static_cast<int16_t>(arten.size())) return eaGregorianisch;
+    return arten[static_cast<std::size_t>(bedingung)];
+}
+
 ty_Pruefung pruefeJahr(int16_t art, int32_t y) {
     if (art == eaJuedisch && y < 3763 && y >= 1) {
         return ungueltig("Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär gehandhabt."_cp);

@@ -43,6 +43,10 @@ const ty_Kalender& gibEingabekalender(int16_t art);
 
 // The highest year the year field of an input kind accepts (13760 for Jewish input).
 int16_t gibHoechstesEingabejahr(int16_t art);
+// The input kind whose years the year fields of a year-list condition (its radio-button index
+// 0..3) count: Gregorian and Julian years for Easter, Jewish years for the dechijot and the
+// Jewish year types.
+int16_t gibBedingungsjahresart(int16_t bedingung);
 
 // The checks on numbers already read from the fields.
 ty_Pruefung pruefeJahr(int16_t art, int32_t jahr);
@@ -51,7 +55,7 @@ ty_Pruefung pruefeTag(int16_t art, int32_t tag, int32_t monat, int32_t jahr);
 // The day of a date that recurs every year (a memorial day) in the Gregorian, Jewish or Islamic
 // input kind, with the message of pruefeTag: refused when no year gives the month that many days
 // (30 February, 31 April, 30 WeAdar); 29 February, 30 Marcheschwan, 30 Kislev, 30 Adar and
-// 30 Du'l-hiddscha pass. The month must lie in the kind's list.
+// 30 Dhul-Hiddscha pass. The month must lie in the kind's list.
 ty_Pruefung pruefeJahrestag(int16_t art, int32_t tag, int32_t monat);
 
 // The checks on the field texts (every field read with its blanks removed).

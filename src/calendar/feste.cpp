@@ -405,17 +405,14 @@ void sammleKirchliche(ty_Sammlung& s, const ty_Kalender& kal) {
 
 // The Jewish feasts.
 
-// The month a table month stands for in year y; 0 when the feast is not kept that year. A day
-// of Adar of a common year is kept as an anniversary of that day is (jahrestage.h): in Adar II
-// (WeAdar) of a leap year.
-int16_t monatImJahr(const ty_JuedischesFest& f, int16_t y) {
-    switch (f.bezug) {
-        case ty_Monatsbezug::fest: return f.monat;
-        case ty_Monatsbezug::adarDesGemeinjahrs: {
-            const ty_Jahrestage tage = gibGehalteneTage(ty_Jahrestagsregel::feiern, kaJuedisch, f.tag, f.monat, y);
-            return tage.anzahl == 0 ? 0 : tage.begin()->monat;
-        }
-        case ty_Monatsbezug::nurSchaltjahr: return istJuedSchaltjahr(y) ? f.monat : 0;
+// The month a table month stands for in year y; 0 when the feast is not kept that year.
+// A day of Adar of a common year is kept in Adar II (WeAdar) of a leap year, by the same rule as
+// a memorial day kept as celebrated (jahrestage.h).
+int16_t monatImJahr(int16_t tag, int16_t monat, ty_Monatsbezug bezug, int16_t y) {
+    switch (bezug) {
+        case ty_Monatsbezug::fest: return monat;
+        case ty_Monatsbezug::adarDesGemeinjahrs: return gibGefeiertenMonat(tag, monat, y);
+        case ty_Monatsbezug::nurSchaltjahr: return istJuedSchaltjahr(y) ? monat : 0;
     }
     return 0;
 }
@@ -448,7 +445,7 @@ void sammleJuedische(ty_Sammlung& s, const ty_Festauswahl& auswahl) {
         for (std::size_t k = 0; k < juedischeFeste.size(); ++k) {
             const ty_JuedischesFest& f = juedischeFeste[k];
             const ty_Festdauer& d = israel ? f.israel : f.diaspora;
-            const int16_t monat = monatImJahr(f, y);
+            const int16_t monat = monatImJahr(f.tag, f.monat, f.bezug, y);
             if (d.tage == 0 || monat == 0 || !inKraft(y, f.vonJahr, f.bisJahr)) continue;
             int32_t t = neujahr + gibJuedTageVorMonat(monat, y) + f.tag - 1;
             t += f.verschiebung[std::size_t(wochentagsIndex(t))];

@@ -1,13 +1,12 @@
 #include "calendar/jahrestage.h"
 
 #include <algorithm>
-#include <memory>
+#include <cstdint>
 
 #include "calendar/islamisch.h"
 #include "calendar/juedisch.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/tagesfunktionen.h"
-#include "calendar/zykluskalender.h"
 #include "dos/codepage.h"
 
 namespace {
@@ -73,14 +72,59 @@ constexpr std::array<ty_Bedingungstext, 6> bedingungstexte = {{
     {ty_Jahresbedingung::gregGemeinjahr, "in Gemeinjahren", true},
 }};
 
-bool gilt(ty_Jahresbedingung wann, int16_t jahr) {
+constexpr int16_t reformjahr = 1582;
+
+}  // namespace
+
+ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr) {
+    ty_Jahresdaten d{art, jahr, {}};
+    switch (art) {
+        case kaGregorianisch: {
+            // The reform month keeps its numbers 1 to 4 and 15 to 31 (see gibtEs).
+            const uint8_t jahrestyp = kalGregorianisch.gibJahrestyp(jahr);
+            const uint8_t typ = jahrestyp == jtReformjahr ? jtGemeinjahr : jahrestyp;
+            for (int16_t m = 1; m <= 12; ++m) d.laenge[std::size_t(m)] = gibMonatslaenge(m, typ);
+            break;
+        }
+        case kaJuedisch: {
+            // Months of 30 and 29 days by turns, Marcheschwan full in a year of 355 or 385 days,
+            // Kislev short in one of 353 or 383, Adar I of 30 days and WeAdar only in leap years.
+            constexpr std::array<int16_t, 14> gewoehnlich = {0, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0};
+            d.laenge = gewoehnlich;
+            const int16_t tage = gibJuedJahreslaenge(jahr);
+            const bool schalt = tage > 355;
+            if (tage % 10 == 5) d.laenge[2] = 30;
+            if (tage % 10 == 3) d.laenge[3] = 29;
+            if (schalt) {
+                d.laenge[6] = 30;
+                d.laenge[13] = 29;
+            }
+            break;
+        }
+        case kaIslamisch:
+            for (int16_t m = 1; m <= 12; ++m) d.laenge[std::size_t(m)] = gibIslamMonatslaenge(m, jahr);
+            break;
+        default: break;
+    }
+    return d;
+}
+
+namespace {
+
+bool gibtEs(const ty_Jahresdaten& d, int16_t tag, int16_t monat) {
+    if (monat < 1 || monat > 13) return false;
+    if (d.art == kaGregorianisch && d.jahr == reformjahr && monat == 10 && tag >= 5 && tag <= 14) return false;
+    return tag >= 1 && tag <= d.laenge[std::size_t(monat)];
+}
+
+bool gilt(ty_Jahresbedingung wann, const ty_Jahresdaten& d) {
     switch (wann) {
-        case ty_Jahresbedingung::juedGemeinjahr: return !istJuedSchaltjahr(jahr);
-        case ty_Jahresbedingung::juedSchaltjahr: return istJuedSchaltjahr(jahr);
-        case ty_Jahresbedingung::ohne30Marcheschwan: return gibJuedMonatslaenge(2, jahr) < 30;
-        case ty_Jahresbedingung::ohne30Kislev: return gibJuedMonatslaenge(3, jahr) < 30;
-        case ty_Jahresbedingung::islamGemeinjahr: return gibIslamMonatslaenge(12, jahr) < 30;
-        case ty_Jahresbedingung::gregGemeinjahr: return gibMonatslaenge(2, kalGregorianisch.gibJahrestyp(jahr)) < 29;
+        case ty_Jahresbedingung::juedGemeinjahr: return d.laenge[13] == 0;
+        case ty_Jahresbedingung::juedSchaltjahr: return d.laenge[13] != 0;
+        case ty_Jahresbedingung::ohne30Marcheschwan: return d.laenge[2] < 30;
+        case ty_Jahresbedingung::ohne30Kislev: return d.laenge[3] < 30;
+        case ty_Jahresbedingung::islamGemeinjahr: return d.laenge[12] < 30;
+        case ty_Jahresbedingung::gregGemeinjahr: return d.laenge[2] < 29;
     }
     return false;
 }
@@ -92,53 +136,56 @@ bool passtTag(const ty_Verlegung& v, ty_Kalenderart art, int16_t tag, int16_t mo
 
 bool nachRegel(const ty_Verlegung& v, ty_Jahrestagsregel regel) { return (v.regeln >> uint8_t(regel)) & 1u; }
 
-// The last day of a month in the year (0: the year lacks the month).
-int16_t gibLaenge(ty_Kalenderart art, int16_t monat, int16_t jahr) {
-    switch (art) {
-        case kaGregorianisch: {
-            // The reform month keeps its numbers 1 to 4 and 15 to 31 (see gibtEs).
-            const uint8_t typ = kalGregorianisch.gibJahrestyp(jahr);
-            return gibMonatslaenge(monat, typ == jtReformjahr ? jtGemeinjahr : typ);
-        }
-        case kaJuedisch:
-            if (monat == 13 && !istJuedSchaltjahr(jahr)) return 0;
-            return monat >= 1 && monat <= 13 ? gibJuedMonatslaenge(monat, jahr) : 0;
-        case kaIslamisch: return monat >= 1 && monat <= 12 ? gibIslamMonatslaenge(monat, jahr) : 0;
-        default: return 0;
-    }
-}
-
-bool gibtEs(ty_Kalenderart art, int16_t tag, int16_t monat, int16_t jahr) {
-    constexpr int16_t reformjahr = 1582;
-    if (art == kaGregorianisch && jahr == reformjahr && monat == 10 && tag >= 5 && tag <= 14) return false;
-    return tag >= 1 && tag <= gibLaenge(art, monat, jahr);
-}
-
-const ty_Verlegung* findeVerlegung(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
-                                   int16_t jahr) {
+const ty_Verlegung* findeVerlegung(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, int16_t tag, int16_t monat) {
     if (regel == ty_Jahrestagsregel::genau) return nullptr;
     for (const ty_Verlegung& v : verlegungen)
-        if (passtTag(v, art, tag, monat) && nachRegel(v, regel) && gilt(v.wann, jahr)) return &v;
+        if (passtTag(v, d.art, tag, monat) && nachRegel(v, regel) && gilt(v.wann, d)) return &v;
     return nullptr;
 }
 
-ty_Jahrestag zielVon(const ty_Verlegung& v, int16_t tag, int16_t jahr) {
-    return {v.zielTag == 0 ? tag : v.zielTag, v.zielMonat, int16_t(jahr + v.jahresversatz)};
+ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, int16_t tag, int16_t monat) {
+    ty_Jahrestage tage;
+    const ty_Verlegung* v = findeVerlegung(regel, d, tag, monat);
+    if ((!v || v->auchEigenerTag) && gibtEs(d, tag, monat)) tage.fuegeHinzu({tag, monat, d.jahr});
+    if (v) {
+        const int16_t zielTag = v->zielTag == 0 ? tag : v->zielTag;
+        tage.fuegeHinzu({zielTag, v->zielMonat, int16_t(d.jahr + v->jahresversatz)});
+    }
+    return tage;
 }
 
-// 15 October 1582, a day every calendar knows, as the start of a date object.
-constexpr int32_t tageszahlReform = 2299161;
-
-std::unique_ptr<ty_Datum> erzeugeDatum(ty_Kalenderart art, const ty_Jahrestag& tag) {
-    std::unique_ptr<ty_Datum> d;
-    switch (art) {
-        case kaGregorianisch: d = std::make_unique<ty_DatumGregorianisch>(tageszahlReform); break;
-        case kaJuedisch: d = std::make_unique<ty_DatumJuedisch>(tageszahlReform); break;
-        case kaIslamisch: d = std::make_unique<ty_DatumIslamisch>(tageszahlReform); break;
-        default: return nullptr;
+// gibQuelltage with the data of the day's year (and of the year before, for a move into the
+// next year).
+ty_Jahrestage gibQuelltageImJahr(ty_Jahrestagsregel regel, const ty_Jahresdaten& d, const ty_Jahresdaten& vorjahr,
+                                 const ty_Jahrestag& heute) {
+    ty_Jahrestage quellen;
+    if (!gibtEs(d, heute.tag, heute.monat)) return quellen;
+    if (gibGehalteneTage(regel, d, heute.tag, heute.monat).enthaelt(heute)) quellen.fuegeHinzu(heute);
+    if (regel == ty_Jahrestagsregel::genau) return quellen;
+    for (const ty_Verlegung& v : verlegungen) {
+        if (v.kalender != d.art || v.zielMonat != heute.monat || !nachRegel(v, regel)) continue;
+        if (v.zielTag != 0 && v.zielTag != heute.tag) continue;
+        const ty_Jahresdaten& quelljahr = v.jahresversatz == 0 ? d : vorjahr;
+        const int16_t tag = v.tag == 0 ? heute.tag : v.tag;
+        if (tag == heute.tag && v.monat == heute.monat && v.jahresversatz == 0) continue;
+        if (gibGehalteneTage(regel, quelljahr, tag, v.monat).enthaelt(heute))
+            quellen.fuegeHinzu({tag, v.monat, quelljahr.jahr});
     }
-    d->setzeDatum(tag.tag, tag.monat, tag.jahr);
-    return d;
+    return quellen;
+}
+
+// The day after `tag`, in the months of its year (Jewish: Adar, WeAdar in a leap year, Nisan;
+// the Gregorian reform month from 4 to 15 October); a day of the next year has month 1 and
+// day 1.
+ty_Jahrestag gibNaechstenTag(const ty_Jahresdaten& d, const ty_Jahrestag& tag) {
+    if (d.art == kaGregorianisch && d.jahr == reformjahr && tag.monat == 10 && tag.tag == 4) return {15, 10, d.jahr};
+    if (tag.tag < d.laenge[std::size_t(tag.monat)]) return {int16_t(tag.tag + 1), tag.monat, d.jahr};
+    if (d.art == kaJuedisch) {
+        if (tag.monat == 6) return {1, int16_t(d.laenge[13] != 0 ? 13 : 7), d.jahr};
+        if (tag.monat == 13) return {1, 7, d.jahr};
+    }
+    if (tag.monat == 12) return {1, 1, int16_t(d.jahr + 1)};
+    return {1, int16_t(tag.monat + 1), d.jahr};
 }
 
 std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat) {
@@ -163,47 +210,47 @@ bool ty_Jahrestage::enthaelt(const ty_Jahrestag& t) const { return std::find(beg
 
 ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
                                int16_t jahr) {
-    ty_Jahrestage tage;
-    const ty_Verlegung* v = findeVerlegung(regel, art, tag, monat, jahr);
-    if (!v || v->auchEigenerTag) {
-        if (gibtEs(art, tag, monat, jahr)) tage.fuegeHinzu({tag, monat, jahr});
-    }
-    if (v) tage.fuegeHinzu(zielVon(*v, tag, jahr));
-    return tage;
+    return gibGehalteneTage(regel, gibJahresdaten(art, jahr), tag, monat);
 }
 
 ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute) {
-    ty_Jahrestage quellen;
-    if (!gibtEs(art, heute.tag, heute.monat, heute.jahr)) return quellen;
-    const auto bleibt = [&](const ty_Jahrestag& quelle) {
-        return gibGehalteneTage(regel, art, quelle.tag, quelle.monat, quelle.jahr).enthaelt(heute);
-    };
-    if (bleibt(heute)) quellen.fuegeHinzu(heute);
-    if (regel == ty_Jahrestagsregel::genau) return quellen;
-    for (const ty_Verlegung& v : verlegungen) {
-        if (v.kalender != art || v.zielMonat != heute.monat || !nachRegel(v, regel)) continue;
-        if (v.zielTag != 0 && v.zielTag != heute.tag) continue;
-        const ty_Jahrestag quelle{v.tag == 0 ? heute.tag : v.tag, v.monat, int16_t(heute.jahr - v.jahresversatz)};
-        if (!(quelle == heute) && bleibt(quelle)) quellen.fuegeHinzu(quelle);
-    }
-    return quellen;
+    return ty_Jahrestagssuche(regel, art).gibQuelltage(heute);
 }
 
 void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
                                 int16_t tage, const ty_Quelltagbesuch& tue) {
-    if (tage <= 0 || !gibtEs(art, heute.tag, heute.monat, heute.jahr)) return;
-    std::unique_ptr<ty_Datum> d = erzeugeDatum(art, heute);
-    if (!d) return;
+    ty_Jahrestagssuche(regel, art).fuerJedenKommendenQuelltag(heute, tage, tue);
+}
+
+ty_Jahresdaten ty_Jahrestagssuche::daten(int16_t jahr) {
+    for (std::size_t i = 0; i < jahre_.size(); ++i)
+        if (belegt_[i] && jahre_[i].jahr == jahr) return jahre_[i];
+    const std::size_t platz = naechster_;
+    naechster_ = (naechster_ + 1) % jahre_.size();
+    jahre_[platz] = gibJahresdaten(art_, jahr);
+    belegt_[platz] = true;
+    return jahre_[platz];
+}
+
+ty_Jahrestage ty_Jahrestagssuche::gibQuelltage(const ty_Jahrestag& heute) {
+    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return {};
+    return gibQuelltageImJahr(regel_, daten(heute.jahr), daten(int16_t(heute.jahr - 1)), heute);
+}
+
+void ty_Jahrestagssuche::fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage,
+                                                    const ty_Quelltagbesuch& tue) {
+    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return;
+    ty_Jahrestag tag = heute;
+    if (tage <= 0 || !gibtEs(daten(tag.jahr), tag.tag, tag.monat)) return;
     for (int16_t abstand = 1; abstand <= tage; ++abstand) {
-        d->geheTagVor();
-        if (!d->istGueltig()) return;
-        const ty_Jahrestag gehalten{d->tag(), d->monat(), d->jahr()};
-        for (const ty_Jahrestag& quelle : gibQuelltage(regel, art, gehalten)) tue(quelle, gehalten, abstand);
+        if (tag.jahr == INT16_MAX) return;
+        tag = gibNaechstenTag(daten(tag.jahr), tag);
+        for (const ty_Jahrestag& quelle : gibQuelltage(tag)) tue(quelle, tag, abstand);
     }
 }
 
 int16_t gibGefeiertenMonat(int16_t tag, int16_t monat, int16_t jahr) {
-    const ty_Verlegung* v = findeVerlegung(ty_Jahrestagsregel::feiern, kaJuedisch, tag, monat, jahr);
+    const ty_Verlegung* v = findeVerlegung(ty_Jahrestagsregel::feiern, gibJahresdaten(kaJuedisch, jahr), tag, monat);
     return v && v->monat == 6 && v->zielMonat == 13 ? 13 : monat;
 }
 
@@ -222,9 +269,9 @@ std::string gibVerlegungshinweis(ty_Jahrestagsregel regel, ty_Kalenderart art, i
         if (!eigene) {
             satz += "nicht angezeigt";
         } else {
-            const ty_Jahrestag ziel = zielVon(*eigene, tag, 0);
+            const int16_t zielTag = eigene->zielTag == 0 ? tag : eigene->zielTag;
             satz += std::string(eigene->auchEigenerTag ? "auch " : "") + "am " +
-                    tagImMonat(art, ziel.tag, ziel.monat) + " angezeigt";
+                    tagImMonat(art, zielTag, eigene->zielMonat) + " angezeigt";
         }
         hinweis += (hinweis.empty() ? "" : "; ") + satz;
     }

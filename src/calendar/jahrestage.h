@@ -6,7 +6,7 @@
 // Four rules, chosen per set:
 //   feiern        birthdays and other anniversaries (the default): a day of Adar is kept in
 //                 WeAdar in leap years, a day of WeAdar in Adar in common years, a missing 30th
-//                 on the 1st of the next month (30 Adar -> 1 Nisan, 30 Du'l-hiddscha -> 1
+//                 on the 1st of the next month (30 Adar -> 1 Nisan, 30 Dhul-Hiddscha -> 1
 //                 Muharram), 29 February on 28 February;
 //   jahrzeit      the anniversary of a death: a day of Adar stays in Adar (Adar I) in leap
 //                 years, a day of WeAdar is kept in Adar in common years, 30 Adar -> 30 Schebat,
@@ -62,7 +62,7 @@ struct ty_Jahrestage {
 
 // The days on which the anniversary of the stored day (tag, monat) of calendar `art` (0
 // Gregorian, 1 Jewish, 2 Islamic) is kept in year `jahr` of that calendar: none, one or (for
-// jahrzeitBeide) two. 30 Du'l-hiddscha of a year of 354 days is kept on 1 Muharram of the next.
+// jahrzeitBeide) two. 30 Dhul-Hiddscha of a year of 354 days is kept on 1 Muharram of the next.
 ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
                                int16_t jahr);
 
@@ -79,6 +79,35 @@ using ty_Quelltagbesuch =
     std::function<void(const ty_Jahrestag& quelle, const ty_Jahrestag& gehalten, int16_t abstand)>;
 void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
                                 int16_t tage, const ty_Quelltagbesuch& tue);
+
+// What the moves ask of a year of one calendar: the lengths of its months 1..13 (0: the year
+// lacks the month; the Gregorian reform month has its 31 numbers, of which 5 to 14 are missing).
+struct ty_Jahresdaten {
+    ty_Kalenderart art = kaGregorianisch;
+    int16_t jahr = 0;
+    std::array<int16_t, 14> laenge{};
+};
+ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr);
+
+// The lookups of one rule in one calendar, keeping the data of the years last asked for, so that
+// the days of a range find each year's data once. gibQuelltage and fuerJedenKommendenQuelltag as
+// above.
+class ty_Jahrestagssuche {
+public:
+    ty_Jahrestagssuche(ty_Jahrestagsregel regel, ty_Kalenderart art) : regel_(regel), art_(art) {}
+
+    ty_Jahrestage gibQuelltage(const ty_Jahrestag& heute);
+    void fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage, const ty_Quelltagbesuch& tue);
+
+private:
+    ty_Jahresdaten daten(int16_t jahr);
+
+    ty_Jahrestagsregel regel_;
+    ty_Kalenderart art_;
+    std::array<ty_Jahresdaten, 3> jahre_{};
+    std::array<bool, 3> belegt_{};
+    std::size_t naechster_ = 0;
+};
 
 // The month in which a feast or birthday on day `tag` of the Adar of a common year (month 6)
 // is kept in Jewish year `jahr`: WeAdar (13) in a leap year for days 1 to 29, else the month

@@ -250,6 +250,11 @@ void ty_DatumJuedisch::berechneDatum() {
 }
 
 void ty_DatumJuedisch::schreiteFort() {
+    // Every month has at least 29 days: before its 29th the next day is in the same month.
+    if (eintrag->tag < 29) {
+        ++eintrag->tag;
+        return;
+    }
     int16_t m = monatImJahr(tagImJahr, jahr_.laenge);
     eintrag->tag = tagImMonat(tagImJahr, m, jahr_.laenge);
     eintrag->monat = m;

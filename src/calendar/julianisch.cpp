@@ -65,8 +65,14 @@ void ty_DatumJulianisch::berechneDatum() {
 }
 
 void ty_DatumJulianisch::schreiteFort() {
-    eintrag->tag = gibTagImMonat(tagImJahr, jahrestyp);
-    eintrag->monat = gibMonat(tagImJahr, jahrestyp);
+    // Every month has at least 28 days (October of the reform year jumps from the 4th to the
+    // 15th): before the 28th the next day is in the same month.
+    if (eintrag->tag < 28 && !(jahrestyp == jtReformjahr && eintrag->monat == 10)) {
+        ++eintrag->tag;
+    } else {
+        eintrag->tag = gibTagImMonat(tagImJahr, jahrestyp);
+        eintrag->monat = gibMonat(tagImJahr, jahrestyp);
+    }
     setzeKirchenjahrWoche();
     wochentag = gibWochentag(tagImJahr, sonntagsbuchstabe);
 }

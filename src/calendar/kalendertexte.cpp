@@ -64,9 +64,9 @@ const std::array<std::string, 6>& juedJahrestypTexte() {
 }
 
 const std::array<std::string, 6>& juedJahrestypKurztexte() {
-    static const std::array<std::string, 6> texte{"Mnglh.Gemeinj", "Regul.Gemeinj",
-                                                  "Überz.Gemeinj"_cp, "Mnglh.Schaltj",
-                                                  "Regul.Schaltj", "Überz.Schaltj"_cp};
+    static const std::array<std::string, 6> texte{"Mangelhaftes Gemeinjahr", "Reguläres Gemeinjahr"_cp,
+                                                  "Überzähliges Gemeinjahr"_cp, "Mangelhaftes Schaltjahr",
+                                                  "Reguläres Schaltjahr"_cp, "Überzähliges Schaltjahr"_cp};
     return texte;
 }
 
@@ -79,8 +79,8 @@ const std::array<std::string, 6>& dechijaTexte() {
 
 const std::array<std::string, 6>& dechijaKurztexte() {
     static const std::array<std::string, 6> texte{"Dechija Jach", "Dechija Adu",
-                                                  "D.Jach u.Adu", "Dech.Gatarad",
-                                                  "D.Batutaqafat", "Keine Dechija"};
+                                                  "Dechijot Jach und Adu", "Dechija Gatarad",
+                                                  "Dechija Batutaqafat", "Keine Dechija"};
     return texte;
 }
 

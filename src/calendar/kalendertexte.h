@@ -18,10 +18,11 @@ const std::array<std::string, 5>& kalenderSuffixe();
 const std::array<std::string, 35>& osterdaten();
 // Index 0 when the Epakte25 flag is False ("24"), 1 when True ("26").
 const std::array<std::string, 2>& epakte25Texte();
-// By Jewish year type 0..5.
+// By Jewish year type 0..5: in running text ("ein reguläres Schaltjahr") and as the name of a list
+// entry ("Reguläres Schaltjahr").
 const std::array<std::string, 6>& juedJahrestypTexte();
 const std::array<std::string, 6>& juedJahrestypKurztexte();
-// By dechija code 0..5.
+// By dechija code 0..5: in running text and as the name of a list entry.
 const std::array<std::string, 6>& dechijaTexte();
 const std::array<std::string, 6>& dechijaKurztexte();
 // By season code 0..25.

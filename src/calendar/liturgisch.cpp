@@ -115,10 +115,10 @@ std::string wochentagsform(std::string s, int16_t wd) {
 
 int16_t kirchenzeitVon(const ty_DatumJulianisch& d) { return kirchenzeit(d.tagImJahr, kirchenjahrVon(d)); }
 
-// Older Latin names of the Sundays before and in Lent, by (t − E + 105) div 7 = 6..13.
+// Older Latin names of the Sundays before and in Lent, by (t − E + 105) div 7 = 6..13 (UTF-8).
 const std::array<const char*, 8> vorfastenUndFastenSonntage{
-    " Septuagesima (Circumd.)", " Sexagesima (Exurge)", " Quinquagesima (Esto mihi)",
-    " Invocavit", " Reminiscere", " Oculi", " Letare", " Judica"};
+    " Septuagesima (Circumd.)", " Sexagesima (Exsurge)", " Quinquagesima (Esto mihi)",
+    " Invocavit", " Reminiscere", " Oculi", " Lätare", " Judica"};
 
 // Older names of the Sundays of Eastertide, by week 2..7.
 const std::array<const char*, 6> osterSonntage{" Quasimodo", " Misericordias Dni.", " Jubilate",
@@ -223,7 +223,7 @@ std::string gibNameKatholischAlt(const ty_DatumJulianisch& d) {
             int16_t k = (t - E + 105) / 7;
             std::string s;
             if (k >= 6 && k <= 13) {
-                s = std::string("Sonntag") + vorfastenUndFastenSonntage[k - 6];
+                s = std::string("Sonntag") + utf8ZuCp437(vorfastenUndFastenSonntage[k - 6]);
             } else {
                 s = n + ". Sonntag nach Epiphanie";
             }

@@ -96,6 +96,13 @@ fs::path loeseDateiname(std::string_view name) {
     return ergebnis;
 }
 
+std::string gibNameWieAufDerPlatte(std::string_view name) {
+    if (!eintragExistiertOhneFall(name)) return std::string(name);
+    const std::size_t trenner = name.find_last_of("/\\");
+    const std::string ordner(trenner == std::string_view::npos ? std::string_view() : name.substr(0, trenner + 1));
+    return ordner + vonDateisystemname(loeseDateiname(name).filename());
+}
+
 bool dateiExistiertOhneFall(std::string_view name) {
     std::error_code fehler;
     return !name.empty() && fs::is_regular_file(loeseDateiname(name), fehler);

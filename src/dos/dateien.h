@@ -10,11 +10,19 @@
 #include <string_view>
 #include <vector>
 
+// The longest path and the longest name in a folder that the Linux file system takes
+// (PATH_MAX and NAME_MAX less the terminating zero).
+inline constexpr std::size_t kLaengsterPfad = 4095;
+inline constexpr std::size_t kLaengsterName = 255;
+
 // The real path of a program name: each existing component is found regardless of case, relative
 // to the current directory unless the name is absolute; missing components are kept as given.
 std::filesystem::path loeseDateiname(std::string_view name);
 
 bool dateiExistiertOhneFall(std::string_view name);
+// The name with its last part as it is on disk when something of that name exists (found
+// regardless of case), else as given; the folders stay as given.
+std::string gibNameWieAufDerPlatte(std::string_view name);
 // True when there is anything under the name, found regardless of case: a file, a directory, a
 // pipe, a device (a link to nothing counts as nothing).
 bool eintragExistiertOhneFall(std::string_view name);

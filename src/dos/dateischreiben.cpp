@@ -191,6 +191,17 @@ void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t 
     synchronisiereVerzeichnis(ziel);
 }
 
+void ersetzeDurchKopie(const fs::path& ziel, const fs::path& quelle, mode_t neuModus) {
+    try {
+        bereiteVorAusDatei(ziel, quelle, neuModus);
+        benenneUm(gibNeuname(ziel), ziel);
+    } catch (...) {
+        entferneStill(gibNeuname(ziel));
+        throw;
+    }
+    synchronisiereVerzeichnis(ziel);
+}
+
 namespace {
 
 void schreibeAnOrt(const fs::path& ziel, std::string_view inhalt, ty_Fifowarten fifo) {

@@ -49,6 +49,11 @@ inline constexpr mode_t modusPrivat = 0600;
 void ersetzeDatei(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt,
                   mode_t neuModus = modusOeffentlich);
 
+// Replaces `ziel` atomically by a copy of the file `quelle` (a backup), never writing through
+// whatever is found under the name (a link, a FIFO). Failure: run-time error, `ziel` unchanged.
+void ersetzeDurchKopie(const std::filesystem::path& ziel, const std::filesystem::path& quelle,
+                       mode_t neuModus = modusOeffentlich);
+
 // How an output waits for the reader of a FIFO: the tool waits as any Unix program does, the
 // full-screen program must not hang and reports a FIFO without a reader as an error.
 enum class ty_Fifowarten : uint8_t { warten, nicht };

@@ -122,11 +122,10 @@ bool ty_Hilfefenster::behandleTaste(TEvent& event) {
     case kbPgDn: {
         if (seite_->delta.y < rollbalken->maxVal) return false;
         clearEvent(event);
+        // At the end of a page without a following one the page simply stays: its last line,
+        // "Zurück zum Inhalt", says where to go on.
         const std::string naechste = seite_->naechsteSeite;
-        if (naechste.empty())
-            meldeHinweis("Das Ende der Hilfeinformationen ist erreicht.");
-        else
-            zeigeThema(naechste);
+        if (!naechste.empty()) zeigeThema(naechste);
         return true;
     }
     case kbTab:

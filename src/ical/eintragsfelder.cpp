@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kVorsilbe = "X-TAGMERK-";
 // By the row of month names of the area: 0 Gregorian, 1 Jewish, 2 Islamic.
 constexpr std::array<std::string_view, 3> kKalender = {"gregorianisch", "juedisch", "islamisch"};
 
@@ -53,31 +52,43 @@ std::string demaskiere(std::string_view utf8) {
     return text + utf8ZuCp437(utf8.substr(anfang));
 }
 
-// In the order they are written.
-constexpr std::array<std::string_view, ty_Eintragsfelder::kAnzahl> kFeldnamen = {
-    "KALENDER", "TAG", "MONAT", "BEDEUTUNG", "BEREICH", "JAHRE", "VORAUS", "LOESCHEN", "BESCHREIBUNG"};
+// The fields of X-TAGMERK-EINTRAG by name; the description has a property of its own.
+enum ty_Feld : std::size_t { fKalender, fTag, fMonat, fBedeutung, fBereich, fJahre, fVoraus, fLoeschen, fBeschreibung };
+constexpr std::array<std::string_view, 8> kFeldnamen = {"KALENDER", "TAG",    "MONAT",   "BEDEUTUNG",
+                                                        "BEREICH",  "JAHRE", "VORAUS", "LOESCHEN"};
+constexpr std::string_view kEintrag = "X-TAGMERK-EINTRAG";
+constexpr std::string_view kBeschreibung = "X-TAGMERK-BESCHREIBUNG";
+using ty_Feldwerte = std::array<std::optional<std::string>, kFeldnamen.size() + 1>;
 
-// The value of the first X-TAGMERK- property of this name.
-std::optional<std::string> gibWert(icalcomponent* ereignis, std::string_view name) {
-    for (icalproperty* p = icalcomponent_get_first_property(ereignis, ICAL_X_PROPERTY); p;
-         p = icalcomponent_get_next_property(ereignis, ICAL_X_PROPERTY)) {
-        const char* x = icalproperty_get_x_name(p);
-        const std::string_view xname = x ? x : "";
-        if (xname.size() == kVorsilbe.size() + name.size() && xname.starts_with(kVorsilbe) && xname.ends_with(name)) {
-            const char* wert = icalproperty_get_x(p);
-            return std::string(wert ? wert : "");
-        }
+// "TAG=15;MONAT=7;...": each field from its first mention; unknown names are passed over.
+void zerlegeEintrag(std::string_view wert, ty_Feldwerte& werte) {
+    while (!wert.empty()) {
+        const std::size_t trenner = wert.find(';');
+        const std::string_view feld = wert.substr(0, trenner);
+        wert = trenner == std::string_view::npos ? std::string_view() : wert.substr(trenner + 1);
+        const std::size_t gleich = feld.find('=');
+        if (gleich == std::string_view::npos) continue;
+        for (std::size_t i = 0; i < kFeldnamen.size(); ++i)
+            if (feld.substr(0, gleich) == kFeldnamen[i] && !werte[i]) werte[i] = std::string(feld.substr(gleich + 1));
     }
-    return std::nullopt;
 }
 
-bool hatFelder(icalcomponent* ereignis) {
+// The values of the fields, in one pass over the event's properties; False when it has neither
+// of the two properties (other X-TAGMERK- properties are not an entry's).
+bool sammleFelder(icalcomponent* ereignis, ty_Feldwerte& werte) {
+    bool gefunden = false;
     for (icalproperty* p = icalcomponent_get_first_property(ereignis, ICAL_X_PROPERTY); p;
          p = icalcomponent_get_next_property(ereignis, ICAL_X_PROPERTY)) {
         const char* x = icalproperty_get_x_name(p);
-        if (x && std::string_view(x).starts_with(kVorsilbe)) return true;
+        const std::string_view name = x ? x : "";
+        if (name != kEintrag && name != kBeschreibung) continue;
+        gefunden = true;
+        const char* roh = icalproperty_get_x(p);
+        const std::string_view wert = roh ? roh : "";
+        if (name == kEintrag) zerlegeEintrag(wert, werte);
+        else if (!werte[fBeschreibung]) werte[fBeschreibung] = std::string(wert);
     }
-    return false;
+    return gefunden;
 }
 
 std::optional<int32_t> alsZahl(std::string_view text) {
@@ -87,18 +98,13 @@ std::optional<int32_t> alsZahl(std::string_view text) {
     return zahl;
 }
 
-std::optional<int32_t> gibZahl(icalcomponent* ereignis, std::string_view name) {
-    const auto wert = gibWert(ereignis, name);
-    return wert ? alsZahl(*wert) : std::nullopt;
+std::optional<int32_t> alsZahl(const std::optional<std::string>& wert) {
+    return wert ? alsZahl(std::string_view(*wert)) : std::nullopt;
 }
-
-}  // namespace
-
-namespace {
 
 ty_Icalzeile gibFeld(icalcomponent* ereignis, std::string_view name) {
     icalproperty* p = icalproperty_new_x("");
-    icalproperty_set_x_name(p, (std::string(kVorsilbe) + std::string(name)).c_str());
+    icalproperty_set_x_name(p, std::string(name).c_str());
     icalcomponent_add_property(ereignis, p);
     return ty_Icalzeile(p);
 }
@@ -106,12 +112,10 @@ ty_Icalzeile gibFeld(icalcomponent* ereignis, std::string_view name) {
 }  // namespace
 
 ty_Eintragsfelder::ty_Eintragsfelder(icalcomponent* ereignis)
-    : felder_{gibFeld(ereignis, kFeldnamen[0]), gibFeld(ereignis, kFeldnamen[1]), gibFeld(ereignis, kFeldnamen[2]),
-              gibFeld(ereignis, kFeldnamen[3]), gibFeld(ereignis, kFeldnamen[4]), gibFeld(ereignis, kFeldnamen[5]),
-              gibFeld(ereignis, kFeldnamen[6]), gibFeld(ereignis, kFeldnamen[7]), gibFeld(ereignis, kFeldnamen[8])} {}
+    : felder_{gibFeld(ereignis, kEintrag), gibFeld(ereignis, kBeschreibung)} {}
 
 void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
-    const std::array<std::string, kAnzahl> werte = {
+    const std::array<std::string, kFeldnamen.size()> werte = {
         std::string(kKalender[std::size_t(gibMonatsnamenZeile(e.bereich))]),
         std::to_string(e.tag),
         std::to_string(e.monat),
@@ -120,13 +124,16 @@ void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
         std::to_string(e.vonJahr) + "-" + std::to_string(e.bisJahr),
         std::to_string(e.vorausTage),
         std::to_string(e.danachLoeschen),
-        maskiere(e.beschreibung),
     };
+    std::string eintrag;
+    for (std::size_t i = 0; i < kFeldnamen.size(); ++i)
+        eintrag += (i == 0 ? "" : ";") + std::string(kFeldnamen[i]) + "=" + werte[i];
+    const std::array<std::string, kAnzahl> zeilenwerte = {std::move(eintrag), maskiere(e.beschreibung)};
     for (std::size_t i = 0; i < felder_.size(); ++i) {
-        if (werte[i] == werte_[i]) continue;
-        icalproperty_set_x(felder_[i].get(), werte[i].c_str());
+        if (zeilenwerte[i] == werte_[i]) continue;
+        icalproperty_set_x(felder_[i].get(), zeilenwerte[i].c_str());
         felder_[i].veraltet();
-        werte_[i] = werte[i];
+        werte_[i] = zeilenwerte[i];
     }
 }
 
@@ -135,12 +142,13 @@ void ty_Eintragsfelder::haengeAn(std::string& text) {
 }
 
 ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& gekuerzt) {
-    if (!hatFelder(ereignis)) return ty_Feldstand::keine;
-    const auto tag = gibZahl(ereignis, "TAG"), monat = gibZahl(ereignis, "MONAT");
-    const auto bedeutung = gibZahl(ereignis, "BEDEUTUNG"), bereich = gibZahl(ereignis, "BEREICH");
-    const auto voraus = gibZahl(ereignis, "VORAUS"), loeschen = gibZahl(ereignis, "LOESCHEN");
-    const auto jahre = gibWert(ereignis, "JAHRE");
-    const auto beschreibung = gibWert(ereignis, "BESCHREIBUNG");
+    ty_Feldwerte werte;
+    if (!sammleFelder(ereignis, werte)) return ty_Feldstand::keine;
+    const auto tag = alsZahl(werte[fTag]), monat = alsZahl(werte[fMonat]);
+    const auto bedeutung = alsZahl(werte[fBedeutung]), bereich = alsZahl(werte[fBereich]);
+    const auto voraus = alsZahl(werte[fVoraus]), loeschen = alsZahl(werte[fLoeschen]);
+    const std::optional<std::string>& jahre = werte[fJahre];
+    const std::optional<std::string>& beschreibung = werte[fBeschreibung];
     const std::size_t strich = jahre ? jahre->find('-', 1) : std::string::npos;
     if (!tag || !monat || !bedeutung || !bereich || !voraus || !loeschen || !beschreibung || strich == std::string::npos)
         return ty_Feldstand::fehlerhaft;
@@ -150,8 +158,7 @@ ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& 
         *loeschen != uint16_t(*loeschen))
         return ty_Feldstand::fehlerhaft;
     // The calendar, when given, must be the one of the area.
-    if (const auto kalender = gibWert(ereignis, "KALENDER");
-        kalender && *kalender != kKalender[std::size_t(gibMonatsnamenZeile(*bereich))])
+    if (werte[fKalender] && *werte[fKalender] != kKalender[std::size_t(gibMonatsnamenZeile(*bereich))])
         return ty_Feldstand::fehlerhaft;
 
     e.tag = *tag;

@@ -2,13 +2,15 @@
 // The X-TAGMERK-... properties of an exported event, which other calendar programs ignore: they
 // carry everything that makes the one entry of the set behind the event (calendar, day, month,
 // kind, area, display years, advance notice, deletion mark, description), so that reading the
-// file back gives that one entry again, however many days its events lie on.
+// file back gives that one entry again, however many days its events lie on. Two properties, so
+// that a calendar program reads little more than without them:
 //
-//   X-TAGMERK-KALENDER:juedisch      gregorianisch, juedisch or islamisch (that of the area)
-//   X-TAGMERK-TAG:15                 X-TAGMERK-MONAT:7
-//   X-TAGMERK-BEDEUTUNG:8            X-TAGMERK-BEREICH:2       (numbers of the tables)
-//   X-TAGMERK-JAHRE:3-9999           X-TAGMERK-VORAUS:7        X-TAGMERK-LOESCHEN:0
-//   X-TAGMERK-BESCHREIBUNG:Pessach   (UTF-8; control characters and "%" as %XX)
+//   X-TAGMERK-EINTRAG:KALENDER=juedisch;TAG=15;MONAT=7;BEDEUTUNG=8;BEREICH=2;JAHRE=3-9999;
+//    VORAUS=7;LOESCHEN=0
+//   X-TAGMERK-BESCHREIBUNG:Pessach
+//
+// KALENDER is gregorianisch, juedisch or islamisch (that of the area), BEDEUTUNG and BEREICH the
+// numbers of the tables; the description is UTF-8 with control characters and "%" as %XX.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,12 +22,12 @@
 typedef struct icalcomponent_impl icalcomponent;
 typedef struct icalproperty_impl icalproperty;
 
-// The properties of one event component, added to it once; setze gives them the values of an
-// entry (a value as it stands is not set again) and haengeAn appends their lines, so that an
+// The two properties of one event component, added to it once; setze gives them the values of
+// an entry (a value as it stands is not set again) and haengeAn appends their lines, so that an
 // export writes event after event from the same properties.
 class ty_Eintragsfelder {
 public:
-    static constexpr std::size_t kAnzahl = 9;
+    static constexpr std::size_t kAnzahl = 2;
 
     explicit ty_Eintragsfelder(icalcomponent* ereignis);
     void setze(const ty_Gedenktag& eintrag);
@@ -37,9 +39,9 @@ private:
 };
 
 enum class ty_Feldstand : uint8_t {
-    keine,       // no X-TAGMERK-... property
+    keine,       // neither X-TAGMERK-EINTRAG nor X-TAGMERK-BESCHREIBUNG
     vollstaendig,
-    fehlerhaft,  // some, but not all that are needed, or values that are no numbers
+    fehlerhaft,  // not all fields that are needed, or values that are no numbers
 };
 // Sets the fields of `eintrag` from the properties when they are complete; a description longer
 // than an entry's is cut, and `gekuerzt` says so. The values are not checked against the tables.

@@ -330,6 +330,16 @@ std::string mitZahl(int32_t n, std::string_view einzahl, std::string_view mehrza
 std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view name, std::string& meldung) {
     icalerror_set_errors_are_fatal(0);
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // Lines that end with CR alone (old Mac files) are read as if they ended with CR LF.
+    std::string mitZeilenenden;
+    if (text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos) {
+        mitZeilenenden.reserve(text.size() * 2);
+        for (const char c : text) {
+            mitZeilenenden += c;
+            if (c == '\r') mitZeilenenden += '\n';
+        }
+        text = mitZeilenenden;
+    }
     ty_Zeilenquelle quelle{text.data(), text.data() + text.size()};
     std::unique_ptr<icalparser, ty_Freigabe> parser(icalparser_new());
     icalparser_set_gen_data(parser.get(), &quelle);

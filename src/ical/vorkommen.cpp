@@ -47,7 +47,7 @@ public:
 
     // The cell walk of besucheGehaltene: besuch(r, platz) for each entry of the cell in chain order.
     auto alsZellen() const {
-        return [this](int32_t tag, int32_t monat, const auto& besuch) {
+        return [this](int32_t tag, int32_t monat, int32_t, const auto& besuch) {
             for (const ty_Zellenplatz& platz : zellen_[ty_Index::zellnummer(tag, monat)]) besuch(platz.satz, platz);
         };
     }
@@ -63,7 +63,11 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
     if (datei.anzahl() <= 0 || vonJahr > bisJahr) return ergebnis;
     const ty_Tageszellen tageszellen(datei, ergebnis.eintraege);
     const auto zellen = tageszellen.alsZellen();
+    // One lookup per calendar kind for the whole walk, so that it keeps the data of its years.
     const ty_Jahrestagsregel regel = datei.jahrestagsregel();
+    std::array<ty_Jahrestagssuche, 3> suchen = {ty_Jahrestagssuche(regel, kaGregorianisch),
+                                                ty_Jahrestagssuche(regel, kaJuedisch),
+                                                ty_Jahrestagssuche(regel, kaIslamisch)};
     ty_Datumsgruppe gruppe(kTageszahlReform);
     gruppe.setzeDatum(kaGregorianisch, 31, 12, bisJahr);
     const int32_t letzter = gruppe.gregorianisch().julianischerTag;
@@ -74,7 +78,7 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
         for (int16_t art : {int16_t(kaGregorianisch), int16_t(kaJuedisch), int16_t(kaIslamisch)}) {
             const std::optional<ty_Jahrestag> heute = gibGedenktagDerGruppe(gruppe, art);
             if (!heute) continue;
-            besucheGehaltene(regel, *heute, art, zellen,
+            besucheGehaltene(suchen[std::size_t(art)], *heute, art, zellen,
                              [&](int32_t satz, const ty_Zellenplatz&, const ty_Jahrestag& jahrestag) {
                                  ergebnis.vorkommen.push_back({satz, tageszahl, heute->tag, heute->monat,
                                                                heute->jahr, jahrestag.jahr});

@@ -2,7 +2,7 @@
 // The days on which the open set lists each of its memorial days on the day itself, found by
 // walking the days with the lookup the templates' lists use (besucheGehaltene, under the set's
 // rule), so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of 29 February or of
-// 30 "Du'l-hiddscha" falls exactly where a template shows it.
+// 30 "Dhul-Hiddscha" falls exactly where a template shows it.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,7 +18,7 @@ struct ty_Vorkommen {
     int16_t monat = 0;
     int16_t jahr = 0;
     // The year of the anniversary kept that day, in the entry's calendar: the year before for
-    // 30 Du'l-hiddscha kept on 1 Muharram.
+    // 30 Dhul-Hiddscha kept on 1 Muharram.
     int16_t gedenkjahr = 0;
 };
 

@@ -25,7 +25,7 @@ struct ty_Lektionsknopf {
 };
 
 constexpr ty_Lektionsknopf lektionsknoepfe[] = {
-    {"Lektion ~1~", cmOK, "zeigt die Umrechnung eines jüdischen Datums (15.Nisan 5750)",
+    {"Lektion ~1~", cmOK, "zeigt die Umrechnung eines jüdischen Datums (15. Nisan 5750)",
      "in das Gregorian., Julian., islamische und koptische Datum."},
     {"Lektion ~2~", cmYes, "zeigt das Eingeben, Ändern und Löschen der Termine,",
      "an die Sie sich vom Programm erinnern lassen können."},
@@ -47,7 +47,7 @@ constexpr const char* auswahlText[] = {
 
 constexpr const char* lektionsText[3][3] = {
     {"Lektion 1 zeigt Ihnen, wie Sie aus einem jüdischen Datum", "die Datumsangabe der anderen Kalender berechnen.",
-     "Als Beispiel dient der 15.Nisan 5750."},
+     "Als Beispiel dient der 15. Nisan 5750."},
     {"Lektion 2 zeigt Ihnen, wie Sie einen der Termine, an die das Programm",
      "Sie erinnern kann, eingeben, ändern und schließlich wieder löschen.",
      "Als Beispiel dient der Geburtstag von Tante Wilma (30.11.1920)."},

@@ -29,6 +29,7 @@ public:
     // Lets the player take its step on the event, then kehreZurueck.
     void filtereEreignis(TEvent& event) override;
     void starteLektion() override;
+    bool brauchtTakt() const override { return spieler_.spielt || rueckkehrFaellig_; }
 
     ty_Lernspieler& spieler() { return spieler_; }
 

@@ -1,6 +1,7 @@
 #include "memorial/einlesen.h"
 
 #include "dos/codepage.h"
+#include "dos/dateien.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenobjekte.h"
 #include "memorial/einlesetypen.h"
@@ -126,14 +127,15 @@ bool pruefeEinlesbar(std::string_view name, ty_Rueckfrage& rueckfrage) {
 }
 
 ty_Einlesewahl pruefeEinlesedatei(std::string_view gewaehlt, ty_Rueckfrage& rueckfrage) {
-    const std::string name = grossbuchstaben(gewaehlt);
-    const std::string erweiterung = gibErweiterung(name);
+    // The name as it is on disk; its extension counts without regard to case.
+    const std::string name = gibNameWieAufDerPlatte(gewaehlt);
+    const std::string erweiterung = grossbuchstaben(gibErweiterung(name));
     const bool istSatz = erweiterung == "INH";
     if (!dateiExistiert(name)) {
         rueckfrage.hinweis(dieDatei(name) + " existiert nicht.");
         return {};
     }
-    if (!istSatz && !(erweiterung == "DTN" && gibName(name) != "MESZ")) {
+    if (!istSatz && !(erweiterung == "DTN" && !gleichOhneFall(gibName(name), "MESZ"))) {
         rueckfrage.hinweis(dieDatei(name) + " enthält keine Gedenktage."_cp);
         return {};
     }

@@ -1,5 +1,6 @@
 #include "memorial/eintrag.h"
 
+#include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "memorial/kleinendian.h"
 
@@ -184,9 +185,23 @@ const ty_Gedenktag& leerEintrag() {
 std::string gibTagText(const ty_Gedenktag& eintrag) { return std::to_string(eintrag.tag); }
 std::string gibMonatText(const ty_Gedenktag& eintrag) { return std::to_string(eintrag.monat); }
 
+std::string gibKurzdatum(const ty_Gedenktag& e) {
+    const int zeile = gibMonatsnamenZeile(e.bereich);
+    const bool einmalig = e.vonJahr == e.bisJahr;
+    std::string datum = rechtsbuendig(e.tag, 2) + ".";
+    if (zeile == 0) {
+        datum += rechtsbuendig(e.monat, 2) + ".";
+        if (einmalig) datum += std::to_string(e.vonJahr);
+        return datum;
+    }
+    datum += " " + gibMonatsname(zeile, e.monat);
+    if (einmalig) datum += " " + std::to_string(e.vonJahr);
+    return datum;
+}
+
 void schreibeEintrag(std::ostream& aus, const ty_Gedenktag& e, bool ausfuehrlich, ty_Fehlermelder& fehler) {
     if (fehler.fehlerVorhanden()) return;
-    aus << rechtsbuendig(e.tag, 2) << '.' << rechtsbuendig(e.monat, 2) << ". " << e.beschreibung << "\r\n";
+    aus << gibKurzdatum(e) << ' ' << e.beschreibung << "\r\n";
     if (!ausfuehrlich || !aus) {
         if (!aus) fehler.setzeFehler(feSchreibfehler, "", "");
         return;

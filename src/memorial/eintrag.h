@@ -98,7 +98,11 @@ std::string gibMonatText(const ty_Gedenktag& eintrag);
 
 // --- the text forms
 
-// The short line (" 3. 5. description") and, when `ausfuehrlich`, the two detail lines and an
+// The day of the short line: " 3. 5." for a Gregorian entry, "15. Nisan" for a Jewish or Islamic
+// one (the month by name), each with the year of an entry shown in one year only (" 3. 5.2027",
+// "15. Nisan 5787").
+std::string gibKurzdatum(const ty_Gedenktag& eintrag);
+// The short line (gibKurzdatum, a blank, the description) and, when `ausfuehrlich`, the two detail lines and an
 // empty line. Nothing is written once `fehler` holds an error; a write fault records error 120
 // and ends the entry.
 void schreibeEintrag(std::ostream& aus, const ty_Gedenktag& eintrag, bool ausfuehrlich,

@@ -52,8 +52,9 @@ void entferne(const fs::path& datei) {
     if (!datei.empty()) ::unlink(datei.c_str());
 }
 
-// Copies the set's file into the working copy; a missing file gives an empty copy.
-void kopiereInArbeitskopie(const fs::path& datei, const ty_Dateihandle& ziel, const fs::path& kopie) {
+// Copies the set's file into the working copy; a missing file gives an empty copy. Errors name
+// the set's file: the working copy is private and means nothing to the user.
+void kopiereInArbeitskopie(const fs::path& datei, const ty_Dateihandle& ziel) {
     const ty_Dateihandle quelle(::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!quelle.offen()) {
         if (errno == ENOENT) return;
@@ -65,7 +66,7 @@ void kopiereInArbeitskopie(const fs::path& datei, const ty_Dateihandle& ziel, co
     if (fehler.seite == ty_Kopierfehler::ty_Seite::lesen)
         loeseDateifehlerAus(datei, fehler.fehler, rfLesefehler, "ty_Gedenkdatei.kopie");
     if (fehler.seite == ty_Kopierfehler::ty_Seite::schreiben)
-        loeseDateifehlerAus(kopie, fehler.fehler != 0 ? fehler.fehler : ENOSPC, rfSchreibfehler,
+        loeseDateifehlerAus(datei, fehler.fehler != 0 ? fehler.fehler : ENOSPC, rfSchreibfehler,
                             "ty_Gedenkdatei.kopie");
 }
 
@@ -162,9 +163,9 @@ void ty_Gedenkdatei::liesGruppe() {
     } else {
         // Without an index the set's files are not taken over: the set starts empty (or is
         // rebuilt from the old ".INH" file).
-        inhalte_ = oeffneArbeitskopie(inhPfad_, indexGelesen_, inhaltSatzLaenge, &index_.zelle[0].inhaltKopf,
+        inhalte_ = oeffneArbeitskopie(inhPfad_, inhName_, indexGelesen_, inhaltSatzLaenge, &index_.zelle[0].inhaltKopf,
                                       &index_.inhaltFrei, inhKopie_);
-        verweise_ = oeffneArbeitskopie(vrsPfad_, indexGelesen_, verweisSatzLaenge, &index_.zelle[0].verweisKopf,
+        verweise_ = oeffneArbeitskopie(vrsPfad_, vrsName_, indexGelesen_, verweisSatzLaenge, &index_.zelle[0].verweisKopf,
                                        &index_.verweisFrei, vrsKopie_);
     }
     // The structure first: its reasons are the more precise; a record beyond the end of a file
@@ -376,8 +377,9 @@ std::vector<uint8_t> ty_Gedenkdatei::gibIndexMitStand() const {
     ty_Satzstand stand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
     stand.jahrestagsregel = uint8_t(jahrestagsregel_);
     const auto standBytes = gibStandBytesMitRegel(stand);
-    std::vector<uint8_t> bytes(bild.begin(), bild.end());
-    bytes.insert(bytes.end(), standBytes.begin(), standBytes.end());
+    std::vector<uint8_t> bytes(bild.size() + standBytes.size());
+    std::copy(bild.begin(), bild.end(), bytes.begin());
+    std::copy(standBytes.begin(), standBytes.end(), bytes.begin() + std::ptrdiff_t(bild.size()));
     return bytes;
 }
 
@@ -463,15 +465,16 @@ void ty_Gedenkdatei::entferneReste() const {
 
 // A working copy private to this process: created anew beside the set's file with a unique name
 // (never through a link), filled with the set's file when `mitInhalt`.
-std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneArbeitskopie(const fs::path& datei, bool mitInhalt,
+std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneArbeitskopie(const fs::path& datei, const std::string& name, bool mitInhalt,
                                                              uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
                                                              fs::path& kopie) {
     std::string muster = datei.string() + std::string(arbeitskopieZusatz) + "XXXXXX";
     ty_Dateihandle kopieDatei(::mkostemp(muster.data(), O_CLOEXEC));
-    if (!kopieDatei.offen()) loeseDateifehlerAus(muster, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
+    if (!kopieDatei.offen()) loeseDateifehlerAus(datei, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
     kopie = muster;
-    if (mitInhalt) kopiereInArbeitskopie(datei, kopieDatei, kopie);
-    return std::make_unique<ty_Nexus>(kopieDatei.gibFrei(), vonDateisystemname(kopie), satzLaenge, kopf, freiKopf);
+    if (mitInhalt) kopiereInArbeitskopie(datei, kopieDatei);
+    // The set's own name in messages about the copy's records.
+    return std::make_unique<ty_Nexus>(kopieDatei.gibFrei(), name, satzLaenge, kopf, freiKopf);
 }
 
 // A change that fails half-way may have left the working copies inconsistent: the set is then
@@ -737,7 +740,7 @@ bool ty_Gedenkdatei::baueNeuAuf(std::string_view basis, ty_Rueckfrage& rueckfrag
     if (saetze == 0) return true;
     const std::string text = "\x03"_cp + "Die Datei " + std::string(basis) + ".IDX" + " fehlt. " +
                              "Dies bedeutet kein großes Problem, allerdings könnten beim Einlesen "_cp +
-                             "evtl. früher gelöschte Daten wieder "_cp + "aktiviert werden. Trotzdem einlesen ?";
+                             "evtl. früher gelöschte Daten wieder "_cp + "aktiviert werden. Trotzdem einlesen?";
     if (!rueckfrage.frage(text)) return false;
     rueckfrage.zeigeArbeit();
     std::array<uint8_t, inhaltSatzLaenge> satz{};

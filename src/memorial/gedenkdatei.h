@@ -23,6 +23,7 @@
 
 #include "calendar/gedenktag.h"
 #include "calendar/jahrestage.h"
+#include "dos/dateien.h"
 #include "memorial/eintrag.h"
 #include "memorial/index.h"
 #include "memorial/nexus.h"
@@ -36,7 +37,7 @@ inline constexpr std::string_view arbeitskopieVerweise = "ZKR_TMP.VRS";
 // The working copy of a set's file F is named F + this + six random characters.
 inline constexpr std::string_view arbeitskopieZusatz = ".zkr_tmp.";
 // The names of a set's files are cut to this many characters.
-inline constexpr std::size_t maxNamenslaenge = 79;
+inline constexpr std::size_t maxNamenslaenge = kLaengsterPfad;
 
 // What closing committed.
 enum class ty_Abschluss : uint8_t {
@@ -48,7 +49,7 @@ enum class ty_Abschluss : uint8_t {
 
 class ty_Gedenkdatei {
 public:
-    // Opens a set. The names are cut to 79 characters. A missing index with a non-empty ".INH"
+    // Opens a set. The names are cut to the longest path. A missing index with a non-empty ".INH"
     // file leads to the rebuild question; declining gives nullptr. A damaged set raises a
     // run-time error (ty_Datenfehler with a German description where the damage is one of
     // structure) and changes none of its files. A set that another process changes is refused
@@ -144,7 +145,8 @@ private:
     std::vector<uint8_t> gibIndexMitStand() const;
     void vollendeWechsel() const;
     void entferneReste() const;
-    std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, bool mitInhalt,
+    std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, const std::string& name,
+                                                 bool mitInhalt,
                                                  uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
                                                  std::filesystem::path& kopie);
     void gibArbeitskopienFrei();

@@ -38,23 +38,24 @@ void haengeAn(std::string& liste, std::string_view muster, std::size_t kapazitae
     liste.append(muster.substr(0, kapazitaet - liste.size()));
 }
 
-// The entry of ".INH" record r, fields only.
-void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
-    datei.inhalte().lies(r);
-    liesFelder(e, datei.inhalte().inhalt().first<datensatzLaenge>());
-}
-
 // The day cells of the open set: the entries of a cell read from its chain (an empty cell
 // costs nothing, the index is in memory).
 auto dateizellen(ty_Gedenkdatei& datei) {
-    return [&datei](int32_t tag, int32_t monat, const auto& besuch) {
+    return [&datei](int32_t tag, int32_t monat, int32_t, const auto& besuch) {
         if (datei.index().zelle[ty_Index::zellnummer(tag, monat)].inhaltKopf < 0) return;
         ty_Gedenktag e;
         datei.waehleTag(tag, monat);
-        datei.inhalte().fuerJedenSatz([&](int32_t n) {
-            liesEintrag(datei, n, e);
+        // The records are read where they lie, without a copy into the content buffer; the chain
+        // is left as a walk leaves it, at its end with its last record in the buffer.
+        ty_Nexus& inhalte = datei.inhalte();
+        int32_t letzter = -1;
+        inhalte.fuerJedenSatzAmOrt([&](int32_t n, std::span<const uint8_t> satz) {
+            liesFelder(e, satz.first<datensatzLaenge>());
             besuch(n, e);
+            letzter = n;
         });
+        if (letzter != -1) inhalte.lies(letzter);
+        inhalte.geheZu(-1);
     };
 }
 
@@ -69,6 +70,11 @@ std::string gibMonatstext(const ty_Gedenktag& e, int16_t art) { return gibMonats
 std::string gibMonatstext(int32_t monat, int16_t art) {
     if (art == 0) return std::to_string(monat);
     return gibMonatsname(art, monat);
+}
+
+std::string gibMonatstext(const ty_Jahrestag& gehalten, int16_t art) {
+    if (art == 0) return std::to_string(gehalten.monat);
+    return gibMonatsname(static_cast<ty_Kalenderart>(art), gehalten.monat, gehalten.jahr);
 }
 
 void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintragswerte& werte,
@@ -101,12 +107,14 @@ void ersetzeInListe(std::string& liste, std::string_view name, std::string_view 
 
 void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
                               const ty_Eintragsbesuch& tue) {
-    besucheGehaltene(datei.jahrestagsregel(), heute, art, dateizellen(datei), tue);
+    ty_Jahrestagssuche suche(datei.jahrestagsregel(), ty_Kalenderart(art));
+    besucheGehaltene(suche, heute, art, dateizellen(datei), tue);
 }
 
 void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
                           const ty_Eintragsbesuch& tue) {
-    besucheAngekuendigte(datei.jahrestagsregel(), heute, art, hoechsteVorausTage, dateizellen(datei), tue);
+    ty_Jahrestagssuche suche(datei.jahrestagsregel(), ty_Kalenderart(art));
+    besucheAngekuendigte(suche, datei.jahrestagsregel(), heute, art, hoechsteVorausTage, dateizellen(datei), tue);
 }
 
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
@@ -127,7 +135,7 @@ void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& date
     if (enden) enden->clear();
     fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag& gehalten) {
         const std::string tag = std::to_string(gehalten.tag);
-        const std::string monat = gibMonatstext(gehalten.monat, art);
+        const std::string monat = gibMonatstext(gehalten, art);
         const ty_Eintragswerte werte{tag, monat, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
                                      e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::bald, kapazitaet);
@@ -139,7 +147,8 @@ void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdate
                       const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet) {
     liste.clear();
     bool gefunden = false;
-    fuerJedeAnkuendigung(datei, heute, art, [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
+    fuerJedeAnkuendigung(datei, heute, art,
+                         [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
     if (gefunden) haengeAn(liste, muster, kapazitaet);
 }
 
@@ -159,7 +168,9 @@ void schreibeGedenkliste(std::string& liste, std::string_view muster, ty_Gedenkd
     switch (variable) {
         case ty_Listenvariable::heute: listeHeute(liste, muster, datei, *heute, art, kapazitaet); break;
         case ty_Listenvariable::bald: listeBald(liste, muster, datei, *heute, art, kapazitaet); break;
-        case ty_Listenvariable::ueberschriftBald: ueberschriftBald(liste, muster, datei, *heute, art, kapazitaet); break;
+        case ty_Listenvariable::ueberschriftBald:
+            ueberschriftBald(liste, muster, datei, *heute, art, kapazitaet);
+            break;
     }
     datei.stelleEin(false);
 }

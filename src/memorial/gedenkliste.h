@@ -56,6 +56,8 @@ bool qualifiziert(const ty_Gedenktag& eintrag, int16_t jahr, int16_t art);
 // month's name for the Jewish and the Islamic calendar.
 std::string gibMonatstext(const ty_Gedenktag& eintrag, int16_t art);
 std::string gibMonatstext(int32_t monat, int16_t art);
+// The month of a day kept in a given year: in a Jewish leap year "Adar I" and "Adar II".
+std::string gibMonatstext(const ty_Jahrestag& gehalten, int16_t art);
 
 // What an entry puts in for the variables of a list.
 struct ty_Eintragswerte {
@@ -71,7 +73,7 @@ void fuegeEintragEin(std::string& liste, std::string_view muster, const ty_Eintr
 // The lookup of the memorial days of a day that every list, mark and export uses, under the
 // set's rule (ty_Gedenkdatei::jahrestagsregel, calendar/jahrestage.h). `heute` is the day in
 // calendar kind `art` (0, 1 or 2); r is an entry's ".INH" record. For the day's own entries
-// `tag` is the entry's stored day with the year of the anniversary that is kept (30 Du'l-hiddscha
+// `tag` is the entry's stored day with the year of the anniversary that is kept (30 Dhul-Hiddscha
 // of the year before on a 1 Muharram); for announcements it is the day the entry is kept on.
 // Both move the set's reading positions; the caller puts the set back on its current entry
 // (stelleEin(false)).
@@ -94,15 +96,17 @@ void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int1
                           const ty_Eintragsbesuch& tue);
 
 // The walks of both lookups over any store of the day cells, so that the open set and a set
-// read into memory find the same entries: zellen(tag, monat, besuch) calls besuch(r, e) for each
-// entry of that cell in chain order, e having vonJahr, bisJahr, bereich and vorausTage.
+// read into memory find the same entries: zellen(tag, monat, mindestVoraus, besuch) calls
+// besuch(r, e) for each entry of that cell in chain order, e having vonJahr, bisJahr, bereich and
+// vorausTage; it may leave out the entries whose notice is shorter than mindestVoraus.
+// `suche` is the rule's lookup in calendar kind `art` (0, 1 or 2).
 template <typename Zellen, typename Tue>
-void besucheGehaltene(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, int16_t art, Zellen&& zellen,
+void besucheGehaltene(ty_Jahrestagssuche& suche, const ty_Jahrestag& heute, int16_t art, Zellen&& zellen,
                       Tue&& tue) {
     if (art < 0 || art > 2) return;
-    for (const ty_Jahrestag& quelle : gibQuelltage(regel, ty_Kalenderart(art), heute)) {
+    for (const ty_Jahrestag& quelle : suche.gibQuelltage(heute)) {
         if (!ty_Index::istZelle(quelle.tag, quelle.monat)) continue;
-        zellen(quelle.tag, quelle.monat, [&](int32_t r, const auto& e) {
+        zellen(quelle.tag, quelle.monat, 0, [&](int32_t r, const auto& e) {
             if (qualifiziert(e.vonJahr, e.bisJahr, e.bereich, quelle.jahr, art)) tue(r, e, quelle);
         });
     }
@@ -112,21 +116,25 @@ void besucheGehaltene(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, int16
 inline int32_t gibVorausTage(int32_t vorausTage) { return int32_t(uint16_t(vorausTage)); }
 
 template <typename Zellen, typename Tue>
-void besucheAngekuendigte(ty_Jahrestagsregel regel, const ty_Jahrestag& heute, int16_t art, int16_t tage,
-                          Zellen&& zellen, Tue&& tue) {
+void besucheAngekuendigte(ty_Jahrestagssuche& suche, ty_Jahrestagsregel regel, const ty_Jahrestag& heute,
+                          int16_t art, int16_t tage, Zellen&& zellen, Tue&& tue) {
     if (art < 0 || art > 2) return;
+    // Only a day of Adar kept in both Adars comes up twice within the notice.
+    const bool zweimal = regel == ty_Jahrestagsregel::jahrzeitBeide && art == kaJuedisch;
     std::vector<int32_t> gezeigt;
     const auto besuche = [&](const ty_Jahrestag& quelle, const ty_Jahrestag& gehalten, int16_t abstand) {
         if (!ty_Index::istZelle(quelle.tag, quelle.monat)) return;
-        zellen(quelle.tag, quelle.monat, [&](int32_t r, const auto& e) {
-            if (gibVorausTage(e.vorausTage) < abstand || !qualifiziert(e.vonJahr, e.bisJahr, e.bereich, heute.jahr, art))
-                return;
-            if (std::find(gezeigt.begin(), gezeigt.end(), r) != gezeigt.end()) return;
-            gezeigt.push_back(r);
+        zellen(quelle.tag, quelle.monat, abstand, [&](int32_t r, const auto& e) {
+            if (gibVorausTage(e.vorausTage) < abstand) return;
+            if (!qualifiziert(e.vonJahr, e.bisJahr, e.bereich, heute.jahr, art)) return;
+            if (zweimal && quelle.monat == 6) {
+                if (std::find(gezeigt.begin(), gezeigt.end(), r) != gezeigt.end()) return;
+                gezeigt.push_back(r);
+            }
             tue(r, e, gehalten);
         });
     };
-    fuerJedenKommendenQuelltag(regel, ty_Kalenderart(art), heute, tage, besuche);
+    suche.fuerJedenKommendenQuelltag(heute, tage, besuche);
 }
 
 // `enden`, when given, receives the length of the list behind each entry, so that a page can cut

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::size_t maxNamenslaenge = 79;
+constexpr std::size_t maxNamenslaenge = kLaengsterPfad;
 
 [[noreturn]] void oeffnungsfehler(const std::string& name, uint16_t nummer) {
     letzteDatei = name;

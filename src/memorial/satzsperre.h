@@ -32,7 +32,9 @@ class ty_Satzsperre {
 public:
     // Takes the lock of the set whose index is `idxPfad`; `satzname` names the set in the
     // message (code page 437). Another holder: ty_Sperrfehler. A lock file that cannot be made:
-    // the run-time error of the failed call, naming the lock file.
+    // the run-time error of the failed call, naming the lock file. A lock file that someone
+    // planted (a hard or symbolic link, a FIFO, a file of another user) is refused with a
+    // ty_Datenfehler naming it, and nothing is written into it.
     ty_Satzsperre(const std::filesystem::path& idxPfad, std::string_view satzname);
     // Removes the lock file and gives the lock back.
     ~ty_Satzsperre();

@@ -56,10 +56,11 @@ std::array<uint8_t, standGroesse> gibStandBytes(const ty_Satzstand& stand) {
 
 std::vector<uint8_t> gibStandBytesMitRegel(const ty_Satzstand& stand) {
     const auto kurz = gibStandBytes(stand);
-    std::vector<uint8_t> b(kurz.begin(), kurz.end());
-    if (stand.jahrestagsregel == 0) return b;
+    const bool mitRegel = stand.jahrestagsregel != 0;
+    std::vector<uint8_t> b(mitRegel ? standGroesseMitRegel : standGroesse, 0);
+    std::copy(kurz.begin(), kurz.end(), b.begin());
+    if (!mitRegel) return b;
     std::copy(standMarkeMitRegel.begin(), standMarkeMitRegel.end(), b.begin());
-    b.resize(standGroesseMitRegel, 0);
     b[stelleRegel] = stand.jahrestagsregel;
     return b;
 }

@@ -35,6 +35,7 @@
 #include "tv/statictext.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -166,12 +167,12 @@ void ty_Anwendung::done() {
     // A failure to commit the set is reported after the terminal has been given back.
     std::exception_ptr schliessfehler;
     if (gedenkdatei) {
-        auto datei = std::move(gedenkdatei);
         try {
-            datei->schliesse();
+            schliesseGedenkdatei();
         } catch (...) {
             schliessfehler = std::current_exception();
         }
+        gedenkdatei.reset();
     }
     ty_Grundanwendung::done();
     if (grafikDatei == grafiktreiber_.get()) grafikDatei = nullptr;
@@ -356,12 +357,26 @@ void ty_Anwendung::zeigeDetails(uint16_t nr) {
 
 ty_Gedenkquelle* ty_Anwendung::gedenkquelle() { return quelle_.get(); }
 
+void ty_Anwendung::schliesseGedenkdatei() {
+    gedenkdatei->schliesse();
+    if (!satzNeu_ || gedenkdatei->anzahl() != 0) return;
+    // A set begun in this run and left without entries leaves no files behind.
+    for (const std::string& name : {gedenkdatei->idxName(), gedenkdatei->inhName(), gedenkdatei->vrsName()}) {
+        std::error_code fehler;
+        std::filesystem::remove(loeseDateiname(name), fehler);
+    }
+}
+
 void ty_Anwendung::setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei) {
     // A set that cannot be committed stays the open set.
-    if (gedenkdatei) gedenkdatei->schliesse();
+    if (gedenkdatei) schliesseGedenkdatei();
     quelle_.reset();
     gedenkdatei = std::move(datei);
+    satzNeu_ = false;
     if (!gedenkdatei) return;
+    // A new set has none of its files until it is committed.
+    satzNeu_ = !eintragExistiertOhneFall(gedenkdatei->idxName()) && !eintragExistiertOhneFall(gedenkdatei->inhName()) &&
+               !eintragExistiertOhneFall(gedenkdatei->vrsName());
     quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei);
     dateiIDX = gedenkdatei->idxName();
     dateiINH = gedenkdatei->inhName();

@@ -112,7 +112,7 @@ public:
     ty_Datumseingabe eingabe;                       // record of the date dialog
     int16_t letzteArt = 0;                          // input kind last chosen in the date dialog
     uint16_t letzterBefehl = cmMusterErster - 1;    // highest template command assigned
-    std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names, at most 8 characters
+    std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names as on disk, any length
     std::array<char, anzahlMusterBefehle> musterMenue{};       // 'H', 'A' or 'D'
     std::string einstellungen;                      // first line of "TAGMERK.INI"
     ty_Festeinstellungen feste;                     // the feasts' line of "TAGMERK.INI"
@@ -126,6 +126,11 @@ public:
     char musterMenueVon(uint16_t nr) const { return musterMenue[std::size_t(nr - cmMusterErster)]; }
 
 private:
+    // Commits and closes the open set; a set that was new when it was taken and has no entries
+    // is removed again.
+    void schliesseGedenkdatei();
+
+    bool satzNeu_ = false;  // the open set had no files when it was taken
     std::unique_ptr<ty_Zugangsstelle> zugang_;
     std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
     std::unique_ptr<ty_Gedenkquelle> quelle_;

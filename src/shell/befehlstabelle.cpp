@@ -14,7 +14,6 @@
 #include "shell/jahresliste_fenster.h"
 #include "shell/kalenderblatt.h"
 #include "shell/mustermenue.h"
-#include "shell/sommerzeit_dialog.h"
 #include "shell/tabellenseite.h"
 #include "shell/uebersichtsbefehle.h"
 #include "shell/uhrumstellung.h"
@@ -62,7 +61,6 @@ void textSpeichern(ty_Anwendung& app) { speichereFenstertext(app); }
 void jahreBedingung(ty_Anwendung& app) { zeigeJahresliste(app); }
 
 void kalenderblatt(ty_Anwendung& app) { zeigeKalenderblatt(app); }
-void sommerzeitDialog(ty_Anwendung& app) { zeigeSommerzeitDialog(app); }
 void festeDialog(ty_Anwendung& app) { zeigeFestedialog(app); }
 void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
@@ -120,7 +118,6 @@ constexpr std::array<ty_Befehlseintrag, 24> befehle = {{
     {cmUebersichtSpeichern, uebersichtSpeichern},
     {cmTextSpeichern, textSpeichern},
     {cmJahreBedingung, jahreBedingung},
-    {cmSommerzeit, sommerzeitDialog},
     {cmFeste, festeDialog},
     {cmKalenderblatt, kalenderblatt},
     {cmEinlesen, einlesen},

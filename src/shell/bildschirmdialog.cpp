@@ -19,18 +19,18 @@
 #include <cstddef>
 
 std::unique_ptr<TDialog> erzeugeBildschirmdialog() {
-    auto dialog = std::make_unique<TDialog>(TRect(0, 0, 44, 12), "Einstellung des Bildschirms");
+    auto dialog = std::make_unique<TDialog>(TRect(0, 0, 48, 12), "Einstellung des Bildschirms");
     dialog->options |= ofCentered;
     dialog->helpCtx = hcBildschirm;
     auto* wahl = dialog->insert(std::make_unique<TRadioButtons>(
-        TRect(12, 2, 32, 5), std::vector<std::string>{"~F~arbig", "~S~chwarzweiß"_cp, "~M~onochrom"}));
+        TRect(14, 2, 34, 5), std::vector<std::string>{"~F~arbig", "~S~chwarzweiß"_cp, "~M~onochrom"}));
     auto pruefer = std::make_unique<ty_BereichPruefer>(0, kGroessteSchonerWartezeit);
     pruefer->options |= voTransfer;
-    auto* wartezeit = dialog->insert(std::make_unique<TInputLine>(TRect(33, 6, 40, 7), 4, std::move(pruefer)));
-    dialog->insert(std::make_unique<TLabel>(TRect(3, 6, 33, 7), "Bildschirmschoner ~n~ach Sekunden", wartezeit));
-    dialog->insert(std::make_unique<TStaticText>(TRect(4, 7, 42, 8), "0 schaltet den Bildschirmschoner aus."));
-    dialog->insert(std::make_unique<TButton>(TRect(9, 9, 21, 11), "O~K~", cmOK, bfDefault));
-    dialog->insert(std::make_unique<TButton>(TRect(23, 9, 35, 11), "Abbruch", cmCancel, bfNormal));
+    auto* wartezeit = dialog->insert(std::make_unique<TInputLine>(TRect(38, 6, 45, 7), 4, std::move(pruefer)));
+    dialog->insert(std::make_unique<TLabel>(TRect(3, 6, 38, 7), "Bildschirmschoner ~n~ach Sekunden:", wartezeit));
+    dialog->insert(std::make_unique<TStaticText>(TRect(4, 7, 46, 8), "0 schaltet den Bildschirmschoner aus."));
+    dialog->insert(std::make_unique<TButton>(TRect(11, 9, 23, 11), "O~K~", cmOK, bfDefault));
+    dialog->insert(std::make_unique<TButton>(TRect(25, 9, 37, 11), "Abbruch", cmCancel, bfNormal));
     wahl->select();
     return dialog;
 }

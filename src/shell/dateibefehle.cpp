@@ -75,8 +75,9 @@ std::string gibLoeschsperre(const ty_Anwendung& app, const std::string& name) {
 }  // namespace
 
 std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, std::string titel,
-                                       std::string_view vorschlag) {
-    auto dialog = app.validView(std::make_unique<ty_Dateidialog>(muster, std::move(titel), "Datei~n~ame:", 0, 0));
+                                       std::string_view vorschlag, std::string knopf) {
+    auto dialog = app.validView(
+        std::make_unique<ty_Dateidialog>(muster, std::move(titel), "Datei~n~ame:", 0, 0, std::move(knopf)));
     if (!dialog) return std::nullopt;
     if (!vorschlag.empty()) dialog->setzeDateiname(vorschlag);
     if (TProgram::deskTop->execView(*dialog) == cmCancel) return std::nullopt;
@@ -115,8 +116,14 @@ void liesGedenktageEin(ty_Anwendung& app) {
 void wechsleGedenkdateien(ty_Anwendung& app) {
     const std::string bisher = app.gedenkdatei ? app.gedenkdatei->inhName() : dateiINH;
     ty_Dialogrueckfrage rueckfrage;
-    const auto gewaehlt = waehleAnderenSatz(app, "Einlesen", bisher, rueckfrage);
+    const auto gewaehlt = waehleAnderenSatz(app, "Daten wechseln", bisher, rueckfrage, "~Ö~ffnen"_cp);
     if (!gewaehlt) return;
+    if (!satzExistiert(*gewaehlt)) {
+        const std::string frage = std::string(1, zentriermarke) + "Den Satz %s gibt es nicht. Neu anlegen?";
+        const uint16_t antwort = zeigeMeldungIn(meldungsgrenzen(60, 9, mfConfirmation), frage,
+                                                {gibSatzbasis(*gewaehlt)}, mfConfirmation | mfYesButton | mfNoButton);
+        if (antwort != cmYes) return;
+    }
     app.setzeGedenkdatei(nullptr);
     // A set that cannot be had gives the previous one back; without either the program ends.
     auto neu = oeffneSatzImProgramm(app, *gewaehlt, false);

@@ -11,21 +11,21 @@
 #include "tv/program.h"
 
 ty_Dateidialog::ty_Dateidialog(std::string_view name, std::string titel, std::string beschriftung,
-                               uint16_t optionen, uint8_t verlauf)
+                               uint16_t optionen, uint8_t verlauf, std::string knopf)
     : TFileDialog(name, titel, std::move(beschriftung), optionen, verlauf) {
     helpCtx = hcDateidialog;
     // The button of the dialog's own action comes first, above the framework's buttons (Cancel,
     // Help), as OK does in every other dialog.
     TButton* oberster = nullptr;
     forEach([&](TView* v) {
-        if (auto* knopf = dynamic_cast<TButton*>(v)) {
-            if (!oberster || knopf->origin.y < oberster->origin.y) oberster = knopf;
-            knopf->moveTo(knopf->origin.x, knopf->origin.y + 3);
+        if (auto* schalter = dynamic_cast<TButton*>(v)) {
+            if (!oberster || schalter->origin.y < oberster->origin.y) oberster = schalter;
+            schalter->moveTo(schalter->origin.x, schalter->origin.y + 3);
         }
     });
     TRect grenzen = oberster ? oberster->getBounds() : TRect(size.x - 14, 6, size.x - 4, 8);
     grenzen.move(0, -3);
-    insert(std::make_unique<TButton>(grenzen, gibKnopftext(titel), cmOK, bfDefault));
+    insert(std::make_unique<TButton>(grenzen, knopf.empty() ? gibKnopftext(titel) : knopf, cmOK, bfDefault));
     if (fileName) fileName->select();
 }
 

@@ -13,9 +13,10 @@ inline constexpr uint16_t stDateidialog = 1004;
 class ty_Dateidialog : public TFileDialog {
 public:
     // The framework's file dialog with a default button named after the title ("Laden" gives
-    // "~L~aden"), three rows below its first button; the name line has the focus.
+    // "~L~aden") unless `knopf` names it, three rows below its first button; the name line has
+    // the focus.
     ty_Dateidialog(std::string_view name, std::string titel, std::string beschriftung, uint16_t optionen,
-                   uint8_t verlauf);
+                   uint8_t verlauf, std::string knopf = {});
 
     // The help command goes to the application as a broadcast; the tutorial command closes the
     // dialog and is put back, so that the tutorial starts once the dialog is gone.

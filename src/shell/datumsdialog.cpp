@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "basis/befehle.h"
 #include "basis/meldungen.h"
@@ -54,18 +53,12 @@ int32_t liesLang(const std::byte* quelle) {
     return static_cast<int32_t>(u);
 }
 
-std::unique_ptr<TInputLine> jahresfeld(const TRect& grenzen) {
-    auto pruefer = std::make_unique<ty_BereichPruefer>(kleinstesJahr, groesstesJahr);
-    pruefer->options |= voTransfer;
-    auto feld = std::make_unique<ty_Jahresfeld>(grenzen, nullptr);
-    feld->setValidator(std::move(pruefer));
-    return feld;
-}
 
 int gibZiffernzahl(int32_t wert) { return static_cast<int>(std::to_string(wert).size()); }
 
-// The most digits any year field takes: Jewish years up to 13760.
-constexpr int hoechsteStellen = 5;
+// Room for the five digits of Jewish years up to 13760 and a few blanks between them; the digits
+// themselves are counted by the field.
+constexpr int feldlaenge = 8;
 
 }  // namespace
 
@@ -97,17 +90,27 @@ void ty_Nummernfeld::setData(std::span<const std::byte> rec) {
 // --- ty_Jahresfeld
 
 ty_Jahresfeld::ty_Jahresfeld(const TRect& grenzen, const uint32_t* art)
-    : TInputLine(grenzen, hoechsteStellen), art(art) {}
+    : TInputLine(grenzen, feldlaenge), art(art) {}
 
-int ty_Jahresfeld::gibStellen() const {
-    return gibZiffernzahl(art ? gibHoechstesEingabejahr(static_cast<int16_t>(*art)) : groesstesJahr);
+int16_t ty_Jahresfeld::gibEingabeart() const {
+    const auto wert = static_cast<int16_t>(*art);
+    return bedingung ? gibBedingungsjahresart(wert) : wert;
 }
 
+int ty_Jahresfeld::gibStellen() const {
+    return gibZiffernzahl(art ? gibHoechstesEingabejahr(gibEingabeart()) : groesstesJahr);
+}
+
+// Blanks do not count: the year is read with them removed.
 bool ty_Jahresfeld::wuerdeLaenger() const {
-    const int ausgewaehlt = std::abs(selEnd - selStart);
-    const bool ueberschreibt = (state & sfCursorIns) && ausgewaehlt == 0 && curPos < static_cast<int>(data.size());
-    const int neu = static_cast<int>(data.size()) - ausgewaehlt + (ueberschreibt ? 0 : 1);
-    return neu > gibStellen();
+    const int von = std::min(selStart, selEnd);
+    const int bis = std::max(selStart, selEnd);
+    const bool ueberschreibt = (state & sfCursorIns) && von == bis && curPos < static_cast<int>(data.size()) &&
+                               data[static_cast<std::size_t>(curPos)] != ' ';
+    int ziffern = 0;
+    for (int i = 0; i < static_cast<int>(data.size()); ++i)
+        if ((i < von || i >= bis) && data[static_cast<std::size_t>(i)] != ' ') ++ziffern;
+    return ziffern + (ueberschreibt ? 0 : 1) > gibStellen();
 }
 
 void ty_Jahresfeld::handleEvent(TEvent& event) {
@@ -118,7 +121,7 @@ void ty_Jahresfeld::handleEvent(TEvent& event) {
             zeigeMeldung(gibBereichMeldung(), {kleinstesJahr, groesstesJahr}, mfError | mfOKButton);
             return;
         }
-        const auto eingabeart = static_cast<int16_t>(*art);
+        const int16_t eingabeart = gibEingabeart();
         const ty_Pruefung zuGross = pruefeJahr(eingabeart, gibHoechstesEingabejahr(eingabeart) + 1);
         zeigeMeldung(std::string(1, zentriermarke) + "%s", {zuGross.meldung}, mfError | mfOKButton);
         return;
@@ -155,7 +158,10 @@ void ty_Namenliste::waehleArt(int art) {
     if (listen_.empty()) return;
     const int gemerkt = focused;
     art_ = std::clamp(art, 0, static_cast<int>(listen_.size()) - 1);
-    setRange(static_cast<int>(listen_[static_cast<std::size_t>(art_)].size()));
+    // A list that fits into one column is shown in one, with room for names spelt out.
+    const int anzahl = static_cast<int>(listen_[static_cast<std::size_t>(art_)].size());
+    numCols = anzahl <= size.y ? 1 : listenSpalten;
+    setRange(anzahl);
     if (range > 0) focusItem(std::clamp(gemerkt, 0, range - 1));
 }
 
@@ -225,11 +231,11 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
         erstesFeld = insert(std::make_unique<TInputLine>(TRect(3, 3, 7, 4), 2));
         insert(std::make_unique<TLabel>(TRect(2, 2, 6, 3), "~T~ag", erstesFeld));
     } else {
-        erstesFeld = insert(jahresfeld(TRect(3, 3, 9, 4)));
+        erstesFeld = insert(std::make_unique<ty_Jahresfeld>(TRect(3, 3, 10, 4), nullptr));
         insert(std::make_unique<TLabel>(TRect(2, 2, 6, 3), "~V~on", erstesFeld));
-        zweitesFeld = insert(jahresfeld(TRect(10, 3, 16, 4)));
+        zweitesFeld = insert(std::make_unique<ty_Jahresfeld>(TRect(11, 3, 18, 4), nullptr));
     }
-    auto nummer = std::make_unique<ty_Nummernfeld>(datum ? TRect(8, 3, 12, 4) : TRect(20, 3, 24, 4));
+    auto nummer = std::make_unique<ty_Nummernfeld>(datum ? TRect(8, 3, 12, 4) : TRect(21, 3, 25, 4));
     // Two columns of 15 cells hold the longest names of 13 characters ("Misericordias").
     namenliste = insert(std::make_unique<ty_Namenliste>(TRect(2, 7, 33, 17), listenSpalten, nullptr,
                                                         datum ? gibDatumsnamenreihen() : gibBedingungsnamenreihen(),
@@ -243,9 +249,9 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
         artknoepfe = insert(std::make_unique<ty_Artknoepfe>(
             TRect(34, 2, 53, 10), std::vector<std::string>(datumsarten.begin(), datumsarten.end())));
     } else {
-        insert(std::make_unique<TLabel>(TRect(19, 2, 33, 3), "~N~r. in Liste", nummernfeld));
+        insert(std::make_unique<TLabel>(TRect(20, 2, 34, 3), "~N~r. in Liste", nummernfeld));
         drittesFeld = zweitesFeld;
-        insert(std::make_unique<TLabel>(TRect(9, 2, 19, 3), "~b~is Jahr", drittesFeld));
+        insert(std::make_unique<TLabel>(TRect(10, 2, 20, 3), "~b~is Jahr", drittesFeld));
         artknoepfe = insert(std::make_unique<ty_Artknoepfe>(
             TRect(34, 3, 53, 7), std::vector<std::string>(bedingungsarten.begin(), bedingungsarten.end())));
     }
@@ -261,6 +267,14 @@ ty_Datumsdialog::ty_Datumsdialog(int16_t modus)
         static_cast<ty_Jahresfeld*>(drittesFeld)->art = art;
     } else {
         nummernfeld->setValidator(std::make_unique<ty_Listennummerpruefer>(namenliste));
+        // The years of the range are those of the condition's calendar.
+        const uint32_t* bedingung = &artknoepfe->value;
+        for (TInputLine* feld : {erstesFeld, drittesFeld}) {
+            feld->setValidator(std::make_unique<ty_Jahrpruefer>(bedingung, true));
+            auto* jahresfeld = static_cast<ty_Jahresfeld*>(feld);
+            jahresfeld->art = bedingung;
+            jahresfeld->bedingung = true;
+        }
     }
     erstesFeld->select();
 }

@@ -46,8 +46,11 @@ public:
     int gibStellen() const;
 
     const uint32_t* art = nullptr;
+    // `art` is a year-list condition, whose years are those of gibBedingungsjahresart.
+    bool bedingung = false;
 
 private:
+    int16_t gibEingabeart() const;
     bool wuerdeLaenger() const;
 };
 

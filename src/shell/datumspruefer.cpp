@@ -31,7 +31,7 @@ bool ty_Datumspruefer::uebernimm(bool gueltig, const std::string& text) {
 }
 
 bool ty_Jahrpruefer::isValid(const std::string& s) {
-    const ty_Pruefung p = pruefeJahrfeld(gibArt(), s);
+    const ty_Pruefung p = pruefeJahrfeld(bedingung_ ? gibBedingungsjahresart(gibArt()) : gibArt(), s);
     return uebernimm(p.gueltig, p.meldung);
 }
 

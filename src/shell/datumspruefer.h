@@ -27,11 +27,16 @@ protected:
     std::string meldung;
 };
 
-// The year field: the lowest year of the input kind, and 1 to 9999.
+// The year field: the years of the input kind's calendar that hold days from 1.1.3 to
+// 31.12.9999. With `bedingung` the link is to a year-list condition, whose years are those of
+// gibBedingungsjahresart.
 class ty_Jahrpruefer : public ty_Datumspruefer {
 public:
-    using ty_Datumspruefer::ty_Datumspruefer;
+    explicit ty_Jahrpruefer(const uint32_t* art, bool bedingung = false) : ty_Datumspruefer(art), bedingung_(bedingung) {}
     bool isValid(const std::string& s) override;
+
+private:
+    bool bedingung_;
 };
 
 // The month field: a number from 1 to the length of the list shown, WeAdar only in Jewish leap

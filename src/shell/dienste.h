@@ -56,6 +56,9 @@ public:
     virtual void starteLektion() = 0;
     // cmLektionBeenden, or the end of the script.
     virtual void beendeLektion() = 0;
+    // True while the tutorial needs a fetch every tick (a lesson plays, or the user's set is to
+    // be opened again); otherwise an idle fetch waits longer.
+    virtual bool brauchtTakt() const { return true; }
 };
 
 // The screen saver of one application, as its idle work asks it.

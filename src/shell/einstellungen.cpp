@@ -36,7 +36,12 @@ std::vector<std::string> zerlegeZeilen(std::string_view inhalt) {
         std::string_view zeile = inhalt.substr(0, lf);
         inhalt = lf == std::string_view::npos ? std::string_view() : inhalt.substr(lf + 1);
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        zeilen.emplace_back(zeile.substr(0, kZeilenLaenge));
+        // A template name longer than its eight columns, with fields behind it, lengthens its
+        // line by as much.
+        const std::size_t blank = zeile.find(' ');
+        const std::size_t name = blank == std::string_view::npos ? 0 : std::min(blank, kLaengsterName);
+        const std::size_t mehr = name > kNamensspalten ? name - kNamensspalten : 0;
+        zeilen.emplace_back(zeile.substr(0, kZeilenLaenge + mehr));
     }
     return zeilen;
 }

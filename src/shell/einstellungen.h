@@ -27,7 +27,8 @@ inline constexpr std::string_view kMenueDetails = "~D~etails";
 // The menu title of a menu letter ('H', 'A', 'D'); empty for any other.
 std::string_view gibMenuetitel(char buchstabe);
 
-// The lines of a text file, each cut to 255 characters, CR LF or LF ended; a file in UTF-8 with
+// The lines of a text file, each cut to 255 characters (and as many more as a template name at
+// its start is longer than eight), CR LF or LF ended; a file in UTF-8 with
 // umlauts is converted to code page 437. A file that cannot be opened or read is a run-time error.
 std::vector<std::string> liesTextzeilen(std::string_view dateiname);
 // The same, or false when the file cannot be opened.

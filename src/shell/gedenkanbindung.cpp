@@ -3,6 +3,8 @@
 #include "basis/befehle.h"
 #include "basis/meldungen.h"
 #include "dos/codepage.h"
+#include "dos/dateien.h"
+#include "dos/zeichenketten.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
@@ -14,11 +16,31 @@
 #include "tv/msgbox.h"
 #include "tv/statictext.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 std::string zentriert(std::string_view text) { return std::string(1, zentriermarke) + std::string(text); }
+
+bool hatKleinbuchstaben(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool hatInhEndung(std::string_view name) {
+    return name.size() > 4 && gleichOhneFall(name.substr(name.size() - 4), ".INH");
+}
+
+// The ".INH" name of an existing set as it is on disk; a new set's name as typed, the extension
+// ".INH" (which the file dialog adds to a name without one) in the case of the name.
+std::string gibSatznameWieAufDerPlatte(const std::string& gewaehlt) {
+    if (eintragExistiertOhneFall(gewaehlt)) return gibNameWieAufDerPlatte(gewaehlt);
+    if (!hatInhEndung(gewaehlt)) return gewaehlt;
+    const std::string ohne = ohneErweiterung(gewaehlt);
+    const std::size_t trenner = ohne.find_last_of("/\\");
+    const bool klein = hatKleinbuchstaben(trenner == std::string::npos ? ohne : ohne.substr(trenner + 1));
+    return ohne + (klein ? ".inh" : ".INH");
+}
 
 // A base name beside the given one whose set does not exist yet ("TAGMERK1" ...).
 std::string gibFreienNamen(const std::string& inh) {
@@ -44,12 +66,27 @@ void uebernimmAenderungen(ty_Gedenkdatei& datei) {
 }
 
 std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
-                                             ty_Rueckfrage& rueckfrage) {
-    const auto name = waehleDatei(app, "*.INH", std::move(titel), vorschlag);
-    if (!name) return std::nullopt;
-    const std::string gross = grossbuchstaben(*name);
-    if (!pruefeEinlesbar(gross, rueckfrage)) return std::nullopt;
-    return gross;
+                                             ty_Rueckfrage& rueckfrage, std::string knopf) {
+    const auto gewaehlt = waehleDatei(app, "*.INH", std::move(titel), vorschlag, std::move(knopf));
+    if (!gewaehlt) return std::nullopt;
+    const std::string name = gibSatznameWieAufDerPlatte(*gewaehlt);
+    if (!pruefeEinlesbar(name, rueckfrage)) return std::nullopt;
+    return name;
+}
+
+bool satzExistiert(std::string_view inh) {
+    return dateiExistiertOhneFall(inh) || dateiExistiertOhneFall(gibBegleitname(inh, "IDX"));
+}
+
+std::string gibSatzbasis(std::string_view inh) {
+    const std::size_t trenner = inh.find_last_of("/\\");
+    const std::string_view name = trenner == std::string_view::npos ? inh : inh.substr(trenner + 1);
+    return hatInhEndung(name) ? ohneErweiterung(name) : std::string(name);
+}
+
+std::string gibBegleitname(std::string_view inh, std::string_view erweiterung) {
+    const std::string_view eigene = inh.substr(inh.size() - std::min<std::size_t>(3, inh.size()));
+    return ohneErweiterung(inh) + "." + (hatKleinbuchstaben(eigene) ? klein(erweiterung) : std::string(erweiterung));
 }
 
 std::string gibFehlergrund(const ty_Laufzeitfehler& f) {
@@ -71,9 +108,9 @@ void ty_Dialogrueckfrage::zeigeArbeit() { zeigeStatusKontext(hcArbeit); }
 std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::string inh, bool beimStart) {
     ty_Dialogrueckfrage rueckfrage;
     for (;;) {
-        const std::string basis = ohneErweiterung(inh);
         try {
-            return ty_Gedenkdatei::oeffne(basis + ".IDX", inh, basis + ".VRS", false, rueckfrage);
+            return ty_Gedenkdatei::oeffne(gibBegleitname(inh, "IDX"), inh, gibBegleitname(inh, "VRS"), false,
+                                          rueckfrage);
         } catch (const ty_Sperrfehler& f) {
             const uint16_t antwort =
                 zeigeMeldungMit(meldungsgrenzen(60, 11, 0),

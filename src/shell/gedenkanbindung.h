@@ -30,11 +30,20 @@ std::string gibFehlergrund(const ty_Laufzeitfehler& fehler);
 // copies and the next change (or the end) commits them again.
 void uebernimmAenderungen(ty_Gedenkdatei& datei);
 
-// A set chosen in the file dialog with this title on "*.INH", proposing `vorschlag`; the name comes
-// in upper case. None when the dialog is cancelled or the name is refused by pruefeEinlesbar
-// (the working copies and the tutorial set), which shows its message.
+// A set chosen in the file dialog with this title (and default button `knopf`, else one named
+// after the title) on "*.INH", proposing `vorschlag`. The ".INH" name of an existing set comes as
+// it is on disk; that of a new one as typed, with its extension in the case of its name. None when
+// the dialog is cancelled or the name is refused by pruefeEinlesbar (the working copies and the
+// tutorial set), which shows its message.
 std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
-                                             ty_Rueckfrage& rueckfrage);
+                                             ty_Rueckfrage& rueckfrage, std::string knopf = {});
+// Whether a set of this ".INH" name has files (its ".INH" or ".IDX", names without regard to case).
+bool satzExistiert(std::string_view inh);
+// The name of a set as the user gave it: the ".INH" name without its folder and extension.
+std::string gibSatzbasis(std::string_view inh);
+// The name of the set's ".IDX" or ".VRS" file (`erweiterung` in capitals) beside the ".INH" name,
+// its extension in the case of the ".INH" name's.
+std::string gibBegleitname(std::string_view inh, std::string_view erweiterung);
 
 // Opens the set of the ".INH" name `inh` (its ".IDX" and ".VRS" beside it) for changes. A set
 // that another program is changing is named in a box that offers to try again, to choose another

@@ -20,6 +20,7 @@
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/listviewer.h"
+#include "tv/msgbox.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
 
@@ -147,8 +148,8 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
     insert(std::make_unique<TButton>(TRect(66, 13, 79, 15), "~E~infügen"_cp, cmEinfuegen, bfDefault));
     insert(std::make_unique<TButton>(TRect(66, 15, 79, 17), "E~r~setzen", cmErsetzen, bfNormal));
     insert(std::make_unique<TButton>(TRect(66, 17, 79, 19), "~L~öschen"_cp, cmLoeschen, bfNormal));
-    hinweis = insert(std::make_unique<TStaticText>(TRect(2, 9, w - 3, 10), ""));
-    regelzeile = insert(std::make_unique<TStaticText>(TRect(2, 11, 64, 12), ""));
+    hinweis = insert(std::make_unique<TStaticText>(TRect(3, 9, w - 3, 10), ""));
+    regelzeile = insert(std::make_unique<TStaticText>(TRect(3, 11, 64, 12), ""));
     insert(std::make_unique<TButton>(TRect(66, 11, 79, 13), "Jahresta~g~e", cmJahrestage, bfNormal));
 
     zaehler = insert(std::make_unique<ty_Zaehler>(TRect(35, h - 1, 60, h), "Eintrag", &gedenkdatei.index().anzahl));
@@ -445,17 +446,17 @@ bool frageSuchart(const ty_Gedenktag& schluessel, const std::string& suchText, t
     for (const auto& frage : fragen) texte.push_back(frage.text);
     if (!TProgram::deskTop) return false;
 
-    ty_Dialog dialog(TRect(0, 0, 76, 12), "Frage");
+    ty_Dialog dialog(TRect(0, 0, 76, 12), nachSprache("Frage", "Question"));
     dialog.options |= ofCentered;
     dialog.helpCtx = hcSuchkasten;
     dialog.insert(std::make_unique<TStaticText>(TRect(2, 2, 75, 3),
-                                                std::string(1, zentriermarke) + "Wonach soll gesucht werden ?"));
+                                                std::string(1, zentriermarke) + "Wonach soll gesucht werden?"));
     auto* liste = dialog.insert(std::make_unique<ty_Suchliste>(TRect(2, 4, 75, 8), 1, nullptr));
     liste->newList(texte);
     liste->focusItem(int(texte.size()) - 1);
     dialog.insert(std::make_unique<TButton>(TRect(19, 9, 31, 11), "O~K~", cmOK, bfDefault));
-    dialog.insert(std::make_unique<TButton>(TRect(32, 9, 44, 11), "Abbruch", cmCancel, bfNormal));
-    dialog.insert(std::make_unique<TButton>(TRect(45, 9, 57, 11), "~H~ilfe", cmHelp, bfNormal));
+    dialog.insert(std::make_unique<TButton>(TRect(32, 9, 44, 11), knopfAbbruch(), cmCancel, bfNormal));
+    dialog.insert(std::make_unique<TButton>(TRect(45, 9, 57, 11), nachSprache("~H~ilfe", "~H~elp"), cmHelp, bfNormal));
     liste->select();
     if (TProgram::deskTop->execView(dialog) != cmOK) return false;
     art = fragen[std::size_t(std::clamp(liste->focused, 0, int(fragen.size()) - 1))].art;

@@ -63,6 +63,11 @@ void ty_Grundanwendung::handleEvent(TEvent& event) {
     }
 }
 
+int ty_Grundanwendung::gibWartezeitMs() const {
+    if (lernprogramm && lernprogramm->brauchtTakt()) return kTaktMs;
+    return TApplication::gibWartezeitMs();
+}
+
 void ty_Grundanwendung::idle() {
     // A delay of 0 turns the saver off.
     if (schoner && schonerWartezeit > 0 && schoner->pruefeSchoner(schonerWartezeit, letzteAktivitaet)) return;

@@ -26,6 +26,8 @@ public:
     void handleEvent(TEvent& event) override;
     // The screen saver when it is due, otherwise the framework's idle work.
     void idle() override;
+    // A tick while the tutorial needs one, otherwise the framework's wait.
+    int gibWartezeitMs() const override;
     std::unique_ptr<TMenuBar> initMenuBar(const TRect& r) override;
     std::unique_ptr<TStatusLine> initStatusLine(const TRect& r) override;
     // Frees memory by closing the active window.

@@ -2,13 +2,14 @@
 
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"
+#include "dos/dateien.h"
 #include "dos/zeichenketten.h"
 
 #include <fstream>
 
 namespace {
 
-constexpr std::size_t maxDateiname = 79;
+constexpr std::size_t maxDateiname = kLaengsterPfad;
 
 bool beginntMitDaten(std::string_view p) { return klein(p.substr(0, 6)) == "daten:"; }
 

@@ -14,7 +14,7 @@
 bool istEnglischVerlangt(std::span<const std::string> parameter);
 
 // The base name of the memorial-day files from the first parameter (after the program name)
-// that begins with "daten:" in any case; at most 79 characters. None without such a parameter.
+// that begins with "daten:" in any case; at most the longest path of the file system. None without such a parameter.
 std::optional<std::string> gibDatenbasis(std::span<const std::string> parameter);
 
 // Sets dateiIDX, dateiINH and dateiVRS from the parameters.

@@ -140,10 +140,10 @@ ty_Tabellenseite::ty_Tabellenseite(ty_Zeilenleser& datei, const std::string& tit
 
     int x = 2;
     auto knopf = [&](const char* text, uint16_t befehl, uint8_t art) {
-        insert(std::make_unique<TButton>(TRect(x, unten - 3, x + kKnopfBreite, unten - 1), text, befehl, art));
+        insert(std::make_unique<TButton>(TRect(x, unten - 3, x + kKnopfBreite, unten - 1), utf8ZuCp437(text), befehl, art));
         x += kKnopfSchritt;
     };
-    if (seitenNummer > 1) knopf("~Z~urueck", cmNo, bfNormal);
+    if (seitenNummer > 1) knopf("~Z~urück", cmNo, bfNormal);
     if (!datei.amEnde()) knopf("~W~eiter ", cmYes, bfNormal);
     knopf("~S~peichern ", cmOK, bfDefault);
 

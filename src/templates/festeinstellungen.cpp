@@ -1,5 +1,6 @@
 #include "templates/festeinstellungen.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -8,13 +9,17 @@
 namespace {
 
 constexpr std::string_view kAnfang = "Feste:";
+// The days computed at a time from the first one asked for: one year, as a range goes forward.
+constexpr int32_t kFestspanne = 366;
 constexpr std::string_view kLand = "Land";
 constexpr std::string_view kJuedisch = "Juedisch";
 constexpr std::string_view kRoschChodesch = "RoschChodesch";
 constexpr std::string_view kIslamisch = "Islamisch";
 constexpr std::string_view kKoptisch = "Koptisch";
 constexpr std::string_view kPerikopen = "Perikopen";
-constexpr std::string_view kKeinLand = "kein";
+// Written as the tool's --land takes it; the shorter "kein" is read too.
+constexpr std::string_view kKeinLand = "keins";
+constexpr std::string_view kKeinLandKurz = "kein";
 constexpr std::string_view kJa = "ja";
 constexpr std::string_view kNein = "nein";
 
@@ -39,7 +44,7 @@ void liesSchalter(std::string_view wert, bool& ziel) {
 void liesWert(std::string_view schluessel, std::string_view wert, ty_Festeinstellungen& e) {
     if (schluessel == kLand) {
         if (istLaendercode(wert)) e.auswahl.land = std::string(wert);
-        else if (wert == kKeinLand) e.auswahl.land.clear();
+        else if (wert == kKeinLand || wert == kKeinLandKurz) e.auswahl.land.clear();
     } else if (schluessel == kJuedisch) {
         for (const auto& j : juedischeNamen)
             if (j.name == wert) e.auswahl.juedisch = j.wert;
@@ -122,4 +127,19 @@ void setzeFestzeile(std::vector<std::string>& zeilen, const ty_Festeinstellungen
     while (zeilen.size() > 1 && istLeer(zeilen.back())) zeilen.pop_back();
     zeilen.emplace_back();
     zeilen.push_back(std::move(neu));
+}
+
+std::span<const ty_Fest> ty_Festumfeld::gibFeste(int32_t tageszahl) {
+    if (tageszahl < von_ || tageszahl > bis_) {
+        ty_Festauswahl auswahl = einstellungen_.auswahl;
+        auswahl.kirchlich = false;
+        von_ = tageszahl;
+        bis_ = tageszahl + kFestspanne - 1;
+        feste_ = ::gibFeste(von_, bis_, auswahl);
+    }
+    const auto erster = std::lower_bound(feste_.begin(), feste_.end(), tageszahl,
+                                         [](const ty_Fest& f, int32_t t) { return f.tageszahl < t; });
+    auto ende = erster;
+    while (ende != feste_.end() && ende->tageszahl == tageszahl) ++ende;
+    return {erster, ende};
 }

@@ -8,7 +8,9 @@
 //   Feste:Land=BY Juedisch=diaspora RoschChodesch=nein Islamisch=ja Koptisch=ja Perikopen=nein
 //
 // The program and the command-line tool read them through these functions.
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,3 +42,21 @@ ty_Festeinstellungen liesFesteinstellungen(const std::filesystem::path& datei);
 // The file's lines with the settings line put in place of an old one, else appended behind the
 // template table after a blank line.
 void setzeFestzeile(std::vector<std::string>& zeilen, const ty_Festeinstellungen& einstellungen);
+
+// The settings of a rendering together with the feasts they choose, computed for a stretch of
+// days at a time: a range of days asks the feast calendar once per year instead of once per day.
+class ty_Festumfeld {
+public:
+    explicit ty_Festumfeld(ty_Festeinstellungen einstellungen = {}) : einstellungen_(std::move(einstellungen)) {}
+
+    const ty_Festeinstellungen& einstellungen() const { return einstellungen_; }
+    // The day's feasts of the kinds chosen, without the Christian ones (which have the
+    // liturgical names), in the order of the feast calendar.
+    std::span<const ty_Fest> gibFeste(int32_t tageszahl);
+
+private:
+    ty_Festeinstellungen einstellungen_;
+    std::vector<ty_Fest> feste_;
+    int32_t von_ = 1;
+    int32_t bis_ = 0;
+};

@@ -38,7 +38,8 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
 // day it is kept on.
 ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art, const ty_Jahrestag* gehalten,
                           std::string& tag, std::string& monat) {
-    if (!gehalten) return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
+    if (!gehalten)
+        return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
     return {e.gibTagtext(*gehalten, tag), e.gibMonatstext(*gehalten, art, monat), e.bedeutungText, e.bereichText,
             e.beschreibungText};
 }
@@ -53,8 +54,11 @@ std::string_view ty_Bestandseintrag::gibTagtext(const ty_Jahrestag& gehalten, st
 
 std::string_view ty_Bestandseintrag::gibMonatstext(const ty_Jahrestag& gehalten, int16_t art,
                                                    std::string& ersatz) const {
-    if (gehalten.monat == monat) return monatText[std::size_t(art)];
-    ersatz = alsWert(::gibMonatstext(gehalten.monat, art));
+    // The name of the entry's own month holds in every year, except Adar and month 13 of a Jewish
+    // leap year (Adar I, Adar II).
+    const std::string name = ::gibMonatstext(gehalten, art);
+    if (gehalten.monat == monat && name == ::gibMonatstext(monat, art)) return monatText[std::size_t(art)];
+    ersatz = alsWert(name);
     return ersatz;
 }
 
@@ -78,27 +82,54 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
         }
     }
     datei.stelleEin(false);
+    for (ty_Tageszelle& zelle : zellen_) {
+        for (std::size_t platz = 0; platz < zelle.heute.size(); ++platz) {
+            const int32_t voraus = gibVorausTage(eintraege_[std::size_t(zelle.heute[platz])].vorausTage);
+            zelle.nachVoraus.emplace_back(voraus, int32_t(platz));
+        }
+        std::stable_sort(zelle.nachVoraus.begin(), zelle.nachVoraus.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+    }
     regel_ = datei.jahrestagsregel();
+    for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) suchen_.emplace_back(regel_, art);
     for (const ty_Bestandseintrag& b : eintraege_) {
         for (int16_t art = 0; art < int16_t(hoechsteVoraus_.size()); ++art) {
             if (!passtZuKalender(art, b.bereich)) continue;
             int16_t& hoechste = hoechsteVoraus_[std::size_t(art)];
-            hoechste = int16_t(std::min<int32_t>(hoechsteVorausTage, std::max<int32_t>(hoechste, gibVorausTage(b.vorausTage))));
+            const int32_t voraus = std::min<int32_t>(hoechsteVorausTage, gibVorausTage(b.vorausTage));
+            hoechste = int16_t(std::max<int32_t>(hoechste, voraus));
         }
     }
 }
 
-void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde) const {
+void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde,
+                              std::size_t hoechstens) const {
     funde.clear();
     if (art < 0 || art > 2) return;
-    const auto zellen = [this](int32_t tag, int32_t monat, const auto& besuch) {
-        for (int32_t i : zelle(tag, monat).heute) besuch(i, eintraege_[std::size_t(i)]);
+    const auto zellen = [&](int32_t tag, int32_t monat, int32_t mindestVoraus, const auto& besuch) {
+        if (funde.size() >= hoechstens) return;
+        const ty_Tageszelle& z = zelle(tag, monat);
+        if (mindestVoraus <= 0) {
+            for (int32_t i : z.heute) besuch(i, eintraege_[std::size_t(i)]);
+            return;
+        }
+        plaetze_.clear();
+        for (const auto& [voraus, platz] : z.nachVoraus) {
+            if (voraus < mindestVoraus) break;
+            plaetze_.push_back(platz);
+        }
+        std::sort(plaetze_.begin(), plaetze_.end());
+        for (int32_t platz : plaetze_) {
+            const int32_t i = z.heute[std::size_t(platz)];
+            besuch(i, eintraege_[std::size_t(i)]);
+        }
     };
     const auto merke = [&](int32_t i, const ty_Bestandseintrag&, const ty_Jahrestag& tag) {
         funde.push_back({i, tag});
     };
-    if (bald) besucheAngekuendigte(regel_, heute, art, hoechsteVoraus_[std::size_t(art)], zellen, merke);
-    else besucheGehaltene(regel_, heute, art, zellen, merke);
+    ty_Jahrestagssuche& suche = suchen_[std::size_t(art)];
+    if (bald) besucheAngekuendigte(suche, regel_, heute, art, hoechsteVoraus_[std::size_t(art)], zellen, merke);
+    else besucheGehaltene(suche, heute, art, zellen, merke);
 }
 
 const ty_Gedenkbestand::ty_Tageszelle& ty_Gedenkbestand::zelle(int32_t tag, int32_t monat) const {
@@ -139,6 +170,6 @@ void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster,
 
 void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
                                         int16_t art) {
-    sammle(true, {tag_, monat_, jahr}, art, funde_);
+    sammle(true, {tag_, monat_, jahr}, art, funde_, 1);
     liste.setze(funde_.empty() ? std::string_view() : muster);
 }

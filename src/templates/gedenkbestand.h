@@ -3,6 +3,8 @@
 // cell's entries in chain order, looked up directly by day and month. As a
 // ty_Gedenkquelle it produces the lists exactly as the open set does.
 #include <array>
+#include <cstddef>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,9 +43,12 @@ public:
     // Reads every day cell of the open set; the set is left on its current entry.
     explicit ty_Gedenkbestand(ty_Gedenkdatei& datei);
 
-    // The day's entries in chain order, as indices into eintraege().
+    // The day's entries in chain order, as indices into eintraege(), and their places in that
+    // order by notice, the longest first (so that announcements read only the entries whose
+    // notice reaches).
     struct ty_Tageszelle {
         std::vector<int32_t> heute;
+        std::vector<std::pair<int32_t, int32_t>> nachVoraus;  // (notice, place in heute)
     };
     const ty_Tageszelle& zelle(int32_t tag, int32_t monat) const;
     const std::vector<ty_Bestandseintrag>& eintraege() const { return eintraege_; }
@@ -57,8 +62,9 @@ public:
     };
     // The entries that the lists of the day `heute` of calendar `art` show, found as the open set
     // finds them (besucheGehaltene, besucheAngekuendigte): kept on the day, or announced on it
-    // (bald). `funde` is emptied first.
-    void sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde) const;
+    // (bald). `funde` is emptied first; the search ends once it holds `hoechstens` entries.
+    void sammle(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde,
+                std::size_t hoechstens = SIZE_MAX) const;
 
     void waehleTag(int16_t tag, int16_t monat) override;
     void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) override;
@@ -70,12 +76,16 @@ private:
     static constexpr int kMonate = 13, kTage = 31;
     std::vector<ty_Bestandseintrag> eintraege_;
     ty_Jahrestagsregel regel_ = ty_Jahrestagsregel::feiern;
+    // The rule's lookups in the calendar kinds 0..2, which keep the years of a range.
+    mutable std::vector<ty_Jahrestagssuche> suchen_;
     // The longest notice of the entries of each calendar kind 0..2: how far announcements look.
     std::array<int16_t, 3> hoechsteVoraus_{};
     // The day chosen by waehleTag.
     int16_t tag_ = 0;
     int16_t monat_ = 0;
     std::vector<ty_Fund> funde_;
+    // The places in a cell of the entries whose notice reaches, while a cell is read.
+    mutable std::vector<int32_t> plaetze_;
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
     std::string liste_;

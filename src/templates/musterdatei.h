@@ -47,7 +47,7 @@ public:
     std::size_t weggelassen() const { return weggelassen_; }
 
     // The settings of the feasts that the renderings follow; the defaults until set.
-    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = ty_Festumfeld(einstellungen); }
 
 private:
     void ladeText(std::string_view vorlage);
@@ -64,6 +64,6 @@ private:
     ty_Textbereich liste_;
     std::string wert_;
     int16_t laenge_ = 0;
-    ty_Festeinstellungen feste_;
+    ty_Festumfeld feste_;
     std::size_t weggelassen_ = 0;
 };

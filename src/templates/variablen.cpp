@@ -320,38 +320,22 @@ void koptJahrestyp(const ty_Datumsgruppe& g, ty_Kalenderart, std::string& z) {
 }
 
 // "$Tag.liturgisch.evangelisch": with the Sundays of the order of readings when chosen.
-void evangelisch(const ty_Datumsgruppe& g, ty_Kalenderart art, const ty_Festeinstellungen& e, std::string& z) {
+void evangelisch(const ty_Datumsgruppe& g, ty_Kalenderart art, ty_Festumfeld& feste, std::string& z) {
     const ty_DatumJulianisch& d = christlich(g, art);
-    z += e.perikopen ? gibNameEvangelischPerikopen(d) : gibNameEvangelisch(d);
+    z += feste.einstellungen().perikopen ? gibNameEvangelischPerikopen(d) : gibNameEvangelisch(d);
 }
 
-// The names of the day's feasts of the kinds chosen, joined by "; ". The Christian feasts have
-// the liturgical names of their own.
-void festnamen(int32_t tageszahl, const ty_Festauswahl& auswahl, std::string& z) {
+// The names of the day's feasts of the kinds chosen (of one kind only, or all), joined by "; ".
+// The Christian feasts have the liturgical names of their own.
+template <bool nurEineArt, ty_Festart art = ty_Festart::gesetzlich>
+void festnamen(const ty_Datumsgruppe& g, ty_Kalenderart, ty_Festumfeld& feste, std::string& z) {
     bool erstes = true;
-    for (const ty_Fest& f : gibFeste(tageszahl, tageszahl, auswahl)) {
-        if (f.art == ty_Festart::kirchlich) continue;
+    for (const ty_Fest& f : feste.gibFeste(g.gregorianisch().julianischerTag)) {
+        if (nurEineArt && f.art != art) continue;
         if (!erstes) z += "; ";
         z += f.name;
         erstes = false;
     }
-}
-
-void feste(const ty_Datumsgruppe& g, ty_Kalenderart, const ty_Festeinstellungen& e, std::string& z) {
-    festnamen(g.gregorianisch().julianischerTag, e.auswahl, z);
-}
-
-// The feasts of one kind, if it is chosen.
-template <ty_Festart art>
-void festeDerArt(const ty_Datumsgruppe& g, ty_Kalenderart, const ty_Festeinstellungen& e, std::string& z) {
-    ty_Festauswahl nur;
-    nur.kirchlich = false;
-    nur.land = art == ty_Festart::gesetzlich ? e.auswahl.land : std::string();
-    nur.juedisch = art == ty_Festart::juedisch ? e.auswahl.juedisch : ty_JuedischeFeste::aus;
-    nur.roschChodesch = e.auswahl.roschChodesch;
-    nur.islamisch = art == ty_Festart::islamisch && e.auswahl.islamisch;
-    nur.koptisch = art == ty_Festart::koptisch && e.auswahl.koptisch;
-    festnamen(g.gregorianisch().julianischerTag, nur, z);
 }
 
 struct ty_Eintrag {
@@ -405,11 +389,11 @@ constexpr ty_Eintrag tagesdaten[] = {
 };
 
 constexpr ty_Eintrag festdaten[] = {
-    {"$Feste$", nullptr, feste},
-    {"$Feste.gesetzlich$", nullptr, festeDerArt<ty_Festart::gesetzlich>},
-    {"$Feste.jüdisch$", nullptr, festeDerArt<ty_Festart::juedisch>},
-    {"$Feste.islamisch$", nullptr, festeDerArt<ty_Festart::islamisch>},
-    {"$Feste.koptisch$", nullptr, festeDerArt<ty_Festart::koptisch>},
+    {"$Feste$", nullptr, festnamen<false>},
+    {"$Feste.gesetzlich$", nullptr, festnamen<true, ty_Festart::gesetzlich>},
+    {"$Feste.jüdisch$", nullptr, festnamen<true, ty_Festart::juedisch>},
+    {"$Feste.islamisch$", nullptr, festnamen<true, ty_Festart::islamisch>},
+    {"$Feste.koptisch$", nullptr, festnamen<true, ty_Festart::koptisch>},
 };
 
 constexpr ty_Eintrag juedischeJahresdaten[] = {
@@ -474,9 +458,8 @@ std::vector<ty_Variable> baueTabelle() {
 
 }  // namespace
 
-void berechneWert(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, const ty_Festeinstellungen& einstellungen,
-                  std::string& ziel) {
-    if (variable.mitEinstellungen) variable.mitEinstellungen(gruppe, variable.art, einstellungen, ziel);
+void berechneWert(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, ty_Festumfeld& feste, std::string& ziel) {
+    if (variable.mitEinstellungen) variable.mitEinstellungen(gruppe, variable.art, feste, ziel);
     else variable.wert(gruppe, variable.art, ziel);
 }
 

@@ -17,10 +17,10 @@ enum class ty_Listenart { heute, bald, ueberschriftBald };
 // to the 120 characters a replacement inserts).
 using ty_Wertfunktion = void (*)(const ty_Datumsgruppe& gruppe, ty_Kalenderart art, std::string& ziel);
 
-struct ty_Festeinstellungen;
+class ty_Festumfeld;
 // The same for a value that follows the settings of the feasts.
-using ty_Einstellungswert = void (*)(const ty_Datumsgruppe& gruppe, ty_Kalenderart art,
-                                     const ty_Festeinstellungen& einstellungen, std::string& ziel);
+using ty_Einstellungswert = void (*)(const ty_Datumsgruppe& gruppe, ty_Kalenderart art, ty_Festumfeld& feste,
+                                     std::string& ziel);
 
 struct ty_Variable {
     std::string name;  // code page 437, with its suffix
@@ -31,8 +31,7 @@ struct ty_Variable {
 };
 
 // Appends the value of a value variable for the day of the group.
-void berechneWert(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, const ty_Festeinstellungen& einstellungen,
-                  std::string& ziel);
+void berechneWert(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, ty_Festumfeld& feste, std::string& ziel);
 
 // Every variable, in the order of replacement.
 const std::vector<ty_Variable>& variablenTabelle();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kNamenslaenge = 79;
+constexpr std::size_t kNamenslaenge = kLaengsterPfad;
 // A UTF-8 file needs up to three bytes for a character of code page 437 (box drawing).
 constexpr std::size_t kLeseGrenze = 3 * kTextHoechstlaenge;
 

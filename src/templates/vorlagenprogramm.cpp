@@ -109,6 +109,9 @@ std::vector<ty_Vorkommen> findeVorkommen(std::string_view text) {
     return vorkommen;
 }
 
+// Printable ASCII, which every output conversion leaves as it is.
+bool istSchlicht(char c) { return uint8_t(c) - 0x20u < 0x5Fu; }
+
 bool istListe(const ty_Vorkommen& v) { return !v.name->istEintrag && variablenTabelle()[std::size_t(v.name->nummer)].liste; }
 
 }  // namespace
@@ -213,6 +216,7 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
     std::sort(programm.benutzt_.begin(), programm.benutzt_.end());
     programm.benutzt_.erase(std::unique(programm.benutzt_.begin(), programm.benutzt_.end()), programm.benutzt_.end());
     programm.werte_.resize(tabelle.size());
+    programm.schlicht_.assign(tabelle.size(), false);
     for (int32_t nummer : programm.benutzt_) programm.kalender_ |= uint8_t(1u << tabelle[std::size_t(nummer)].art);
     for (const ty_Liste& liste : programm.listen_) programm.kalender_ |= uint8_t(1u << liste.art);
     return programm;
@@ -231,9 +235,14 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         const bool zeilenendeStoert = zeilenendeStoert_[std::size_t(nummer)];
         const std::size_t grenze = std::min(wert.size(), wertKapazitaet);
         std::size_t laenge = 0;
-        for (; laenge < grenze && wert[laenge] != '\0'; ++laenge)
-            if (wert[laenge] == '$' || (wert[laenge] == '\n' && zeilenendeStoert)) return false;
+        bool schlicht = true;
+        for (; laenge < grenze && wert[laenge] != '\0'; ++laenge) {
+            const char c = wert[laenge];
+            if (c == '$' || (c == '\n' && zeilenendeStoert)) return false;
+            schlicht = schlicht && istSchlicht(c);
+        }
         wert.resize(laenge);
+        schlicht_[std::size_t(nummer)] = schlicht;
     }
     return true;
 }
@@ -277,7 +286,8 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
     const ty_Datum& d = gruppe.datum(liste.art);
     if (!bestand || !d.istGueltig()) return true;
     const bool bald = liste.erzeuger != ty_Listenart::heute;
-    bestand->sammle(bald, {d.tag(), d.monat(), d.jahr()}, liste.art, funde_);
+    const bool ueberschrift = liste.erzeuger == ty_Listenart::ueberschriftBald;
+    bestand->sammle(bald, {d.tag(), d.monat(), d.jahr()}, liste.art, funde_, ueberschrift ? 1 : SIZE_MAX);
     const auto& eintraege = bestand->eintraege();
     const std::size_t anfang = ziel.size();
     for (const ty_Gedenkbestand::ty_Fund& fund : funde_) {
@@ -306,8 +316,7 @@ void ty_Vorlagenprogramm::setzeUmsetzung(ty_Umsetzung umsetzung) {
 }
 
 void ty_Vorlagenprogramm::haengeAn(std::string& ziel, std::string_view cp437, ty_Umsetzung umsetzung) const {
-    const bool schlicht = std::all_of(cp437.begin(), cp437.end(), [](char c) { return uint8_t(c) - 0x20u < 0x5Fu; });
-    if (umsetzung && !schlicht) umsetzung(ziel, cp437);
+    if (umsetzung) umsetzung(ziel, cp437);
     else ziel += cp437;
 }
 
@@ -325,7 +334,8 @@ bool ty_Vorlagenprogramm::rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenk
         switch (s.art) {
             case ty_Art::wert: {
                 const std::string& wert = werte_[std::size_t(s.nummer)];
-                haengeAn(ausgabe, wert, umsetzung);
+                if (schlicht_[std::size_t(s.nummer)]) ausgabe += wert;
+                else haengeAn(ausgabe, wert, umsetzung);
                 laenge = wert.size();
                 break;
             }

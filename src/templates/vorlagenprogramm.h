@@ -24,7 +24,7 @@ public:
 
     // Appends code page 437 text to ziel in the form of an output (for example UTF-8); printable
     // ASCII (0x20 to 0x7E) must stay as it is, which lets the values of a day that hold only
-    // such characters be appended without a call.
+    // such characters be appended as they are.
     using ty_Umsetzung = void (*)(std::string& ziel, std::string_view cp437);
 
     // Appends the day's rendering with its line end to ausgabe: in code page 437, or through
@@ -37,7 +37,7 @@ public:
     uint8_t gibKalender() const { return kalender_; }
 
     // The settings of the feasts that the renderings follow; the defaults until set.
-    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = einstellungen; }
+    void setzeFesteinstellungen(const ty_Festeinstellungen& einstellungen) { feste_ = ty_Festumfeld(einstellungen); }
 
 private:
     enum class ty_Art : uint8_t { text, wert, eintrag, liste };
@@ -72,8 +72,9 @@ private:
     std::vector<int32_t> benutzt_;      // table indices of the values used
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     std::vector<std::string> werte_;    // their values for the day, by table index
+    std::vector<bool> schlicht_;        // and whether they hold only printable ASCII
     mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
-    ty_Festeinstellungen feste_;
+    ty_Festumfeld feste_;
     uint8_t kalender_ = 0;
     // The text pieces (by piece) and the line end through the conversion literaleFuer_.
     ty_Umsetzung literaleFuer_ = nullptr;

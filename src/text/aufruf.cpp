@@ -8,6 +8,11 @@ std::optional<std::string> ty_Aufruf::option(std::string_view name) const {
     return fund->second;
 }
 
+std::string gibZuVieleAngaben(const std::vector<std::string>& positionen, std::size_t erlaubt) {
+    if (positionen.size() <= erlaubt) return "Zu viele Angaben.";
+    return "Zu viele Angaben: \"" + positionen[erlaubt] + "\".";
+}
+
 std::optional<ty_Aufruf> zerlegeAufruf(const std::vector<std::string>& argumente,
                                        std::initializer_list<std::string_view> erlaubt, std::string& grund,
                                        std::initializer_list<std::string_view> schalter) {

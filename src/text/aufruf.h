@@ -15,6 +15,9 @@ struct ty_Aufruf {
     std::optional<std::string> option(std::string_view name) const;
 };
 
+// "Zu viele Angaben: "x"." naming the first positional argument beyond the `erlaubt` ones.
+std::string gibZuVieleAngaben(const std::vector<std::string>& positionen, std::size_t erlaubt);
+
 // Splits argumente[1..] (argumente[0] is the command word); only the named options are allowed,
 // each with a value, and the named switches, without one (their value is empty). nullopt with
 // the reason in grund for an unknown option or a missing value.

@@ -22,6 +22,8 @@ constexpr std::string_view kKonfigurationsdatei = "TAGMERK.INI";
 
 bool hatOrdner(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
 
+bool istSatz(const std::string& basis) { return dateiExistiertOhneFall(basis + ".IDX"); }
+
 std::string findeDatei(const std::string& name) {
     if (hatOrdner(name) || dateiExistiertOhneFall(name)) return name;
     for (const std::string& ort : {waehleDatenverzeichnis(), gibGemeinsamesVerzeichnis()})
@@ -63,12 +65,21 @@ ty_Vorlagendatei::~ty_Vorlagendatei() {
 
 std::string gibEingabedatei(std::string_view nameUtf8) { return findeDatei(utf8ZuCp437(nameUtf8)); }
 
-std::optional<std::string> gibStandardsatz() {
-    const std::string basis(kStandardbasis);
-    if (dateiExistiertOhneFall(basis + ".IDX")) return basis;
+std::optional<std::string> gibLesesatz(const std::optional<std::string>& datenUtf8) {
+    const std::string basis = datenUtf8 ? utf8ZuCp437(*datenUtf8) : std::string(kStandardbasis);
+    if (hatOrdner(basis) || istSatz(basis)) return basis;
     const std::string eigener = waehleDatenverzeichnis() + basis;
-    if (dateiExistiertOhneFall(eigener + ".IDX")) return eigener;
-    return std::nullopt;
+    if (istSatz(eigener)) return eigener;
+    if (!datenUtf8) return std::nullopt;
+    return basis;
+}
+
+std::string gibSchreibsatz(const std::optional<std::string>& datenUtf8) {
+    if (const auto basis = gibLesesatz(datenUtf8)) return *basis;
+    const std::string verzeichnis = waehleDatenverzeichnis();
+    std::error_code fehler;
+    if (fs::is_directory(loeseDateiname(verzeichnis), fehler)) return verzeichnis + std::string(kStandardbasis);
+    return std::string(kStandardbasis);
 }
 
 ty_Festeinstellungen gibFesteinstellungen() {

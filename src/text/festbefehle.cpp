@@ -137,7 +137,7 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
     auswahl = *geaendert;
     // A Julian year lists the Christian feasts of the Julian reckoning, as its month sheet marks them.
     auswahl.kirchlichJulianisch = kalender == kaJulianisch;
-    if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
+    if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
 
     const int32_t heute = begrenzeAufBlatt(kalender, ty_DatumGregorianisch::gibHeutigeTageszahl());
     int16_t jahr = gibMonatZuTag(kalender, heute).jahr;

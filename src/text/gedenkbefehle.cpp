@@ -45,7 +45,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumAendern(const ty_Satznamen& namen, ty_R
 }
 
 int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
+    if (!aufruf.positionen.empty()) brichAufrufAb(gibZuVieleAngaben(aufruf.positionen, 0));
     const auto text = aufruf.option("--optionen");
     const uint16_t optionen = text ? liesOptionen(*text) : uoAnfang;
     const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler);
@@ -60,10 +60,8 @@ int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 
 int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
-    const auto basis = aufruf.option("--daten");
-    if (!basis) brichAufrufAb("einlesen braucht --daten BASIS.");
-    const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : gibZuVieleAngaben(aufruf.positionen, 1));
+    const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);
     // The working copies and the tutorial set cannot take the entries either.
@@ -72,7 +70,10 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     rueckfrage.antwort = true;
     const ty_Einlesewahl wahl = pruefeEinlesedatei(gibEingabedatei(aufruf.positionen[0]), rueckfrage);
     rueckfrage.antwort = false;
-    if (wahl.art == ty_Einleseart::keine) return kFalscherAufruf;
+    // A file that is not there is a file error, as for every command; a file of the wrong kind is
+    // a wrong call.
+    if (wahl.art == ty_Einleseart::keine)
+        return eintragExistiertOhneFall(gibEingabedatei(aufruf.positionen[0])) ? kFalscherAufruf : kDateifehler;
 
     const auto datei = oeffneZumAendern(ziel, rueckfrage);
     ty_Verwerfen verwerfen(*datei);

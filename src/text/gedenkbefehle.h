@@ -2,7 +2,7 @@
 // The tool's commands on the memorial-day database:
 //
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
-//   tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]
+//   tagmerk-text einlesen QUELLE [--daten BASIS] [--ohne-doppelte]
 //
 // Both take the command line split by zerlegeAufruf; wrong usage and refusals are thrown as
 // ty_Werkzeugabbruch, errors of the database's files as its run-time errors.

@@ -32,6 +32,11 @@ void brichAufrufAb(std::string grund) { throw ty_Werkzeugabbruch{kFalscherAufruf
 
 ty_Satznamen gibSatznamen(std::string_view basisCp437) {
     const std::string basis(basisCp437);
+    // "", "." or "dir/" would give hidden files ".IDX" or "..IDX": a set needs a name of its own.
+    const std::string_view name = std::string_view(basis).substr(basis.find_last_of("/\\") + 1);
+    if (name.empty() || name == "." || name == "..")
+        throw ty_Werkzeugabbruch{kFalscherAufruf, "--daten braucht den Namen eines Satzes (etwa --daten FAMILIE), nicht \"" +
+                                                      utf8(basis) + "\"."};
     // The set's files keep names of at most 79 characters; a longer one would name another file.
     if (basis.size() + 4 > maxNamenslaenge)
         throw ty_Werkzeugabbruch{kFalscherAufruf, "Der Name des Satzes " + utf8(basis) + " ist zu lang: " +
@@ -64,7 +69,7 @@ std::string gibMeldungFehlenderIndex(const ty_Satznamen& namen) {
 }
 
 std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler) {
-    const std::optional<std::string> basis = basisUtf8 ? utf8ZuCp437(*basisUtf8) : gibStandardsatz();
+    const std::optional<std::string> basis = gibLesesatz(basisUtf8);
     if (!basis) return nullptr;
     const ty_Satznamen namen = gibSatznamen(*basis);
 
@@ -88,7 +93,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
 std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<std::string>& wert) {
     if (!wert) return std::nullopt;
     const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregel(*wert);
-    if (!regel) brichAufrufAb("Unbekannte Regel \"" + *wert + "\" bei --jahrestage (feiern, jahrzeit, jahrzeit-beide, genau).");
+    if (!regel)
+        brichAufrufAb("Unbekannte Regel \"" + *wert + "\" bei --jahrestage (feiern, jahrzeit, jahrzeit-beide, genau).");
     return regel;
 }
 

@@ -55,8 +55,9 @@ std::string beschreibeLaufzeitfehler(const ty_Laufzeitfehler& fehler);
 std::string gibMeldungFehlenderIndex(const ty_Satznamen& namen);
 
 // Opens the set for reading only: its own files, directly, so that nothing of it is written or
-// created (a commit whose last steps failed is completed first, as by any opener). Without a
-// base name the set "TAGMERK" of the current directory is used when its index exists. nullptr:
+// created (a commit whose last steps failed is read from the files it committed). The set is
+// looked up by gibLesesatz: without a base name the set "TAGMERK" of the current directory, else
+// the one of the data directory. nullptr:
 // no memorial days (no default set, or a set that was closed without ever holding an entry). A
 // set that cannot be read unchanged (index missing beside data, a file missing) throws
 // ty_Werkzeugabbruch; a damaged one raises the database's run-time error.

@@ -15,6 +15,7 @@
 #include "ical/icalimport.h"
 #include "memorial/einlesen.h"
 #include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/festbefehle.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
@@ -34,9 +35,7 @@ int16_t liesJahr(const std::string& text) {
 }  // namespace
 
 int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.positionen.empty()) brichAufrufAb("Zu viele Angaben.");
-    const auto basis = aufruf.option("--daten");
-    if (!basis) brichAufrufAb("ical braucht --daten BASIS.");
+    if (!aufruf.positionen.empty()) brichAufrufAb(gibZuVieleAngaben(aufruf.positionen, 0));
     gibJahrestagsregelOption(aufruf.option("--jahrestage"));
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
@@ -44,7 +43,7 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
     const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, 9999));
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
-    const auto datei = oeffneZumLesen(basis, fehler, aufruf.option("--jahrestage"));
+    const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler, aufruf.option("--jahrestage"));
     std::ostringstream kalender;
     const std::optional<ty_Festauswahl> feste =
         aufruf.option("--feste") ? std::optional(gibEingestellteFestauswahl()) : std::nullopt;
@@ -65,10 +64,8 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 
 int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : "Zu viele Angaben.");
-    const auto basis = aufruf.option("--daten");
-    if (!basis) brichAufrufAb("ical-einlesen braucht --daten BASIS.");
-    const ty_Satznamen ziel = gibSatznamen(utf8ZuCp437(*basis));
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : gibZuVieleAngaben(aufruf.positionen, 1));
+    const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);
     // The working copies and the tutorial set cannot take the entries either.

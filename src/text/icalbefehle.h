@@ -1,8 +1,8 @@
 #pragma once
 // The tool's commands between memorial-day sets and iCalendar files:
 //
-//   tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]
-//   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
+//   tagmerk-text ical [--daten BASIS] [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]
+//   tagmerk-text ical-einlesen DATEI.ics [--daten BASIS] [--ohne-doppelte]
 //
 // Both take the command line split by zerlegeAufruf; wrong usage and refusals are thrown as
 // ty_Werkzeugabbruch, errors of the database's files as its run-time errors.

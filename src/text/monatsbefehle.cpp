@@ -271,7 +271,7 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         if (!k) brichAufrufAb("Unbekannter Kalender \"" + *name + "\".");
         kalender = *k;
     }
-    if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
+    if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
 
     ausgabe.heute = ty_DatumGregorianisch::gibHeutigeTageszahl();
     ty_Monat monat = gibMonatZuTag(kalender, begrenzeAufBlatt(kalender, ausgabe.heute));

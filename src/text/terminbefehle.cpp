@@ -84,9 +84,10 @@ std::string gibRestzeit(int32_t verbleibend) {
 
 int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
     std::string grund;
-    const auto aufruf = zerlegeAufruf(argumente, {"--tage", "--daten"}, grund);
+    const auto aufruf = zerlegeAufruf(argumente, {"--tage", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
-    if (aufruf->positionen.size() > 1) brichAufrufAb("Zu viele Angaben.");
+    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
+    if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
     const int32_t tage = liesTage(*aufruf);
 
     ty_Datumsgruppe gruppe;
@@ -99,7 +100,7 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
     const int32_t erster = gruppe.gregorianisch().julianischerTag;
 
     std::vector<ty_Termin> termine = gibFesttermine(erster, tage, gibFesteinstellungen().auswahl);
-    if (const auto datei = oeffneZumLesen(aufruf->option("--daten"), fehler)) {
+    if (const auto datei = oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage"))) {
         const std::vector<ty_Termin> gedenken = gibGedenktermine(*datei, erster, tage);
         termine.insert(termine.end(), gedenken.begin(), gedenken.end());
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The agenda of the command-line tool, for a login script or a cron mail:
 //
-//   tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]
+//   tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]
 //
 // lists what is coming in the N days from DATUM (default: 7 days from today), one line per item
 // in date order, tab-separated: the ISO date, the text and the days remaining ("heute",

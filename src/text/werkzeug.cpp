@@ -37,27 +37,27 @@ constexpr std::string_view kAufruf =
     "                       [--jahrestage REGEL] [--perikopen] [DATUM]\n"
     "  tagmerk-text jahre BEDINGUNG NR VON BIS\n"
     "  tagmerk-text uebersicht [--daten BASIS] [--optionen N]\n"
-    "  tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]\n"
-    "  tagmerk-text ical --daten BASIS [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
+    "  tagmerk-text einlesen QUELLE [--daten BASIS] [--ohne-doppelte]\n"
+    "  tagmerk-text ical [--daten BASIS] [--von JAHR] [--bis JAHR] [--ausgabe DATEI.ics]\n"
     "                    [--jahrestage REGEL] [--feste]\n"
-    "  tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]\n"
+    "  tagmerk-text ical-einlesen DATEI.ics [--daten BASIS] [--ohne-doppelte]\n"
     "  tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
     "                     [MONAT.JAHR]\n"
     "  tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [--jahrestage REGEL]\n"
     "                    [JAHR]\n"
     "  tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]\n"
     "                     [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]\n"
-    "  tagmerk-text termine [--tage N] [--daten BASIS] [DATUM]\n"
+    "  tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]\n"
     "  tagmerk-text --help | --version\n"
     "DATEI     die Vorlage (*.zkr); ohne Ordner im aktuellen Verzeichnis, sonst im\n"
     "          Datenverzeichnis, sonst bei den mitgelieferten Dateien; - liest sie von\n"
     "          der Standardeingabe.\n"
-    "DATUM     Tag.Monat.Jahr in Ziffern, z.B. 15.7.5750, gregorianisch auch\n"
+    "DATUM     Tag.Monat.Jahr in Ziffern, z. B. 15.7.5750, gregorianisch auch\n"
     "          JJJJ-MM-TT (2026-12-25); ohne DATUM gilt heute.\n"
     "KALENDER  gregorianisch (Vorgabe), juedisch, islamisch, koptisch, julianisch\n"
-    "BASIS     der Satz der Gedenktage BASIS.IDX, BASIS.INH und BASIS.VRS; ohne --daten\n"
-    "          der Satz TAGMERK im aktuellen Verzeichnis, wenn TAGMERK.IDX dort existiert,\n"
-    "          sonst der im Datenverzeichnis. vorlage, uebersicht und ical lesen den Satz\n"
+    "BASIS     der Satz der Gedenktage BASIS.IDX, BASIS.INH und BASIS.VRS, ohne Ordner im\n"
+    "          aktuellen Verzeichnis, wenn er dort existiert, sonst im Datenverzeichnis; ohne\n"
+    "          --daten der Satz TAGMERK. vorlage, uebersicht und ical lesen den Satz\n"
     "          nur; einlesen und ical-einlesen ändern ihn.\n"
     "N         1 christliche, 2 jüdische, 4 islamische Daten, 8 ausführliche Form;\n"
     "          die Summe der gewünschten Werte (Vorgabe 7)\n"
@@ -71,9 +71,10 @@ constexpr std::string_view kAufruf =
     "--feste   die Feste wie bei feste als ganztägige Termine dazu\n"
     "BEDINGUNG ostern-gregorianisch, ostern-julianisch, dechija, juedische-jahre\n"
     "NR        Nummer des Eintrags in der Liste der Bedingung, ab 1\n"
-    "VON, BIS  Jahre von 1 bis 9999\n"
+    "VON, BIS  Jahre im Kalender der Bedingung: bei Ostern 3 bis 9999, sonst die\n"
+    "          jüdischen Jahre 3763 bis 13760\n"
     "MONAT.JAHR  bei monat und jahr im KALENDER gezählt, die Monate wie im Datumsfenster:\n"
-    "          jüdisch Tischri 1 bis Elul 12, WeAdar 13\n"
+    "          jüdisch Tischri 1 bis Elul 12, Adar II 13\n"
     "--markiert  ein * hinter jedem Tag mit einem Fest oder Gedenktag, darunter ihre Liste\n"
     "feste     die Feste des Jahres JAHR im KALENDER (Vorgabe: dieses Jahr), je Zeile Datum,\n"
     "          Name und Art; ohne Optionen nach den Einstellungen in TAGMERK.INI\n"
@@ -212,7 +213,7 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     gibJahrestagsregelOption(aufruf.jahrestage);
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
-        grund = positionen.empty() ? "Die Vorlage fehlt." : "Zu viele Angaben.";
+        grund = positionen.empty() ? "Die Vorlage fehlt." : gibZuVieleAngaben(positionen, 2);
         return std::nullopt;
     }
     aufruf.datei = positionen[0];
@@ -282,10 +283,12 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     return kErfolg;
 }
 
-// The range check of the year fields of the condition dialog; `name` is the argument's name.
-bool pruefeJahr(std::string_view name, std::string_view text, std::ostream& fehler) {
-    if (bestehtBereichstest(text, 1, 9999)) return true;
-    fehler << kMeldungsanfang << name << " \"" << text << "\": Wert liegt nicht im Bereich zwischen 1 und 9999.\n";
+// The check of the year fields of the condition dialog: the years of the condition's calendar;
+// `name` is the argument's name.
+bool pruefeJahr(std::string_view name, ty_Bedingung bedingung, std::string_view text, std::ostream& fehler) {
+    const ty_Pruefung p = pruefeJahrfeld(gibBedingungsjahresart(bedingung), text);
+    if (p.gueltig) return true;
+    fehler << kMeldungsanfang << name << " \"" << text << "\": " << cp437ZuUtf8(p.meldung) << "\n";
     return false;
 }
 
@@ -299,13 +302,13 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
     const std::string& bis = argumente[4];
 
     // The order of the dialog: last year, list number, first year.
-    if (!pruefeJahr("BIS", bis, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("BIS", bedingung, bis, fehler)) return kFalscherAufruf;
     const ty_Pruefung nummer = pruefeListennummer(nr, gibBedingungslistenlaenge(bedingung));
     if (!nummer.gueltig) {
         fehler << kMeldungsanfang << "NR \"" << nr << "\": " << cp437ZuUtf8(nummer.meldung) << "\n";
         return kFalscherAufruf;
     }
-    if (!pruefeJahr("VON", von, fehler)) return kFalscherAufruf;
+    if (!pruefeJahr("VON", bedingung, von, fehler)) return kFalscherAufruf;
     const auto erstes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(von)));
     const auto letztes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis)));
     if (erstes > letztes) {

@@ -3,7 +3,7 @@
 // the memorial days of a set, lists the years that meet a condition, writes the overview of a
 // set and reads memorial days into a set, writing UTF-8.
 //
-//   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [DATUM]
+//   tagmerk-text vorlage DATEI [--kalender KALENDER] [--bis DATUM] [--daten BASIS] [--roh] [--perikopen] [DATUM]
 //   tagmerk-text jahre BEDINGUNG NR VON BIS
 //   tagmerk-text uebersicht [--daten BASIS] [--optionen N]
 //   tagmerk-text einlesen QUELLE --daten BASIS [--ohne-doppelte]
@@ -11,6 +11,7 @@
 //   tagmerk-text ical-einlesen DATEI.ics --daten BASIS [--ohne-doppelte]
 //   tagmerk-text monat [--kalender KALENDER] [--markiert] [--daten BASIS] [MONAT.JAHR]
 //   tagmerk-text jahr [--kalender KALENDER] [--markiert] [--daten BASIS] [JAHR]
+//   tagmerk-text termine [--tage N] [--daten BASIS] [--jahrestage REGEL] [DATUM]
 //   tagmerk-text feste [--kalender KALENDER] [--land LAND] [--juedisch diaspora|israel|aus]
 //                      [--islamisch|--ohne-islamisch] [--koptisch|--ohne-koptisch] [JAHR]
 #include <cstdint>

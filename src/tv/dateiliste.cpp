@@ -69,7 +69,7 @@ bool istGueltigerDateiname(std::string_view name) {
     std::string_view teil = name;
     std::size_t trenner = teil.find_last_of("/\\");
     if (trenner != std::string_view::npos) teil.remove_prefix(trenner + 1);
-    if (teil.empty() || teil.size() > 79) return false;
+    if (teil.empty() || teil.size() > kLaengsterName || name.size() > kLaengsterPfad) return false;
     return teil.find_first_of(";,=+<>|\"[] \\") == std::string_view::npos;
 }
 

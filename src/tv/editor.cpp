@@ -85,7 +85,7 @@ uint16_t frageNaheCursor(std::string_view text, TPoint cursor) {
     int y = lokal.y + 1 < flaeche.hoehe() / 2 ? lokal.y + 2 : std::max(lokal.y - hoehe - 1, 0);
     y = std::min(y, std::max(flaeche.hoehe() - hoehe, 0));
     auto dialog = baueMeldungsdialog(TRect(x, y, x + breite, y + hoehe), text, knopfJa(), knopfNein(),
-                                     mfInformation | mfYesNoCancel);
+                                     mfConfirmation | mfYesNoCancel);
     return fuehreMeldungAus(*dialog, 0);
 }
 
@@ -138,9 +138,9 @@ uint16_t standardEditorDialog(int dialog, void* info) {
                               mfError | mfOKButton);
         case edSaveModify:
             return messageBox(formatStr("%s wurde verändert. Speichern?"_cp, {name ? *name : std::string()}),
-                              mfInformation | mfYesNoCancel);
+                              mfConfirmation | mfYesNoCancel);
         case edSaveUntitled:
-            return messageBox("Unbenannte Datei speichern?", mfInformation | mfYesNoCancel);
+            return messageBox("Unbenannte Datei speichern?", mfConfirmation | mfYesNoCancel);
         case edSaveAs: {
             auto* datei = static_cast<std::string*>(info);
             TFileDialog d("*.*", "Speichern unter", "~N~ame", fdOKButton, 101);
@@ -725,10 +725,16 @@ bool TFileEditor::loadFile() {
 bool TFileEditor::saveFile() {
     std::error_code fehler;
     auto pfad = loeseDateiname(fileName);
-    if ((editorFlags & efBackupFiles) && std::filesystem::exists(pfad, fehler)) {
+    if ((editorFlags & efBackupFiles) && std::filesystem::is_regular_file(pfad, fehler)) {
         auto sicherung = pfad;
         sicherung.replace_extension(".BAK");
-        std::filesystem::copy_file(pfad, sicherung, std::filesystem::copy_options::overwrite_existing, fehler);
+        // The backup replaces whatever stands under its name, never writing through a link; it
+        // is readable by those who may read the file. A backup that fails does not stop the save.
+        const auto rechte = std::filesystem::status(pfad, fehler).permissions();
+        try {
+            ersetzeDurchKopie(sicherung, pfad, mode_t(rechte & std::filesystem::perms::all) & 0666);
+        } catch (const ty_Laufzeitfehler&) {
+        }
     }
     // The file is replaced as a whole: a failed save leaves the old file as it was.
     const std::string inhalt = inUtf8 ? cp437ZuUtf8(text.dateiText()) : text.dateiText();

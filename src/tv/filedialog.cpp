@@ -150,7 +150,7 @@ TFileDialog::TFileDialog(std::string_view aWildCard, std::string title, std::str
     wildCard = namensTeil(muster);
     if (wildCard.empty()) wildCard = "*.*";
 
-    fileName = insert(std::make_unique<TFileInputLine>(TRect(3, 3, 31, 4), 79));
+    fileName = insert(std::make_unique<TFileInputLine>(TRect(3, 3, 31, 4), int(kLaengsterPfad)));
     fileName->data = wildCard;
     insert(std::make_unique<TLabel>(TRect(2, 2, 3 + cstrLen(inputName), 3), inputName, fileName));
 

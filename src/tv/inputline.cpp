@@ -207,7 +207,8 @@ void TInputLine::getData(std::span<std::byte> rec) {
         if (rec.size() >= n) validator->transfer(data, rec.data(), TVTransfer::vtGetData);
         return;
     }
-    std::size_t n = std::min(data.size(), static_cast<std::size_t>(maxLen));
+    // The record is a string with a length byte, so it carries at most 255 characters.
+    std::size_t n = std::min({data.size(), static_cast<std::size_t>(maxLen), std::size_t{255}});
     if (rec.size() < static_cast<std::size_t>(maxLen) + 1) return;
     std::fill(rec.begin(), rec.begin() + maxLen + 1, std::byte{0});
     rec[0] = static_cast<std::byte>(n);

@@ -142,11 +142,14 @@ void TProgram::getEvent(TEvent& event) {
     bieteStatuszeileAn(event);
 }
 
+int TProgram::gibWartezeitMs() const { return mausKnoepfe_ ? kTaktMs : kRuheMs; }
+
 void TProgram::holeQuellereignis(TEvent& event, int wartezeitMs) {
     event = TEvent{};
     pruefeEndesignal();
     pruefeGroesse();
     zeigeBildschirm();
+    if (wartezeitMs < 0) wartezeitMs = gibWartezeitMs();
     if (anzeige_->holeEreignis(event, wartezeitMs)) {
         // Nothing is done blind on a screen that shows only the size hint.
         if (terminalZuKlein() && (event.what & (evKeyboard | evMouse))) {

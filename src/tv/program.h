@@ -16,6 +16,11 @@
 #include "tv/menuview.h"
 #include "tv/statusline.h"
 
+// The longest waits of an idle fetch: a tick while something is timed (a held mouse button, a
+// lesson that plays), a second otherwise.
+inline constexpr int kTaktMs = 50;
+inline constexpr int kRuheMs = 1000;
+
 class TProgram : public TGroup {
 public:
     TProgram();
@@ -51,9 +56,12 @@ public:
     void eventError(TEvent& event) override;
 
     // The event sources without the pending slot and without idle(): draws the screen, then
-    // polls the driver, waiting at most `wartezeitMs` (and produces evMouseAuto while a button
-    // is held).
-    void holeQuellereignis(TEvent& event, int wartezeitMs = 50);
+    // polls the driver, waiting at most `wartezeitMs` (negative: gibWartezeitMs()), and produces
+    // evMouseAuto while a button is held.
+    void holeQuellereignis(TEvent& event, int wartezeitMs = -1);
+    // How long a fetch waits for the terminal when nothing happens: a tick while a mouse button
+    // is held (for evMouseAuto), otherwise a second, which is all the idle work needs.
+    virtual int gibWartezeitMs() const;
     // Offers a key press or a click on the status line to the status line.
     void bieteStatuszeileAn(TEvent& event);
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "calendar/datumsgruppe.h"
 #include "calendar/islamisch.h"
 #include "calendar/jahrestage.h"
 #include "calendar/juedisch.h"
@@ -108,7 +109,8 @@ TEST(Jahrestage, QuelltageSindDieUmkehrungDerRegel) {
                         }
                         for (const ty_Jahrestag& q : gibQuelltage(regel, b.art, {tag, monat, jahr})) {
                             ++rueckwaerts;
-                            ASSERT_TRUE(gibGehalteneTage(regel, b.art, q.tag, q.monat, q.jahr).enthaelt({tag, monat, jahr}))
+                            const ty_Jahrestage gehalten = gibGehalteneTage(regel, b.art, q.tag, q.monat, q.jahr);
+                            ASSERT_TRUE(gehalten.enthaelt({tag, monat, jahr}))
                                 << r << " " << text(q) << " -> " << text({tag, monat, jahr});
                         }
                     }
@@ -126,7 +128,9 @@ TEST(Jahrestage, AnkuendigungstageZaehlenBisZumGehaltenenTag) {
     // From 27 Adar I 5787 the next three days are 28, 29, 30 Adar I: under feiern nothing of
     // Adar is kept there, 30 Adar I itself is.
     std::vector<std::pair<ty_Jahrestag, int16_t>> gesehen;
-    const auto merke = [&](const ty_Jahrestag& q, const ty_Jahrestag&, int16_t abstand) { gesehen.emplace_back(q, abstand); };
+    const auto merke = [&](const ty_Jahrestag& q, const ty_Jahrestag&, int16_t abstand) {
+        gesehen.emplace_back(q, abstand);
+    };
     fuerJedenKommendenQuelltag(F, kaJuedisch, {27, 6, 5787}, 3, merke);
     EXPECT_EQ(gesehen, (std::vector<std::pair<ty_Jahrestag, int16_t>>{{{30, 6, 5787}, 3}}));
     // From 29 Schebat 5786 (a common year) under jahrzeit: 30 Schebat holds its own day and 30
@@ -139,6 +143,34 @@ TEST(Jahrestage, AnkuendigungstageZaehlenBisZumGehaltenenTag) {
     gesehen.clear();
     fuerJedenKommendenQuelltag(F, kaIslamisch, {29, 12, 1448}, 1, merke);
     EXPECT_EQ(gesehen, (std::vector<std::pair<ty_Jahrestag, int16_t>>{{{1, 1, 1449}, 1}, {{30, 12, 1448}, 1}}));
+}
+
+// The look-ahead steps through the days as the date objects do: across the Jewish new year, Adar,
+// WeAdar and Nisan, the Islamic new year and the Gregorian reform of October 1582 (under genau
+// each day keeps exactly itself, so every step names the next day).
+TEST(Jahrestage, VorausschauSchreitetWieDieDaten) {
+    for (const int32_t anfang : {2299100, 2460900, 2461400}) {
+        for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) {
+            ty_Datumsgruppe gruppe(anfang);
+            ty_Jahrestagssuche suche(G, art);
+            for (int i = 0; i < 400; ++i, gruppe.geheTagVor()) {
+                const ty_Datum& d = gruppe.datum(art);
+                std::vector<ty_Jahrestag> schritte;
+                suche.fuerJedenKommendenQuelltag({d.tag(), d.monat(), d.jahr()}, 3,
+                                                 [&](const ty_Jahrestag&, const ty_Jahrestag& tag, int16_t) {
+                                                     schritte.push_back(tag);
+                                                 });
+                ty_Datumsgruppe folge(d.julianischerTag);
+                std::vector<ty_Jahrestag> erwartet;
+                for (int k = 0; k < 3; ++k) {
+                    folge.geheTagVor();
+                    const ty_Datum& n = folge.datum(art);
+                    erwartet.push_back({n.tag(), n.monat(), n.jahr()});
+                }
+                ASSERT_EQ(schritte, erwartet) << "Kalender " << art << " ab " << text({d.tag(), d.monat(), d.jahr()});
+            }
+        }
+    }
 }
 
 TEST(Jahrestage, FesteImAdarDesSchaltjahrs) {

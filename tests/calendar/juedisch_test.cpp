@@ -85,8 +85,8 @@ TEST(Juedisch, Jahrestypen) {
     const int16_t laengen[6] = {353, 354, 355, 383, 384, 385};
     for (int16_t i = 0; i < 6; ++i) EXPECT_EQ(gibJuedJahrestyp(laengen[i]), i);
     EXPECT_EQ(utf8(juedJahrestypTexte()[2]), "ein überzähliges Gemeinjahr");
-    EXPECT_EQ(utf8(juedJahrestypKurztexte()[5]), "Überz.Schaltj");
-    EXPECT_EQ(dechijaKurztexte()[2], "D.Jach u.Adu");
+    EXPECT_EQ(utf8(juedJahrestypKurztexte()[5]), "Überzähliges Schaltjahr");
+    EXPECT_EQ(dechijaKurztexte()[2], "Dechijot Jach und Adu");
 }
 
 TEST(Juedisch, Monate) {

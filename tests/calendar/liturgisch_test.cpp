@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "calendar/kalendertexte.h"
 #include "calendar/liturgisch.h"
@@ -84,7 +85,7 @@ TEST(Liturgisch, VereinterName) {
         // Before Lent of 1950 (Easter 9 April) only days 50..63 and 71..105 before Easter keep
         // the older name alone.
         {5, 2, 1950, "Sonntag Septuagesima (Circumd.)"},
-        {13, 2, 1950, "Montag nach dem Sonntag Sexagesima (Exurge)"},
+        {13, 2, 1950, "Montag nach dem Sonntag Sexagesima (Exsurge)"},
         {22, 1, 1950, "3. Sonntag nach Epiphanie"},
         {19, 2, 1950, "Sonntag Quinquagesima (Esto mihi) / Sonntag Estomihi"},
         {29, 1, 1950, "4. Sonntag nach Epiphanie /\r\n Letzter Sonntag nach Epiphanias"},
@@ -117,7 +118,8 @@ TEST(Liturgisch, KirchenjahrWoche) {
 // The span of a season holds the season the boundaries give on each of its days, Julian and
 // Gregorian, for years of every Easter date and both year lengths.
 TEST(Liturgisch, KirchenzeitspanneHaeltIhreZeit) {
-    for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalJulianisch), static_cast<const ty_Kalender*>(&kalGregorianisch)}) {
+    const std::array<const ty_Kalender*, 2> kalender = {&kalJulianisch, &kalGregorianisch};
+    for (const ty_Kalender* kal : kalender) {
         for (int16_t jahr = 1990; jahr < 2030; ++jahr) {
             const ty_Kirchenjahr kj = gibKirchenjahr(jahr, *kal);
             constexpr int16_t tage = 366;
@@ -227,13 +229,13 @@ TEST(Liturgisch, JedeFestregelMitNamen) {
     const Fall faelle[] = {
         {1, "Taufe Chr.", 0, {7, 1}, {12, 1}},
         {2, "Circumd.", 0, {28, 1}, {16, 2}},
-        {3, "Exurge", 0, {4, 2}, {23, 2}},
+        {3, "Exsurge", 0, {4, 2}, {23, 2}},
         {4, "Esto mihi", 0, {11, 2}, {2, 3}},
         {5, "Aschermi.", 0, {14, 2}, {5, 3}},
         {6, "Invocavit", 0, {18, 2}, {9, 3}},
         {7, "Reminiscere", 0, {25, 2}, {16, 3}},
         {8, "Oculi", 0, {3, 3}, {23, 3}},
-        {9, "Letare", 0, {10, 3}, {30, 3}},
+        {9, "Lätare", 0, {10, 3}, {30, 3}},
         {10, "Judica", 0, {17, 3}, {6, 4}},
         {11, "Palmsonntag", 0, {24, 3}, {13, 4}},
         {12, "Ostersonntag", 0, {31, 3}, {20, 4}},

@@ -1,6 +1,6 @@
 # A phone's calendar read in through "Gedenktage › iCalendar einlesen": the yearly birthday shows
 # in the template of its day, the timed event is counted as skipped; "Als iCalendar exportieren"
-# then writes it back as a yearly event with its alarm.
+# then writes it back as a yearly event with its alarm, and reading that file in again adds nothing.
 source "$(dirname "$0")/gemeinsam.sh"
 
 printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Telefon//DE \
@@ -36,6 +36,21 @@ tasten Enter
 warte_auf "1 Termin der Jahre 2000 bis 2010"
 tasten Enter
 warte_bis_weg "Termin der Jahre"
+
+# Read back in, the entry is recognised: Yes (the default) leaves it out.
+tasten M-g
+warte_auf "iCalendar einlesen"
+tasten n
+warte_auf "Dateiname"
+tasten C-y TAGMERK.ics Enter
+warte_auf "Soll die Datei TAGMERK.ics"
+tasten Enter
+warte_auf "1 Eintrag ist schon im Satz:"
+tasten Enter
+warte_auf "0 Gedenktage eingelesen"
+schirm_zeigt -F -- "ausgelassen." || fehlschlag "der schon vorhandene Eintrag ist nicht ausgelassen"
+tasten Enter
+warte_bis_weg "eingelesen"
 tasten M-x
 warte_auf "ENDE:0"
 

@@ -25,8 +25,16 @@ for pfad in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/aarch64
 done
 [ -n "$FAKETIME_BIBLIOTHEK" ] || { echo "libfaketime fehlt" >&2; exit 1; }
 
+# The program ends in order when its session goes (it closes its memorial-day set): the folder
+# is removed only after it has ended.
 aufraeumen() {
+    local fenster kinder
+    fenster="$(tmux display -p -t "$SITZUNG" '#{pane_pid}' 2>/dev/null || true)"
+    kinder="$([ -n "$fenster" ] && ps -o pid= --ppid "$fenster" 2>/dev/null || true)"
     tmux kill-session -t "$SITZUNG" 2>/dev/null || true
+    for pid in $kinder; do
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    done
     rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT

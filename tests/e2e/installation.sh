@@ -12,7 +12,7 @@ cmake --install "$BAU" --prefix "$P" --strip >/dev/null || fehlschlag "cmake --i
 liste() { find "$P" -printf '%p %s %T@ %m\n' | sort; }
 vorher="$(liste)"
 
-for datei in bin/tagmerk bin/tagmerk-text share/tagmerk/TAGMERK.TVR share/tagmerk/EGAVGA.BGI \
+for datei in bin/tagmerk bin/tagmerk-text lib/tagmerk/tagmerk-text-ical share/tagmerk/TAGMERK.TVR share/tagmerk/EGAVGA.BGI \
              share/tagmerk/SCHONER.BMP share/tagmerk/TAGMERK.DTN share/tagmerk/TAGMERK.INI \
              share/tagmerk/TAGMERK.PRF share/tagmerk/heute.zkr share/tagmerk/lektion1.txt \
              share/tagmerk/lernen.idx share/man/man1/tagmerk.1.gz share/man/man1/tagmerk-text.1.gz \
@@ -54,6 +54,10 @@ grep -qF "Tante Wilma Müller" "$DATENORDNER/liste.txt" || fehlschlag "Übersich
 ausgabe="$(cd "$ARBEIT/anderswo" && env HOME="$HEIM" TZ=UTC ASAN_OPTIONS=detect_leaks=0 \
            "$P/bin/tagmerk-text" vorlage anderer.zkr 2000-11-30)" || fehlschlag "tagmerk-text vorlage"
 grep -qF "Tante Wilma Müller" <<<"$ausgabe" || fehlschlag "tagmerk-text kennt den Gedenktag nicht: $ausgabe"
+# ical runs in the installed helper.
+ausgabe="$(cd "$ARBEIT/anderswo" && env HOME="$HEIM" TZ=UTC ASAN_OPTIONS=detect_leaks=0 \
+           "$P/bin/tagmerk-text" ical --daten "$DATENORDNER/TAGMERK" --von 2000 --bis 2000)" || fehlschlag "tagmerk-text ical"
+grep -qF "SUMMARY:Tante Wilma Müller" <<<"$ausgabe" || fehlschlag "tagmerk-text ical ohne den Gedenktag: $ausgabe"
 
 # A data directory that cannot be made: one message naming it, status 1, before the screen changes.
 tmux kill-session -t "$SITZUNG"
@@ -89,6 +93,7 @@ ergaenze() {
 [ "$(ergaenze tagmerk-text u)" = "uebersicht " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text u)"
 [ "$(ergaenze tagmerk-text i)" = "ical ical-einlesen " ] || fehlschlag "Befehl: $(ergaenze tagmerk-text i)"
 [ "$(ergaenze tagmerk-text monat --)" = "--daten --jahrestage --kalender --markiert " ] || fehlschlag "Optionen von monat"
+[ "$(ergaenze tagmerk-text ical --jahrestage j)" = "jahrzeit jahrzeit-beide " ] || fehlschlag "Regeln: $(ergaenze tagmerk-text ical --jahrestage j)"
 [ "$(ergaenze tagmerk-text vorlage --kalender ju)" = "juedisch julianisch " ] || fehlschlag "Kalender"
 [ "$(ergaenze tagmerk-text jahre o)" = "ostern-gregorianisch ostern-julianisch " ] || fehlschlag "Bedingung"
 [ "$(ergaenze tagmerk-text vorlage h)" = "heute.zkr " ] || fehlschlag "Vorlage: $(ergaenze tagmerk-text vorlage h)"

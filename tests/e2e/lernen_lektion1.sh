@@ -39,9 +39,9 @@ tasten M-j
 warte_auf "Drücken Sie die EINGABETASTE, um das Datum umzurechnen."
 tasten Enter
 warte_auf "═ 10.4.1990 ═"
-warte_auf "Der 15.Nisan 5750 ist der 10.4.1990 (Gregorianisch)."
+warte_auf "Der 15. Nisan 5750 ist der 10.4.1990 (gregorianisch)."
 tasten Escape
-warte_bis_weg "Der 15.Nisan 5750 ist der 10.4.1990"
+warte_bis_weg "Der 15. Nisan 5750 ist der 10.4.1990"
 tasten F4
 warte_auf "Einzelheiten zum 10.4.1990"
 tasten M-x

@@ -229,10 +229,10 @@ TEST_F(Hilfe, BildAbAmSeitenendeBlaettertInDerKette) {
     anzeige_.befehl(cmHilfeKapitel);
     anzeige_.taste(kbPgDn);
     pruefe([](ty_Hilfefenster& f) { EXPECT_EQ(f.verlauf, themen({"Kapitel", "Zweite"})); });
+    // The end of a page without a following one is no box: the page stays as it is.
     anzeige_.taste(kbPgDn);
     bool ende = false;
-    anzeige_.aktion([&] { ende = zeigt("Das Ende der"); });
-    anzeige_.taste(kbEnter);
+    anzeige_.aktion([&] { ende = !zeigt("Das Ende der") && hilfefenster()->verlauf == themen({"Kapitel", "Zweite"}); });
     // Before the end of a long page PgDn scrolls it.
     anzeige_.aktion([] { hilfefenster()->zeigeThema("Lang"); });
     anzeige_.taste(kbPgDn);

@@ -128,7 +128,7 @@ TEST_F(Lernanwendung, Lektionen1Und3RechnenIhrenTagVonSelbstUm) {
         EXPECT_TRUE(gesehen("Drücken Sie F3, um ein anderes Datum einzugeben."));
         EXPECT_TRUE(gesehen("Welches Datum soll ich anzeigen?"));
         if (lektion.ziffer == '1') {
-            EXPECT_TRUE(gesehen({"Der 15.Nisan 5750 ist der 10.4.1990", "Der 10.4.1990 ist ein Dienstag", "jüdisch"}))
+            EXPECT_TRUE(gesehen({"Der 15. Nisan 5750 ist der 10.4.1990", "Der 10.4.1990 ist ein Dienstag", "jüdisch"}))
                 << "the box and the page's headline are both in view";
         }
         for (const auto text : lektion.texte) EXPECT_TRUE(gesehen(text)) << lektion.ziffer << ": " << text;
@@ -183,7 +183,7 @@ TEST_F(Lernanwendung, DerKastenStehtInSeinerZeileUndDerTextMittig) {
     EXPECT_EQ(uint8_t(oben[77]), 187);
     EXPECT_EQ(uint8_t(text[2]), 186);
     EXPECT_EQ(text.find("Willkommen zur Lektion 1!"), 27u) << cp437ZuUtf8(text);
-    EXPECT_NE(zweite.find("Wir rechnen den 15.Nisan 5750 in die anderen Kalender um."), std::string::npos);
+    EXPECT_NE(zweite.find("Wir rechnen den 15. Nisan 5750 in die anderen Kalender um."), std::string::npos);
 }
 
 TEST_F(Lernanwendung, EinBeschaedigtesSkriptWirdGemeldet) {

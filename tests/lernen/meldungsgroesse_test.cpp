@@ -40,7 +40,7 @@ TEST_F(Meldungsgroesse, DieFrageNachDemNeuaufbauIstGanzZuSehen) {
     anzeige_.aktion([&] {
         bild = anzeige_.bildUtf8();
         anfang = zeigt("Die Datei TAGMERK.IDX fehlt.");
-        ende = zeigt("Trotzdem einlesen ?");
+        ende = zeigt("Trotzdem einlesen?");
     });
     anzeige_.taste(kbEnter);
     ty_Dialogrueckfrage frage;

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "testhilfe.h"
@@ -178,6 +181,73 @@ TEST(DateischreibenTest, MarkeVollendetNurDieDateienIhrerGruppe) {
     EXPECT_EQ(text("S.IDX"), "neu");  // the group's own file, named in another case
     EXPECT_EQ(text("anderswo/WICHTIG.TXT"), "alt");
     EXPECT_FALSE(fs::exists("S.wechsel"));
+}
+
+}  // namespace
+
+namespace {
+
+// Planted files in place of an output the user names (saved texts, the overview, exports, the
+// editor) and of a file the program replaces (the INI): no planted file is written through
+// except the target of a symbolic link the user's output names, which is replaced as a whole.
+TEST(DateischreibenTest, GeplanteDateienBeiAusgabeUndErsetzen) {
+    ty_Testverzeichnis verzeichnis;
+    enum class ty_Art { hart, sym, fifo, fremd, tot };
+    struct ty_Fall {
+        const char* name;
+        ty_Art art;
+        bool ausgabe;      // schreibeAusgabe, else ersetzeDatei
+        bool opferNeu;     // the planted target holds the new content afterwards
+        bool abgewiesen;   // refused with the file named
+    };
+    const ty_Fall faelle[] = {
+        {"Ausgabe über harten Verweis", ty_Art::hart, true, false, false},
+        {"Ausgabe über symbolischen Verweis", ty_Art::sym, true, true, false},
+        {"Ausgabe in einen Verweis ins Leere", ty_Art::tot, true, false, true},
+        {"Ausgabe über fremde Datei", ty_Art::fremd, true, false, false},
+        {"INI über harten Verweis", ty_Art::hart, false, false, false},
+        {"INI über symbolischen Verweis", ty_Art::sym, false, false, false},
+        {"INI über FIFO", ty_Art::fifo, false, false, false},
+        {"INI über fremde Datei", ty_Art::fremd, false, false, false},
+    };
+    const std::string neu = "neuer Inhalt";
+    for (const ty_Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : fs::directory_iterator(".")) fs::remove(e.path());
+        schreibeDateiBytes("opfer", bytes("alt"));
+        switch (f.art) {
+            case ty_Art::hart: fs::create_hard_link("opfer", "ziel"); break;
+            case ty_Art::sym: fs::create_symlink("opfer", "ziel"); break;
+            case ty_Art::tot: fs::create_symlink("fehlt", "ziel"); break;
+            case ty_Art::fifo: ASSERT_EQ(::mkfifo("ziel", 0600), 0); break;
+            case ty_Art::fremd:
+                if (::geteuid() != 0) continue;
+                fs::copy_file("opfer", "ziel");
+                ASSERT_EQ(::chown("ziel", 65534, 65534), 0);
+                fs::create_hard_link("ziel", "fremd_bleibt");
+                break;
+        }
+        try {
+            if (f.ausgabe) schreibeAusgabe("ziel", neu);
+            else ersetzeDatei("ziel", bytes(neu));
+            EXPECT_FALSE(f.abgewiesen);
+        } catch (const ty_Laufzeitfehler&) {
+            EXPECT_TRUE(f.abgewiesen);
+            EXPECT_EQ(letzteDatei, "ziel");
+        }
+        EXPECT_EQ(text("opfer"), f.opferNeu ? neu : "alt");
+        if (f.art == ty_Art::fremd) {
+            EXPECT_EQ(text("fremd_bleibt"), "alt");
+        }
+        if (f.abgewiesen) {
+            EXPECT_FALSE(fs::exists("fehlt"));
+        } else {
+            EXPECT_EQ(text("ziel"), neu);
+            EXPECT_EQ(fs::is_symlink("ziel"), f.art == ty_Art::sym && f.ausgabe);
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status("ziel.neu")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status("opfer.neu")));
+    }
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ TEST_F(EinlesenTest, ArbeitskopieUndLernsatzSindNichtEinlesbar) {
 TEST_F(EinlesenTest, DieGewaehlteDateiWirdGeprueft) {
     for (const char* n : {"mesz.dtn", "notiz.txt", "alt.inh", "lernen.inh", "tage.dtn"}) schreibeDateiBytes(n, {});
     struct Fall { const char* name; ty_Einleseart art; const char* meldung; };
-    for (Fall f : {Fall{"fehlt.inh", ty_Einleseart::keine, "Die Datei FEHLT.INH existiert nicht."},
-                   Fall{"mesz.dtn", ty_Einleseart::keine, "Die Datei MESZ.DTN enthält keine Gedenktage."},
-                   Fall{"notiz.txt", ty_Einleseart::keine, "Die Datei NOTIZ.TXT enthält keine Gedenktage."},
+    for (Fall f : {Fall{"fehlt.inh", ty_Einleseart::keine, "Die Datei fehlt.inh existiert nicht."},
+                   Fall{"mesz.dtn", ty_Einleseart::keine, "Die Datei mesz.dtn enthält keine Gedenktage."},
+                   Fall{"notiz.txt", ty_Einleseart::keine, "Die Datei notiz.txt enthält keine Gedenktage."},
                    Fall{"lernen.inh", ty_Einleseart::keine, "ist nur für das Lernprogramm."},
                    Fall{"alt.inh", ty_Einleseart::satz, nullptr}, Fall{"tage.dtn", ty_Einleseart::dtn, nullptr}}) {
         antwort.hinweise.clear();

@@ -102,6 +102,34 @@ TEST(EintragTest, KurzeUndAusfuehrlicheTextform) {
     EXPECT_FALSE(fehler.fehlerVorhanden());
 }
 
+// The short line names a Jewish or Islamic entry's month and gives the year of an entry of one year.
+TEST(EintragTest, KurzformMitMonatsnamenUndJahr) {
+    struct Fall {
+        int32_t tag, monat;
+        int16_t bereich;
+        int32_t von, bis;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {15, 7, brJuedisch, 3, 9999, "15. Nisan Pessach\r\n"},
+        {1, 9, brIslamisch, 3, 9999, " 1. Ramadan Pessach\r\n"},
+        {14, 13, brJuedisch, 5787, 5787, "14. WeAdar 5787 Pessach\r\n"},
+        {1, 3, brKatholisch, 2027, 2027, " 1. 3.2027 Pessach\r\n"},
+        {1, 3, brAllgemein, 2027, 2028, " 1. 3. Pessach\r\n"},
+    };
+    ty_Fehlerspeicher fehler;
+    for (const Fall& f : faelle) {
+        ty_Gedenktag e(f.tag, f.monat, 0);
+        e.bereich = f.bereich;
+        e.vonJahr = f.von;
+        e.bisJahr = f.bis;
+        e.beschreibung = "Pessach";
+        std::ostringstream aus;
+        schreibeEintrag(aus, e, false, fehler);
+        EXPECT_EQ(aus.str(), f.zeile);
+    }
+}
+
 TEST(EintragTest, SchreibfehlerWirdAls120VermerktUndStopptDieAusgabe) {
     ty_Fehlerspeicher fehler;
     std::ostringstream defekt;
@@ -122,9 +150,9 @@ TEST(UebersichtTest, OptionenWaehlenDieBereiche) {
     fuegeEin(*datei, 3, 1, "islam", 0, brIslamisch);
     fuegeEin(*datei, 4, 1, "lokal", 0, brLokal);
     struct Fall { uint16_t optionen; std::string text; };
-    for (const Fall& f : {Fall{7, " 1. 1. jued\r\n 2. 1. kath\r\n 3. 1. islam\r\n 4. 1. lokal\r\n"},
-                          Fall{uoChristlich, " 2. 1. kath\r\n 4. 1. lokal\r\n"}, Fall{uoJuedisch, " 1. 1. jued\r\n"},
-                          Fall{uoIslamisch, " 3. 1. islam\r\n"}, Fall{0, ""}, Fall{uoAusfuehrlich, ""}}) {
+    for (const Fall& f : {Fall{7, " 1. Tischri jued\r\n 2. 1. kath\r\n 3. Muharram islam\r\n 4. 1. lokal\r\n"},
+                          Fall{uoChristlich, " 2. 1. kath\r\n 4. 1. lokal\r\n"}, Fall{uoJuedisch, " 1. Tischri jued\r\n"},
+                          Fall{uoIslamisch, " 3. Muharram islam\r\n"}, Fall{0, ""}, Fall{uoAusfuehrlich, ""}}) {
         ty_Fehlerspeicher fehler;
         std::ostringstream aus;
         EXPECT_EQ(schreibeUebersicht(aus, f.optionen, *datei, fehler), 4);
@@ -134,7 +162,7 @@ TEST(UebersichtTest, OptionenWaehlenDieBereiche) {
     std::ostringstream aus;
     ty_Fehlerspeicher fehler;
     schreibeUebersicht(aus, uoJuedisch | uoAusfuehrlich, *datei, fehler);
-    EXPECT_EQ(aus.str(), " 1. 1. jued\r\n  Geburtstag (jüdisch)\r\n"
+    EXPECT_EQ(aus.str(), " 1. Tischri jued\r\n  Geburtstag (jüdisch)\r\n"
                          "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\r\n\r\n"_cp);
 }
 

@@ -212,6 +212,8 @@ TEST_F(SicherheitTest, LaufzeitfehlerImSatzVerhindertDasUebernehmen) {
         } catch (const ty_Laufzeitfehler& fehler) {
             gescheitert = true;
             EXPECT_EQ(fehler.nummer(), rfSchreibfehler);
+            // The set's file is named, not its private working copy.
+            EXPECT_TRUE(letzteDatei == "TAGMERK.INH" || letzteDatei == "TAGMERK.VRS") << letzteDatei;
         }
         ::setrlimit(RLIMIT_FSIZE, &vorher);
         std::signal(SIGXFSZ, signalVorher);

@@ -108,7 +108,7 @@ TEST_F(Ressourcendatei, MenueleisteErreichtJedenBefehl) {
     sammleBefehle(*leiste->menu, befehle, tastencodes);
     const uint16_t gebraucht[] = {cmQuit, cmTile, cmCascade, 31, cmDosShell, cmMusterPruefen, cmGedenktage, cmMusterLoeschen,
                             cmUebersichtAnzeigen, cmUebersichtSpeichern, cmTextSpeichern, cmJahreBedingung,
-                            cmSommerzeit, cmEinlesen, cmDatenWechseln, cmIcalExportieren, cmIcalEinlesen, cmBildschirm, cmInfo, cmHilfeIndex,
+                            cmEinlesen, cmDatenWechseln, cmIcalExportieren, cmIcalEinlesen, cmBildschirm, cmInfo, cmHilfeIndex,
                             cmHilfeHilfe, cmKurzanleitung, cmMusterTabelle, cmHilfeKapitel, cmLernprogramm};
     for (uint16_t befehl : gebraucht)
         EXPECT_TRUE(befehle.count(befehl)) << "command " << befehl << " is in no menu";

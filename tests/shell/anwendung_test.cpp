@@ -236,6 +236,31 @@ TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
     }
 }
 
+// The overview of a set longer than its window opens at its first line, not its last entry.
+TEST_F(Anwendung, UebersichtBeginntMitDerErstenZeile) {
+    for (int i = 1; i <= 40; ++i) {
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 1 + i % 28;
+        e.monat = 1 + i % 12;
+        e.beschreibung = "Eintrag " + std::to_string(i);
+        legeImSatzAn(e);
+    }
+    auto& app = starte();
+    anzeige_.taste(kbDown);
+    anzeige_.befehl(cmUebersichtAnzeigen);
+    anzeige_.taste(kbEnter);
+    std::size_t zeilen = 0;
+    int oben = -1;
+    anzeige_.aktion([&] {
+        ASSERT_NE(app.textfenster, nullptr);
+        zeilen = app.textfenster->anzeige->zeilenzahl();
+        oben = app.textfenster->anzeige->delta.y;
+    });
+    laufe();
+    EXPECT_GT(zeilen, 21u) << "the overview is longer than its window";
+    EXPECT_EQ(oben, 0);
+}
+
 // "+" in the Heute window shows the next day with the page of Anderer Tag, which does not call
 // it today; "-" back to today keeps that page, titled with the date.
 TEST_F(Anwendung, PlusImHeutefensterZeigtDieSeiteVonAndererTag) {
@@ -380,7 +405,9 @@ TEST_F(Anwendung, VorlageWirdInIhrerKodierungZurueckgeschrieben) {
 // overview's (error 121) instead of passing in silence.
 TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
     struct Fall { const char* name; uint16_t fehlernummer; };  // 121: the text file cannot be created
-    for (const Fall& fall : {Fall{"TEXT.TXT", 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
+    // A name as long as the file system allows is taken whole.
+    const std::string langerName = std::string(200, 'l') + "_Notiz.txt";
+    for (const Fall& fall : {Fall{"TEXT.TXT", 0}, Fall{langerName.c_str(), 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
         SCOPED_TRACE(fall.name);
         starte();
         anzeige_.taste(kbDown);

@@ -193,8 +193,9 @@ TEST_F(Datumsdialog, AblehnungZeigtDieMeldungUndFokussiertDasFeld) {
         {"Monat vor Tag", dmDatum, 0, "40", "13", "2000", "Der Wert liegt nicht", 2},
         {"Fastensonntage", dmDatum, 5, "7", "28", "2000", "Es gibt nur 6", 1},
         {"Nr.in Liste", dmBedingung, 0, "1000", "36", "2500", "Wert liegt nicht im", 2},
-        {"bis Jahr", dmBedingung, 0, "0", "36", "0", "Wert liegt nicht im", 3},
-        {"Von", dmBedingung, 0, "0", "1", "2500", "Wert liegt nicht im", 1},
+        {"bis Jahr", dmBedingung, 0, "0", "36", "0", "Nur Jahreszahlen", 3},
+        {"Von", dmBedingung, 0, "0", "1", "2500", "Nur Jahreszahlen", 1},
+        {"jüdisches Von", dmBedingung, 2, "3700", "1", "5000", "Der julianische Kalender", 1},
     };
     for (const auto& fall : faelle) {
         const bool datum = fall.modus == dmDatum;
@@ -269,13 +270,16 @@ TEST_F(Datumsdialog, BedingungsmodusUebertraegtBereichUndEintrag) {
         });
         anzeige.taste(kbAltN);
         anzeige.text("6");
+        // The dechijot count Jewish years.
         anzeige.taste(kbAltV);
-        anzeige.text("1 7");
+        anzeige.text("5 7 00");
+        anzeige.taste(kbAltB);
+        anzeige.text("13760");
         anzeige.taste(kbEnter);
     });
     EXPECT_EQ(ende, cmOK);
-    EXPECT_EQ(s.tag, 17);
-    EXPECT_EQ(s.monat, 2500);
+    EXPECT_EQ(s.tag, 5700);
+    EXPECT_EQ(s.monat, 13760);
     EXPECT_EQ(s.jahr, 6);
     EXPECT_EQ(s.art, 2);
 }
@@ -290,17 +294,18 @@ TEST_F(Datumsdialog, JederNameDerListenPasstInSeineSpalte) {
     for (const int16_t modus : {int16_t(dmDatum), int16_t(dmBedingung)}) {
         dialog = std::make_unique<ty_Datumsdialog>(modus);
         ty_Namenliste& liste = *dialog->namenliste;
-        const int platz = liste.spaltenBreite() - 2;
         std::size_t laengster = 0;
         for (int art = 0; art < 8; ++art) {
             liste.waehleArt(art);
+            // A list of up to ten names has one column for names spelt out.
+            const int platz = liste.spaltenBreite() - 2;
             for (int i = 0; i < liste.range; ++i) {
                 const std::string name = liste.getText(i, 255);
                 laengster = std::max(laengster, name.size());
                 EXPECT_LE(int(name.size()), platz) << modus << ": " << cp437ZuUtf8(name);
             }
         }
-        EXPECT_GE(laengster, 13u) << "the lists hold names such as Misericordia and D.Batutaqafat";
+        EXPECT_GE(laengster, 13u) << "the lists hold names such as Misericordias and Dechija Batutaqafat";
         EXPECT_LE(liste.getBounds().b.x, 34) << "the list stays left of the kind buttons";
     }
 }

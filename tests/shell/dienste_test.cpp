@@ -168,6 +168,7 @@ TEST_F(Dateidialoge, DateidialogMitKnopfNachDemTitel) {
     });
     ASSERT_TRUE(laden && abbruch);
     EXPECT_EQ(laden->title, "~L~aden");
+    // The dialog's own button comes first, Cancel below it.
     EXPECT_EQ(abbruch->getBounds(), TRect(laden->getBounds()).move(0, 3));
     EXPECT_EQ(dialog.current, dialog.fileName);
 

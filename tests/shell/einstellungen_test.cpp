@@ -46,6 +46,13 @@ TEST(Musterzeile, LangeNamenSchiebenDieSpalten) {
         EXPECT_TRUE(istZeileVollstaendig(f.zeile)) << f.zeile;
         EXPECT_EQ(gibZeilenschluessel(f.zeile), gross(f.datei));
     }
+    // The explanation keeps its 216 characters behind the longest name a folder can hold.
+    ty_TestVerzeichnis verzeichnis{"b_lange_zeile"};
+    const ty_Musterzeile lang{std::string(kLaengsterName, 'n'), "~L~ang", 'D', "Details", "", std::string(216, 'e')};
+    verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", setzeMusterzeile(lang)}));
+    const auto zeilen = liesTextzeilen("TAGMERK.INI");
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zerlegeMusterzeile(zeilen[1]).erklaerung, lang.erklaerung);
 }
 
 TEST(Musterzeile, SpaltenUndVollstaendigkeit) {

@@ -283,6 +283,7 @@ TEST_F(Gedenkanwendung, WechselOeffnetDenNeuenSatzOderBehaeltDenAlten) {
         app_->gedenkdatei->fuegeEin(satz);
     });
     waehle("neu.inh");
+    anzeige_.befehl(cmYes);  // begin the new set
     anzeige_.aktion([&] {
         neu = app_->gedenkdatei.get();
         neuerSatz = neu ? neu->inhName() + " " + neu->idxName() + " " + std::to_string(neu->anzahl()) : "";
@@ -300,12 +301,59 @@ TEST_F(Gedenkanwendung, WechselOeffnetDenNeuenSatzOderBehaeltDenAlten) {
         nachDerArbeitskopie = app_->gedenkdatei ? app_->gedenkdatei->inhName() : "";
     });
     laufe();
-    EXPECT_EQ(neuerSatz, "NEU.INH NEU.IDX 0");
+    EXPECT_EQ(neuerSatz, "neu.inh neu.idx 0");
     EXPECT_EQ(alterSatz, (std::vector<std::string>{"Bleibt", "Im alten"})) << "the old set was committed";
-    EXPECT_EQ(nachDemAbgelehnten, "NEU.INH");
-    EXPECT_TRUE(hinweis.starts_with("Die Datei ZKR_TMP.INH dient nur der Datensicherheit.")) << hinweis;
+    EXPECT_EQ(nachDemAbgelehnten, "neu.inh");
+    EXPECT_TRUE(hinweis.starts_with("Die Datei zkr_tmp.inh dient nur der Datensicherheit.")) << hinweis;
     EXPECT_TRUE(dieselbe) << "the open set was kept, not opened again";
-    EXPECT_EQ(nachDerArbeitskopie, "NEU.INH");
+    EXPECT_EQ(nachDerArbeitskopie, "neu.inh");
+}
+
+// "Daten wechseln" asks before it begins a set that does not exist; No keeps the open set. A new
+// set that got no entry leaves no file behind; an existing set is taken by its name on disk.
+TEST_F(Gedenkanwendung, DatenWechselnFragtVorEinemNeuenSatz) {
+    legeAn(2, 1, "Bleibt", 0, 9999);
+    starte();
+    anzeige_.taste(kbDown);
+    std::string titel, knopf, frage, nachNein, nachJa, zurueck;
+    bool dateienDanach = true;
+    const auto waehle = [&](const std::string& name) {
+        anzeige_.befehl(cmDatenWechseln);
+        anzeige_.taste(kbStrgY);
+        anzeige_.text(name);
+        anzeige_.taste(kbEnter);
+    };
+    const auto offen = [&] { return app_->gedenkdatei ? app_->gedenkdatei->inhName() : std::string(); };
+    anzeige_.befehl(cmDatenWechseln);
+    anzeige_.aktion([&] {
+        titel = zeigt("═ Daten wechseln ═") ? "Daten wechseln" : anzeige_.bildUtf8();
+        knopf = zeigt(" Öffnen ") ? "Öffnen" : anzeige_.bildUtf8();
+    });
+    anzeige_.taste(kbEsc);
+    waehle("Familie");
+    anzeige_.aktion([&] {
+        frage = zeigt("Den Satz Familie gibt es nicht.") && zeigt("anlegen?") ? "gefragt" : anzeige_.bildUtf8();
+    });
+    anzeige_.befehl(cmNo);
+    anzeige_.aktion([&] { nachNein = offen(); });
+    waehle("Familie");
+    anzeige_.befehl(cmYes);
+    anzeige_.aktion([&] { nachJa = offen() + " " + app_->gedenkdatei->idxName(); });
+    waehle("tagmerk");
+    anzeige_.aktion([&] {
+        zurueck = offen();
+        dateienDanach = false;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner_))
+            dateienDanach = dateienDanach || eintrag.path().filename().string().starts_with("Familie");
+    });
+    laufe();
+    EXPECT_EQ(titel, "Daten wechseln");
+    EXPECT_EQ(knopf, "Öffnen");
+    EXPECT_EQ(frage, "gefragt");
+    EXPECT_EQ(nachNein, "TAGMERK.INH");
+    EXPECT_EQ(nachJa, "Familie.inh Familie.idx") << "a new set's extensions in the case of its name";
+    EXPECT_EQ(zurueck, "TAGMERK.INH") << "the set on disk under its own name";
+    EXPECT_FALSE(dateienDanach);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tv/msgbox.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -635,6 +637,22 @@ TEST_F(Gedenkfenster, LeererTagUndLeererTextFindenNichts) {
     EXPECT_TRUE(meldung);
 }
 
+// With /english the search question has the standard dialogs' English title and buttons.
+TEST_F(Gedenkfenster, SuchfrageAufEnglisch) {
+    trageEin({{1, 3, "Wilma"}});
+    setzeEnglisch(true);
+    bool englisch = false;
+    laufe([&] {
+        ersetzeFeld(kbAltB, "Wilma");
+        anzeige.taste(kbAltS);
+        dann([&] { englisch = zeigt("Question") && zeigt("Cancel") && zeigt("Help") && !zeigt("Abbruch"); });
+        anzeige.taste(kbEsc);
+        anzeige.taste(kbEsc);
+    });
+    setzeEnglisch(false);
+    EXPECT_TRUE(englisch);
+}
+
 TEST_F(Gedenkfenster, SuchartFrageUndTextAbDatum) {
     trageEin({{1, 3, "Wilma früh"}, {5, 5, "Mai"}, {6, 6, "Wilma spät"}});
     laufe([&] {
@@ -643,7 +661,7 @@ TEST_F(Gedenkfenster, SuchartFrageUndTextAbDatum) {
         ersetzeFeld(kbAltB, "Wilma");
         anzeige.taste(kbAltS);
         dann([&] {
-            EXPECT_TRUE(zeigt("Wonach soll gesucht werden ?"));
+            EXPECT_TRUE(zeigt("Wonach soll gesucht werden?"));
             EXPECT_TRUE(zeigt("Datum 2.3."));
             EXPECT_TRUE(zeigt("Text ab Anfang: \"Wilma\""));
             EXPECT_TRUE(zeigt("Text ab Datum : \"Wilma\""));

@@ -105,8 +105,7 @@ TEST_F(Icalbefehle, ExportiertUndLiestDieTermineWiederEin) {
     EXPECT_TRUE(kalender.starts_with("BEGIN:VCALENDAR\r\n"));
     EXPECT_NE(kalender.find("DESCRIPTION:15. Nisan 5760\\nFest (jüdisch)\r\n"), std::string::npos);
     EXPECT_NE(kalender.find("RRULE:FREQ=YEARLY;UNTIL=20101224\r\n"), std::string::npos);
-    EXPECT_NE(kalender.find("X-TAGMERK-KALENDER:juedisch\r\nX-TAGMERK-TAG:15\r\nX-TAGMERK-MONAT:7\r\n"),
-              std::string::npos);
+    EXPECT_NE(kalender.find("X-TAGMERK-EINTRAG:KALENDER=juedisch;TAG=15;MONAT=7;"), std::string::npos);
     EXPECT_EQ(anzahlImSatz(), 4);
 }
 

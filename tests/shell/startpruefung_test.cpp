@@ -1,6 +1,7 @@
 #include "shell/startpruefung.h"
 
 #include "basis/programmdaten.h"
+#include "dos/dateien.h"
 
 #include <cstdlib>
 
@@ -49,7 +50,9 @@ TEST(Startpruefung, DatenbasisAusDemErstenDatenParameter) {
     EXPECT_EQ(gibDatenbasis(Parameter{"tagmerk", "DATEN:eins", "daten:zwei"}), "eins");
     EXPECT_EQ(gibDatenbasis(Parameter{"tagmerk", "DaTeN:"}), "");
     EXPECT_EQ(gibDatenbasis(Parameter{"daten:programm", "datei", "daten"}), std::nullopt);
-    EXPECT_EQ(gibDatenbasis(Parameter{"tagmerk", "daten:" + std::string(100, 'x')})->size(), 79u);
+    // A long name is taken whole, up to the longest path of the file system.
+    EXPECT_EQ(gibDatenbasis(Parameter{"tagmerk", "daten:" + std::string(100, 'x')})->size(), 100u);
+    EXPECT_EQ(gibDatenbasis(Parameter{"tagmerk", "daten:" + std::string(5000, 'x')})->size(), kLaengsterPfad);
 
     setzeDatennamen(Parameter{"tagmerk", "Daten:sub/FAMILIE"});
     EXPECT_EQ(dateiIDX, "sub/FAMILIE.IDX");

@@ -69,7 +69,7 @@ TEST_F(Tabelle, SeiteHaeltZwoelfReihenUndIhreKnoepfe) {
     anzeige.taste(kbEsc);
     EXPECT_EQ(app->deskTop->execView(eins), cmCancel);
     anzeige.aktion([&] {
-        zurueckAufZwei = zeigt("Zurueck");
+        zurueckAufZwei = zeigt("Zurück");
         weiterAufZwei = zeigt("Weiter");
     });
     anzeige.taste(kbEsc);

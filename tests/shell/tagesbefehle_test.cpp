@@ -16,7 +16,6 @@
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 #include "shell/jahresliste_fenster.h"
-#include "shell/sommerzeit_dialog.h"
 #include "shell/uhrumstellung.h"
 #include "templates/jahresliste.h"
 #include "tv/display/speicheranzeige.h"
@@ -236,7 +235,7 @@ TEST_F(Tagesbefehle, JahreslisteMitLeeremBereichUndFrischemSatz) {
     });
     EXPECT_EQ(titel, "Jüdische Jahresanfänge ohne Dechija"_cp);
     EXPECT_EQ(zeilenzahl, 0u);
-    EXPECT_NE(vonBeimZweitenMal.find("1000   2500"), std::string::npos) << vonBeimZweitenMal;
+    EXPECT_NE(vonBeimZweitenMal.find("1000    2500"), std::string::npos) << vonBeimZweitenMal;
 }
 
 // More years than the 8,192 bytes of the window hold: the oldest lines are dropped and the
@@ -249,7 +248,7 @@ TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
         anzeige_.taste(kbAltN);
         anzeige_.text("6");
         anzeige_.taste(kbAltV);
-        anzeige_.text("1");
+        anzeige_.text("3763");
         anzeige_.taste(kbAltB);
         anzeige_.text("9999");
         anzeige_.taste(kbEnter);
@@ -260,7 +259,7 @@ TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
         });
     });
     std::ostringstream alle;
-    schreibeJahresliste(alle, bgDechija, 6, 1, 9999);
+    schreibeJahresliste(alle, bgDechija, 6, 3763, 9999);
     std::vector<std::string> zeilen;
     std::istringstream lies(alle.str());
     for (std::string z; std::getline(lies, z);) {
@@ -273,39 +272,6 @@ TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
     const std::vector<std::string> ende(zeilen.end() - static_cast<std::ptrdiff_t>(gehalten.size()), zeilen.end());
     EXPECT_EQ(gehalten, ende);
     EXPECT_EQ(oben, 0);
-}
-
-// The screen-mode letter stays the line's own even when the palette in use differs from it (a
-// terminal without colours keeps a line asking for them).
-TEST_F(Tagesbefehle, SommerzeitDialogSchreibtDieEinstellungszeile) {
-    setzeEinstellungszeile("Einstellungen:F+");
-    bool automatischGezeigt = false;
-    auto& app = laufe(
-        [](ty_Anwendung& app) {
-            TProgram::appPalette = apBlackWhite;
-            zeigeSommerzeitDialog(app);
-        },
-        [&] {
-            dann([&] { automatischGezeigt = zeigt("(•) Automatisch umstellen"); });
-            anzeige_.taste(kbDown);
-            anzeige_.taste(kbEnter);
-        });
-    EXPECT_TRUE(automatischGezeigt) << anzeige_.bildUtf8();
-    EXPECT_FALSE(sommerzeitAutomatisch);
-    EXPECT_EQ(ersteZeile(), "Einstellungen:F-");
-    EXPECT_EQ(app.einstellungen, "Einstellungen:F-");
-}
-
-TEST_F(Tagesbefehle, SommerzeitDialogAbbruchAendertNichts) {
-    bool nichtGezeigt = false;
-    laufe(zeigeSommerzeitDialog, [&] {
-        dann([&] { nichtGezeigt = zeigt("(•) Nicht umstellen"); });
-        anzeige_.taste(kbUp);
-        anzeige_.taste(kbEsc);
-    });
-    EXPECT_TRUE(nichtGezeigt);
-    EXPECT_FALSE(sommerzeitAutomatisch);
-    EXPECT_EQ(ersteZeile(), "Einstellungen:F-");
 }
 
 // With automatic switching on, the start and every Heute check the clock against "MESZ.DTN".

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kVorgabezeile =
-    "Feste:Land=kein Juedisch=diaspora RoschChodesch=nein Islamisch=ja Koptisch=ja Perikopen=nein";
+    "Feste:Land=keins Juedisch=diaspora RoschChodesch=nein Islamisch=ja Koptisch=ja Perikopen=nein";
 
 ty_Festeinstellungen mit(std::string land, ty_JuedischeFeste juedisch, bool islamisch, bool koptisch,
                          bool perikopen = false, bool roschChodesch = false) {
@@ -77,6 +77,7 @@ TEST(Festeinstellungen, ZeileLesenUndSchreiben) {
         {"Feste:Land=XY Juedisch=woanders Islamisch=vielleicht Farbe=rot Koptisch=nein",
          mit("", ty_JuedischeFeste::diaspora, true, false)},
         {"Feste:Land=by", mit("", ty_JuedischeFeste::diaspora, true, true)},
+        {"Feste:Land=kein Koptisch=nein", mit("", ty_JuedischeFeste::diaspora, true, false)},
         {"Feste:", {}},
         {"Einstellungen:F+", {}},
     };
@@ -140,4 +141,22 @@ TEST(Festeinstellungen, EvangelischeNamenNachDerWahl) {
               "2. Sonntag in der Fastenzeit|1. Sonntag in der Fastenzeit|2. Sonntag in der Fastenzeit");
     EXPECT_EQ(rendere(vorlage, reminiszere, mit("", ty_JuedischeFeste::diaspora, true, true, true)),
               "Sonntag Reminiszere|Sonntag Invokavit|2. Sonntag in der Fastenzeit");
+}
+
+// Asked day after day, and once far back, the feasts computed a year at a time are the day's own.
+TEST(Festeinstellungen, FesteJeTagWieVomFestkalender) {
+    ty_Festumfeld umfeld(mit("BY", ty_JuedischeFeste::diaspora, true, true, false, true));
+    ty_Festauswahl auswahl = umfeld.einstellungen().auswahl;
+    auswahl.kirchlich = false;
+    const int32_t erster = tageszahl(20, 12, 2026);
+    std::vector<int32_t> tage;
+    for (int32_t t = erster; t < erster + 800; ++t) tage.push_back(t);
+    tage.push_back(erster - 5000);
+    tage.push_back(erster + 1);
+    for (int32_t t : tage) {
+        const auto erwartet = gibFeste(t, t, auswahl);
+        const auto gefunden = umfeld.gibFeste(t);
+        ASSERT_EQ(gefunden.size(), erwartet.size()) << t;
+        for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(gefunden[i].name, erwartet[i].name) << t;
+    }
 }

@@ -112,15 +112,15 @@ TEST_F(Jahrestage, ListenUndAnkuendigungenJeRegel) {
         // Adar of a common year in a leap year: in Adar II as celebrated, in Adar I as Jahrzeit.
         {R::feiern, tageszahl(kaGregorianisch, 23, 3, 2027), "j Purim\n"},
         {R::feiern, tageszahl(kaGregorianisch, 21, 2, 2027), ""},
-        {R::feiern, tageszahl(kaGregorianisch, 20, 3, 2027), "j bald 14. WeAdar Purim\n"},
+        {R::feiern, tageszahl(kaGregorianisch, 20, 3, 2027), "j bald 14. Adar II Purim\n"},
         {R::feiern, tageszahl(kaGregorianisch, 18, 2, 2027), ""},
         {R::jahrzeit, tageszahl(kaGregorianisch, 21, 2, 2027), "j Purim\n"},
         {R::jahrzeit, tageszahl(kaGregorianisch, 23, 3, 2027), ""},
-        {R::jahrzeit, tageszahl(kaGregorianisch, 18, 2, 2027), "j bald 14. Adar Purim\n"},
+        {R::jahrzeit, tageszahl(kaGregorianisch, 18, 2, 2027), "j bald 14. Adar I Purim\n"},
         {R::jahrzeit, tageszahl(kaGregorianisch, 20, 3, 2027), ""},
         {R::jahrzeitBeide, tageszahl(kaGregorianisch, 21, 2, 2027), "j Purim\n"},
         {R::jahrzeitBeide, tageszahl(kaGregorianisch, 23, 3, 2027), "j Purim\n"},
-        {R::jahrzeitBeide, tageszahl(kaGregorianisch, 20, 3, 2027), "j bald 14. WeAdar Purim\n"},
+        {R::jahrzeitBeide, tageszahl(kaGregorianisch, 20, 3, 2027), "j bald 14. Adar II Purim\n"},
         {R::genau, tageszahl(kaGregorianisch, 23, 3, 2027), ""},
         {R::genau, tageszahl(kaGregorianisch, 21, 2, 2027), "j Purim\n"},
         // Adar II in a common year.

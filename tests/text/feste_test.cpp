@@ -196,7 +196,7 @@ TEST_F(Festbefehl, Fehler) {
         {{"feste", "--land", "XY"}, "Unbekanntes Land \"XY\"."},
         {{"feste", "--juedisch", "ja"}, "Unbekannte Angabe bei --juedisch \"ja\"."},
         {{"feste", "--kalender", "maya"}, "Unbekannter Kalender \"maya\"."},
-        {{"feste", "2027", "2028"}, "Zu viele Angaben."},
+        {{"feste", "2027", "2028"}, "Zu viele Angaben: \"2028\"."},
         {{"feste", "20x7"}, "Ungültiges Jahr \"20x7\"."},
         {{"feste", "--ohne-kirchlich"}, "Unbekannte Option \"--ohne-kirchlich\"."},
         {{"feste", "--land"}, "--land ohne Wert."},

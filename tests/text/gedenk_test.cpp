@@ -158,9 +158,9 @@ TEST_F(Gedenktage, UebersichtNachOptionen) {
     const Fall faelle[] = {
         {{},
          " 1. 3. Anna\n 1. 3. Konzil von Trient\n 1. 3. Vergangen\n 3. 3. Zahnarzt\n"
-         " 1. 6. Rosch Chodesch Adar\n14. 6. Purim\n 1. 9. Beginn des Fastenmonats\n"},
-        {{"--optionen", "2"}, " 1. 6. Rosch Chodesch Adar\n14. 6. Purim\n"},
-        {{"--optionen", "4"}, " 1. 9. Beginn des Fastenmonats\n"},
+         " 1. Adar Rosch Chodesch Adar\n14. Adar Purim\n 1. Ramadan Beginn des Fastenmonats\n"},
+        {{"--optionen", "2"}, " 1. Adar Rosch Chodesch Adar\n14. Adar Purim\n"},
+        {{"--optionen", "4"}, " 1. Ramadan Beginn des Fastenmonats\n"},
         {{"--optionen", "8"}, ""},
         {{"--optionen", "0"}, ""},
         {{"--optionen", "9"},
@@ -205,13 +205,13 @@ TEST_F(Gedenktage, EinlesenEinesSatzesAuchInSichSelbst) {
     const Lauf doppelt = tool({"einlesen", "ZIEL.INH", "--daten", "ZIEL"});
     EXPECT_EQ(doppelt.aus, "7 Gedenktage eingelesen.\n7 Einträge waren schon im Satz.\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus,
-              " 1. 9. Beginn des Fastenmonats\n 1. 9. Beginn des Fastenmonats\n");
+              " 1. Ramadan Beginn des Fastenmonats\n 1. Ramadan Beginn des Fastenmonats\n");
     // A retrying script no longer doubles every entry.
     const Lauf ohne = tool({"einlesen", "QUELLE.INH", "--daten", "ZIEL", "--ohne-doppelte"});
     EXPECT_EQ(ohne.status, 0) << ohne.fehler;
     EXPECT_EQ(ohne.aus, "0 Gedenktage eingelesen.\n7 Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus,
-              " 1. 9. Beginn des Fastenmonats\n 1. 9. Beginn des Fastenmonats\n");
+              " 1. Ramadan Beginn des Fastenmonats\n 1. Ramadan Beginn des Fastenmonats\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--ohne-doppelte"}).status, 2);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Gedenktage, EinlesenEinerDtnDatei) {
               "  Anzeigen von    3 bis 9999, nicht löschen, 5 Tage vorher ankündigen.\n\n"
               " 2. 3. Zweiter am selben Tag\n  Namenstag (evangelisch)\n"
               "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\n\n"
-              "15. 7. Pessach\n  Hochfest (jüdisch)\n"
+              "15. Nisan Pessach\n  Hochfest (jüdisch)\n"
               "  Anzeigen von    3 bis 9999, nicht löschen, 1 Tag vorher ankündigen.\n\n");
     // The announcements were made as well.
     schreibe("t.zkr", "$Gedenktag.bald$$Gedenktag.Tag$.$Gedenktag.Monat$. $Beschreibung$\n.");
@@ -259,9 +259,9 @@ TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
         std::string fehler;
     };
     const Fall faelle[] = {
-        {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 2, "Die Datei FEHLT.INH existiert nicht.\n"},
+        {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 1, "Die Datei fehlt.inh existiert nicht.\n"},
         {{"einlesen", "mesz.dtn", "--daten", "ZIEL"}, 2, "Die Datei MESZ.DTN enthält keine Gedenktage.\n"},
-        {{"einlesen", "notiz.txt", "--daten", "ZIEL"}, 2, "Die Datei NOTIZ.TXT enthält keine Gedenktage.\n"},
+        {{"einlesen", "notiz.txt", "--daten", "ZIEL"}, 2, "Die Datei notiz.txt enthält keine Gedenktage.\n"},
         {{"einlesen", "zkr_tmp.inh", "--daten", "ZIEL"}, 2,
          "Die Datei ZKR_TMP.INH dient nur der Datensicherheit. Sie kann nicht eingelesen werden.\n"},
         {{"einlesen", "Lernen.Inh", "--daten", "ZIEL"}, 2,
@@ -288,7 +288,6 @@ TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
 
 TEST_F(Gedenktage, FalscherAufrufDerGedenkbefehle) {
     const std::vector<std::vector<std::string>> faelle = {
-        {"einlesen", "QUELLE.INH"},
         {"einlesen", "--daten", "ZIEL"},
         {"einlesen", "A.INH", "B.INH", "--daten", "ZIEL"},
         {"einlesen", "A.INH", "--daten", "ZIEL", "--optionen", "3"},
@@ -429,7 +428,7 @@ TEST_F(Gedenktage, BerichtAufVolleAusgabe) {
     const std::string fehler((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     fs::remove(fehlerDatei);
     EXPECT_EQ(fehler, "tagmerk-text: 7 Gedenktage eingelesen; die Meldung konnte nicht ausgegeben werden: Diskette / Festplatte voll.\n");
-    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus, " 1. 9. Beginn des Fastenmonats\n");
+    EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus, " 1. Ramadan Beginn des Fastenmonats\n");
 }
 
 class Schrittfehler : public ty_Schreibstoerung {

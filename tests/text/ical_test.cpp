@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -260,7 +261,10 @@ TEST_F(Ical, JedesEreignisTraegtNurSeineEigenenZeilen) {
                   24 * 60 * 60);
         EXPECT_EQ(icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY) != nullptr,
                   uid.find("-jaehrlich@") != std::string::npos);
-        const int voraus = std::stoi(xwert(e, "X-TAGMERK-VORAUS"));
+        const std::string felder = xwert(e, "X-TAGMERK-EINTRAG");
+        const std::size_t vorausFeld = felder.find(";VORAUS=");
+        ASSERT_NE(vorausFeld, std::string::npos) << felder;
+        const int voraus = std::stoi(felder.substr(vorausFeld + 8));
         const bool mitAlarm = voraus > 0;
         wechsel += mitAlarm != vorherMitAlarm;
         vorherMitAlarm = mitAlarm;
@@ -295,12 +299,10 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
         std::string meldung;
     };
     const std::vector<Fall> faelle = {
-        {{"ical"}, kFalscherAufruf, "ical braucht --daten BASIS."},
         {{"ical", "--daten", "S", "--von", "2030", "--bis", "2026"}, kFalscherAufruf, "liegt nach"},
         {{"ical", "--daten", "S", "--von", "20x6"}, kFalscherAufruf, "Ungültiges Jahr"},
         {{"ical", "--daten", "S", "--ausgabe", "fehlt/x.ics"}, kDateifehler, "x.ics"},
         {{"ical-einlesen", "--daten", "S"}, kFalscherAufruf, "Die Datei zum Einlesen fehlt."},
-        {{"ical-einlesen", "x.ics"}, kFalscherAufruf, "ical-einlesen braucht --daten BASIS."},
         {{"ical-einlesen", "x.ics", "--daten", "LERNEN"}, kFalscherAufruf, "ist nur für das Lernprogramm."},
     };
     for (const Fall& f : faelle) {
@@ -308,6 +310,71 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
         EXPECT_EQ(r.status, f.status) << f.argumente.back();
         EXPECT_NE(r.fehler.find(f.meldung), std::string::npos) << r.fehler;
     }
+}
+
+// A description with control characters, "%" and the separators of iCalendar comes back byte for
+// byte, as do the advance notice, the years and the deletion mark.
+TEST_F(Ical, EintragKommtGenauSoZurueck) {
+    baueSatz(verzeichnis_, "S",
+             {{3, 3, "50% Rabatt, \x07Glocke; C:\\Pfad\\%41", 5, brRegional, bdNamenstag, 2020, 2040, 1},
+              {30, 12, "Dreißig Du'l-hiddscha", 0, brIslamisch, bdGedenktag}});
+    exportiere("S", "S.ics");
+    ASSERT_EQ(fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"}).status, kErfolg);
+    const Ergebnis s = fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"});
+    EXPECT_EQ(fuehreAus({"uebersicht", "--daten", "R", "--optionen", "15"}).aus, s.aus);
+    EXPECT_NE(s.aus.find("Rabatt"), std::string::npos);
+    EXPECT_NE(s.aus.find("danach löschen, 5 Tage"), std::string::npos) << s.aus;
+}
+
+// The data directory of the tool for one test.
+class ty_Datenverzeichnis {
+public:
+    explicit ty_Datenverzeichnis(const fs::path& ort) {
+        if (const char* alt = std::getenv("TAGMERK_DATEN")) vorher_ = alt;
+        fs::create_directory(ort);
+        ::setenv("TAGMERK_DATEN", ort.c_str(), 1);
+    }
+    ~ty_Datenverzeichnis() {
+        if (vorher_) ::setenv("TAGMERK_DATEN", vorher_->c_str(), 1);
+        else ::unsetenv("TAGMERK_DATEN");
+    }
+
+private:
+    std::optional<std::string> vorher_;
+};
+
+// Without --daten every command takes the set TAGMERK of the current directory, else the one of
+// the data directory; a name without a folder is looked up the same way.
+TEST_F(Ical, OhneDatenDerSatzDesAktuellenVerzeichnissesSonstDesDatenverzeichnisses) {
+    const ty_Datenverzeichnis daten(verzeichnis_ / "daten");
+    baueSatz(verzeichnis_ / "daten", "TAGMERK", {{24, 12, "Anna"}});
+    baueSatz(verzeichnis_ / "daten", "FAMILIE", {{3, 5, "Bert"}});
+    schreibe("x.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\n"
+                      "DTSTART;VALUE=DATE:20270301\r\nSUMMARY:Clara\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    auto titel = [](const std::vector<std::string>& argumente) {
+        const Ergebnis e = fuehreAus(argumente);
+        EXPECT_EQ(e.status, kErfolg) << e.fehler;
+        std::multiset<std::string> titel;
+        for (const auto& [tag, text] : gibTermine(e.aus, 2036)) titel.insert(text);
+        return std::set<std::string>(titel.begin(), titel.end());
+    };
+    EXPECT_EQ(titel({"ical"}), (std::set<std::string>{"Anna"}));
+    EXPECT_EQ(titel({"ical", "--daten", "FAMILIE"}), (std::set<std::string>{"Bert"}));
+    ASSERT_EQ(fuehreAus({"ical-einlesen", "x.ics"}).status, kErfolg);
+    ASSERT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "FAMILIE"}).status, kErfolg);
+    EXPECT_EQ(titel({"ical"}), (std::set<std::string>{"Anna", "Clara"}));
+    EXPECT_EQ(titel({"ical", "--daten", "FAMILIE"}), (std::set<std::string>{"Bert", "Clara"}));
+    EXPECT_EQ(fuehreAus({"uebersicht"}).aus, " 1. 3.2027 Clara\n24.12. Anna\n");
+    EXPECT_FALSE(fs::exists(verzeichnis_ / "TAGMERK.IDX"));
+    EXPECT_FALSE(fs::exists(verzeichnis_ / "FAMILIE.IDX"));
+
+    // A set of the current directory comes first.
+    baueSatz(verzeichnis_, "TAGMERK", {{1, 1, "Hier"}});
+    EXPECT_EQ(titel({"ical"}), (std::set<std::string>{"Hier"}));
+    // A name found in neither place is the current directory's, for reading and for changing.
+    EXPECT_NE(fuehreAus({"ical", "--daten", "NEU"}).fehler.find("Den Satz NEU gibt es nicht"), std::string::npos);
+    ASSERT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "NEU"}).status, kErfolg);
+    EXPECT_TRUE(fs::exists(verzeichnis_ / "NEU.IDX"));
 }
 
 // The rule of the set or of --jahrestage decides the days of the export; each day of an entry
@@ -407,6 +474,16 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
          0,
          "1 Gedenktag eingelesen, 7 Einträge übersprungen (1 mit Uhrzeit, 4 mit anderer Regel, 1 mehrtägig, "
          "1 keine Termine)."},
+        {"Felder eines Exports",
+         kalender(ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-EINTRAG:KALENDER=gregorianisch;TAG=31;MONAT=4;"
+                           "BEDEUTUNG=0;BEREICH=0;JAHRE=3-9999;VORAUS=0;LOESCHEN=0\r\nX-TAGMERK-BESCHREIBUNG:Nie\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-EINTRAG:TAG=drei\r\n") +
+                  ereignis("DTSTART;VALUE=DATE:20270301\r\nX-TAGMERK-EINTRAG:KALENDER=islamisch;TAG=3;MONAT=4;"
+                           "BEDEUTUNG=0;BEREICH=2;JAHRE=3-9999;VORAUS=0;LOESCHEN=0\r\n"
+                           "X-TAGMERK-BESCHREIBUNG:Falscher Kalender\r\n")),
+         0,
+         "0 Gedenktage eingelesen, 2 Einträge übersprungen (2 fehlerhaft).\n"
+         "1 Eintrag übersprungen: 1 mit einem Tag, den der Monat in keinem Jahr hat."},
         {"100000 Ereignisse", vieleEreignisse(100000), 0,
          "2000 Gedenktage eingelesen, 98000 Einträge übersprungen (98000 mit Uhrzeit)."},
     };

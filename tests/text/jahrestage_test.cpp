@@ -146,4 +146,18 @@ TEST_F(Jahrestagsreferenz, ExportUndListenWieHebcalUndConvertdate1583Bis2400) {
     }
 }
 
+// The agenda follows the rule too: 14 Adar of 5787 (a leap year) with three days of notice.
+TEST_F(Jahrestagsreferenz, TermineNachDerRegel) {
+    baueSatz(verzeichnis_, "S", {{14, 6, "Purim", 3, brJuedisch, bdFest}});
+    const auto termine = [](const std::string& regel, const std::string& tag) {
+        const Ergebnis e = fuehreAus({"termine", "--daten", "S", "--tage", "1", "--jahrestage", regel, tag});
+        EXPECT_EQ(e.status, kErfolg) << e.fehler;
+        return e.aus;
+    };
+    EXPECT_EQ(termine("feiern", "20.3.2027"), "2027-03-23\tFest: Purim (jüd.)\tin 3 Tagen\n");
+    EXPECT_EQ(termine("jahrzeit", "20.3.2027"), "");
+    EXPECT_EQ(termine("jahrzeit", "18.2.2027"), "2027-02-21\tFest: Purim (jüd.)\tin 3 Tagen\n");
+    EXPECT_EQ(fuehreAus({"termine", "--jahrestage", "immer"}).status, kFalscherAufruf);
+}
+
 }  // namespace

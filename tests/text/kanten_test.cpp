@@ -49,7 +49,7 @@ TEST_F(Werkzeugkanten, Tabelle) {
     const std::string steuer = schreibe(verzeichnis_ / "steuer.zkr", "\x1B]0;Titel\x07|\t|\x7F|\x01 $Tag$");
     const std::string liste = schreibe(verzeichnis_ / "liste.zkr", "$Gedenktag.heute$$Beschreibung$");
     const std::string satz = (verzeichnis_ / "S").string();
-    const std::string langeBasis = (verzeichnis_ / std::string(80, 'b')).string();
+    const std::string langeBasis = (verzeichnis_ / std::string(kLaengsterPfad, 'b')).string();
     const std::string symbole = "\u2190]0;Titel\u2022|\u25CB|\u2302|\u263A 1\n";
 
     struct ty_Fall {
@@ -74,7 +74,7 @@ TEST_F(Werkzeugkanten, Tabelle) {
          "Alarm\x07 und \x1B[2J\n", ""},
         {"Bereich rückwärts", {"vorlage", steuer, "10.1.2000", "--bis", "1.1.2000"}, false, kFalscherAufruf, "",
          "--bis liegt vor dem ersten Tag"},
-        {"leerer Jahresbereich", {"jahre", "dechija", "1", "9999", "1"}, false, kFalscherAufruf, "",
+        {"leerer Jahresbereich", {"jahre", "dechija", "1", "9999", "3763"}, false, kFalscherAufruf, "",
          "Das Jahr VON liegt nach dem Jahr BIS"},
     };
     for (const ty_Fall& f : faelle) {
@@ -127,6 +127,48 @@ TEST_F(Werkzeugkanten, VollerTagWirdMitHinweisGekuerzt) {
     EXPECT_EQ(fehler.str(), "tagmerk-text: Warnung: Die Seite vom 2.1.2000 hat mehr als 16.382 Zeichen; " +
                                 std::to_string(1200 - gezeigt) + " Gedenktage sind nicht aufgeführt.\n");
     EXPECT_TRUE(text.ends_with("\nAnfang\nEnde der Seite\n\n")) << text.substr(text.size() - 80);
+}
+
+}  // namespace
+
+namespace {
+
+// A set needs a name of its own; a missing input is a file error for every command; a file
+// whose lines end with CR alone is read.
+TEST_F(Werkzeugkanten, SatznamenFehlendeDateienUndZeilenenden) {
+    const fs::path vorher = fs::current_path();
+    fs::current_path(verzeichnis_);
+    schreibe(verzeichnis_ / "cr.ics",
+             "BEGIN:VCALENDAR\rVERSION:2.0\rPRODID:-//x//y//DE\rBEGIN:VEVENT\rUID:1@x\rDTSTART;VALUE=DATE:20260301\r"
+             "SUMMARY:Nur CR\rEND:VEVENT\rEND:VCALENDAR\r");
+    struct ty_Fall {
+        std::vector<std::string> argumente;
+        int status;
+        std::string fehlerEnthaelt;
+    };
+    const ty_Fall faelle[] = {
+        {{"einlesen", "cr.ics", "--daten", ""}, kFalscherAufruf, "--daten braucht den Namen eines Satzes"},
+        {{"ical-einlesen", "cr.ics", "--daten", "."}, kFalscherAufruf, "nicht \".\""},
+        {{"uebersicht", "--daten", "ordner/"}, kFalscherAufruf, "nicht \"ordner/\""},
+        {{"einlesen", "NOPE.DTN", "--daten", "S"}, kDateifehler, "NOPE.DTN"},
+        {{"ical-einlesen", "NOPE.ics", "--daten", "S"}, kDateifehler, "NOPE.ics"},
+        {{"vorlage", "NOPE.zkr"}, kDateifehler, "NOPE.zkr"},
+        {{"ical", "--daten", "NOPE"}, kDateifehler, "NOPE.IDX"},
+        {{"ical-einlesen", "cr.ics", "--daten", "S"}, kErfolg, "1 Gedenktag eingelesen"},
+    };
+    for (const ty_Fall& f : faelle) {
+        std::ostringstream aus, fehler;
+        const int status = fuehreTextwerkzeugAus(f.argumente, aus, fehler);
+        EXPECT_EQ(status, f.status) << f.argumente[0] << ": " << fehler.str();
+        EXPECT_NE((aus.str() + fehler.str()).find(f.fehlerEnthaelt), std::string::npos)
+            << f.argumente[0] << ": " << aus.str() << fehler.str();
+    }
+    for (const char* versteckt : {".IDX", ".INH", "..IDX", "..INH", "ordner"})
+        EXPECT_FALSE(fs::exists(verzeichnis_ / versteckt)) << versteckt;
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(fuehreTextwerkzeugAus({"uebersicht", "--daten", "S"}, aus, fehler), kErfolg);
+    EXPECT_NE(aus.str().find("Nur CR"), std::string::npos) << aus.str();
+    fs::current_path(vorher);
 }
 
 }  // namespace

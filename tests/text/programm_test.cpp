@@ -64,7 +64,7 @@ TEST_F(Programm, JahreslisteUndFehlerstatus) {
 
 TEST_F(Programm, NichtGeschriebeneAusgabeIstEinFehler) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full fehlt";
-    const std::string befehl = inAnfuehrung(TAGMERK_TEXT) + " jahre dechija 6 1 9999 > /dev/full 2> " +
+    const std::string befehl = inAnfuehrung(TAGMERK_TEXT) + " jahre dechija 6 3763 13760 > /dev/full 2> " +
                                inAnfuehrung((verzeichnis_ / "stderr.txt").string());
     const int roh = std::system(befehl.c_str());
     EXPECT_TRUE(WIFEXITED(roh));

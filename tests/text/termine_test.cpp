@@ -103,6 +103,18 @@ TEST_F(Termine, FesteUndGedenktage) {
               "2027-03-29\tFeiertag: Ostermontag\tin 9 Tagen\n");
 }
 
+// The agenda finds a memorial day where the templates list it: "14 Adar" of a common year is kept
+// in Adar II in the leap year 5787 (23 March 2027), and only by --jahrestage genau in Adar I.
+TEST_F(Termine, FolgtDerJahrestagsregel) {
+    const std::string basis = satz({{14, 6, "Esther", 0, brJuedisch, bdGeburtstag}});
+    const Ergebnis feiern = fuehreAus({"termine", "--tage", "40", "--daten", basis, "2027-02-15"});
+    EXPECT_EQ(feiern.status, kErfolg) << feiern.fehler;
+    EXPECT_EQ(feiern.aus, "2027-03-23\tGeburtstag von Esther (jüd.)\tin 36 Tagen\n");
+    const Ergebnis genau = fuehreAus({"termine", "--tage", "40", "--daten", basis, "--jahrestage", "genau", "2027-02-15"});
+    EXPECT_EQ(genau.status, kErfolg) << genau.fehler;
+    EXPECT_EQ(genau.aus, "2027-02-21\tGeburtstag von Esther (jüd.)\tin 6 Tagen\n");
+}
+
 TEST_F(Termine, NichtsFaelligOhneAusgabe) {
     const std::string basis = satz({{1, 8, "Sommer"}});
     const Ergebnis e = fuehreAus({"termine", "--daten", basis, "1.1.2027"});
@@ -120,8 +132,9 @@ TEST_F(Termine, FalscheAngaben) {
         {{"termine", "--tage", "zehn"}, "Die Zahl der Tage bei --tage muss zwischen 1 und 9999 liegen."},
         {{"termine", "31.2.2027"}, "So viele Tage hat dieser Monat nicht."},
         {{"termine", "morgen"}, "Ungültiges Datum \"morgen\"."},
-        {{"termine", "1.1.2027", "2.1.2027"}, "Zu viele Angaben."},
+        {{"termine", "1.1.2027", "2.1.2027"}, "Zu viele Angaben: \"2.1.2027\"."},
         {{"termine", "--bis", "3"}, "--bis"},
+        {{"termine", "--jahrestage", "immer"}, "Unbekannte Regel \"immer\" bei --jahrestage"},
     };
     for (const auto& f : faelle) {
         const Ergebnis e = fuehreAus(f.argumente);

@@ -154,10 +154,18 @@ TEST_F(Textwerkzeug, UnbekannterBefehlEineZeile) {
     EXPECT_EQ(option.fehler, "tagmerk-text: Unbekannte Option \"--farbe\"; die Aufrufe zeigt tagmerk-text --help.\n");
 }
 
+// A positional argument too many is named.
+TEST_F(Textwerkzeug, ZuVieleAngabenNenntDieErsteZuviel) {
+    const std::string datei = vorlage("x");
+    EXPECT_TRUE(fuehreAus({"vorlage", datei, "1.1.2000", "2.1.2000"})
+                    .fehler.starts_with("tagmerk-text: Zu viele Angaben: \"2.1.2000\".\nAufruf:"));
+    EXPECT_TRUE(fuehreAus({"monat", "1.2000", "2.2000"}).fehler.starts_with("tagmerk-text: Zu viele Angaben: \"2.2000\"."));
+}
+
 // The checks of "jahre" name the argument that is wrong.
 TEST_F(Textwerkzeug, JahreNenntDasFalscheArgument) {
     EXPECT_EQ(fuehreAus({"jahre", "dechija", "1", "0", "5800"}).fehler,
-              "tagmerk-text: VON \"0\": Wert liegt nicht im Bereich zwischen 1 und 9999.\n");
+              "tagmerk-text: VON \"0\": Nur Jahreszahlen zwischen 3763 und 13760 können verarbeitet werden.\n");
     EXPECT_EQ(fuehreAus({"jahre", "dechija", "7", "5700", "5800"}).fehler,
               "tagmerk-text: NR \"7\": Wert liegt nicht im Bereich zwischen 1 und 6.\n");
 }
@@ -194,9 +202,13 @@ TEST_F(Textwerkzeug, JahreMitUngueltigenZahlen) {
         {{"jahre", "ostern-gregorianisch", "36", "1000", "2500"}, "35"},
         {{"jahre", "dechija", "7", "5700", "5800"}, "6"},
         {{"jahre", "dechija", "x", "5700", "5800"}, "6"},
-        {{"jahre", "dechija", "1", "0", "5800"}, "Wert liegt nicht im Bereich zwischen 1 und 9999."},
-        {{"jahre", "dechija", "1", "5700", "10000"}, "Wert liegt nicht im Bereich zwischen 1 und 9999."},
-        {{"jahre", "dechija", "1", "5700", "-3"}, "Wert liegt nicht im Bereich zwischen 1 und 9999."},
+        // The years are those of the condition's calendar, within 1.1.3 to 31.12.9999.
+        {{"jahre", "dechija", "1", "0", "5800"}, "Nur Jahreszahlen zwischen 3763 und 13760"},
+        {{"jahre", "dechija", "1", "3700", "5800"}, "3763 der jüdischen Weltära"},
+        {{"jahre", "dechija", "1", "5700", "13761"}, "Nur Jahreszahlen zwischen 3763 und 13760"},
+        {{"jahre", "ostern-julianisch", "1", "2", "2000"}, "Da der julianische Kalender erst ab 3 n. Chr."},
+        {{"jahre", "ostern-gregorianisch", "1", "1000", "10000"}, "Nur Jahreszahlen zwischen 3 und 9999"},
+        {{"jahre", "dechija", "1", "5700", "-3"}, "BIS \"-3\": Nur Jahreszahlen zwischen 3763 und 13760"},
     };
     for (const auto& f : faelle) {
         const auto e = fuehreAus(f.argumente);

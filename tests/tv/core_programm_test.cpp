@@ -28,6 +28,19 @@ TEST_F(ProgrammTest, EinWartendesEreignisDasZweiteErsetztDasErste) {
     EXPECT_THAT(app->befehle, ElementsAre(cmTestB, cmHelp));
 }
 
+// An idle program waits a second for the terminal; while a mouse button is held (for the
+// repeated evMouseAuto) a tick.
+TEST_F(ProgrammTest, LeerlaufWartetEineSekundeMitGehaltenerTasteEinenTakt) {
+    std::vector<int> wartezeiten;
+    anzeige.aktion([&] { wartezeiten.push_back(anzeige.letzteWartezeitMs()); });
+    anzeige.mausRunter(40, 12);
+    anzeige.aktion([&] { wartezeiten.push_back(anzeige.letzteWartezeitMs()); });
+    anzeige.mausHoch(40, 12);
+    anzeige.aktion([&] { wartezeiten.push_back(anzeige.letzteWartezeitMs()); });
+    laufe();
+    EXPECT_THAT(wartezeiten, ElementsAre(kRuheMs, kTaktMs, kRuheMs));
+}
+
 TEST_F(ProgrammTest, ShellGibtDasTerminalAbUndHoltEsZurueck) {
     std::vector<std::string> gestartet;
     auto vorher = TApplication::shellStarter;

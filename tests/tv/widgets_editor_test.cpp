@@ -215,6 +215,45 @@ TEST_F(WidgetsEditor, FileEditorSavesWithBackupAndAsksOnClose) {
     std::filesystem::remove_all(ordner);
 }
 
+// The editor's questions with Yes, No and Cancel are confirmation boxes.
+TEST_F(WidgetsEditor, FragenDesEditorsSindBestaetigungen) {
+    for (const int frage : {edSaveModify, edSaveUntitled}) {
+        bool titel = false;
+        anzeige.aktion([&] { titel = zeigt("Bestätigung") && !zeigt("Information"); });
+        anzeige.taste(kbEsc);
+        const std::string name = "a.txt";
+        std::string kopie = name;
+        EXPECT_EQ(standardEditorDialog(frage, &kopie), cmCancel);
+        EXPECT_TRUE(titel) << frage;
+    }
+}
+
+// A link planted under the backup's name is replaced, never written through.
+TEST_F(WidgetsEditor, BackupReplacesAPlantedLink) {
+    auto ordner = std::filesystem::temp_directory_path() / ("tvw_editor_bak_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    auto datei = ordner / "probe.zkr";
+    std::ofstream(datei, std::ios::binary) << "alt\r\n";
+    std::ofstream(ordner / "opfer", std::ios::binary) << "unberuehrt";
+    std::filesystem::create_symlink(ordner / "opfer", ordner / "probe.BAK");
+
+    TEditor::editorFlags = efBackupFiles;
+    auto w = std::make_unique<TEditWindow>(TRect(0, 0, 60, 15), datei.string(), 1);
+    TFileEditor* e = w->editor;
+    TProgram::deskTop->insert(std::move(w));
+    e->insertText("neu ", false);
+    EXPECT_TRUE(e->save());
+    auto lies = [](const std::filesystem::path& p) {
+        std::ifstream ein(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), {});
+    };
+    EXPECT_EQ(lies(ordner / "opfer"), "unberuehrt");
+    EXPECT_FALSE(std::filesystem::is_symlink(ordner / "probe.BAK"));
+    EXPECT_EQ(lies(ordner / "probe.BAK"), "alt\r\n");
+    EXPECT_EQ(lies(datei), "neu alt\r\n");
+    std::filesystem::remove_all(ordner);
+}
+
 TEST_F(WidgetsEditor, StandardFindDialogCarriesTextAndOptions) {
     editorDialog = standardEditorDialog;
     TEditor& e = editor("abc Wort wort");

@@ -144,6 +144,7 @@ struct TNcursesAnzeige::Zustand {
     TPoint letzterKlickOrt{-1, -1};
     TPoint cursor{-1, -1};
     int cursorArt = -1;
+    bool ungezeigt = false;  // cells drawn by zeige that no refresh has sent yet
     ty_Terminalgrafik grafik{STDOUT_FILENO};
     std::unique_ptr<ty_Terminaleingabe> roheingabe;
 
@@ -332,10 +333,8 @@ void TNcursesAnzeige::zeige(const TScreenBuffer& puffer) {
             mvadd_wch(y, x, &cc);
         }
     }
-    if (geaendert) {
-        if (z_->cursor.x >= 0) move(z_->cursor.y, z_->cursor.x);
-        refresh();
-    }
+    // Shown with the cursor by setzeCursor.
+    if (geaendert) z_->ungezeigt = true;
 }
 
 // A row whose cells changed is written again as a whole: written-out umlauts move the
@@ -362,16 +361,26 @@ bool TNcursesAnzeige::zeigeAsciiZeile(const TScreenBuffer& puffer, int y, int w)
     return true;
 }
 
+// The cells that zeige changed and the cursor go out in one refresh: the cursor's form through
+// its capability into the curses output buffer (curs_set would write it on its own at once).
 void TNcursesAnzeige::setzeCursor(TPoint wo, bool sichtbar, bool block) {
     if (!z_->gestartet) return;
     int art = sichtbar ? (block ? 2 : 1) : 0;
     TPoint ziel = sichtbar ? wo : TPoint{-1, -1};
-    if (art == z_->cursorArt && ziel == z_->cursor) return;
+    if (art == z_->cursorArt && ziel == z_->cursor && !z_->ungezeigt) return;
+    if (art != z_->cursorArt) schalteCursor(art);
     z_->cursorArt = art;
     z_->cursor = ziel;
-    curs_set(art);
     if (sichtbar) move(wo.y, wo.x);
     refresh();
+    z_->ungezeigt = false;
+}
+
+void TNcursesAnzeige::schalteCursor(int art) {
+    static constexpr const char* faehigkeiten[] = {"civis", "cnorm", "cvvis"};
+    const char* folge = tigetstr(faehigkeiten[art]);
+    if (folge == nullptr || folge == reinterpret_cast<const char*>(-1)) curs_set(art);
+    else putp(folge);
 }
 
 bool TNcursesAnzeige::holeEreignis(TEvent& event, int wartezeitMs) {

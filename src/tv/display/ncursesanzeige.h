@@ -35,6 +35,7 @@ public:
 
 private:
     bool zeigeAsciiZeile(const TScreenBuffer& puffer, int y, int w);
+    void schalteCursor(int art);
     struct Zustand;
     std::unique_ptr<Zustand> z_;
 };

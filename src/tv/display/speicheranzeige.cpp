@@ -34,7 +34,8 @@ void TSpeicheranzeige::setzeCursor(TPoint wo, bool sichtbar, bool) {
     cursorSichtbar_ = sichtbar;
 }
 
-bool TSpeicheranzeige::holeEreignis(TEvent& event, int) {
+bool TSpeicheranzeige::holeEreignis(TEvent& event, int wartezeitMs) {
+    letzteWartezeitMs_ = wartezeitMs;
     while (!schlange_.empty()) {
         Eintrag eintrag = std::move(schlange_.front());
         schlange_.pop_front();

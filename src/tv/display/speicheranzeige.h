@@ -77,6 +77,8 @@ public:
     int fortsetzungen() const { return fortsetzungen_; }
     // Cells sent by the last zeige() (to check that only changes are sent).
     int zuletztGeaendert() const { return zuletztGeaendert_; }
+    // The longest wait the program asked for at the last poll.
+    int letzteWartezeitMs() const { return letzteWartezeitMs_; }
     bool grafikAn() const { return grafikAn_; }
     // The last picture of the graphics screen and how many were shown.
     const ty_Zellbild& grafikbild() const { return grafikbild_; }
@@ -100,6 +102,7 @@ private:
     int fortsetzungen_ = 0;
     int leerePolls_ = 0;
     int zuletztGeaendert_ = 0;
+    int letzteWartezeitMs_ = -1;
     TScreenBuffer bild_;
     TPoint cursor_;
     bool cursorSichtbar_ = false;
