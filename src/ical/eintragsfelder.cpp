@@ -150,7 +150,7 @@ ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& 
     const std::optional<std::string>& jahre = werte[fJahre];
     const std::optional<std::string>& beschreibung = werte[fBeschreibung];
     const std::size_t strich = jahre ? jahre->find('-', 1) : std::string::npos;
-    if (!tag || !monat || !bedeutung || !bereich || !voraus || !loeschen || !beschreibung || strich == std::string::npos)
+    if (!tag || !monat || !bedeutung || !bereich || !voraus || !loeschen || strich == std::string::npos)
         return ty_Feldstand::fehlerhaft;
     const auto von = alsZahl(std::string_view(*jahre).substr(0, strich));
     const auto bis = alsZahl(std::string_view(*jahre).substr(strich + 1));
@@ -169,7 +169,8 @@ ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& 
     e.bisJahr = *bis;
     e.vorausTage = *voraus;
     e.danachLoeschen = uint16_t(*loeschen);
-    e.beschreibung = demaskiere(*beschreibung);
+    // libical drops a property without a value: that is how an empty description comes back.
+    e.beschreibung = beschreibung ? demaskiere(*beschreibung) : std::string();
     gekuerzt = e.beschreibung.size() > beschreibungsLaenge;
     if (gekuerzt) e.beschreibung.resize(beschreibungsLaenge);
     return ty_Feldstand::vollstaendig;

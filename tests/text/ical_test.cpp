@@ -313,11 +313,13 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
 }
 
 // A description with control characters, "%" and the separators of iCalendar comes back byte for
-// byte, as do the advance notice, the years and the deletion mark.
+// byte, as do the advance notice, the years and the deletion mark; so does an empty description,
+// whose property libical reads as none.
 TEST_F(Ical, EintragKommtGenauSoZurueck) {
     baueSatz(verzeichnis_, "S",
              {{3, 3, "50% Rabatt, \x07Glocke; C:\\Pfad\\%41", 5, brRegional, bdNamenstag, 2020, 2040, 1},
-              {30, 12, "Dreißig Du'l-hiddscha", 0, brIslamisch, bdGedenktag}});
+              {30, 12, "Dreißig Du'l-hiddscha", 0, brIslamisch, bdGedenktag},
+              {7, 7, "", 2, brKatholisch, bdFest}});
     exportiere("S", "S.ics");
     ASSERT_EQ(fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"}).status, kErfolg);
     const Ergebnis s = fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"});
