@@ -48,7 +48,10 @@ icaltimetype alsIcalTag(int32_t tageszahl) {
 
 // "15. Nisan 5787" (without the year for a yearly rule), then the kind and the area.
 std::string gibBeschreibung(const ty_Gedenktag& e, const ty_Vorkommen& v, bool serie) {
-    std::string tag = std::to_string(v.tag) + ". " + gibMonatsname(gibMonatsnamenZeile(e.bereich), v.monat);
+    // A day of one year names its month as that year does (Adar I and Adar II in a leap year).
+    const auto kalender = ty_Kalenderart(gibMonatsnamenZeile(e.bereich));
+    const std::string& monat = serie ? gibMonatsname(kalender, v.monat) : gibMonatsname(kalender, v.monat, v.jahr);
+    std::string tag = std::to_string(v.tag) + ". " + monat;
     if (!serie) tag += " " + std::to_string(v.jahr);
     return alsText(tag) + "\n" + alsText(gibBedeutungsName(e.bedeutung) + " (" + gibBereichsName(e.bereich) + ")");
 }

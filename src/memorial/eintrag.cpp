@@ -197,7 +197,9 @@ std::string gibKurzdatum(const ty_Gedenktag& e) {
         if (einmalig) datum += std::to_string(e.vonJahr);
         return datum;
     }
-    datum += " " + gibMonatsname(zeile, e.monat);
+    // An entry of one year names its month as that year does (Adar I and Adar II in a leap year).
+    const auto kalender = ty_Kalenderart(zeile);
+    datum += " " + (einmalig ? gibMonatsname(kalender, e.monat, int16_t(e.vonJahr)) : gibMonatsname(kalender, e.monat));
     if (einmalig) datum += " " + std::to_string(e.vonJahr);
     return datum;
 }

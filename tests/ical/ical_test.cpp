@@ -404,7 +404,10 @@ TEST_F(Ical, TermineNachDerJahrestagsregel) {
     for (std::size_t stelle = text.find("UID:"); stelle != std::string::npos; stelle = text.find("UID:", stelle + 1))
         uids.insert(text.substr(stelle, text.find('\n', stelle) - stelle));
     EXPECT_EQ(uids.size(), 4u);
-    EXPECT_NE(text.find("DESCRIPTION:14. WeAdar 5787"), std::string::npos);
+    // The days of the leap year 5787 are named as that year names its months.
+    EXPECT_NE(text.find("DESCRIPTION:14. Adar II 5787"), std::string::npos);
+    EXPECT_NE(text.find("DESCRIPTION:14. Adar I 5787"), std::string::npos);
+    EXPECT_EQ(text.find("WeAdar"), std::string::npos);
 
     const Ergebnis falsch = fuehreAus({"ical", "--daten", "S", "--jahrestage", "purim"});
     EXPECT_EQ(falsch.status, kFalscherAufruf);
