@@ -11,10 +11,12 @@
 
 #include <stdlib.h>
 
+#include "calendar/feste.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
 #include "shell/kalenderblatt.h"
+#include "shell/tagesdarstellung.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 
@@ -50,18 +52,32 @@ ty_Gedenkdatei& gedenkdatei() {
     return *datei;
 }
 
+// The sheet's marks without an application: the set above and the feasts of every kind.
+class ty_Benchumgebung : public ty_Blattumgebung {
+public:
+    explicit ty_Benchumgebung(ty_Gedenkdatei& datei) : datei_(datei) {
+        feste_.land = "BY";
+        feste_.roschChodesch = true;
+    }
+    ty_Gedenkdatei* gibOffenenSatz() const override { return &datei_; }
+    const ty_Festauswahl& gibFestauswahl() const override { return feste_; }
+    uint16_t gibMusterFuerAnderenTag() const override { return 0; }
+    bool istDetailsmuster(uint16_t) const override { return false; }
+    void zeigeTagMitMuster(uint16_t, int32_t, ty_Kalenderart) override {}
+
+private:
+    ty_Gedenkdatei& datei_;
+    ty_Festauswahl feste_;
+};
+
 void zeichneBlatt(benchmark::State& state, int breite, ty_Kalenderart kalender) {
-    ty_Gedenkdatei& datei = gedenkdatei();
+    ty_Benchumgebung umgebung(gedenkdatei());
     TSpeicheranzeige anzeige(breite, 25);
     TAnzeigeEinsatz einsatz(anzeige);
     TApplication app;
     app.initProgram();
-    auto* blatt = TProgram::deskTop->insert(std::make_unique<ty_Kalenderblatt>(kalender, ersterApril2026, breite));
-    blatt->ansicht->eigeneDatei = &datei;
-    ty_Festeinstellungen feste;
-    feste.auswahl.land = "BY";
-    feste.auswahl.roschChodesch = true;
-    blatt->ansicht->eigeneFeste = &feste;
+    auto* blatt =
+        TProgram::deskTop->insert(std::make_unique<ty_Kalenderblatt>(kalender, ersterApril2026, breite, umgebung));
     for (auto _ : state) blatt->ansicht->drawView();
     TProgram::deskTop->destroy(blatt);
 }

@@ -20,19 +20,23 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The tables.
 
-constexpr std::array<std::string_view, 16> laendercodes{"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
+constexpr std::array<std::string_view, anzahlLaender> laendercodes{"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
                                                         "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
 
 // A set of Länder as bits in the order of laendercodes.
 using ty_Laender = uint16_t;
 
+// The place of a code in laendercodes, -1 for none.
+constexpr int16_t landIndex(std::string_view code) {
+    for (std::size_t i = 0; i < laendercodes.size(); ++i) {
+        if (laendercodes[i] == code) return static_cast<int16_t>(i);
+    }
+    return -1;
+}
+
 constexpr ty_Laender laender(std::initializer_list<std::string_view> codes) {
     ty_Laender l = 0;
-    for (std::string_view c : codes) {
-        for (std::size_t i = 0; i < laendercodes.size(); ++i) {
-            if (laendercodes[i] == c) l = static_cast<ty_Laender>(l | (1u << i));
-        }
-    }
+    for (std::string_view c : codes) l = static_cast<ty_Laender>(l | (1u << landIndex(c)));
     return l;
 }
 
@@ -237,6 +241,17 @@ constexpr std::array<ty_JulianischesFest, 4> koptischeJulianischeFeste{{
     {"Pfingsten", ty_Anker::ostern, 0, abstandPfingsten},
 }};
 
+struct ty_JuedischeWahl {
+    std::string_view name;
+    ty_JuedischeFeste wert;
+};
+
+constexpr std::array<ty_JuedischeWahl, 3> juedischeWahlen{{
+    {"diaspora", ty_JuedischeFeste::diaspora},
+    {"israel", ty_JuedischeFeste::israel},
+    {"aus", ty_JuedischeFeste::aus},
+}};
+
 // ---------------------------------------------------------------------------------------------
 // The names in code page 437, converted once per table.
 
@@ -247,24 +262,9 @@ std::array<std::string, N> cp437Namen(const std::array<T, N>& tabelle) {
     return namen;
 }
 
-const std::array<std::string, gesetzlicheFeiertage.size()>& gesetzlicheNamen() {
-    static const auto namen = cp437Namen(gesetzlicheFeiertage);
-    return namen;
-}
-const std::array<std::string, juedischeFeste.size()>& juedischeNamen() {
-    static const auto namen = cp437Namen(juedischeFeste);
-    return namen;
-}
-const std::array<std::string, islamischeFeste.size()>& islamischeNamen() {
-    static const auto namen = cp437Namen(islamischeFeste);
-    return namen;
-}
-const std::array<std::string, koptischeFeste.size()>& koptischeNamen() {
-    static const auto namen = cp437Namen(koptischeFeste);
-    return namen;
-}
-const std::array<std::string, koptischeJulianischeFeste.size()>& koptischeJulianischeNamen() {
-    static const auto namen = cp437Namen(koptischeJulianischeFeste);
+template <const auto& tabelle>
+const auto& namenVon() {
+    static const auto namen = cp437Namen(tabelle);
     return namen;
 }
 
@@ -322,22 +322,13 @@ struct ty_Jahre {
     int16_t letztes;
 };
 
-ty_Jahre jahreVon(const ty_Kalender& kal, const ty_Sammlung& s) {
+// For a ty_Kalender or a ty_Zykluskalender.
+template <typename Kalender>
+ty_Jahre jahreVon(const Kalender& kal, const ty_Sammlung& s) {
     return {std::max<int16_t>(1, kal.gibJahr(s.von())), kal.gibJahr(s.bis())};
 }
 
-ty_Jahre jahreVon(const ty_Zykluskalender& zyklus, const ty_Sammlung& s) {
-    return {std::max<int16_t>(1, zyklus.gibJahr(s.von())), zyklus.gibJahr(s.bis())};
-}
-
 // The public holidays.
-
-int16_t landIndex(std::string_view code) {
-    for (std::size_t i = 0; i < laendercodes.size(); ++i) {
-        if (laendercodes[i] == code) return static_cast<int16_t>(i);
-    }
-    return -1;
-}
 
 int32_t gesetzlicherTag(const ty_GesetzlicherFeiertag& f, int16_t jahr, int16_t ostern, int16_t advent) {
     const uint8_t t = kalGregorianisch.gibJahrestyp(jahr);
@@ -360,7 +351,7 @@ void sammleGesetzliche(ty_Sammlung& s, std::string_view land) {
         for (std::size_t k = 0; k < gesetzlicheFeiertage.size(); ++k) {
             const ty_GesetzlicherFeiertag& f = gesetzlicheFeiertage[k];
             if (!(f.laender & (1u << i)) || !inKraft(jahr, f.vonJahr, f.bisJahr)) continue;
-            s.fuegeHinzu(gesetzlicherTag(f, jahr, ostern, advent), gesetzlicheNamen()[k], ty_Festart::gesetzlich);
+            s.fuegeHinzu(gesetzlicherTag(f, jahr, ostern, advent), namenVon<gesetzlicheFeiertage>()[k], ty_Festart::gesetzlich);
         }
     }
 }
@@ -428,7 +419,8 @@ void sammleRoschChodesch(ty_Sammlung& s, int16_t y, int32_t neujahr, int16_t lae
     for (int16_t m : monate) {
         if (m == 13 && !schaltjahr) continue;
         const int32_t erster = neujahr + gibJuedTageVorMonat(m, y);
-        const std::string name = roschChodesch + gibMonatsname(kaJuedisch, m);
+        // Named as the calendar names the month that year: Adar I and Adar II in a leap year.
+        const std::string name = roschChodesch + gibMonatsname(kaJuedisch, m, y);
         if (gibJuedMonatslaenge(vorher, y) == 30) s.fuegeHinzu(erster - 1, name, ty_Festart::juedisch);
         s.fuegeHinzu(erster, name, ty_Festart::juedisch);
         vorher = m;
@@ -449,7 +441,7 @@ void sammleJuedische(ty_Sammlung& s, const ty_Festauswahl& auswahl) {
             if (d.tage == 0 || monat == 0 || !inKraft(y, f.vonJahr, f.bisJahr)) continue;
             int32_t t = neujahr + gibJuedTageVorMonat(monat, y) + f.tag - 1;
             t += f.verschiebung[std::size_t(wochentagsIndex(t))];
-            s.fuegeHinzu(t, juedischeNamen()[k], ty_Festart::juedisch, d.tage, d.cholVon, d.cholBis);
+            s.fuegeHinzu(t, namenVon<juedischeFeste>()[k], ty_Festart::juedisch, d.tage, d.cholVon, d.cholBis);
         }
         if (auswahl.roschChodesch) sammleRoschChodesch(s, y, neujahr, gibJuedJahreslaenge(y));
     }
@@ -457,26 +449,28 @@ void sammleJuedische(ty_Sammlung& s, const ty_Festauswahl& auswahl) {
 
 // The Islamic and Coptic feasts.
 
-void sammleIslamische(ty_Sammlung& s) {
-    const ty_Jahre j = jahreVon(zyklusIslamisch, s);
+// The feasts of a table of fixed days of a cycle calendar, whose months have fixed lengths.
+template <std::size_t N>
+void sammleMonatsfeste(ty_Sammlung& s, const ty_Zykluskalender& zyklus, const std::array<ty_MonatsFest, N>& feste,
+                       const std::array<std::string, N>& namen, int16_t (*tagImJahr)(int16_t, int16_t),
+                       ty_Festart art) {
+    const ty_Jahre j = jahreVon(zyklus, s);
     for (int16_t jahr = j.erstes; jahr <= j.letztes; ++jahr) {
-        for (std::size_t k = 0; k < islamischeFeste.size(); ++k) {
-            const ty_MonatsFest& f = islamischeFeste[k];
-            const int32_t t = zyklusIslamisch.gibTageszahl(gibIslamTagImJahr(f.tag, f.monat), jahr);
-            s.fuegeHinzu(t, islamischeNamen()[k], ty_Festart::islamisch, f.tage);
+        for (std::size_t k = 0; k < N; ++k) {
+            const ty_MonatsFest& f = feste[k];
+            s.fuegeHinzu(zyklus.gibTageszahl(tagImJahr(f.tag, f.monat), jahr), namen[k], art, f.tage);
         }
     }
 }
 
+void sammleIslamische(ty_Sammlung& s) {
+    sammleMonatsfeste(s, zyklusIslamisch, islamischeFeste, namenVon<islamischeFeste>(), gibIslamTagImJahr,
+                      ty_Festart::islamisch);
+}
+
 void sammleKoptische(ty_Sammlung& s) {
-    const ty_Jahre j = jahreVon(zyklusKoptisch, s);
-    for (int16_t jahr = j.erstes; jahr <= j.letztes; ++jahr) {
-        for (std::size_t k = 0; k < koptischeFeste.size(); ++k) {
-            const ty_MonatsFest& f = koptischeFeste[k];
-            const int32_t t = zyklusKoptisch.gibTageszahl(gibKoptTagImJahr(f.tag, f.monat), jahr);
-            s.fuegeHinzu(t, koptischeNamen()[k], ty_Festart::koptisch, f.tage);
-        }
-    }
+    sammleMonatsfeste(s, zyklusKoptisch, koptischeFeste, namenVon<koptischeFeste>(), gibKoptTagImJahr,
+                      ty_Festart::koptisch);
     const ty_Jahre o = jahreVon(kalJulianisch, s);
     for (int16_t jahr = o.erstes; jahr <= o.letztes; ++jahr) {
         const int16_t ostern = kalJulianisch.gibOstersonntag(jahr);
@@ -484,7 +478,7 @@ void sammleKoptische(ty_Sammlung& s) {
         for (std::size_t k = 0; k < koptischeJulianischeFeste.size(); ++k) {
             const ty_JulianischesFest& f = koptischeJulianischeFeste[k];
             const int16_t t = f.anker == ty_Anker::datum ? gibTagImJahrVon(f.tag, f.monat, jt) : int16_t(ostern + f.tag);
-            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), koptischeJulianischeNamen()[k], ty_Festart::koptisch);
+            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), namenVon<koptischeJulianischeFeste>()[k], ty_Festart::koptisch);
         }
     }
 }
@@ -511,6 +505,18 @@ std::string_view gibFestartName(ty_Festart art) {
     static constexpr std::array<std::string_view, 5> namen{"gesetzlich", "kirchlich", "juedisch", "islamisch",
                                                            "koptisch"};
     return namen[static_cast<std::size_t>(art)];
+}
+
+std::optional<ty_JuedischeFeste> gibJuedischeFesteVonName(std::string_view name) {
+    for (const ty_JuedischeWahl& w : juedischeWahlen)
+        if (w.name == name) return w.wert;
+    return std::nullopt;
+}
+
+std::string_view gibJuedischeFesteName(ty_JuedischeFeste wert) {
+    for (const ty_JuedischeWahl& w : juedischeWahlen)
+        if (w.wert == wert) return w.name;
+    return juedischeWahlen.front().name;
 }
 
 std::span<const std::string_view> gibLaendercodes() { return laendercodes; }

@@ -4,6 +4,7 @@
 // a rule in a table (calendar, month, day, days kept, shifts, years in force); gibFeste applies
 // the tables year by year of each calendar.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,7 +38,15 @@ std::vector<ty_Fest> gibFeste(int32_t von, int32_t bis, const ty_Festauswahl& au
 // "gesetzlich", "kirchlich", "juedisch", "islamisch", "koptisch".
 std::string_view gibFestartName(ty_Festart art);
 
+// The words of the choice of Jewish feasts, on the command line and in the settings:
+// "diaspora", "israel", "aus".
+std::optional<ty_JuedischeFeste> gibJuedischeFesteVonName(std::string_view name);
+std::string_view gibJuedischeFesteName(ty_JuedischeFeste wert);
+// The word for no Land, on the command line and in the settings.
+inline constexpr std::string_view keinLand = "keins";
+
 // The 16 codes of the Länder in the order above, and whether a text is one of them.
+inline constexpr std::size_t anzahlLaender = 16;
 std::span<const std::string_view> gibLaendercodes();
 bool istLaendercode(std::string_view code);
 

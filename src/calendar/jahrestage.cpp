@@ -188,8 +188,11 @@ ty_Jahrestag gibNaechstenTag(const ty_Jahresdaten& d, const ty_Jahrestag& tag) {
     return {1, int16_t(tag.monat + 1), d.jahr};
 }
 
-std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat) {
-    return std::to_string(tag) + ". " + gibMonatsname(art, monat);
+// "14. Adar II" for a day of a Jewish leap year: named as the pages and the sheet name it that year.
+std::string tagImMonat(ty_Kalenderart art, int16_t tag, int16_t monat, bool juedSchaltjahr) {
+    constexpr int16_t einSchaltjahr = 5787;  // any leap year: it names its months Adar I and Adar II
+    const std::string& name = juedSchaltjahr ? gibMonatsname(art, monat, einSchaltjahr) : gibMonatsname(art, monat);
+    return std::to_string(tag) + ". " + name;
 }
 
 }  // namespace
@@ -232,16 +235,56 @@ ty_Jahresdaten ty_Jahrestagssuche::daten(int16_t jahr) {
     return jahre_[platz];
 }
 
+bool ty_Jahrestagssuche::kenntKalender() const {
+    return art_ == kaGregorianisch || art_ == kaJuedisch || art_ == kaIslamisch;
+}
+
 ty_Jahrestage ty_Jahrestagssuche::gibQuelltage(const ty_Jahrestag& heute) {
-    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return {};
+    if (!kenntKalender()) return {};
     return gibQuelltageImJahr(regel_, daten(heute.jahr), daten(int16_t(heute.jahr - 1)), heute);
+}
+
+const ty_Jahrestagssuche::ty_Jahrestafel& ty_Jahrestagssuche::tafel(int16_t jahr) {
+    for (std::size_t i = 0; i < tafeln_.size(); ++i)
+        if (tafelBelegt_[i] && tafeln_[i].jahr == jahr) return tafeln_[i];
+    const std::size_t platz = naechsteTafel_;
+    naechsteTafel_ = (naechsteTafel_ + 1) % tafeln_.size();
+    ty_Jahrestafel& t = tafeln_[platz];
+    tafelBelegt_[platz] = true;
+    t.jahr = jahr;
+    t.tage.clear();
+    t.quellen.clear();
+    for (auto& monat : t.stelle) monat.fill(-1);
+    const ty_Jahresdaten d = daten(jahr);
+    const ty_Jahresdaten vorjahr = daten(int16_t(jahr - 1));
+    for (ty_Jahrestag tag{1, 1, jahr}; tag.jahr == jahr; tag = gibNaechstenTag(d, tag)) {
+        t.stelle[std::size_t(tag.monat)][std::size_t(tag.tag)] = int16_t(t.tage.size());
+        t.tage.push_back(tag);
+        t.quellen.push_back(gibQuelltageImJahr(regel_, d, vorjahr, tag));
+    }
+    return t;
 }
 
 void ty_Jahrestagssuche::fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage,
                                                     const ty_Quelltagbesuch& tue) {
-    if (art_ != kaGregorianisch && art_ != kaJuedisch && art_ != kaIslamisch) return;
+    if (!kenntKalender()) return;
     ty_Jahrestag tag = heute;
     if (tage <= 0 || !gibtEs(daten(tag.jahr), tag.tag, tag.monat)) return;
+    if (jahresweise_) {
+        // No day after the last year there is.
+        if (heute.jahr == INT16_MAX) return;
+        const ty_Jahrestafel* t = &tafel(heute.jahr);
+        std::size_t i = std::size_t(t->stelle[std::size_t(heute.monat)][std::size_t(heute.tag)]);
+        for (int16_t abstand = 1; abstand <= tage; ++abstand) {
+            if (++i == t->tage.size()) {
+                if (t->jahr == INT16_MAX) return;
+                t = &tafel(int16_t(t->jahr + 1));
+                i = 0;
+            }
+            for (const ty_Jahrestag& quelle : t->quellen[i]) tue(quelle, t->tage[i], abstand);
+        }
+        return;
+    }
     for (int16_t abstand = 1; abstand <= tage; ++abstand) {
         if (tag.jahr == INT16_MAX) return;
         tag = gibNaechstenTag(daten(tag.jahr), tag);
@@ -271,7 +314,7 @@ std::string gibVerlegungshinweis(ty_Jahrestagsregel regel, ty_Kalenderart art, i
         } else {
             const int16_t zielTag = eigene->zielTag == 0 ? tag : eigene->zielTag;
             satz += std::string(eigene->auchEigenerTag ? "auch " : "") + "am " +
-                    tagImMonat(art, zielTag, eigene->zielMonat) + " angezeigt";
+                    tagImMonat(art, zielTag, eigene->zielMonat, b.wann == ty_Jahresbedingung::juedSchaltjahr) + " angezeigt";
         }
         hinweis += (hinweis.empty() ? "" : "; ") + satz;
     }

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/datum.h"
 
@@ -91,22 +92,40 @@ ty_Jahresdaten gibJahresdaten(ty_Kalenderart art, int16_t jahr);
 
 // The lookups of one rule in one calendar, keeping the data of the years last asked for, so that
 // the days of a range find each year's data once. gibQuelltage and fuerJedenKommendenQuelltag as
-// above.
+// above. A search made `jahresweise`, for the days of a range, also keeps every day of the last
+// two years with its stored days, so that the look-ahead of each day reads them from there
+// instead of working them out again for every day that announces them.
 class ty_Jahrestagssuche {
 public:
-    ty_Jahrestagssuche(ty_Jahrestagsregel regel, ty_Kalenderart art) : regel_(regel), art_(art) {}
+    ty_Jahrestagssuche(ty_Jahrestagsregel regel, ty_Kalenderart art, bool jahresweise = false)
+        : regel_(regel), art_(art), jahresweise_(jahresweise) {}
 
     ty_Jahrestage gibQuelltage(const ty_Jahrestag& heute);
     void fuerJedenKommendenQuelltag(const ty_Jahrestag& heute, int16_t tage, const ty_Quelltagbesuch& tue);
 
 private:
+    // The days of one year in their order, each with its stored days, and the place of each day
+    // by month and day (-1: the year lacks it).
+    struct ty_Jahrestafel {
+        int16_t jahr = 0;
+        std::vector<ty_Jahrestag> tage;
+        std::vector<ty_Jahrestage> quellen;
+        std::array<std::array<int16_t, 32>, 14> stelle{};
+    };
     ty_Jahresdaten daten(int16_t jahr);
+    // The calendars of memorial days whose months gibJahresdaten knows; any other finds none.
+    bool kenntKalender() const;
+    const ty_Jahrestafel& tafel(int16_t jahr);
 
     ty_Jahrestagsregel regel_;
     ty_Kalenderart art_;
+    bool jahresweise_;
     std::array<ty_Jahresdaten, 3> jahre_{};
     std::array<bool, 3> belegt_{};
     std::size_t naechster_ = 0;
+    std::array<ty_Jahrestafel, 2> tafeln_{};
+    std::array<bool, 2> tafelBelegt_{};
+    std::size_t naechsteTafel_ = 0;
 };
 
 // The month in which a feast or birthday on day `tag` of the Adar of a common year (month 6)

@@ -77,12 +77,13 @@ void bereiteVor(const fs::path& ziel, mode_t neuModus, Lieferant liefere) {
     pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
     // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
     entferneStill(neu);
+    // Opening and syncing errors name the file the user knows, not its private temporary name.
     ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, neuModus));
-    if (d.fd() < 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.anlegen");
+    if (d.fd() < 0) loeseDateifehlerAus(ziel, errno, rfSchreibfehler, "dateischreiben.anlegen");
     uebernimmRechte(d, ziel);
     liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
     pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
-    if (::fsync(d.fd()) != 0) loeseDateifehlerAus(neu, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
+    if (::fsync(d.fd()) != 0) loeseDateifehlerAus(ziel, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
 }
 
 void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
@@ -109,15 +110,21 @@ void benenneUm(const fs::path& von, const fs::path& nach) {
         loeseDateifehlerAus(nach, errno, rfSchreibfehler, "dateischreiben.umbenenne");
 }
 
-// Prepares the new content and renames it over `ziel`; on failure the temporary file goes again.
-void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+// Prepares the new content with `bereiteVor` and renames it over `ziel`; on failure the
+// temporary file goes again.
+template <typename Vorbereitung>
+void tauscheAusMit(const fs::path& ziel, Vorbereitung bereiteVor) {
     try {
-        bereiteVorAusSpeicher(ziel, inhalt, neuModus);
+        bereiteVor();
         benenneUm(gibNeuname(ziel), ziel);
     } catch (...) {
         entferneStill(gibNeuname(ziel));
         throw;
     }
+}
+
+void tauscheAus(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t neuModus) {
+    tauscheAusMit(ziel, [&] { bereiteVorAusSpeicher(ziel, inhalt, neuModus); });
 }
 
 fs::path absolut(const fs::path& datei) {
@@ -192,13 +199,7 @@ void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t 
 }
 
 void ersetzeDurchKopie(const fs::path& ziel, const fs::path& quelle, mode_t neuModus) {
-    try {
-        bereiteVorAusDatei(ziel, quelle, neuModus);
-        benenneUm(gibNeuname(ziel), ziel);
-    } catch (...) {
-        entferneStill(gibNeuname(ziel));
-        throw;
-    }
+    tauscheAusMit(ziel, [&] { bereiteVorAusDatei(ziel, quelle, neuModus); });
     synchronisiereVerzeichnis(ziel);
 }
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <span>
 
+#include "dos/dateihandle.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -82,19 +82,15 @@ std::optional<uint32_t> pruefwertDerSegmente(std::span<const uint8_t> d) {
 class ty_Abbildung {
 public:
     explicit ty_Abbildung(const std::filesystem::path& datei) {
-        const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) return;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-            groesse_ = std::size_t(info.st_size);
-            gelesen_ = true;
-            if (groesse_ > 0) {
-                void* adresse = ::mmap(nullptr, groesse_, PROT_READ, MAP_PRIVATE, fd, 0);
-                if (adresse == MAP_FAILED) gelesen_ = false;
-                else adresse_ = adresse;
-            }
-        }
-        ::close(fd);
+        const ty_Dateihandle d(::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        const std::optional<off_t> groesse = d.offen() ? d.gewoehnlicheGroesse() : std::nullopt;
+        if (!groesse) return;
+        groesse_ = std::size_t(*groesse);
+        gelesen_ = true;
+        if (groesse_ == 0) return;
+        void* adresse = ::mmap(nullptr, groesse_, PROT_READ, MAP_PRIVATE, d.fd(), 0);
+        if (adresse == MAP_FAILED) gelesen_ = false;
+        else adresse_ = adresse;
     }
     ~ty_Abbildung() {
         if (adresse_) ::munmap(adresse_, groesse_);

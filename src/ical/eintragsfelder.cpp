@@ -91,12 +91,6 @@ bool sammleFelder(icalcomponent* ereignis, ty_Feldwerte& werte) {
     return gefunden;
 }
 
-void setze(icalcomponent* ereignis, std::string_view name, const std::string& wert) {
-    icalproperty* p = icalproperty_new_x(wert.c_str());
-    icalproperty_set_x_name(p, std::string(name).c_str());
-    icalcomponent_add_property(ereignis, p);
-}
-
 std::optional<int32_t> alsZahl(std::string_view text) {
     int32_t zahl = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
@@ -108,9 +102,19 @@ std::optional<int32_t> alsZahl(const std::optional<std::string>& wert) {
     return wert ? alsZahl(std::string_view(*wert)) : std::nullopt;
 }
 
+ty_Icalzeile gibFeld(icalcomponent* ereignis, std::string_view name) {
+    icalproperty* p = icalproperty_new_x("");
+    icalproperty_set_x_name(p, std::string(name).c_str());
+    icalcomponent_add_property(ereignis, p);
+    return ty_Icalzeile(p);
+}
+
 }  // namespace
 
-std::string gibEintragsfelder(const ty_Gedenktag& e) {
+ty_Eintragsfelder::ty_Eintragsfelder(icalcomponent* ereignis)
+    : felder_{gibFeld(ereignis, kEintrag), gibFeld(ereignis, kBeschreibung)} {}
+
+void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
     const std::array<std::string, kFeldnamen.size()> werte = {
         std::string(kKalender[std::size_t(gibMonatsnamenZeile(e.bereich))]),
         std::to_string(e.tag),
@@ -124,18 +128,17 @@ std::string gibEintragsfelder(const ty_Gedenktag& e) {
     std::string eintrag;
     for (std::size_t i = 0; i < kFeldnamen.size(); ++i)
         eintrag += (i == 0 ? "" : ";") + std::string(kFeldnamen[i]) + "=" + werte[i];
-    icalcomponent* ereignis = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    setze(ereignis, kEintrag, eintrag);
-    setze(ereignis, kBeschreibung, maskiere(e.beschreibung));
-    char* roh = icalcomponent_as_ical_string_r(ereignis);
-    std::string_view text(roh);
-    constexpr std::string_view anfang = "BEGIN:VEVENT\r\n", ende = "END:VEVENT\r\n";
-    if (text.starts_with(anfang)) text.remove_prefix(anfang.size());
-    if (text.ends_with(ende)) text.remove_suffix(ende.size());
-    std::string zeilen(text);
-    icalmemory_free_buffer(roh);
-    icalcomponent_free(ereignis);
-    return zeilen;
+    const std::array<std::string, kAnzahl> zeilenwerte = {std::move(eintrag), maskiere(e.beschreibung)};
+    for (std::size_t i = 0; i < felder_.size(); ++i) {
+        if (zeilenwerte[i] == werte_[i]) continue;
+        icalproperty_set_x(felder_[i].get(), zeilenwerte[i].c_str());
+        felder_[i].veraltet();
+        werte_[i] = zeilenwerte[i];
+    }
+}
+
+void ty_Eintragsfelder::haengeAn(std::string& text) {
+    for (ty_Icalzeile& feld : felder_) feld.haengeAn(text);
 }
 
 ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& gekuerzt) {
@@ -147,7 +150,7 @@ ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& 
     const std::optional<std::string>& jahre = werte[fJahre];
     const std::optional<std::string>& beschreibung = werte[fBeschreibung];
     const std::size_t strich = jahre ? jahre->find('-', 1) : std::string::npos;
-    if (!tag || !monat || !bedeutung || !bereich || !voraus || !loeschen || !beschreibung || strich == std::string::npos)
+    if (!tag || !monat || !bedeutung || !bereich || !voraus || !loeschen || strich == std::string::npos)
         return ty_Feldstand::fehlerhaft;
     const auto von = alsZahl(std::string_view(*jahre).substr(0, strich));
     const auto bis = alsZahl(std::string_view(*jahre).substr(strich + 1));
@@ -166,7 +169,8 @@ ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& 
     e.bisJahr = *bis;
     e.vorausTage = *voraus;
     e.danachLoeschen = uint16_t(*loeschen);
-    e.beschreibung = demaskiere(*beschreibung);
+    // libical drops a property without a value: that is how an empty description comes back.
+    e.beschreibung = beschreibung ? demaskiere(*beschreibung) : std::string();
     gekuerzt = e.beschreibung.size() > beschreibungsLaenge;
     if (gekuerzt) e.beschreibung.resize(beschreibungsLaenge);
     return ty_Feldstand::vollstaendig;

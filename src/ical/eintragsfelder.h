@@ -11,16 +11,32 @@
 //
 // KALENDER is gregorianisch, juedisch or islamisch (that of the area), BEDEUTUNG and BEREICH the
 // numbers of the tables; the description is UTF-8 with control characters and "%" as %XX.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "calendar/gedenktag.h"
+#include "ical/icalzeile.h"
 
 typedef struct icalcomponent_impl icalcomponent;
+typedef struct icalproperty_impl icalproperty;
 
-// The properties as the lines of an event (CRLF, folded), written by libical; an export writes
-// them once per entry into each of its events.
-std::string gibEintragsfelder(const ty_Gedenktag& eintrag);
+// The two properties of one event component, added to it once; setze gives them the values of
+// an entry (a value as it stands is not set again) and haengeAn appends their lines, so that an
+// export writes event after event from the same properties.
+class ty_Eintragsfelder {
+public:
+    static constexpr std::size_t kAnzahl = 2;
+
+    explicit ty_Eintragsfelder(icalcomponent* ereignis);
+    void setze(const ty_Gedenktag& eintrag);
+    void haengeAn(std::string& text);
+
+private:
+    std::array<ty_Icalzeile, kAnzahl> felder_;
+    std::array<std::string, kAnzahl> werte_;
+};
 
 enum class ty_Feldstand : uint8_t {
     keine,       // neither X-TAGMERK-EINTRAG nor X-TAGMERK-BESCHREIBUNG

@@ -3,11 +3,10 @@
 #include <libical/ical.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "calendar/kalendertexte.h"
@@ -16,6 +15,7 @@
 #include "ical/eintragsfelder.h"
 #include "ical/icalfeste.h"
 #include "ical/icaltext.h"
+#include "ical/icalzeile.h"
 #include "ical/kennung.h"
 #include "ical/vorkommen.h"
 #include "memorial/eintrag.h"
@@ -28,16 +28,6 @@ struct ty_Freigabe {
 using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 constexpr std::string_view kProdid = "-//TAGMERK//Gedenktage//DE";
-
-// What libical made of an event, with the lines of its entry's properties behind its own, before its alarm.
-void schreibeEreignis(std::ostream& aus, icalcomponent* k, std::string_view felder) {
-    char* roh = icalcomponent_as_ical_string_r(k);
-    const std::string_view text(roh);
-    std::size_t stelle = text.find("BEGIN:VALARM\r\n");
-    if (stelle == std::string_view::npos) stelle = text.rfind("END:VEVENT");
-    aus << text.substr(0, stelle) << felder << text.substr(stelle);
-    icalmemory_free_buffer(roh);
-}
 
 // A text of the set as UTF-8; control characters, which iCalendar texts must not hold, become
 // blanks.
@@ -58,60 +48,227 @@ icaltimetype alsIcalTag(int32_t tageszahl) {
 
 // "15. Nisan 5787" (without the year for a yearly rule), then the kind and the area.
 std::string gibBeschreibung(const ty_Gedenktag& e, const ty_Vorkommen& v, bool serie) {
-    std::string tag = std::to_string(v.tag) + ". " + gibMonatsname(gibMonatsnamenZeile(e.bereich), v.monat);
+    // A day of one year names its month as that year does (Adar I and Adar II in a leap year).
+    const auto kalender = ty_Kalenderart(gibMonatsnamenZeile(e.bereich));
+    const std::string& monat = serie ? gibMonatsname(kalender, v.monat) : gibMonatsname(kalender, v.monat, v.jahr);
+    std::string tag = std::to_string(v.tag) + ". " + monat;
     if (!serie) tag += " " + std::to_string(v.jahr);
     return alsText(tag) + "\n" + alsText(gibBedeutungsName(e.bedeutung) + " (" + gibBereichsName(e.bereich) + ")");
 }
 
-void fuegeAlarmHinzu(icalcomponent* ereignis, int32_t tage, const std::string& text) {
-    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
-    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+// The lines that every event of an entry shares: its title, and from its categories to the end of
+// its reminder.
+struct ty_Eintragszeilen {
+    std::string titel;
+    std::string schluss;
+};
+
+// What the export needs of each listed entry, gathered in one pass over its days in day order:
+// its first and last day, whether its days make one yearly rule, and the count of the days of
+// its current anniversary.
+struct ty_Eintragstage {
+    const ty_Vorkommen* erstes = nullptr;
+    const ty_Vorkommen* letztes = nullptr;
+    int32_t anzahl = 0;
+    ty_Icaldatum ersterTag;
+    bool jaehrlich = true;
+    // The anniversary of the last event written and how many events it had.
+    int16_t gedenkjahr = 0;
+    int32_t tageImGedenkjahr = 0;
+    // For an entry of several events: made with the first and dropped after the last.
+    ty_Eintragszeilen zeilen;
+
+    // A Gregorian entry whose days, in the calendar of the file, share day and month and follow
+    // year after year becomes one yearly rule.
+    void nimm(const ty_Vorkommen& v) {
+        const ty_Icaldatum d = gibIcaldatum(v.tageszahl);
+        if (!erstes) {
+            erstes = &v;
+            ersterTag = d;
+        } else if (d.monat != ersterTag.monat || d.tag != ersterTag.tag || d.jahr != ersterTag.jahr + anzahl) {
+            jaehrlich = false;
+        }
+        letztes = &v;
+        ++anzahl;
+    }
+    bool istSerie(const ty_Gedenktag& e) const {
+        return jaehrlich && anzahl >= 2 && e.bereich != brJuedisch && e.bereich != brIslamisch;
+    }
+    // How many events of the same anniversary came before this one. An entry's anniversaries
+    // never go back from one day to a later one, so its days of one anniversary follow each other.
+    int32_t zaehleGedenkjahr(int16_t jahr) {
+        if (tageImGedenkjahr == 0 || jahr != gedenkjahr) {
+            gedenkjahr = jahr;
+            tageImGedenkjahr = 0;
+        }
+        return tageImGedenkjahr++;
+    }
+};
+
+// A text property and the value last given to it: a value as it stands is not set again, and
+// its line is written from the text made before.
+class ty_Textfeld {
+public:
+    using ty_Setzen = void (*)(icalproperty*, const char*);
+    // `p` holds the empty text.
+    ty_Textfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
+
+    void setze(const std::string& wert) {
+        if (wert == wert_) return;
+        setzen_(zeile_.get(), wert.c_str());
+        zeile_.veraltet();
+        wert_ = wert;
+    }
+    void haengeAn(std::string& text) { zeile_.haengeAn(text); }
+
+private:
+    ty_Icalzeile zeile_;
+    ty_Setzen setzen_;
+    std::string wert_;
+};
+
+// A date property whose line is made again only for another day.
+class ty_Tagesfeld {
+public:
+    using ty_Setzen = void (*)(icalproperty*, icaltimetype);
+    ty_Tagesfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
+
+    void setze(int32_t tageszahl) {
+        if (tageszahl == tageszahl_) return;
+        setzen_(zeile_.get(), alsIcalTag(tageszahl));
+        zeile_.veraltet();
+        tageszahl_ = tageszahl;
+    }
+    void haengeAn(std::string& text) { zeile_.haengeAn(text); }
+
+private:
+    ty_Icalzeile zeile_;
+    ty_Setzen setzen_;
+    int32_t tageszahl_ = -1;
+};
+
+icaltriggertype gibAusloeser(int32_t tage) {
     icaltriggertype ausloeser{};
     ausloeser.time = icaltime_null_time();
     ausloeser.duration = icaldurationtype_null_duration();
     ausloeser.duration.is_neg = 1;
     ausloeser.duration.days = unsigned(tage);
-    icalcomponent_add_property(alarm, icalproperty_new_trigger(ausloeser));
-    icalcomponent_add_property(alarm, icalproperty_new_description(text.c_str()));
-    icalcomponent_add_component(ereignis, alarm);
+    return ausloeser;
 }
 
-// A Gregorian entry whose days, in the calendar of the file, share day and month and follow
-// year after year becomes one yearly rule.
-bool istSerie(const ty_Gedenktag& e, const std::vector<const ty_Vorkommen*>& tage) {
-    if (e.bereich == brJuedisch || e.bereich == brIslamisch || tage.size() < 2) return false;
-    const ty_Icaldatum erster = gibIcaldatum(tage.front()->tageszahl);
-    for (std::size_t i = 1; i < tage.size(); ++i) {
-        const ty_Icaldatum d = gibIcaldatum(tage[i]->tageszahl);
-        if (d.monat != erster.monat || d.tag != erster.tag || d.jahr != erster.jahr + int32_t(i)) return false;
-    }
-    return true;
+icalrecurrencetype gibJaehrlich(const icaltimetype& bis) {
+    icalrecurrencetype regel;
+    icalrecurrencetype_clear(&regel);
+    regel.freq = ICAL_YEARLY_RECURRENCE;
+    regel.until = bis;
+    return regel;
 }
 
-ty_Komponente baueEreignis(const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
-                           const icaltimetype& stempel, const ty_Vorkommen* letztes) {
-    ty_Komponente ereignis(icalcomponent_new(ICAL_VEVENT_COMPONENT));
-    icalcomponent* k = ereignis.get();
-    const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
-    icalcomponent_add_property(k, icalproperty_new_uid(uid.c_str()));
-    icalcomponent_add_property(k, icalproperty_new_dtstamp(stempel));
-    icalcomponent_add_property(k, icalproperty_new_dtstart(alsIcalTag(v.tageszahl)));
-    icalcomponent_add_property(k, icalproperty_new_dtend(alsIcalTag(v.tageszahl + 1)));
-    if (letztes) {
-        icalrecurrencetype regel;
-        icalrecurrencetype_clear(&regel);
-        regel.freq = ICAL_YEARLY_RECURRENCE;
-        regel.until = alsIcalTag(letztes->tageszahl);
-        icalcomponent_add_property(k, icalproperty_new_rrule(regel));
-    }
-    icalcomponent_add_property(k, icalproperty_new_summary(titel.c_str()));
-    icalcomponent_add_property(k, icalproperty_new_description(gibBeschreibung(e, v, letztes != nullptr).c_str()));
-    icalcomponent_add_property(k, icalproperty_new_categories(alsText(gibBedeutungsName(e.bedeutung)).c_str()));
-    icalcomponent_add_property(k, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    const int32_t voraus = int32_t(uint16_t(e.vorausTage));
-    if (voraus > 0) fuegeAlarmHinzu(k, voraus, titel);
-    return ereignis;
+icalproperty* fuegeHinzu(icalcomponent* k, icalproperty* p) {
+    icalcomponent_add_property(k, p);
+    return p;
 }
+
+// The properties of every event, set anew for each one and written line by line as libical
+// writes them, each line made again only when its value changed: the same text as a fresh
+// component for every event, without building, freeing and writing some sixty blocks each time.
+// The components own the properties; they are not written as a whole.
+class ty_Ereignisschreiber {
+public:
+    explicit ty_Ereignisschreiber(const icaltimetype& stempel)
+        : ereignis_(icalcomponent_new(ICAL_VEVENT_COMPONENT)),
+          alarm_(icalcomponent_new(ICAL_VALARM_COMPONENT)),
+          uid_(fuegeHinzu(ereignis_.get(), icalproperty_new_uid(""))),
+          stempel_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstamp(stempel))),
+          beginn_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstart(icaltime_null_date())),
+                  icalproperty_set_dtstart),
+          ende_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtend(icaltime_null_date())), icalproperty_set_dtend),
+          regel_(fuegeHinzu(ereignis_.get(), icalproperty_new_rrule(gibJaehrlich(icaltime_null_date())))),
+          titel_(fuegeHinzu(ereignis_.get(), icalproperty_new_summary("")), icalproperty_set_summary),
+          beschreibung_(fuegeHinzu(ereignis_.get(), icalproperty_new_description("")), icalproperty_set_description),
+          kategorie_(fuegeHinzu(ereignis_.get(), icalproperty_new_categories("")), icalproperty_set_categories),
+          frei_(fuegeHinzu(ereignis_.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT))),
+          felder_(ereignis_.get()),
+          aktion_(fuegeHinzu(alarm_.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY))),
+          ausloeser_(fuegeHinzu(alarm_.get(), icalproperty_new_trigger(gibAusloeser(0)))),
+          alarmtext_(fuegeHinzu(alarm_.get(), icalproperty_new_description("")), icalproperty_set_description) {}
+
+    // The event of entry e on the day v; a yearly rule up to the day `letztes`. `geteilt` keeps the
+    // lines of an entry of several events, made here when they are empty.
+    void schreibe(std::ostream& aus, const ty_Gedenktag& e, const ty_Vorkommen& v, const std::string& uid,
+                  const ty_Vorkommen* letztes, ty_Eintragszeilen* geteilt) {
+        ty_Eintragszeilen& zeilen = geteilt ? *geteilt : einmalig_;
+        if (!geteilt || zeilen.titel.empty()) macheEintragszeilen(e, zeilen);
+        icalproperty_set_uid(uid_.get(), uid.c_str());
+        uid_.veraltet();
+        beginn_.setze(v.tageszahl);
+        ende_.setze(v.tageszahl + 1);
+        if (letztes && letztes->tageszahl != bis_) {
+            icalproperty_set_rrule(regel_.get(), gibJaehrlich(alsIcalTag(letztes->tageszahl)));
+            regel_.veraltet();
+            bis_ = letztes->tageszahl;
+        }
+        beschreibung_.setze(gibBeschreibung(e, v, letztes != nullptr));
+
+        text_ = "BEGIN:VEVENT\r\n";
+        for (ty_Icalzeile* zeile : {&uid_, &stempel_}) zeile->haengeAn(text_);
+        beginn_.haengeAn(text_);
+        ende_.haengeAn(text_);
+        if (letztes) regel_.haengeAn(text_);
+        text_ += zeilen.titel;
+        beschreibung_.haengeAn(text_);
+        text_ += zeilen.schluss;
+        text_ += "END:VEVENT\r\n";
+        aus << text_;
+    }
+
+private:
+    void macheEintragszeilen(const ty_Gedenktag& e, ty_Eintragszeilen& zeilen) {
+        const std::string titel = alsText(e.beschreibung.empty() ? gibBedeutungsName(e.bedeutung) : e.beschreibung);
+        const int32_t voraus = int32_t(uint16_t(e.vorausTage));
+        titel_.setze(titel);
+        kategorie_.setze(alsText(gibBedeutungsName(e.bedeutung)));
+        felder_.setze(e);
+        zeilen.titel.clear();
+        titel_.haengeAn(zeilen.titel);
+        zeilen.schluss.clear();
+        kategorie_.haengeAn(zeilen.schluss);
+        frei_.haengeAn(zeilen.schluss);
+        felder_.haengeAn(zeilen.schluss);
+        if (voraus <= 0) return;
+        if (voraus != voraus_) {
+            icalproperty_set_trigger(ausloeser_.get(), gibAusloeser(voraus));
+            ausloeser_.veraltet();
+            voraus_ = voraus;
+        }
+        alarmtext_.setze(titel);
+        zeilen.schluss += "BEGIN:VALARM\r\n";
+        aktion_.haengeAn(zeilen.schluss);
+        ausloeser_.haengeAn(zeilen.schluss);
+        alarmtext_.haengeAn(zeilen.schluss);
+        zeilen.schluss += "END:VALARM\r\n";
+    }
+
+    ty_Komponente ereignis_;
+    ty_Komponente alarm_;
+    ty_Icalzeile uid_;
+    ty_Icalzeile stempel_;
+    ty_Tagesfeld beginn_;
+    ty_Tagesfeld ende_;
+    ty_Icalzeile regel_;  // written for a yearly rule only
+    int32_t bis_ = -1;
+    ty_Textfeld titel_;
+    ty_Textfeld beschreibung_;
+    ty_Textfeld kategorie_;
+    ty_Icalzeile frei_;
+    ty_Eintragsfelder felder_;
+    ty_Icalzeile aktion_;
+    ty_Icalzeile ausloeser_;
+    int32_t voraus_ = 0;
+    ty_Textfeld alarmtext_;
+    ty_Eintragszeilen einmalig_;  // of an entry of one event
+    std::string text_;
+};
 
 }  // namespace
 
@@ -121,11 +278,10 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
     const ty_Gedenkvorkommen gesammelt = datei ? sammleVorkommen(*datei, vonJahr, bisJahr) : ty_Gedenkvorkommen{};
 
     // Each entry's days, and its key.
-    std::map<int32_t, std::vector<const ty_Vorkommen*>> tageJeEintrag;
-    for (const ty_Vorkommen& v : gesammelt.vorkommen) tageJeEintrag[v.satz].push_back(&v);
-    const auto kennungen = datei ? gibKennungen(*datei) : std::unordered_map<int32_t, uint64_t>{};
-    std::map<int32_t, bool> serien;
-    for (const auto& [satz, tage] : tageJeEintrag) serien[satz] = istSerie(gesammelt.eintraege.at(satz), tage);
+    std::vector<ty_Eintragstage> tage(gesammelt.eintraege.size());
+    for (const ty_Vorkommen& v : gesammelt.vorkommen) tage[std::size_t(v.satz)].nimm(v);
+    const std::vector<std::optional<uint64_t>> kennungen =
+        datei ? gibKennungen(*datei) : std::vector<std::optional<uint64_t>>{};
 
     ty_Komponente kalender(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_prodid(kProdid.data()),
                                                icalproperty_new_version("2.0"),
@@ -137,21 +293,19 @@ ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t von
 
     const icaltimetype stempel = icaltime_from_timet_with_zone(zeit, 0, icaltimezone_get_utc_timezone());
     ty_Icalexport zahlen;
+    ty_Ereignisschreiber schreiber(stempel);
     // An anniversary kept on two days (in both Adars) gets a second key for its second day.
-    std::map<std::pair<int32_t, int16_t>, int> tageJeJahrestag;
-    std::unordered_map<int32_t, std::string> felderJeEintrag;
     for (const ty_Vorkommen& v : gesammelt.vorkommen) {
-        const ty_Gedenktag& e = gesammelt.eintraege.at(v.satz);
-        const auto& tage = tageJeEintrag.at(v.satz);
-        const bool serie = serien.at(v.satz);
-        if (serie && tage.front() != &v) continue;
-        const int zweiter = tageJeJahrestag[{v.satz, v.gedenkjahr}]++;
+        const ty_Gedenktag& e = *gesammelt.eintraege[std::size_t(v.satz)];
+        ty_Eintragstage& t = tage[std::size_t(v.satz)];
+        const bool serie = t.istSerie(e);
+        if (serie && t.erstes != &v) continue;
+        const int32_t zweiter = t.zaehleGedenkjahr(v.gedenkjahr);
         const std::string jahr = std::to_string(v.gedenkjahr) + (zweiter > 0 ? "-" + std::to_string(zweiter + 1) : "");
-        const std::string uid = gibUid(kennungen.at(v.satz), serie ? "jaehrlich" : jahr);
-        const ty_Komponente ereignis = baueEreignis(e, v, uid, stempel, serie ? tage.back() : nullptr);
-        auto [felder, neu] = felderJeEintrag.try_emplace(v.satz);
-        if (neu) felder->second = gibEintragsfelder(e);
-        schreibeEreignis(aus, ereignis.get(), felder->second);
+        const std::string uid = gibUid(kennungen.at(std::size_t(v.satz)).value(), serie ? "jaehrlich" : jahr);
+        const bool mehrere = !serie && t.anzahl > 1;
+        schreiber.schreibe(aus, e, v, uid, serie ? t.letztes : nullptr, mehrere ? &t.zeilen : nullptr);
+        if (mehrere && t.letztes == &v) t.zeilen = {};
         ++zahlen.ereignisse;
         if (serie) ++zahlen.serien;
     }

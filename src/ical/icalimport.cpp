@@ -428,7 +428,8 @@ std::optional<ty_Icalimport> liesIcalDatei(std::string_view name, std::string& m
 void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis, ty_Einlesebericht& bericht,
                   ty_Rueckfrage& rueckfrage) {
     std::unordered_set<uint64_t> imSatz;
-    for (const auto& [satz, kennung] : gibKennungen(datei)) imSatz.insert(kennung);
+    for (const std::optional<uint64_t>& kennung : gibKennungen(datei))
+        if (kennung) imSatz.insert(*kennung);
     const auto bekannt = std::make_unique<bool[]>(ergebnis.eintraege.size());
     for (std::size_t i = 0; i < ergebnis.kennungen.size() && i < ergebnis.eintraege.size(); ++i)
         bekannt[i] = ergebnis.kennungen[i] && imSatz.count(*ergebnis.kennungen[i]);

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <unordered_map>
 
 #include "memorial/gedenkdatei.h"
 
@@ -27,13 +28,13 @@ uint64_t gibKennung(const ty_Gedenktag& e, int32_t gleiche) {
     return h;
 }
 
-std::unordered_map<int32_t, uint64_t> gibKennungen(ty_Gedenkdatei& datei) {
-    std::unordered_map<int32_t, uint64_t> kennungen;
+std::vector<std::optional<uint64_t>> gibKennungen(ty_Gedenkdatei& datei) {
+    std::vector<std::optional<uint64_t>> kennungen(std::size_t(datei.inhalte().satzAnzahl()));
     std::unordered_map<uint64_t, int32_t> gleiche;
     datei.geheZumAnfang();
     for (int32_t i = 0; i < datei.anzahl(); ++i) {
         const ty_Gedenktag& e = datei.aktuell();
-        kennungen[datei.inhalte().aktuell()] = gibKennung(e, gleiche[gibKennung(e, 0)]++);
+        kennungen.at(std::size_t(datei.inhalte().aktuell())) = gibKennung(e, gleiche[gibKennung(e, 0)]++);
         datei.naechster();
     }
     return kennungen;

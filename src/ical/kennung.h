@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "calendar/gedenktag.h"
 
@@ -14,8 +14,9 @@ class ty_Gedenkdatei;
 
 // `gleiche`: how many entries alike in every key field come before it in the set.
 uint64_t gibKennung(const ty_Gedenktag& eintrag, int32_t gleiche);
-// The key of every entry by its ".INH" record; the set stands behind its last entry afterwards.
-std::unordered_map<int32_t, uint64_t> gibKennungen(ty_Gedenkdatei& datei);
+// The key of every entry by its ".INH" record (the records are numbered densely), empty for a
+// record that holds no entry; the set stands behind its last entry afterwards.
+std::vector<std::optional<uint64_t>> gibKennungen(ty_Gedenkdatei& datei);
 
 // "0123456789abcdef-2027@tagmerk": the key and what tells the entry's events apart.
 std::string gibUid(uint64_t kennung, std::string_view zusatz);

@@ -1,10 +1,10 @@
 #pragma once
 // The days on which the open set lists each of its memorial days on the day itself, found by
-// walking the days with the lookup the templates' lists use (fuerJedenHeutigenEintrag, under the
-// set's rule), so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of 29 February or
-// of 30 "Dhul-Hiddscha" falls exactly where a template shows it.
+// walking the days with the lookup the templates' lists use (besucheGehaltene, under the set's
+// rule), so that an entry of 30 "Marcheschwan", of "Adar" in a leap year, of 29 February or of
+// 30 "Dhul-Hiddscha" falls exactly where a template shows it.
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <vector>
 
 #include "calendar/gedenktag.h"
@@ -23,11 +23,13 @@ struct ty_Vorkommen {
 };
 
 struct ty_Gedenkvorkommen {
-    std::map<int32_t, ty_Gedenktag> eintraege;  // the listed entries by record
-    std::vector<ty_Vorkommen> vorkommen;        // in the order of the days
+    // Every entry of the set by its ".INH" record (the records are numbered densely); empty for
+    // a record that holds no entry.
+    std::vector<std::optional<ty_Gedenktag>> eintraege;
+    std::vector<ty_Vorkommen> vorkommen;  // in the order of the days
 };
 
 // Every day from 1 January vonJahr to 31 December bisJahr (years of the system's Gregorian
 // calendar, 3 to 9999) with the entries the Gregorian, Jewish and Islamic lists of "heute" show.
-// The set is put back on its current entry afterwards.
+// Each record is read once. The set is put back on its current entry afterwards.
 ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16_t bisJahr);

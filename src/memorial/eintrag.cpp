@@ -162,6 +162,8 @@ void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge>
     liesFelder(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
 }
 
+int32_t liesVorausTage(std::span<const uint8_t, datensatzLaenge> daten) { return lies32(daten, oVorausTage); }
+
 void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten) {
     uebernimmBlock(eintrag, lies32(daten, oTag), lies32(daten, oMonat), daten.subspan<oNummer, blockLaenge>());
 }
@@ -195,7 +197,9 @@ std::string gibKurzdatum(const ty_Gedenktag& e) {
         if (einmalig) datum += std::to_string(e.vonJahr);
         return datum;
     }
-    datum += " " + gibMonatsname(zeile, e.monat);
+    // An entry of one year names its month as that year does (Adar I and Adar II in a leap year).
+    const auto kalender = ty_Kalenderart(zeile);
+    datum += " " + (einmalig ? gibMonatsname(kalender, e.monat, int16_t(e.vonJahr)) : gibMonatsname(kalender, e.monat));
     if (einmalig) datum += " " + std::to_string(e.vonJahr);
     return datum;
 }

@@ -87,6 +87,8 @@ void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensat
 // The fields alone, without a date object (for reading many records quickly).
 void liesFelder(ty_Gedenktag& eintrag, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block);
 void liesFelder(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten);
+// The stored notice field of a data record alone, for lookups that skip entries by it.
+int32_t liesVorausTage(std::span<const uint8_t, datensatzLaenge> daten);
 std::unique_ptr<ty_Gedenktag> erzeugeAusDatensatz(std::span<const uint8_t, datensatzLaenge> daten);
 
 // The blank record: tag 0, monat 0, nummer 1, vonJahr 3, bisJahr 9999, everything else 0.

@@ -38,24 +38,37 @@ void haengeAn(std::string& liste, std::string_view muster, std::size_t kapazitae
     liste.append(muster.substr(0, kapazitaet - liste.size()));
 }
 
-// The entry of ".INH" record r, fields only.
-void liesEintrag(ty_Gedenkdatei& datei, int32_t r, ty_Gedenktag& e) {
-    datei.inhalte().lies(r);
-    liesFelder(e, datei.inhalte().inhalt().first<datensatzLaenge>());
-}
-
 // The day cells of the open set: the entries of a cell read from its chain (an empty cell
-// costs nothing, the index is in memory).
-auto dateizellen(ty_Gedenkdatei& datei) {
-    return [&datei](int32_t tag, int32_t monat, int32_t, const auto& besuch) {
+// costs nothing, the index is in memory). An entry whose notice is shorter than mindestVoraus is
+// passed over by its notice field alone. Once *fertig is true no cell is read any more.
+auto dateizellen(ty_Gedenkdatei& datei, const bool* fertig = nullptr) {
+    return [&datei, fertig](int32_t tag, int32_t monat, int32_t mindestVoraus, const auto& besuch) {
+        if (fertig && *fertig) return;
         if (datei.index().zelle[ty_Index::zellnummer(tag, monat)].inhaltKopf < 0) return;
         ty_Gedenktag e;
         datei.waehleTag(tag, monat);
-        datei.inhalte().fuerJedenSatz([&](int32_t n) {
-            liesEintrag(datei, n, e);
+        // The records are read where they lie, without a copy into the content buffer; the chain
+        // is left as a walk leaves it, at its end with its last record in the buffer.
+        ty_Nexus& inhalte = datei.inhalte();
+        int32_t letzter = -1;
+        inhalte.fuerJedenSatzAmOrt([&](int32_t n, std::span<const uint8_t> satz) {
+            const auto daten = satz.first<datensatzLaenge>();
+            letzter = n;
+            if (mindestVoraus > 0 && gibVorausTage(liesVorausTage(daten)) < mindestVoraus) return;
+            liesFelder(e, daten);
             besuch(n, e);
         });
+        if (letzter != -1) inhalte.lies(letzter);
+        inhalte.geheZu(-1);
     };
+}
+
+// fuerJedeAnkuendigung, ending the reading once *fertig is true.
+void besucheAnkuendigungen(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art, const bool* fertig,
+                           const ty_Eintragsbesuch& tue) {
+    ty_Jahrestagssuche suche(datei.jahrestagsregel(), ty_Kalenderart(art));
+    besucheAngekuendigte(suche, datei.jahrestagsregel(), heute, art, hoechsteVorausTage, dateizellen(datei, fertig),
+                         tue);
 }
 
 }  // namespace
@@ -112,8 +125,7 @@ void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, 
 
 void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
                           const ty_Eintragsbesuch& tue) {
-    ty_Jahrestagssuche suche(datei.jahrestagsregel(), ty_Kalenderart(art));
-    besucheAngekuendigte(suche, datei.jahrestagsregel(), heute, art, hoechsteVorausTage, dateizellen(datei), tue);
+    besucheAnkuendigungen(datei, heute, art, nullptr, tue);
 }
 
 void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
@@ -146,8 +158,8 @@ void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdate
                       const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet) {
     liste.clear();
     bool gefunden = false;
-    fuerJedeAnkuendigung(datei, heute, art,
-                         [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
+    besucheAnkuendigungen(datei, heute, art, &gefunden,
+                          [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { gefunden = true; });
     if (gefunden) haengeAn(liste, muster, kapazitaet);
 }
 

@@ -95,6 +95,20 @@ public:
     void schreibeAus();
     void gibSammlungAuf();
 
+    // Calls tue(n, satz) for every record of the chain, read where it lies in memory; the cursor
+    // and the content buffer stay as they are.
+    template <typename F>
+    void fuerJedenSatzAmOrt(F&& tue) {
+        int32_t k = *anker_;
+        for (int32_t schritte = 0; k != -1; ++schritte) {
+            if (schritte > satzAnzahl()) meldeSchleife();
+            pruefeSatz(k, "ty_Nexus.kette");
+            const auto s = satz(k);
+            tue(k, s);
+            k = gibVerweis(s);
+        }
+    }
+
     int32_t aktuell() const { return aktuell_; }
     // The content buffer itself (whole record), also when the cursor is at the end.
     std::span<uint8_t> inhalt() { return inhalt_; }

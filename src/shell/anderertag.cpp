@@ -1,12 +1,11 @@
 #include "shell/anderertag.h"
 
-#include "calendar/eingabe.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 
 void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
-    const int16_t k = gibKalenderZuArt(app.letzteArt);
-    const ty_Datum& bisher = app.datumsgruppe->datum(static_cast<ty_Kalenderart>(k));
+    const int16_t k = gibKalenderZuArt(app.letzteArt());
+    const ty_Datum& bisher = app.datumsgruppe().datum(static_cast<ty_Kalenderart>(k));
     // A cancelled dialog must leave the record as it was: Details still titles with it.
     ty_Datumseingabe eingabe;
     eingabe.Init(bisher.tag(), bisher.monat(), bisher.jahr());
@@ -19,10 +18,6 @@ void zeigeAnderenTag(ty_Anwendung& app, uint16_t nr) {
     if (ende == cmCancel) return;
     app.schliesseOberstesFenster();
 
-    app.letzteArt = eingabe.art;
-    uebernimmEingabe(*app.datumsgruppe, eingabe.art, static_cast<int16_t>(eingabe.tag),
-                     static_cast<int16_t>(eingabe.monat), static_cast<int16_t>(eingabe.jahr));
-    const ty_DatumGregorianisch& tag = app.datumsgruppe->gregorianisch();
-    app.eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
+    app.uebernimmDatumseingabe(eingabe);
     app.zeigeTagesfensterMitUhrzeit(nr);
 }

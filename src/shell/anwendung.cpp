@@ -7,6 +7,7 @@
 #include "basis/programmdaten.h"
 #include "basis/textdienste.h"
 #include "basis/textfenster.h"
+#include "calendar/eingabe.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/datenverzeichnis.h"
@@ -15,11 +16,13 @@
 #include "memorial/gedenkdatei.h"
 #include "shell/anderertag.h"
 #include "shell/befehlstabelle.h"
+#include "shell/bildschirmdialog.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
 #include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/kalenderblatt.h"
+#include "shell/mustermenue.h"
 #include "shell/startpruefung.h"
 #include "shell/tagesfenster.h"
 #include "shell/textliste.h"
@@ -28,6 +31,7 @@
 #include "streams/resourcefile.h"
 #include "streams/streamtypen.h"
 #include "templates/musterdatei.h"
+#include "templates/textbereich.h"
 #include "tv/editor.h"
 #include "tv/menus.h"
 #include "tv/menuview.h"
@@ -40,11 +44,11 @@
 
 namespace {
 
-ty_Anwendung* dieAnwendung = nullptr;
-
 constexpr std::string_view ressourcendatei = "TAGMERK.TVR";
 constexpr std::string_view grafiktreiberdatei = "EGAVGA.BGI";
-constexpr uint16_t tagesfensterPuffer = 8192;
+// A day window holds a whole page (at most kTextHoechstlaenge characters with their line ends
+// counted), so that no page loses its first lines to the window's buffer.
+constexpr uint16_t tagesfensterPuffer = uint16_t(kTextbereichGroesse + 1);
 // The windows and dialogs are laid out for 80 columns and 24 rows (menu bar, 22 rows of
 // desktop, status line), the size of a terminal as it opens.
 constexpr TPoint mindestTerminal{80, 24};
@@ -103,11 +107,9 @@ bool istMusterdateifehler(uint16_t nummer) {
 
 }  // namespace
 
-ty_Anwendung* anwendung() { return dieAnwendung; }
-
 ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung,
-                           ty_Dienste teile) try : dienste(std::move(teile)), zugang_(std::make_unique<ty_Zugangsstelle>(*this)) {
-    dieAnwendung = this;
+                           ty_Dienste teile)
+    : dienste(std::move(teile)), zugang_(std::make_unique<ty_Zugangsstelle>(*this)) {
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     editorDialog = editorDialogDesProgramms;
     musterMaske = "*.ZKR";
@@ -123,8 +125,8 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     mindestgroesse = mindestTerminal;
     initGrundanwendung();
-    schonerWartezeit = kStandardSchonerWartezeit;
-    if (dienste.schoner) schoner = dienste.schoner(umgebung.suchwurzel);
+    schonerWartezeit_ = kStandardSchonerWartezeit;
+    if (dienste.schoner) schoner_ = dienste.schoner(umgebung.suchwurzel);
     helpCtx = hcStart;
 
     setzeDatennamen(parameter);
@@ -134,23 +136,21 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     aktuellesJahr = aktuelleUhr().gibDatum().jahr;
 
     ergaenzeMusterangaben(*this, false);
-    feste = liesFesteinstellungen(loeseDateiname(kKonfigurationsdatei));
+    feste_ = liesFesteinstellungen(loeseDateiname(kKonfigurationsdatei));
 
-    ablage = std::make_unique<TFileEditor>(TRect(0, 0, 0, 0), nullptr, nullptr, nullptr, "");
-    ablage->canUndo = false;
-    TEditor::clipboard = ablage.get();
+    ablage_ = std::make_unique<TFileEditor>(TRect(0, 0, 0, 0), nullptr, nullptr, nullptr, "");
+    ablage_->canUndo = false;
+    TEditor::clipboard = ablage_.get();
 
     disableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain});
 
-    datumsgruppe = std::make_unique<ty_Datumsgruppe>();
-    pruefeSommerzeit(*datumsgruppe, sommerzeitAutomatisch);
-    const auto& heute = datumsgruppe->gregorianisch();
-    eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
-    letzteArt = 0;
+    datumsgruppe_ = std::make_unique<ty_Datumsgruppe>();
+    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch);
+    const auto& heute = datumsgruppe_->gregorianisch();
+    eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
+    letzteArt_ = 0;
 
     putEvent(TEvent::taste(kbF2));
-} catch (...) {
-    dieAnwendung = nullptr;
 }
 
 ty_Anwendung::~ty_Anwendung() {
@@ -159,26 +159,25 @@ ty_Anwendung::~ty_Anwendung() {
     } catch (...) {
         // The main program calls done() itself and reports its errors.
     }
-    if (dieAnwendung == this) dieAnwendung = nullptr;
 }
 
 void ty_Anwendung::done() {
     quelle_.reset();
     // A failure to commit the set is reported after the terminal has been given back.
     std::exception_ptr schliessfehler;
-    if (gedenkdatei) {
+    if (gedenkdatei_) {
         try {
             schliesseGedenkdatei();
         } catch (...) {
             schliessfehler = std::current_exception();
         }
-        gedenkdatei.reset();
+        gedenkdatei_.reset();
     }
     ty_Grundanwendung::done();
     if (grafikDatei == grafiktreiber_.get()) grafikDatei = nullptr;
     grafiktreiber_.reset();
-    if (TEditor::clipboard == ablage.get()) TEditor::clipboard = nullptr;
-    ablage.reset();
+    if (TEditor::clipboard == ablage_.get()) TEditor::clipboard = nullptr;
+    ablage_.reset();
     if (schliessfehler) std::rethrow_exception(schliessfehler);
 }
 
@@ -194,7 +193,7 @@ void ty_Anwendung::handleEvent(TEvent& event) {
     if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
         clearEvent(event);
         // Reading in and importing change the set as well.
-        if (gedenkdatei) uebernimmAenderungen(*gedenkdatei);
+        if (gedenkdatei_) uebernimmAenderungen(*gedenkdatei_);
     }
 }
 
@@ -205,14 +204,14 @@ void ty_Anwendung::eventError(TEvent& event) {
 }
 
 void ty_Anwendung::starteLernprogramm() {
-    if (!lernprogramm && dienste.lernprogramm) lernprogramm = dienste.lernprogramm(zugang());
+    if (!lernprogramm_ && dienste.lernprogramm) lernprogramm_ = dienste.lernprogramm(zugang());
     ty_Grundanwendung::starteLernprogramm();
 }
 
 void ty_Anwendung::zeigeHilfeZuKontext(uint16_t kontext) { oeffneHilfe(*this, gibThemaZuKontext(kontext)); }
 
 void ty_Anwendung::vergissTextfenster(const ty_Textfenster& fenster) {
-    if (textfenster == &fenster) textfenster = nullptr;
+    if (textfenster_ == &fenster) textfenster_ = nullptr;
 }
 
 ty_Anwendungszugang& ty_Anwendung::zugang() { return *zugang_; }
@@ -259,22 +258,22 @@ void ty_Anwendung::zeigeInfo() {
 }
 
 std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
-    return musterDatei[std::size_t(nr - cmMusterErster)] + ".zkr";
+    return mustertabelle_.gibDateiname(nr);
 }
 
 std::unique_ptr<ty_Tagesfenster> ty_Anwendung::erzeugeTagesfenster(const std::string& titel) {
-    return validView(std::make_unique<ty_Tagesfenster>(titel, tagesfensterPuffer));
+    return validView(std::make_unique<ty_Tagesfenster>(titel, tagesfensterPuffer, *this));
 }
 
 uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
     try {
         ty_Musterdatei muster;
-        muster.setzeFesteinstellungen(feste);
-        muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe, gedenkquelle());
+        muster.setzeFesteinstellungen(feste_);
+        muster.verarbeite(gibMusterdateiname(nr), fenster.ausgabe, *datumsgruppe_, gedenkquelle());
         fenster.ausgabe.flush();
         // Every day page is read from its headline, however long it is.
         fenster.anzeige->scrollTo(0, 0);
-        fenster.merke(nr, datumsgruppe->gregorianisch().julianischerTag);
+        fenster.merke(nr, datumsgruppe_->gregorianisch().julianischerTag);
         return 0;
     } catch (const ty_Laufzeitfehler& f) {
         // A template deleted while its menu entry still exists must not end the program.
@@ -284,11 +283,11 @@ uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
 }
 
 uint16_t ty_Anwendung::gibMusterFuerTag(uint16_t nr) const {
-    if (musterMenueVon(nr) != 'H') return nr;
+    if (mustertabelle_.gibMenue(nr) != 'H') return nr;
     // The template of Anderer Tag on F3, else the first of that menu, else the Heute one itself.
     uint16_t erster = 0;
-    for (uint16_t befehl = cmMusterErster; befehl <= letzterBefehl; ++befehl) {
-        if (musterMenueVon(befehl) != 'A') continue;
+    for (uint16_t befehl = cmMusterErster; befehl <= mustertabelle_.gibLetztenBefehl(); ++befehl) {
+        if (mustertabelle_.gibMenue(befehl) != 'A') continue;
         if (gibTasteZuBefehl(befehl) == kbF3) return befehl;
         if (erster == 0) erster = befehl;
     }
@@ -301,10 +300,10 @@ void ty_Anwendung::zeigeMusterfehler(uint16_t nr, uint16_t nummer) {
 }
 
 void ty_Anwendung::zeigeTagesfenster(uint16_t nr) {
-    auto neu = erzeugeTagesfenster(eingabe.gibTitel());
+    auto neu = erzeugeTagesfenster(eingabe_.gibTitel());
     if (!neu) return;
     auto* fenster = deskTop->insert(std::move(neu));
-    textfenster = fenster;
+    textfenster_ = fenster;
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
         deskTop->destroy(fenster);
         zeigeMusterfehler(nr, nummer);
@@ -312,7 +311,7 @@ void ty_Anwendung::zeigeTagesfenster(uint16_t nr) {
 }
 
 void ty_Anwendung::zeigeTagesfensterMitUhrzeit(uint16_t nr) {
-    ty_DatumGregorianisch& tag = datumsgruppe->gregorianisch();
+    ty_DatumGregorianisch& tag = datumsgruppe_->gregorianisch();
     const ty_Systemzeit zeit = aktuelleUhr().gibZeit();
     tag.stunde = zeit.stunde;
     tag.minute = zeit.minute;
@@ -321,20 +320,73 @@ void ty_Anwendung::zeigeTagesfensterMitUhrzeit(uint16_t nr) {
 }
 
 void ty_Anwendung::setzeTag(int32_t tageszahl) {
-    datumsgruppe->setzeTageszahl(tageszahl);
-    const ty_DatumGregorianisch& tag = datumsgruppe->gregorianisch();
-    eingabe.Init(tag.tag(), tag.monat(), tag.jahr());
+    datumsgruppe_->setzeTageszahl(tageszahl);
+    const ty_DatumGregorianisch& tag = datumsgruppe_->gregorianisch();
+    eingabe_.Init(tag.tag(), tag.monat(), tag.jahr());
+}
+
+std::string ty_Anwendung::zeigeTag(int32_t tageszahl) {
+    setzeTag(tageszahl);
+    return eingabe_.gibTitel();
+}
+
+void ty_Anwendung::uebernimmDatumseingabe(const ty_Datumseingabe& neu) {
+    letzteArt_ = neu.art;
+    uebernimmEingabe(*datumsgruppe_, neu.art, static_cast<int16_t>(neu.tag), static_cast<int16_t>(neu.monat),
+                     static_cast<int16_t>(neu.jahr));
+    const ty_DatumGregorianisch& tag = datumsgruppe_->gregorianisch();
+    eingabe_.Init(tag.tag(), tag.monat(), tag.jahr());
+}
+
+void ty_Anwendung::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) {
+    letzteArt_ = 0;
+    datumsgruppe_->setzeDatum(kaGregorianisch, tag, monat, jahr);
+}
+
+bool ty_Anwendung::baueMustermenues() {
+    ty_Musterstand stand{einstellungen_, mustertabelle_, sommerzeitAutomatisch, *menuBar, *statusLine,
+                         [this](int16_t modus) { return setzePalette(modus); }, farbeMoeglich_, &schonerWartezeit_};
+    return baueMusterMenue(stand);
+}
+
+void ty_Anwendung::stelleBildschirmEin() {
+    ::stelleBildschirmEin(einstellungen_, sommerzeitAutomatisch, [this](int16_t modus) { return setzePalette(modus); },
+                          schonerWartezeit_);
+}
+
+uint16_t ty_Anwendung::gibMusterFuerAnderenTag() const {
+    auto passt = [this](uint16_t c) { return mustertabelle_.istVergeben(c) && mustertabelle_.gibMenue(c) == 'A'; };
+    if (menuBar)
+        if (TMenuItem* item = menuBar->hotKey(kbF3); item && passt(item->command)) return item->command;
+    for (uint16_t c = cmMusterErster; c <= mustertabelle_.gibLetztenBefehl(); ++c)
+        if (passt(c)) return c;
+    return 0;
+}
+
+bool ty_Anwendung::istDetailsmuster(uint16_t befehl) const {
+    return mustertabelle_.istVergeben(befehl) && mustertabelle_.gibMenue(befehl) == 'D';
+}
+
+void ty_Anwendung::zeigeTagMitMuster(uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender) {
+    setzeTag(tageszahl);
+    if (mustertabelle_.gibMenue(nr) == 'D') {
+        zeigeDetails(nr);
+        return;
+    }
+    // As after the date dialog: the day in the calendar of the sheet, with the time read now.
+    letzteArt_ = int16_t(kalender);
+    zeigeTagesfensterMitUhrzeit(nr);
 }
 
 void ty_Anwendung::zeigeHeute(uint16_t nr) {
     auto neu = erzeugeTagesfenster("Heute");
     if (!neu) return;
     auto* fenster = deskTop->insert(std::move(neu));
-    textfenster = fenster;
-    datumsgruppe->setzeHeute();
-    pruefeSommerzeit(*datumsgruppe, sommerzeitAutomatisch);
-    const auto& heute = datumsgruppe->gregorianisch();
-    eingabe.Init(heute.tag(), heute.monat(), heute.jahr());
+    textfenster_ = fenster;
+    datumsgruppe_->setzeHeute();
+    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch);
+    const auto& heute = datumsgruppe_->gregorianisch();
+    eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
         deskTop->destroy(fenster);
         zeigeMusterfehler(nr, nummer);
@@ -344,9 +396,9 @@ void ty_Anwendung::zeigeHeute(uint16_t nr) {
 void ty_Anwendung::zeigeAnderenTag(uint16_t nr) { ::zeigeAnderenTag(*this, nr); }
 
 void ty_Anwendung::zeigeDetails(uint16_t nr) {
-    auto fenster = erzeugeTagesfenster(eingabe.gibTitel());
+    auto fenster = erzeugeTagesfenster(eingabe_.gibTitel());
     if (!fenster) return;
-    textfenster = fenster.get();
+    textfenster_ = fenster.get();
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
         fenster.reset();
         zeigeMusterfehler(nr, nummer);
@@ -358,10 +410,10 @@ void ty_Anwendung::zeigeDetails(uint16_t nr) {
 ty_Gedenkquelle* ty_Anwendung::gedenkquelle() { return quelle_.get(); }
 
 void ty_Anwendung::schliesseGedenkdatei() {
-    gedenkdatei->schliesse();
-    if (!satzNeu_ || gedenkdatei->anzahl() != 0) return;
+    gedenkdatei_->schliesse();
+    if (!satzNeu_ || gedenkdatei_->anzahl() != 0) return;
     // A set begun in this run and left without entries leaves no files behind.
-    for (const std::string& name : {gedenkdatei->idxName(), gedenkdatei->inhName(), gedenkdatei->vrsName()}) {
+    for (const std::string& name : {gedenkdatei_->idxName(), gedenkdatei_->inhName(), gedenkdatei_->vrsName()}) {
         std::error_code fehler;
         std::filesystem::remove(loeseDateiname(name), fehler);
     }
@@ -369,16 +421,16 @@ void ty_Anwendung::schliesseGedenkdatei() {
 
 void ty_Anwendung::setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei) {
     // A set that cannot be committed stays the open set.
-    if (gedenkdatei) schliesseGedenkdatei();
+    if (gedenkdatei_) schliesseGedenkdatei();
     quelle_.reset();
-    gedenkdatei = std::move(datei);
+    gedenkdatei_ = std::move(datei);
     satzNeu_ = false;
-    if (!gedenkdatei) return;
+    if (!gedenkdatei_) return;
     // A new set has none of its files until it is committed.
-    satzNeu_ = !eintragExistiertOhneFall(gedenkdatei->idxName()) && !eintragExistiertOhneFall(gedenkdatei->inhName()) &&
-               !eintragExistiertOhneFall(gedenkdatei->vrsName());
-    quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei);
-    dateiIDX = gedenkdatei->idxName();
-    dateiINH = gedenkdatei->inhName();
-    dateiVRS = gedenkdatei->vrsName();
+    satzNeu_ = !eintragExistiertOhneFall(gedenkdatei_->idxName()) &&
+               !eintragExistiertOhneFall(gedenkdatei_->inhName()) && !eintragExistiertOhneFall(gedenkdatei_->vrsName());
+    quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei_);
+    dateiIDX = gedenkdatei_->idxName();
+    dateiINH = gedenkdatei_->inhName();
+    dateiVRS = gedenkdatei_->vrsName();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The application object: the sixteen start-up steps, the start mode, the command dispatch and
 // the shutdown. One instance exists, created by the main program.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -13,7 +12,9 @@
 #include "calendar/datumsgruppe.h"
 #include "shell/dienste.h"
 #include "shell/grundanwendung.h"
+#include "shell/mustertabelle.h"
 #include "shell/tagesbefehle.h"
+#include "shell/tagesdarstellung.h"
 #include "templates/festeinstellungen.h"
 
 class ty_Gedenkdatei;
@@ -42,7 +43,10 @@ struct ty_Startumgebung {
     std::string suchwurzel;
 };
 
-class ty_Anwendung : public ty_Grundanwendung, public ty_Programmrahmen {
+class ty_Anwendung : public ty_Grundanwendung,
+                     public ty_Programmrahmen,
+                     public ty_Tagesdarstellung,
+                     public ty_Blattumgebung {
 public:
     // The start-up steps; throws ty_Startabbruch when the program must end before it runs. The
     // help, tutorial and screen saver are those of `teile`.
@@ -80,18 +84,18 @@ public:
     // The template file of a template command, with ".zkr" appended.
     std::string gibMusterdateiname(uint16_t nr) const;
     // A new day window (8,192 bytes of text, a vertical scroll bar that also takes the cursor
-    // keys); none when memory is short.
+    // keys) that renders through this application; none when memory is short.
     std::unique_ptr<ty_Tagesfenster> erzeugeTagesfenster(const std::string& titel);
-    // Renders the template of a command into the window for the day of datumsgruppe; the window
-    // notes the template and the day. For a template file that is gone or unreadable the result
-    // is the run-time error's number, which the caller shows with zeigeMusterfehler once it has
-    // removed the window; 0 otherwise.
-    uint16_t schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster);
-    void zeigeMusterfehler(uint16_t nr, uint16_t nummer);
+    // Renders the template of a command into the window for the day of the date group; the
+    // window notes the template and the day. For a template file that is gone or unreadable the
+    // result is the run-time error's number, which the caller shows with zeigeMusterfehler once
+    // it has removed the window; 0 otherwise.
+    uint16_t schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) override;
+    void zeigeMusterfehler(uint16_t nr, uint16_t nummer) override;
     // The template that shows another day than today for the template command `nr`: a Heute
     // template ("Heute ist ...") gives way to the Anderer Tag template on F3 (else the first of
     // that menu); every other template stays.
-    uint16_t gibMusterFuerTag(uint16_t nr) const;
+    uint16_t gibMusterFuerTag(uint16_t nr) const override;
     // A new day window titled after the entered day with template `nr` for the day of the date
     // group; a template that cannot be read removes it again and is reported.
     void zeigeTagesfenster(uint16_t nr);
@@ -99,42 +103,73 @@ public:
     void zeigeTagesfensterMitUhrzeit(uint16_t nr);
     // The date group on the day with this day number, and the record of the date dialog on it.
     void setzeTag(int32_t tageszahl);
+    // setzeTag; the title of the day as the date dialog writes it.
+    std::string zeigeTag(int32_t tageszahl) override;
+    // The day that the date dialog confirmed, in the calendar of its input kind, becomes the day
+    // shown, and that kind the one the next dialog starts with.
+    void uebernimmDatumseingabe(const ty_Datumseingabe& neu);
+    // A Gregorian day becomes the day shown; the next date dialog starts Gregorian.
+    void zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr);
     // The memorial days for the templates: the open set, none without one.
     ty_Gedenkquelle* gedenkquelle();
     // Closes the open set, then takes another (none when none could be opened); its names become
     // the names of the memorial-day files. When closing fails, nothing changes.
     void setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei);
+    // The open memorial-day set, none without one.
+    ty_Gedenkdatei* gedenkdatei() const { return gedenkdatei_.get(); }
 
-    // Fields that other parts of the program use.
-    const ty_Dienste dienste;                       // help, tutorial and screen saver
-    ty_Textfenster* textfenster = nullptr;          // the newest text window, none when closed
-    std::unique_ptr<ty_Datumsgruppe> datumsgruppe;  // the day shown, today at start
-    ty_Datumseingabe eingabe;                       // record of the date dialog
-    int16_t letzteArt = 0;                          // input kind last chosen in the date dialog
-    uint16_t letzterBefehl = cmMusterErster - 1;    // highest template command assigned
-    std::array<std::string, anzahlMusterBefehle> musterDatei;  // base names as on disk, any length
-    std::array<char, anzahlMusterBefehle> musterMenue{};       // 'H', 'A' or 'D'
-    std::string einstellungen;                      // first line of "TAGMERK.INI"
-    ty_Festeinstellungen feste;                     // the feasts' line of "TAGMERK.INI"
-    std::unique_ptr<ty_Gedenkdatei> gedenkdatei;    // the open memorial-day set
-    // The framework's clipboard: a hidden file editor without file name, undo off.
-    std::unique_ptr<TFileEditor> ablage;
+    // The newest text window, none when it is closed; a new one is noted with merkeTextfenster.
+    ty_Textfenster* textfenster() const { return textfenster_; }
+    void merkeTextfenster(ty_Textfenster* fenster) { textfenster_ = fenster; }
+    // The day shown, today at start.
+    const ty_Datumsgruppe& datumsgruppe() const { return *datumsgruppe_; }
+    // The record of the date dialog: the day shown as the dialog last wrote it.
+    const ty_Datumseingabe& eingabe() const { return eingabe_; }
+    // The input kind last chosen in the date dialog.
+    int16_t letzteArt() const { return letzteArt_; }
+    // The templates that the lines of "TAGMERK.INI" assign to the template commands.
+    const ty_Mustertabelle& mustertabelle() const { return mustertabelle_; }
+    // Tests change a template of the running program through it.
+    ty_Mustertabelle& mustertabelle() { return mustertabelle_; }
+    // The first line of "TAGMERK.INI".
+    const std::string& einstellungszeile() const { return einstellungen_; }
+    // The feasts' line of "TAGMERK.INI"; the feasts dialog sets it.
+    const ty_Festeinstellungen& feste() const { return feste_; }
+    void setzeFeste(const ty_Festeinstellungen& feste) { feste_ = feste; }
 
-    // The template tables by command number (1200 … 1455).
-    std::string& musterDateiVon(uint16_t nr) { return musterDatei[std::size_t(nr - cmMusterErster)]; }
-    char& musterMenueVon(uint16_t nr) { return musterMenue[std::size_t(nr - cmMusterErster)]; }
-    char musterMenueVon(uint16_t nr) const { return musterMenue[std::size_t(nr - cmMusterErster)]; }
+    // Builds the template menus from "TAGMERK.INI" (see baueMusterMenue); true when the
+    // configuration is incomplete.
+    bool baueMustermenues();
+    // The screen settings dialog on the settings line.
+    void stelleBildschirmEin();
+
+    // The month sheet's view of the application.
+    ty_Gedenkdatei* gibOffenenSatz() const override { return gedenkdatei(); }
+    const ty_Festauswahl& gibFestauswahl() const override { return feste_.auswahl; }
+    uint16_t gibMusterFuerAnderenTag() const override;
+    bool istDetailsmuster(uint16_t befehl) const override;
+    void zeigeTagMitMuster(uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender) override;
+
+    const ty_Dienste dienste;  // help, tutorial and screen saver
 
 private:
     // Commits and closes the open set; a set that was new when it was taken and has no entries
     // is removed again.
     void schliesseGedenkdatei();
 
+    ty_Textfenster* textfenster_ = nullptr;
+    std::unique_ptr<ty_Datumsgruppe> datumsgruppe_;
+    ty_Datumseingabe eingabe_;
+    int16_t letzteArt_ = 0;
+    ty_Mustertabelle mustertabelle_;
+    std::string einstellungen_;
+    ty_Festeinstellungen feste_;
+    std::unique_ptr<ty_Gedenkdatei> gedenkdatei_;
+    // The framework's clipboard: a hidden file editor without file name, undo off.
+    std::unique_ptr<TFileEditor> ablage_;
     bool satzNeu_ = false;  // the open set had no files when it was taken
     std::unique_ptr<ty_Zugangsstelle> zugang_;
     std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
     std::unique_ptr<ty_Gedenkquelle> quelle_;
 };
 
-// The application while one exists (the main program's instance), else nullptr.
-ty_Anwendung* anwendung();

@@ -4,7 +4,6 @@
 #include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
-#include "shell/bildschirmdialog.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
 #include "shell/einstellungen.h"
@@ -13,7 +12,6 @@
 #include "shell/icalbefehle.h"
 #include "shell/jahresliste_fenster.h"
 #include "shell/kalenderblatt.h"
-#include "shell/mustermenue.h"
 #include "shell/tabellenseite.h"
 #include "shell/uebersichtsbefehle.h"
 #include "shell/uhrumstellung.h"
@@ -46,9 +44,9 @@ void info(ty_Anwendung& app) {
 }
 
 void gedenktage(ty_Anwendung& app) {
-    if (!app.gedenkdatei) return;
-    const ty_Datum& gezeigt = app.datumsgruppe->gregorianisch();
-    zeigeGedenkfenster(*app.gedenkdatei, {gezeigt.tag(), gezeigt.monat()});
+    if (!app.gedenkdatei()) return;
+    const ty_Datum& gezeigt = app.datumsgruppe().gregorianisch();
+    zeigeGedenkfenster(*app.gedenkdatei(), {gezeigt.tag(), gezeigt.monat()});
 }
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }
@@ -66,23 +64,13 @@ void einlesen(ty_Anwendung& app) { liesGedenktageEin(app); }
 void datenWechseln(ty_Anwendung& app) { wechsleGedenkdateien(app); }
 void icalExportieren(ty_Anwendung& app) { exportiereIcal(app); }
 void icalEinlesen(ty_Anwendung& app) { liesIcalEin(app); }
-void bildschirm(ty_Anwendung& app) {
-    stelleBildschirmEin(app.einstellungen, sommerzeitAutomatisch, [&app](int16_t modus) { return app.setzePalette(modus); },
-                        app.schonerWartezeit);
-}
+void bildschirm(ty_Anwendung& app) { app.stelleBildschirmEin(); }
 void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
 
 void bearbeiteMustertabelle(ty_Anwendung& app) {
     bearbeiteTabelle(kKonfigurationsdatei, [&app](ty_Zeilenleser& datei, const std::string& titel, const TRect& grenzen) {
         return app.erzeugeTabellenseite(datei, titel, grenzen);
     });
-}
-
-ty_Musterstand gibMusterstand(ty_Anwendung& app) {
-    return ty_Musterstand{app.einstellungen, app.letzterBefehl, app.musterDatei, app.musterMenue,
-                          sommerzeitAutomatisch, *TProgram::menuBar, *TProgram::statusLine,
-                          [&app](int16_t modus) { return app.setzePalette(modus); }, app.farbeMoeglich,
-                          &app.schonerWartezeit};
 }
 
 void musterPruefen(ty_Anwendung& app) {
@@ -137,17 +125,15 @@ constexpr std::array<ty_Befehlseintrag, 24> befehle = {{
 }  // namespace
 
 void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile) {
-    auto stand = gibMusterstand(app);
-    while (baueMusterMenue(stand)) {
+    while (app.baueMustermenues()) {
         zeigeHinweis(std::string(1, zentriermarke) + "Bitte ergänzen Sie die Angaben zu den Musterdateien."_cp);
         bearbeiteMustertabelle(app);
-        if (mitEinstellungszeile) ersetzeZeile(app.einstellungen, 1, kKonfigurationsdatei, 1);
+        if (mitEinstellungszeile) ersetzeZeile(app.einstellungszeile(), 1, kKonfigurationsdatei, 1);
     }
 }
 
 bool baueMusterMenueNeu(ty_Anwendung& app) {
-    auto stand = gibMusterstand(app);
-    return baueMusterMenue(stand);
+    return app.baueMustermenues();
 }
 
 bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
@@ -165,9 +151,10 @@ bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
 
 void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl) {
     // Anderer Tag closes the active window itself once its date dialog has been confirmed.
-    if (befehl > app.letzterBefehl || app.musterMenueVon(befehl) != 'A') app.schliesseOberstesFenster();
-    if (befehl > app.letzterBefehl) return;
-    switch (app.musterMenueVon(befehl)) {
+    const ty_Mustertabelle& tabelle = app.mustertabelle();
+    if (!tabelle.istVergeben(befehl) || tabelle.gibMenue(befehl) != 'A') app.schliesseOberstesFenster();
+    if (!tabelle.istVergeben(befehl)) return;
+    switch (tabelle.gibMenue(befehl)) {
         case 'H': app.zeigeHeute(befehl); break;
         case 'A': app.zeigeAnderenTag(befehl); break;
         case 'D': app.zeigeDetails(befehl); break;

@@ -61,8 +61,8 @@ std::string gibLoeschsperre(const ty_Anwendung& app, const std::string& name) {
     if (istArbeitskopieDatei(datei))
         return "\x03" "Die Datei %s ist eine Arbeitskopie der Gedenktage und kann nicht gelöscht werden."_cp;
     std::vector<std::string> offen = {dateiIDX, dateiINH, dateiVRS};
-    if (app.gedenkdatei)
-        offen.insert(offen.end(), {app.gedenkdatei->idxName(), app.gedenkdatei->inhName(), app.gedenkdatei->vrsName()});
+    if (const ty_Gedenkdatei* satz = app.gedenkdatei())
+        offen.insert(offen.end(), {satz->idxName(), satz->inhName(), satz->vrsName()});
     for (const std::string& satzdatei : offen)
         if (istDieselbeDatei(datei, satzdatei))
             return "\x03" "Die Datei %s gehört zu den geöffneten Gedenktagen und kann nicht gelöscht werden."_cp;
@@ -85,7 +85,7 @@ std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muste
 }
 
 void liesGedenktageEin(ty_Anwendung& app) {
-    if (!app.gedenkdatei) return;
+    if (!app.gedenkdatei()) return;
     ty_Dialogrueckfrage rueckfrage;
     ty_Einlesewahl wahl;
     while (wahl.art == ty_Einleseart::keine) {
@@ -98,11 +98,11 @@ void liesGedenktageEin(ty_Anwendung& app) {
     ty_Einlesebericht bericht;
     bericht.doppelteErfragen = true;
     try {
-        if (!liesEin(*app.gedenkdatei, wahl, rueckfrage, bericht)) return;
+        if (!liesEin(*app.gedenkdatei(), wahl, rueckfrage, bericht)) return;
     } catch (const ty_Laufzeitfehler& f) {
         // A source that cannot be read leaves the open set as it was: its reason is shown. A
         // fault of the open set itself ends the program as before.
-        if (app.gedenkdatei->gestoert()) throw;
+        if (app.gedenkdatei()->gestoert()) throw;
         zeigeMeldung(std::string(1, zentriermarke) + gibFehlergrund(f), {}, mfError | mfOKButton);
         return;
     }
@@ -114,7 +114,7 @@ void liesGedenktageEin(ty_Anwendung& app) {
 }
 
 void wechsleGedenkdateien(ty_Anwendung& app) {
-    const std::string bisher = app.gedenkdatei ? app.gedenkdatei->inhName() : dateiINH;
+    const std::string bisher = app.gedenkdatei() ? app.gedenkdatei()->inhName() : dateiINH;
     ty_Dialogrueckfrage rueckfrage;
     const auto gewaehlt = waehleAnderenSatz(app, "Daten wechseln", bisher, rueckfrage, "~Ö~ffnen"_cp);
     if (!gewaehlt) return;

@@ -99,16 +99,43 @@ void schreibeTextzeilen(std::string_view dateiname, const std::vector<std::strin
     ersetzeDatei(loeseDateiname(dateiname), verbindeZeilen(zeilen));
 }
 
+namespace {
+
+// Where the template name of a line ends: at its first blank, or at the end of the line.
+std::size_t gibNamensende(std::string_view zeile) { return std::min(zeile.find(' '), zeile.size()); }
+
+// The template name of a line: columns 1 to 8, or up to the first blank when the name is longer.
 std::string gibMustername(std::string_view zeile) {
-    const std::size_t ende = std::min(zeile.find(' '), zeile.size());
+    const std::size_t ende = gibNamensende(zeile);
     return std::string(zeile.substr(0, ende <= kNamensspalten ? kNamensspalten : ende));
 }
 
+// The line with a longer name taken out to eight columns, so that the other fields stand in
+// their columns.
 std::string gibSpaltenform(std::string_view zeile) {
-    const std::size_t ende = std::min(zeile.find(' '), zeile.size());
+    const std::size_t ende = gibNamensende(zeile);
     if (ende <= kNamensspalten) return std::string(zeile);
     return std::string(kNamensspalten, 'x') + std::string(zeile.substr(ende));
 }
+
+// istZeileVollstaendig for a line in its column form.
+bool istSpaltenformVollstaendig(std::string_view zeile) {
+    if (zeile.size() < 24 || gibZeichenAn(zeile, 10) == ' ') return false;
+    const char menue = gibZeichenAn(zeile, 24);
+    if (menue != 'A' && menue != 'D' && menue != 'H') return false;
+    if (zeile.size() >= 36 && gibZeichenAn(zeile, 36) != ' ') {
+        if (gross(std::string(1, gibZeichenAn(zeile, 36))) != "F") return false;
+        if (zeile.size() < 38 || gibZeichenAn(zeile, 38) == ' ') {
+            const char ziffer = gibZeichenAn(zeile, 37);
+            if (ziffer < '2' || ziffer > '9') return false;
+        } else if (spalten(zeile, 37, 38) != "10") {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 ty_Musterzeile zerlegeMusterzeile(std::string_view zeile) {
     const std::string form = gibSpaltenform(zeile);
@@ -141,22 +168,6 @@ std::string gibZeilenschluessel(std::string_view zeile) { return gross(ohne(" ",
 
 bool istZeileVollstaendig(std::string_view zeile) {
     return istSpaltenformVollstaendig(gibSpaltenform(zeile));
-}
-
-bool istSpaltenformVollstaendig(std::string_view zeile) {
-    if (zeile.size() < 24 || gibZeichenAn(zeile, 10) == ' ') return false;
-    const char menue = gibZeichenAn(zeile, 24);
-    if (menue != 'A' && menue != 'D' && menue != 'H') return false;
-    if (zeile.size() >= 36 && gibZeichenAn(zeile, 36) != ' ') {
-        if (gross(std::string(1, gibZeichenAn(zeile, 36))) != "F") return false;
-        if (zeile.size() < 38 || gibZeichenAn(zeile, 38) == ' ') {
-            const char ziffer = gibZeichenAn(zeile, 37);
-            if (ziffer < '2' || ziffer > '9') return false;
-        } else if (spalten(zeile, 37, 38) != "10") {
-            return false;
-        }
-    }
-    return true;
 }
 
 uint16_t gibTastencode(std::string_view tastentext) {

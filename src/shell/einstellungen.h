@@ -49,11 +49,6 @@ struct ty_Musterzeile {
 ty_Musterzeile zerlegeMusterzeile(std::string_view zeile);
 // The line of the fields: each filled with spaces to its columns, a longer one written whole.
 std::string setzeMusterzeile(const ty_Musterzeile& teile);
-// The template name of a line: columns 1 to 8, or up to the first blank when the name is longer.
-std::string gibMustername(std::string_view zeile);
-// The line with a longer name taken out to eight columns, so that the other fields stand in
-// their columns.
-std::string gibSpaltenform(std::string_view zeile);
 // The character at a 1-based column, 0 beyond the end of the line.
 char gibZeichenAn(std::string_view zeile, std::size_t spalte);
 bool istLeerzeile(std::string_view zeile);
@@ -61,8 +56,6 @@ bool istLeerzeile(std::string_view zeile);
 std::string gibZeilenschluessel(std::string_view zeile);
 // The complete-line test of the check: command text, menu letter and function key.
 bool istZeileVollstaendig(std::string_view zeile);
-// The same for a line in its column form (gibSpaltenform).
-bool istSpaltenformVollstaendig(std::string_view zeile);
 // The key code of "F2" … "F10" (either case): (n − 1) × 256 + 0x3B00; 0 for an empty text.
 uint16_t gibTastencode(std::string_view tastentext);
 // The part of the settings line before its first colon is "Einstellungen".

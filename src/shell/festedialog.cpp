@@ -16,18 +16,12 @@
 
 namespace {
 
-struct ty_Land {
-    std::string_view code;
-    std::string_view name;  // UTF-8
+// The names of the Länder (UTF-8) in the order of the engine's codes (gibLaendercodes).
+constexpr std::array<std::string_view, anzahlLaender> laendernamen{
+    "Baden-Württemberg", "Bayern", "Berlin", "Brandenburg", "Bremen", "Hamburg", "Hessen",
+    "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland", "Sachsen",
+    "Sachsen-Anhalt", "Schleswig-Holstein", "Thüringen",
 };
-
-// In the order of the engine's codes.
-constexpr std::array<ty_Land, 16> laender{{
-    {"BW", "Baden-Württemberg"}, {"BY", "Bayern"}, {"BE", "Berlin"}, {"BB", "Brandenburg"},
-    {"HB", "Bremen"}, {"HH", "Hamburg"}, {"HE", "Hessen"}, {"MV", "Mecklenburg-Vorpommern"},
-    {"NI", "Niedersachsen"}, {"NW", "Nordrhein-Westfalen"}, {"RP", "Rheinland-Pfalz"}, {"SL", "Saarland"},
-    {"SN", "Sachsen"}, {"ST", "Sachsen-Anhalt"}, {"SH", "Schleswig-Holstein"}, {"TH", "Thüringen"},
-}};
 
 constexpr std::array<ty_JuedischeFeste, 3> juedischeWahl{ty_JuedischeFeste::diaspora, ty_JuedischeFeste::israel,
                                                           ty_JuedischeFeste::aus};
@@ -52,7 +46,7 @@ uint16_t liesWort(const ty_Festsatz& satz, std::size_t feld) {
 
 std::vector<std::string> landnamen() {
     std::vector<std::string> namen{"keines"};
-    for (const ty_Land& l : laender) namen.push_back(utf8ZuCp437(l.name));
+    for (std::string_view name : laendernamen) namen.push_back(utf8ZuCp437(name));
     return namen;
 }
 
@@ -61,8 +55,9 @@ std::vector<std::string> landnamen() {
 ty_Festsatz gibFestsatz(const ty_Festeinstellungen& e) {
     ty_Festsatz satz{};
     uint16_t land = 0;
-    for (std::size_t i = 0; i < laender.size(); ++i)
-        if (laender[i].code == e.auswahl.land) land = uint16_t(i + 1);
+    const auto codes = gibLaendercodes();
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == e.auswahl.land) land = uint16_t(i + 1);
     uint16_t juedisch = 0;
     for (std::size_t i = 0; i < juedischeWahl.size(); ++i)
         if (juedischeWahl[i] == e.auswahl.juedisch) juedisch = uint16_t(i);
@@ -77,7 +72,8 @@ ty_Festsatz gibFestsatz(const ty_Festeinstellungen& e) {
 ty_Festeinstellungen liesFestsatz(const ty_Festsatz& satz) {
     ty_Festeinstellungen e;
     const uint16_t land = liesWort(satz, 0);
-    e.auswahl.land = land >= 1 && land <= laender.size() ? std::string(laender[land - 1].code) : std::string();
+    const auto codes = gibLaendercodes();
+    e.auswahl.land = land >= 1 && land <= codes.size() ? std::string(codes[land - 1]) : std::string();
     const uint16_t juedisch = liesWort(satz, 1);
     e.auswahl.juedisch = juedisch < juedischeWahl.size() ? juedischeWahl[juedisch] : ty_JuedischeFeste::diaspora;
     const uint16_t weitere = liesWort(satz, 2);
@@ -123,15 +119,16 @@ std::unique_ptr<ty_Dialog> baueFestedialog() {
 void zeigeFestedialog(ty_Anwendung& app) {
     auto dialog = app.validView(baueFestedialog());
     if (!dialog) return;
-    ty_Festsatz satz = gibFestsatz(app.feste);
+    ty_Festsatz satz = gibFestsatz(app.feste());
     const uint16_t ende = fuehreDialogAus(*dialog, satz);
     dialog.reset();
     if (ende == cmCancel) return;
 
-    app.feste = liesFestsatz(satz);
+    app.setzeFeste(liesFestsatz(satz));
     std::vector<std::string> zeilen;
-    if (!liesTextzeilenFallsVorhanden(kKonfigurationsdatei, zeilen) || zeilen.empty()) zeilen = {app.einstellungen};
-    setzeFestzeile(zeilen, app.feste);
+    if (!liesTextzeilenFallsVorhanden(kKonfigurationsdatei, zeilen) || zeilen.empty())
+        zeilen = {app.einstellungszeile()};
+    setzeFestzeile(zeilen, app.feste());
     schreibeTextzeilen(kKonfigurationsdatei, zeilen);
     if (TProgram::deskTop) TProgram::deskTop->drawView();
 }

@@ -20,42 +20,34 @@ int32_t ty_Grundanwendung::jetzt() { return aktuelleUhr().gibSekundenSeitMittern
 
 void ty_Grundanwendung::initGrundanwendung() {
     initProgram();
-    letzteAktivitaet = jetzt();
-    farbeMoeglich = appPalette == apColor;
-    schonerWartezeit = 60;
+    letzteAktivitaet_ = jetzt();
+    farbeMoeglich_ = appPalette == apColor;
+    schonerWartezeit_ = 60;
     disableCommand(cmLektionBeenden);
 }
 
 void ty_Grundanwendung::done() {
     if (beendet_) return;
     beendet_ = true;
-    lernprogramm.reset();
+    lernprogramm_.reset();
     ressourcen.reset();
     if (istInitialisiert()) shutDownProgram();
 }
 
-void ty_Grundanwendung::putEvent(const TEvent& event) { wartend_ = event; }
-
-bool ty_Grundanwendung::eventAvail() { return wartend_.what != evNothing || TApplication::eventAvail(); }
-
 void ty_Grundanwendung::getEvent(TEvent& event) {
-    if (wartend_.what != evNothing) {
-        event = wartend_;
-        wartend_ = TEvent{};
-    } else {
-        holeQuellereignis(event);
-        if (lernprogramm) lernprogramm->filtereEreignis(event);
-        if (event.what == evNothing) idle();
-    }
-    bieteStatuszeileAn(event);
-    if (event.what != evNothing) letzteAktivitaet = jetzt();
+    TApplication::getEvent(event);
+    if (event.what != evNothing) letzteAktivitaet_ = jetzt();
+}
+
+void ty_Grundanwendung::siebeQuellereignis(TEvent& event) {
+    if (lernprogramm_) lernprogramm_->filtereEreignis(event);
 }
 
 void ty_Grundanwendung::handleEvent(TEvent& event) {
     TApplication::handleEvent(event);
     if (event.what != evCommand) return;
     if (event.command == cmLektionStarten) {
-        if (lernprogramm) lernprogramm->starteLektion();
+        if (lernprogramm_) lernprogramm_->starteLektion();
         clearEvent(event);
     } else if (event.command == cmLektionBeenden) {
         beendeLektion();
@@ -64,13 +56,13 @@ void ty_Grundanwendung::handleEvent(TEvent& event) {
 }
 
 int ty_Grundanwendung::gibWartezeitMs() const {
-    if (lernprogramm && lernprogramm->brauchtTakt()) return kTaktMs;
+    if (lernprogramm_ && lernprogramm_->brauchtTakt()) return kTaktMs;
     return TApplication::gibWartezeitMs();
 }
 
 void ty_Grundanwendung::idle() {
     // A delay of 0 turns the saver off.
-    if (schoner && schonerWartezeit > 0 && schoner->pruefeSchoner(schonerWartezeit, letzteAktivitaet)) return;
+    if (schoner_ && schonerWartezeit_ > 0 && schoner_->pruefeSchoner(schonerWartezeit_, letzteAktivitaet_)) return;
     TApplication::idle();
 }
 
@@ -113,14 +105,14 @@ void ty_Grundanwendung::schliesseOberstesFenster() {
 }
 
 void ty_Grundanwendung::starteLernprogramm() {
-    if (lernprogramm) lernprogramm->starteLernprogramm();
+    if (lernprogramm_) lernprogramm_->starteLernprogramm();
 }
 
 void ty_Grundanwendung::beendeLektion() {
-    if (lernprogramm) lernprogramm->beendeLektion();
+    if (lernprogramm_) lernprogramm_->beendeLektion();
 }
 
-bool ty_Grundanwendung::setzePalette(int16_t modus) { return setzeBildschirmpalette(modus, farbeMoeglich); }
+bool ty_Grundanwendung::setzePalette(int16_t modus) { return setzeBildschirmpalette(modus, farbeMoeglich_); }
 
 std::unique_ptr<ty_Tabellenseite> ty_Grundanwendung::erzeugeTabellenseite(ty_Zeilenleser& datei,
                                                                           const std::string& titel,

@@ -1,7 +1,7 @@
 #pragma once
-// The base level of the application: the one pending event, the activity time stamp for the
-// screen saver, the menu bar and status line from the resource file, the tutorial and the screen
-// saver it drives, and the shutdown of the framework.
+// The base level of the application: the activity time stamp for the screen saver, the menu bar
+// and status line from the resource file, the tutorial and the screen saver it drives, and the
+// shutdown of the framework.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,9 +20,8 @@ public:
     // Runs once; the destructor calls it when nobody did.
     virtual void done();
 
+    // The framework's fetch; every event that is not evNothing counts as activity.
     void getEvent(TEvent& event) override;
-    void putEvent(const TEvent& event) override;
-    bool eventAvail() override;
     void handleEvent(TEvent& event) override;
     // The screen saver when it is due, otherwise the framework's idle work.
     void idle() override;
@@ -52,15 +51,10 @@ public:
     // Seconds since midnight of the clock in use.
     static int32_t jetzt();
 
-    bool farbeMoeglich = false;
-    int32_t letzteAktivitaet = 0;
-    int32_t schonerWartezeit = 60;
-
-    // The screen saver, asked at each idle call; none without one.
-    std::unique_ptr<ty_Schonerdienst> schoner;
-    // The tutorial: it sees each fetched event and starts and ends lessons; none until it is
-    // created.
-    std::unique_ptr<ty_Lerndienst> lernprogramm;
+    // The time of the last event fetched (seconds since midnight), for the screen saver.
+    int32_t gibLetzteAktivitaet() const { return letzteAktivitaet_; }
+    // The tutorial, none until it is created.
+    ty_Lerndienst* gibLernprogramm() const { return lernprogramm_.get(); }
 
 protected:
     ty_Grundanwendung();
@@ -69,10 +63,20 @@ protected:
     bool ladeLeisten();
     // The framework's start (screen, menu bar, status line, desktop) and the base level's own.
     void initGrundanwendung();
+    // The tutorial sees each event from the terminal first.
+    void siebeQuellereignis(TEvent& event) override;
+
+    bool farbeMoeglich_ = false;
+    int32_t schonerWartezeit_ = 60;
+    // The screen saver, asked at each idle call; none without one.
+    std::unique_ptr<ty_Schonerdienst> schoner_;
+    // The tutorial: it sees each fetched event and starts and ends lessons; none until it is
+    // created.
+    std::unique_ptr<ty_Lerndienst> lernprogramm_;
 
 private:
     std::unique_ptr<TMenuBar> leiste_;
     std::unique_ptr<TStatusLine> zeile_;
-    TEvent wartend_;
+    int32_t letzteAktivitaet_ = 0;
     bool beendet_ = false;
 };

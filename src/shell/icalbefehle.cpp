@@ -59,7 +59,7 @@ private:
 }  // namespace
 
 void exportiereIcal(ty_Anwendung& app) {
-    if (!app.gedenkdatei) return;
+    if (!app.gedenkdatei()) return;
     std::string name = "TAGMERK.ics";
     bool mitFesten = false;
     if (speichereUnter(std::make_unique<ty_Exportdialog>(mitFesten), name, "ics") == cmCancel) return;
@@ -67,8 +67,8 @@ void exportiereIcal(ty_Anwendung& app) {
     const int16_t jahr = aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = int16_t(std::min(jahr + kJahreVoraus, letztesJahrDesBereichs));
     std::ostringstream kalender;
-    const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei.get(), jahr, bisJahr, std::time(nullptr),
-                                              mitFesten ? &app.feste.auswahl : nullptr);
+    const ty_Icalexport zahlen = schreibeIcal(kalender, app.gedenkdatei(), jahr, bisJahr, std::time(nullptr),
+                                              mitFesten ? &app.feste().auswahl : nullptr);
     const std::string text = kalender.str();
     try {
         schreibeAusgabe(loeseDateiname(name), text);
@@ -82,7 +82,7 @@ void exportiereIcal(ty_Anwendung& app) {
 }
 
 void liesIcalEin(ty_Anwendung& app) {
-    if (!app.gedenkdatei) return;
+    if (!app.gedenkdatei()) return;
     ty_Dialogrueckfrage rueckfrage;
     std::optional<ty_Icalimport> gelesen;
     while (!gelesen) {
@@ -100,7 +100,7 @@ void liesIcalEin(ty_Anwendung& app) {
     }
     ty_Einlesebericht bericht;
     bericht.doppelteErfragen = true;
-    fuegeIcalEin(*app.gedenkdatei, *gelesen, bericht, rueckfrage);
+    fuegeIcalEin(*app.gedenkdatei(), *gelesen, bericht, rueckfrage);
     std::string text = gibEinlesebericht(*gelesen, bericht.eingelesen) + ".";
     for (const std::string& satz : {bericht.gibUebersprungText(), bericht.gibVorhandenText()})
         if (!satz.empty()) text += " " + satz;

@@ -29,7 +29,7 @@ void zeigeJahresliste(ty_Anwendung& app) {
     const auto n = static_cast<int16_t>(r.jahr);
     auto fenster = app.erzeugeTagesfenster(gibJahreslistenTitel(art, n));
     if (!fenster) return;
-    app.textfenster = fenster.get();
+    app.merkeTextfenster(fenster.get());
     schreibeJahresliste(fenster->ausgabe, art, n, static_cast<int16_t>(r.tag), static_cast<int16_t>(r.monat));
     fenster->ausgabe.flush();
     fenster->anzeige->scrollTo(0, 0);

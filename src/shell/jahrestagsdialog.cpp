@@ -13,7 +13,7 @@
 namespace {
 
 // The buttons of the rules, in the order of ty_Jahrestagsregel.
-const std::array<std::string, anzahlJahrestagsregeln> regelKnoepfe = {
+constexpr std::array<std::string_view, anzahlJahrestagsregeln> regelKnoepfe = {
     "~w~ie gefeiert (Geburtstage)",
     "als ~J~ahrzeit (Todestage)",
     "Jahrzeit, ~b~eide Adar",
@@ -36,7 +36,7 @@ std::unique_ptr<ty_Dialog> erzeugeJahrestagsdialog() {
         TRect(2, 2, 54, 5), "In Jahren ohne ihren Tag (Adar im Schaltjahr, ein fehlender 30., der 29. Februar) "
                             "zeigt TAGMERK die Gedenktage dieses Satzes:"));
     std::vector<std::string> knoepfe;
-    for (const std::string& k : regelKnoepfe) knoepfe.push_back(utf8ZuCp437(k));
+    for (std::string_view k : regelKnoepfe) knoepfe.push_back(utf8ZuCp437(k));
     auto* wahl = dialog->insert(std::make_unique<TRadioButtons>(TRect(8, 6, 48, 10), knoepfe));
     dialog->insert(std::make_unique<TButton>(TRect(6, 11, 18, 13), "O~K~", cmOK, bfDefault));
     dialog->insert(std::make_unique<TButton>(TRect(21, 11, 33, 13), "Abbruch", cmCancel, bfNormal));

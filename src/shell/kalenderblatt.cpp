@@ -16,6 +16,7 @@
 #include "dos/codepage.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
+#include "shell/tagesdarstellung.h"
 #include "streams/stream.h"
 #include "templates/blattmarken.h"
 #include "tv/menuview.h"
@@ -73,35 +74,13 @@ std::string gibMonatsdatum(const ty_Datum& d, ty_Kalenderart k) {
     return std::to_string(d.tag()) + ". " + gibMonatsname(k, d.monat(), d.jahr()) + " " + std::to_string(d.jahr());
 }
 
-// The template command of "~A~nderer Tag" on F3, else the first of that menu; 0 for none.
-uint16_t gibMusterFuerAnderenTag(ty_Anwendung& app) {
-    auto passt = [&app](uint16_t c) { return istMusterBefehl(c) && c <= app.letzterBefehl && app.musterMenueVon(c) == 'A'; };
-    if (TProgram::menuBar)
-        if (TMenuItem* item = TProgram::menuBar->hotKey(kbF3); item && passt(item->command)) return item->command;
-    for (uint16_t c = cmMusterErster; c <= app.letzterBefehl; ++c)
-        if (passt(c)) return c;
-    return 0;
-}
-
-// Shows a day with the template of command `nr`, as its menu does for the day shown, without
-// closing any window: the template window opens over the sheet.
-void zeigeTagMitMuster(ty_Anwendung& app, uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender) {
-    app.setzeTag(tageszahl);
-    if (app.musterMenueVon(nr) == 'D') {
-        app.zeigeDetails(nr);
-        return;
-    }
-    // As after the date dialog: the day in the calendar of the sheet, with the time read now.
-    app.letzteArt = int16_t(kalender);
-    app.zeigeTagesfensterMitUhrzeit(nr);
-}
-
 }  // namespace
 
 // --- the view
 
-ty_Blattansicht::ty_Blattansicht(const TRect& grenzen, ty_Kalenderart kalender, int32_t tageszahl)
-    : TView(grenzen), kalender_(kalender), cursor_(begrenzeAufBlatt(kalender, tageszahl)) {
+ty_Blattansicht::ty_Blattansicht(const TRect& grenzen, ty_Kalenderart kalender, int32_t tageszahl,
+                                 ty_Blattumgebung* umgebung)
+    : TView(grenzen), umgebung_(umgebung), kalender_(kalender), cursor_(begrenzeAufBlatt(kalender, tageszahl)) {
     options |= ofSelectable | ofFirstClick;
     eventMask |= evBroadcast;
     growMode = gfGrowHiX;
@@ -114,17 +93,11 @@ int ty_Blattansicht::blaetter() const {
     return size.x >= kDreiBlaetter * kBreiterBlock + (kDreiBlaetter - 1) * kBlockabstand ? kDreiBlaetter : 1;
 }
 
-ty_Gedenkdatei* ty_Blattansicht::gibGedenkdatei() const {
-    if (eigeneDatei) return eigeneDatei;
-    ty_Anwendung* app = anwendung();
-    return app ? app->gedenkdatei.get() : nullptr;
-}
+ty_Gedenkdatei* ty_Blattansicht::gibGedenkdatei() const { return umgebung_ ? umgebung_->gibOffenenSatz() : nullptr; }
 
 const ty_Festauswahl& ty_Blattansicht::gibFestauswahl() const {
     static const ty_Festeinstellungen vorgabe;
-    if (eigeneFeste) return eigeneFeste->auswahl;
-    const ty_Anwendung* app = anwendung();
-    return app ? app->feste.auswahl : vorgabe.auswahl;
+    return umgebung_ ? umgebung_->gibFestauswahl() : vorgabe.auswahl;
 }
 
 int ty_Blattansicht::blockbreite() const { return blaetter() == 1 ? size.x : kBreiterBlock; }
@@ -293,14 +266,13 @@ int32_t ty_Blattansicht::tagAn(TPoint p) const {
 }
 
 void ty_Blattansicht::zeigeCursortag() {
-    ty_Anwendung* app = anwendung();
-    if (!app) return;
-    const uint16_t nr = gibMusterFuerAnderenTag(*app);
+    if (!umgebung_) return;
+    const uint16_t nr = umgebung_->gibMusterFuerAnderenTag();
     if (nr == 0) {
         zeigeHinweis(std::string(1, zentriermarke) + "Im Menü \"Anderer Tag\" steht keine Vorlage, mit der ich den Tag zeigen könnte."_cp);
         return;
     }
-    zeigeTagMitMuster(*app, nr, cursor_, kalender_);
+    umgebung_->zeigeTagMitMuster(nr, cursor_, kalender_);
 }
 
 void ty_Blattansicht::setzeKalender(ty_Kalenderart kalender) {
@@ -357,12 +329,15 @@ int gibBlattbreite(int desktopBreite) { return desktopBreite >= kBreiteBreite ? 
 
 }  // namespace
 
-ty_Kalenderblatt::ty_Kalenderblatt(ty_Kalenderart kalender, int32_t tageszahl, int desktopBreite)
-    : ty_Kalenderblatt(ty_Zustand{TRect(0, 0, gibBlattbreite(desktopBreite), kFensterhoehe), kalender, tageszahl}) {
+ty_Kalenderblatt::ty_Kalenderblatt(ty_Kalenderart kalender, int32_t tageszahl, int desktopBreite,
+                                   ty_Blattumgebung& umgebung)
+    : ty_Kalenderblatt(ty_Zustand{TRect(0, 0, gibBlattbreite(desktopBreite), kFensterhoehe), kalender, tageszahl},
+                       &umgebung) {
     options |= ofCentered;
 }
 
-ty_Kalenderblatt::ty_Kalenderblatt(const ty_Zustand& zustand) : ty_Dialog(zustand.grenzen, "Kalenderblatt") {
+ty_Kalenderblatt::ty_Kalenderblatt(const ty_Zustand& zustand, ty_Blattumgebung* umgebung)
+    : ty_Dialog(zustand.grenzen, "Kalenderblatt"), umgebung_(umgebung) {
     helpCtx = hcKalenderblatt;
     const int breite = size.x;
     auto k = std::make_unique<ty_Artknoepfe>(TRect(1, 1, breite - 1, 2), kalendernamen());
@@ -371,7 +346,7 @@ ty_Kalenderblatt::ty_Kalenderblatt(const ty_Zustand& zustand) : ty_Dialog(zustan
     k->sel = int(zustand.kalender);
     knoepfe = insert(std::move(k));
     auto a = std::make_unique<ty_Blattansicht>(TRect(1, 3, breite - 1, 3 + ty_Blattansicht::hoehe), zustand.kalender,
-                                               zustand.tageszahl);
+                                               zustand.tageszahl, umgebung);
     ansicht = insert(std::move(a));
     ansicht->setzeCursor(ansicht->cursor());
     ansicht->select();
@@ -390,7 +365,7 @@ ty_Kalenderblatt::ty_Zustand ty_Kalenderblatt::liesZustand(TStream& s) {
     return z;
 }
 
-ty_Kalenderblatt::ty_Kalenderblatt(TStream& s) : ty_Kalenderblatt(liesZustand(s)) {}
+ty_Kalenderblatt::ty_Kalenderblatt(TStream& s) : ty_Kalenderblatt(liesZustand(s), nullptr) {}
 
 void ty_Kalenderblatt::store(TStream& s) const {
     const TRect r = getBounds();
@@ -427,10 +402,9 @@ void ty_Kalenderblatt::handleEvent(TEvent& event) {
         return;
     }
     if (event.what == evCommand && istMusterBefehl(event.command) && !(state & sfModal)) {
-        ty_Anwendung* app = anwendung();
-        if (app && event.command <= app->letzterBefehl && app->musterMenueVon(event.command) == 'D') {
+        if (umgebung_ && umgebung_->istDetailsmuster(event.command)) {
             clearEvent(event);
-            zeigeTagMitMuster(*app, event.command, ansicht->cursor(), ansicht->kalender());
+            umgebung_->zeigeTagMitMuster(event.command, ansicht->cursor(), ansicht->kalender());
             return;
         }
     }
@@ -443,9 +417,11 @@ void ty_Kalenderblatt::handleEvent(TEvent& event) {
 }
 
 void zeigeKalenderblatt(ty_Anwendung& app) {
-    const ty_Kalenderart k = ty_Kalenderart(std::clamp<int>(gibKalenderZuArt(app.letzteArt), 0, anzahlKalenderarten - 1));
+    const ty_Kalenderart k =
+        ty_Kalenderart(std::clamp<int>(gibKalenderZuArt(app.letzteArt()), 0, anzahlKalenderarten - 1));
     const int breite = TProgram::deskTop ? TProgram::deskTop->size.x : kSchmaleBreite;
-    auto blatt = app.validView(std::make_unique<ty_Kalenderblatt>(k, app.datumsgruppe->gregorianisch().julianischerTag, breite));
+    auto blatt = app.validView(
+        std::make_unique<ty_Kalenderblatt>(k, app.datumsgruppe().gregorianisch().julianischerTag, breite, app));
     if (blatt) TProgram::deskTop->insert(std::move(blatt));
 }
 

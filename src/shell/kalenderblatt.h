@@ -15,6 +15,7 @@
 
 class ty_Anwendung;
 class ty_Artknoepfe;
+class ty_Blattumgebung;
 class ty_Gedenkdatei;
 
 inline constexpr uint16_t stKalenderblatt = 1012;
@@ -25,7 +26,9 @@ public:
     // Rows of the view: title, weekdays, six weeks, legend and the six lines of the cursor day.
     static constexpr int hoehe = 17;
 
-    ty_Blattansicht(const TRect& grenzen, ty_Kalenderart kalender, int32_t tageszahl);
+    // Without `umgebung` the sheet marks no memorial days, the default feasts, and shows no day
+    // with a template.
+    ty_Blattansicht(const TRect& grenzen, ty_Kalenderart kalender, int32_t tageszahl, ty_Blattumgebung* umgebung);
 
     void draw() override;
     void handleEvent(TEvent& event) override;
@@ -39,11 +42,6 @@ public:
     int32_t cursor() const { return cursor_; }
     // Three months side by side when the view is wide enough.
     int blaetter() const;
-    // A set of its own whose memorial days are marked; without one, the application's open set
-    // at the time of drawing (it may be switched while the sheet is open).
-    ty_Gedenkdatei* eigeneDatei = nullptr;
-    // Settings of the feasts of its own; without them, the application's (or the defaults).
-    const ty_Festeinstellungen* eigeneFeste = nullptr;
 
 private:
     // Draws the month at block `block` (0 = the left one) of the view.
@@ -59,6 +57,7 @@ private:
     // The day under a point of the view, or 0.
     int32_t tagAn(TPoint p) const;
 
+    ty_Blattumgebung* umgebung_;
     ty_Kalenderart kalender_;
     int32_t cursor_;
     int32_t heute_ = 0;
@@ -66,9 +65,11 @@ private:
 
 class ty_Kalenderblatt : public ty_Dialog {
 public:
-    // The window for the desktop's width: 80 columns, or 132 and three months from 132 on.
-    ty_Kalenderblatt(ty_Kalenderart kalender, int32_t tageszahl, int desktopBreite);
-    // The stored form: bounds (4 integers), the calendar (word) and the cursor day (long).
+    // The window for the desktop's width: 80 columns, or 132 and three months from 132 on; it
+    // marks and shows days through `umgebung`, which outlives it.
+    ty_Kalenderblatt(ty_Kalenderart kalender, int32_t tageszahl, int desktopBreite, ty_Blattumgebung& umgebung);
+    // The stored form: bounds (4 integers), the calendar (word) and the cursor day (long). A sheet
+    // read back has no application to work through.
     explicit ty_Kalenderblatt(TStream& s);
 
     uint16_t streamTyp() const override { return stKalenderblatt; }
@@ -85,12 +86,13 @@ public:
     ty_Artknoepfe* knoepfe = nullptr;
 
 private:
+    ty_Blattumgebung* umgebung_;
     struct ty_Zustand {
         TRect grenzen;
         ty_Kalenderart kalender;
         int32_t tageszahl;
     };
-    explicit ty_Kalenderblatt(const ty_Zustand& zustand);
+    ty_Kalenderblatt(const ty_Zustand& zustand, ty_Blattumgebung* umgebung);
     static ty_Zustand liesZustand(TStream& s);
 };
 

@@ -1,8 +1,9 @@
 #include "shell/mustermenue.h"
-#include "shell/palette.h"
 
 #include "dos/zeichenketten.h"
 #include "shell/einstellungen.h"
+#include "shell/mustertabelle.h"
+#include "shell/palette.h"
 #include "templates/festeinstellungen.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"
@@ -86,17 +87,15 @@ bool baueMusterMenue(ty_Musterstand& stand) {
     stand.einstellungen = datei.empty() ? std::string() : datei.front().substr(0, kEinstellungenLaenge);
     wendeEinstellungenAn(stand);
 
-    stand.letzterBefehl = cmMusterErster - 1;
+    stand.tabelle.leere();
     for (std::size_t i = 1; i < datei.size(); ++i) {
         if (istFestzeile(datei[i])) continue;
-        const uint16_t befehl = ++stand.letzterBefehl;
+        const uint16_t befehl = stand.tabelle.vergibBefehl();
         if (befehl > cmMusterLetzter) break;
         const std::string& zeile = datei[i];
         if (istLeerzeile(zeile)) break;
         const ty_Musterzeile teile = zerlegeMusterzeile(zeile);
-        const std::size_t platz = std::size_t(befehl - cmMusterErster);
-        stand.musterDatei[platz] = teile.datei;
-        stand.musterMenue[platz] = teile.menue;
+        stand.tabelle.trageEin(befehl, teile.datei, teile.menue);
         neuerStatuseintrag(stand.statuszeile, befehl, teile.erklaerung);
         neuerMusterEintrag(stand.menueleiste, gibMenuetitel(teile.menue),
                            newItem(teile.befehl, teile.taste, gibTastencode(teile.taste), befehl, befehl));

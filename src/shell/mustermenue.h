@@ -1,6 +1,5 @@
 #pragma once
 // The template menus and their status line definitions, built from "TAGMERK.INI".
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,14 +7,13 @@
 #include "basis/befehle.h"
 
 class TMenuBar;
+class ty_Mustertabelle;
 class TStatusLine;
 
 // What the menu build changes in the application.
 struct ty_Musterstand {
     std::string& einstellungen;
-    uint16_t& letzterBefehl;
-    std::array<std::string, anzahlMusterBefehle>& musterDatei;
-    std::array<char, anzahlMusterBefehle>& musterMenue;
+    ty_Mustertabelle& tabelle;
     bool& sommerzeitAutomatisch;
     TMenuBar& menueleiste;
     TStatusLine& statuszeile;

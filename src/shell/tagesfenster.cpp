@@ -1,11 +1,11 @@
 #include "shell/tagesfenster.h"
 
 #include "calendar/monatsblatt.h"
-#include "shell/anwendung.h"
+#include "shell/tagesdarstellung.h"
 #include "tv/scrollbar.h"
 
-ty_Tagesfenster::ty_Tagesfenster(std::string titel, uint16_t puffer)
-    : ty_Textfenster(std::move(titel), 0, sbVertical | sbHandleKeyboard, puffer) {}
+ty_Tagesfenster::ty_Tagesfenster(std::string titel, uint16_t puffer, ty_Tagesdarstellung& darstellung)
+    : ty_Textfenster(std::move(titel), 0, sbVertical | sbHandleKeyboard, puffer), darstellung_(darstellung) {}
 
 void ty_Tagesfenster::merke(uint16_t neuesMuster, int32_t neuerTag) {
     muster = neuesMuster;
@@ -27,16 +27,14 @@ void ty_Tagesfenster::handleEvent(TEvent& event) {
 }
 
 void ty_Tagesfenster::zeigeTagVersetzt(int schritte) {
-    ty_Anwendung* app = anwendung();
-    if (!app || !anzeige) return;
+    if (!anzeige) return;
     const int32_t neu = begrenzeAufBlatt(kaGregorianisch, tageszahl + schritte);
     if (neu == tageszahl) return;
-    app->setzeTag(neu);
-    title = app->eingabe.gibTitel();
+    title = darstellung_.zeigeTag(neu);
     anzeige->leere();
-    const uint16_t neuesMuster = app->gibMusterFuerTag(muster);
-    if (const uint16_t nummer = app->schreibeMuster(neuesMuster, *this)) {
-        app->zeigeMusterfehler(neuesMuster, nummer);
+    const uint16_t neuesMuster = darstellung_.gibMusterFuerTag(muster);
+    if (const uint16_t nummer = darstellung_.schreibeMuster(neuesMuster, *this)) {
+        darstellung_.zeigeMusterfehler(neuesMuster, nummer);
         return;
     }
     drawView();

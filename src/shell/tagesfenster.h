@@ -8,10 +8,13 @@
 
 #include "basis/textfenster.h"
 
+class ty_Tagesdarstellung;
+
 class ty_Tagesfenster : public ty_Textfenster {
 public:
-    // `puffer`: the size of the text buffer in bytes.
-    ty_Tagesfenster(std::string titel, uint16_t puffer);
+    // `puffer`: the size of the text buffer in bytes; `darstellung` renders the other days and
+    // outlives the window.
+    ty_Tagesfenster(std::string titel, uint16_t puffer, ty_Tagesdarstellung& darstellung);
 
     void handleEvent(TEvent& event) override;
     // Notes the template and the day just rendered into the window (template 0: none, as in
@@ -23,4 +26,7 @@ public:
 
     uint16_t muster = 0;
     int32_t tageszahl = 0;
+
+private:
+    ty_Tagesdarstellung& darstellung_;
 };

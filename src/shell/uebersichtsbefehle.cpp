@@ -76,7 +76,7 @@ private:
 }  // namespace
 
 void zeigeUebersicht(ty_Anwendung& app) {
-    if (!app.gedenkdatei) return;
+    if (!app.gedenkdatei()) return;
     uint16_t optionen = uebersichtStandard;
     if (!waehleOptionen(optionen)) return;
     app.schliesseOberstesFenster();
@@ -85,14 +85,14 @@ void zeigeUebersicht(ty_Anwendung& app) {
                                                               sbVertical | sbHandleKeyboard, uebersichtPuffer));
     if (!neu) return;
     auto* fenster = TProgram::deskTop->insert(std::move(neu));
-    app.textfenster = fenster;
-    schreibeUebersicht(fenster->ausgabe, optionen, *app.gedenkdatei, fehler);
+    app.merkeTextfenster(fenster);
+    schreibeUebersicht(fenster->ausgabe, optionen, *app.gedenkdatei(), fehler);
     fenster->ausgabe.flush();
     fenster->anzeige->scrollTo(0, 0);
 }
 
 void speichereUebersicht(ty_Anwendung& app) {
-    if (!app.gedenkdatei) return;
+    if (!app.gedenkdatei()) return;
     uint16_t optionen = uebersichtStandard;
     std::string name = "*.txt";
     auto dialog = app.validView(std::make_unique<ty_Uebersichtsdialog>(optionen));
@@ -101,7 +101,7 @@ void speichereUebersicht(ty_Anwendung& app) {
     zeigeStatusKontext(hcArbeit);
     // The overview is made in code page 437 and written in UTF-8.
     std::ostringstream text;
-    schreibeUebersicht(text, optionen, *app.gedenkdatei, fehler);
+    schreibeUebersicht(text, optionen, *app.gedenkdatei(), fehler);
     try {
         schreibeAusgabe(loeseDateiname(name), cp437ZuUtf8(text.view()));
     } catch (const ty_Laufzeitfehler&) {
@@ -110,11 +110,11 @@ void speichereUebersicht(ty_Anwendung& app) {
 }
 
 void speichereFenstertext(ty_Anwendung& app) {
-    if (!app.textfenster || !app.textfenster->anzeige) return;
+    if (!app.textfenster() || !app.textfenster()->anzeige) return;
     std::string name = "*.txt";
     auto dialog = app.validView(std::make_unique<ty_Dateidialog>("*.txt", "Speichern", "Datei~n~ame", 0, 0));
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
-    if (!app.textfenster || !app.textfenster->anzeige) return;
+    if (!app.textfenster() || !app.textfenster()->anzeige) return;
     // A file that cannot be created is reported as for the overview, not passed over in silence.
-    if (speichereText(name, *app.textfenster->anzeige) != 0) fehler.setzeFehler(121, {}, {});
+    if (speichereText(name, *app.textfenster()->anzeige) != 0) fehler.setzeFehler(121, {}, {});
 }

@@ -8,7 +8,7 @@ std::string ty_Zugangsstelle::gibThemaZuBefehl(uint16_t befehl) { return app_.gi
 
 void ty_Zugangsstelle::zeigeInfo() { app_.zeigeInfo(); }
 
-ty_Gedenkdatei* ty_Zugangsstelle::offenerSatz() { return app_.gedenkdatei.get(); }
+ty_Gedenkdatei* ty_Zugangsstelle::offenerSatz() { return app_.gedenkdatei(); }
 
 void ty_Zugangsstelle::setzeSatz(std::unique_ptr<ty_Gedenkdatei> datei) { app_.setzeGedenkdatei(std::move(datei)); }
 
@@ -17,8 +17,7 @@ std::unique_ptr<ty_Gedenkdatei> ty_Zugangsstelle::oeffneSatz(const std::string& 
 }
 
 void ty_Zugangsstelle::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) {
-    app_.letzteArt = 0;
-    app_.datumsgruppe->setzeDatum(kaGregorianisch, tag, monat, jahr);
+    app_.zeigeGregorianisch(tag, monat, jahr);
 }
 
 void ty_Zugangsstelle::beendeLektion() { app_.beendeLektion(); }

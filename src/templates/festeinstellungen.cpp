@@ -1,7 +1,6 @@
 #include "templates/festeinstellungen.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "dos/dateien.h"
@@ -17,24 +16,13 @@ constexpr std::string_view kRoschChodesch = "RoschChodesch";
 constexpr std::string_view kIslamisch = "Islamisch";
 constexpr std::string_view kKoptisch = "Koptisch";
 constexpr std::string_view kPerikopen = "Perikopen";
-// Written as the tool's --land takes it; the shorter "kein" is read too.
-constexpr std::string_view kKeinLand = "keins";
+// Written as keinLand, as the tool's --land takes it; the shorter "kein" is read too.
 constexpr std::string_view kKeinLandKurz = "kein";
 constexpr std::string_view kJa = "ja";
 constexpr std::string_view kNein = "nein";
 
 // A configuration file is small; a longer one is read as having no settings of the feasts.
 constexpr std::uintmax_t kDateigrenze = 1024 * 1024;
-
-struct ty_JuedischerName {
-    std::string_view name;
-    ty_JuedischeFeste wert;
-};
-constexpr std::array<ty_JuedischerName, 3> juedischeNamen{{
-    {"diaspora", ty_JuedischeFeste::diaspora},
-    {"israel", ty_JuedischeFeste::israel},
-    {"aus", ty_JuedischeFeste::aus},
-}};
 
 void liesSchalter(std::string_view wert, bool& ziel) {
     if (wert == kJa) ziel = true;
@@ -44,10 +32,9 @@ void liesSchalter(std::string_view wert, bool& ziel) {
 void liesWert(std::string_view schluessel, std::string_view wert, ty_Festeinstellungen& e) {
     if (schluessel == kLand) {
         if (istLaendercode(wert)) e.auswahl.land = std::string(wert);
-        else if (wert == kKeinLand || wert == kKeinLandKurz) e.auswahl.land.clear();
+        else if (wert == keinLand || wert == kKeinLandKurz) e.auswahl.land.clear();
     } else if (schluessel == kJuedisch) {
-        for (const auto& j : juedischeNamen)
-            if (j.name == wert) e.auswahl.juedisch = j.wert;
+        if (const auto juedisch = gibJuedischeFesteVonName(wert)) e.auswahl.juedisch = *juedisch;
     } else if (schluessel == kRoschChodesch) {
         liesSchalter(wert, e.auswahl.roschChodesch);
     } else if (schluessel == kIslamisch) {
@@ -60,12 +47,6 @@ void liesWert(std::string_view schluessel, std::string_view wert, ty_Festeinstel
 }
 
 std::string_view schalter(bool wert) { return wert ? kJa : kNein; }
-
-std::string_view juedischerName(ty_JuedischeFeste wert) {
-    for (const auto& j : juedischeNamen)
-        if (j.wert == wert) return j.name;
-    return juedischeNamen.front().name;
-}
 
 bool istLeer(std::string_view zeile) { return zeile.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -93,8 +74,8 @@ std::string gibFestzeile(const ty_Festeinstellungen& e) {
         if (zeile.size() > kAnfang.size()) zeile += ' ';
         zeile.append(schluessel).append("=").append(wert);
     };
-    paar(kLand, e.auswahl.land.empty() ? kKeinLand : std::string_view(e.auswahl.land));
-    paar(kJuedisch, juedischerName(e.auswahl.juedisch));
+    paar(kLand, e.auswahl.land.empty() ? keinLand : std::string_view(e.auswahl.land));
+    paar(kJuedisch, gibJuedischeFesteName(e.auswahl.juedisch));
     paar(kRoschChodesch, schalter(e.auswahl.roschChodesch));
     paar(kIslamisch, schalter(e.auswahl.islamisch));
     paar(kKoptisch, schalter(e.auswahl.koptisch));

@@ -78,20 +78,18 @@ ty_Gedenkbestand::ty_Gedenkbestand(ty_Gedenkdatei& datei) {
         for (int tag = 1; tag <= kTage; ++tag) {
             ty_Tageszelle& zelle = zellen_[std::size_t((monat - 1) * kTage + tag - 1)];
             datei.waehleTag(tag, monat);
-            datei.inhalte().fuerJedenSatz([&](int32_t n) { zelle.heute.push_back(eintragVon(n)); });
+            datei.inhalte().fuerJedenSatz([&](int32_t n) {
+                const int32_t i = eintragVon(n);
+                const ty_Bestandseintrag& b = eintraege_[std::size_t(i)];
+                const int32_t voraus = gibVorausTage(b.vorausTage);
+                zelle.eintraege.push_back({i, voraus, b.vonJahr, b.bisJahr, b.bereich});
+                zelle.hoechsteVoraus = std::max(zelle.hoechsteVoraus, voraus);
+            });
         }
     }
     datei.stelleEin(false);
-    for (ty_Tageszelle& zelle : zellen_) {
-        for (std::size_t platz = 0; platz < zelle.heute.size(); ++platz) {
-            const int32_t voraus = gibVorausTage(eintraege_[std::size_t(zelle.heute[platz])].vorausTage);
-            zelle.nachVoraus.emplace_back(voraus, int32_t(platz));
-        }
-        std::stable_sort(zelle.nachVoraus.begin(), zelle.nachVoraus.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-    }
     regel_ = datei.jahrestagsregel();
-    for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) suchen_.emplace_back(regel_, art);
+    for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) suchen_.emplace_back(regel_, art, true);
     for (const ty_Bestandseintrag& b : eintraege_) {
         for (int16_t art = 0; art < int16_t(hoechsteVoraus_.size()); ++art) {
             if (!passtZuKalender(art, b.bereich)) continue;
@@ -106,25 +104,40 @@ void ty_Gedenkbestand::sammle(bool bald, const ty_Jahrestag& heute, int16_t art,
                               std::size_t hoechstens) const {
     funde.clear();
     if (art < 0 || art > 2) return;
+    if (!bald) {
+        sucheFunde(false, heute, art, funde, hoechstens);
+        return;
+    }
+    // A page asks the heading and then the list of the same day: the announcements are found once.
+    if (angekuendigtArt_ != art || !(angekuendigtAm_ == heute)) {
+        sucheFunde(true, heute, art, angekuendigte_, SIZE_MAX);
+        angekuendigtArt_ = art;
+        angekuendigtAm_ = heute;
+    }
+    funde.assign(angekuendigte_.begin(),
+                 angekuendigte_.begin() + std::ptrdiff_t(std::min(hoechstens, angekuendigte_.size())));
+}
+
+void ty_Gedenkbestand::sucheFunde(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde,
+                                  std::size_t hoechstens) const {
+    funde.clear();
     const auto zellen = [&](int32_t tag, int32_t monat, int32_t mindestVoraus, const auto& besuch) {
         if (funde.size() >= hoechstens) return;
         const ty_Tageszelle& z = zelle(tag, monat);
-        if (mindestVoraus <= 0) {
-            for (int32_t i : z.heute) besuch(i, eintraege_[std::size_t(i)]);
-            return;
+        if (z.hoechsteVoraus < mindestVoraus) return;
+        // The places whose notice reaches, gathered without a branch: notices differ at random.
+        plaetze_.resize(z.eintraege.size());
+        std::size_t anzahl = 0;
+        for (std::size_t platz = 0; platz < z.eintraege.size(); ++platz) {
+            plaetze_[anzahl] = uint32_t(platz);
+            anzahl += z.eintraege[platz].vorausTage >= mindestVoraus;
         }
-        plaetze_.clear();
-        for (const auto& [voraus, platz] : z.nachVoraus) {
-            if (voraus < mindestVoraus) break;
-            plaetze_.push_back(platz);
-        }
-        std::sort(plaetze_.begin(), plaetze_.end());
-        for (int32_t platz : plaetze_) {
-            const int32_t i = z.heute[std::size_t(platz)];
-            besuch(i, eintraege_[std::size_t(i)]);
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            const ty_Zelleneintrag& e = z.eintraege[plaetze_[k]];
+            besuch(e.nummer, e);
         }
     };
-    const auto merke = [&](int32_t i, const ty_Bestandseintrag&, const ty_Jahrestag& tag) {
+    const auto merke = [&](int32_t i, const ty_Zelleneintrag&, const ty_Jahrestag& tag) {
         funde.push_back({i, tag});
     };
     ty_Jahrestagssuche& suche = suchen_[std::size_t(art)];

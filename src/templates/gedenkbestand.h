@@ -4,7 +4,6 @@
 // ty_Gedenkquelle it produces the lists exactly as the open set does.
 #include <array>
 #include <cstddef>
-#include <utility>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,12 +42,20 @@ public:
     // Reads every day cell of the open set; the set is left on its current entry.
     explicit ty_Gedenkbestand(ty_Gedenkdatei& datei);
 
-    // The day's entries in chain order, as indices into eintraege(), and their places in that
-    // order by notice, the longest first (so that announcements read only the entries whose
-    // notice reaches).
+    // What the lookups test of an entry, kept side by side in its cell so that a day's lists read
+    // only the cells' memory: its index into eintraege() and its fields of the same names.
+    struct ty_Zelleneintrag {
+        int32_t nummer = 0;
+        int32_t vorausTage = 0;  // as a count of days (gibVorausTage)
+        int32_t vonJahr = 0;
+        int32_t bisJahr = 0;
+        int32_t bereich = 0;
+    };
+    // The day's entries in chain order and the longest of their notices (so that announcements
+    // pass over a cell whose notices do not reach).
     struct ty_Tageszelle {
-        std::vector<int32_t> heute;
-        std::vector<std::pair<int32_t, int32_t>> nachVoraus;  // (notice, place in heute)
+        std::vector<ty_Zelleneintrag> eintraege;
+        int32_t hoechsteVoraus = -1;
     };
     const ty_Tageszelle& zelle(int32_t tag, int32_t monat) const;
     const std::vector<ty_Bestandseintrag>& eintraege() const { return eintraege_; }
@@ -74,6 +81,10 @@ public:
 
 private:
     static constexpr int kMonate = 13, kTage = 31;
+    // sammle without keeping the announcements of the day last asked.
+    void sucheFunde(bool bald, const ty_Jahrestag& heute, int16_t art, std::vector<ty_Fund>& funde,
+                    std::size_t hoechstens) const;
+
     std::vector<ty_Bestandseintrag> eintraege_;
     ty_Jahrestagsregel regel_ = ty_Jahrestagsregel::feiern;
     // The rule's lookups in the calendar kinds 0..2, which keep the years of a range.
@@ -85,7 +96,11 @@ private:
     int16_t monat_ = 0;
     std::vector<ty_Fund> funde_;
     // The places in a cell of the entries whose notice reaches, while a cell is read.
-    mutable std::vector<int32_t> plaetze_;
+    mutable std::vector<uint32_t> plaetze_;
+    // All announcements of the day and calendar kind last asked (angekuendigtArt_ -1: none yet).
+    mutable std::vector<ty_Fund> angekuendigte_;
+    mutable ty_Jahrestag angekuendigtAm_;
+    mutable int16_t angekuendigtArt_ = -1;
     std::array<ty_Tageszelle, kMonate * kTage> zellen_;
     ty_Tageszelle leer_;
     std::string liste_;

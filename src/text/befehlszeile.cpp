@@ -1,6 +1,10 @@
 #include "text/befehlszeile.h"
 
 #include <array>
+#include <cstdio>
+
+#include "calendar/kalender.h"
+#include "calendar/tagesfunktionen.h"
 
 #include "programmversion.h"
 
@@ -23,6 +27,15 @@ constexpr std::array<ty_Kalendername, 6> kalenderNamen{{
 }};
 
 }  // namespace
+
+std::string gibIsoDatum(int32_t tageszahl) {
+    const int16_t jahr = kalGregorianisch.gibJahr(tageszahl);
+    const int16_t t = kalGregorianisch.gibTagImJahr(tageszahl);
+    const uint8_t jt = kalGregorianisch.gibJahrestyp(jahr);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", jahr, gibMonat(t, jt), gibTagImMonat(t, jt));
+    return text.data();
+}
 
 bool sindZiffern(std::string_view text, std::size_t hoechstens) {
     if (text.empty() || text.size() > hoechstens) return false;

@@ -18,6 +18,9 @@ std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& ar
 // A Gregorian date written JJJJ-MM-TT ("2026-12-25") as T.M.J ("25.12.2026"); any other text,
 // and every date of another calendar, as it stands.
 std::string gibPunktdatum(std::string_view text, bool gregorianisch);
+// The day (Julian Day Number) written JJJJ-MM-TT in the Gregorian calendar (Julian before the
+// reform), as the tool's listings print it.
+std::string gibIsoDatum(int32_t tageszahl);
 
 // One to `hoechstens` digits and nothing else.
 bool sindZiffern(std::string_view text, std::size_t hoechstens);

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 
 #include "calendar/eingabe.h"
 #include "calendar/kalender.h"
 #include "calendar/monatsblatt.h"
-#include "calendar/tagesfunktionen.h"
 #include "dos/codepage.h"
 #include "text/aufruf.h"
 #include "text/befehlszeile.h"
@@ -18,21 +16,9 @@
 
 namespace {
 
-constexpr std::string_view kKeinLand = "keins";
 constexpr std::size_t kJahresziffern = 9;
 // As the month sheets say it: the days of the engine's range.
 constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
-
-struct ty_Juedischname {
-    std::string_view name;
-    ty_JuedischeFeste wert;
-};
-
-constexpr std::array<ty_Juedischname, 3> juedischNamen{{
-    {"diaspora", ty_JuedischeFeste::diaspora},
-    {"israel", ty_JuedischeFeste::israel},
-    {"aus", ty_JuedischeFeste::aus},
-}};
 
 // A pair of switches of which the last one given counts.
 struct ty_Schalterpaar {
@@ -45,15 +31,6 @@ constexpr std::array<ty_Schalterpaar, 2> schalterpaare{{
     {"--islamisch", "--ohne-islamisch", &ty_Festauswahl::islamisch},
     {"--koptisch", "--ohne-koptisch", &ty_Festauswahl::koptisch},
 }};
-
-std::string gibIsoDatum(int32_t tageszahl) {
-    const int16_t jahr = kalGregorianisch.gibJahr(tageszahl);
-    const int16_t t = kalGregorianisch.gibTagImJahr(tageszahl);
-    const uint8_t jt = kalGregorianisch.gibJahrestyp(jahr);
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", jahr, gibMonat(t, jt), gibTagImMonat(t, jt));
-    return text.data();
-}
 
 // The first and last day of a year of a calendar.
 struct ty_Spanne {
@@ -72,7 +49,7 @@ std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::st
                                                  std::string_view juedisch, std::string& grund) {
     if (!land.empty()) {
         std::string code = grossbuchstaben(land);
-        if (land == kKeinLand) {
+        if (land == keinLand) {
             code.clear();
         } else if (!istLaendercode(code)) {
             grund = "Unbekanntes Land \"" + std::string(land) + "\".";
@@ -81,13 +58,12 @@ std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::st
         auswahl.land = code;
     }
     if (!juedisch.empty()) {
-        const auto* fund = std::find_if(juedischNamen.begin(), juedischNamen.end(),
-                                        [&](const ty_Juedischname& n) { return n.name == juedisch; });
-        if (fund == juedischNamen.end()) {
+        const auto fund = gibJuedischeFesteVonName(juedisch);
+        if (!fund) {
             grund = "Unbekannte Angabe bei --juedisch \"" + std::string(juedisch) + "\".";
             return std::nullopt;
         }
-        auswahl.juedisch = fund->wert;
+        auswahl.juedisch = *fund;
     }
     return auswahl;
 }

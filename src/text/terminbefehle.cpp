@@ -33,17 +33,6 @@ std::string gibTermintext(const ty_Gedenktag& e) {
     return text;
 }
 
-std::string mitNullen(int wert, std::size_t stellen) {
-    std::string text = std::to_string(wert);
-    return std::string(stellen > text.size() ? stellen - text.size() : 0, '0') + text;
-}
-
-std::string gibIsoDatum(int32_t tageszahl) {
-    const ty_Datumsgruppe gruppe(tageszahl);
-    const ty_DatumGregorianisch& d = gruppe.gregorianisch();
-    return mitNullen(d.jahr(), 4) + "-" + mitNullen(d.monat(), 2) + "-" + mitNullen(d.tag(), 2);
-}
-
 int32_t liesTage(const ty_Aufruf& aufruf) {
     const auto text = aufruf.option("--tage");
     if (!text) return kVorgabeTage;

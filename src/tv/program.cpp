@@ -137,10 +137,13 @@ void TProgram::getEvent(TEvent& event) {
         pending = TEvent{};
     } else {
         holeQuellereignis(event);
+        siebeQuellereignis(event);
         if (event.what == evNothing) idle();
     }
     bieteStatuszeileAn(event);
 }
+
+void TProgram::siebeQuellereignis(TEvent&) {}
 
 int TProgram::gibWartezeitMs() const { return mausKnoepfe_ ? kTaktMs : kRuheMs; }
 

@@ -37,8 +37,9 @@ public:
     // The event loop: runs until cmQuit (or another endModal of the application).
     virtual void run();
 
-    // The pending event first (one slot), else an event from the display driver; when there
-    // is none, idle(). Key presses and clicks on the status line are offered to it first.
+    // The pending event first (one slot), else an event from the display driver, which
+    // siebeQuellereignis sees first; when there is none, idle(). Key presses and clicks on the
+    // status line are offered to it first.
     void getEvent(TEvent& event) override;
     // Stores the event in the one pending slot (a second call before the next fetch replaces
     // the first).
@@ -107,6 +108,9 @@ protected:
     TPoint gibLayoutgroesse() const;
     // The hint of a terminal that is too small, word-wrapped to its width.
     void zeigeGroessenhinweis();
+    // Sees each event fetched from the display driver (not the pending one) before it is
+    // handled; it may change or swallow it. Nothing by default.
+    virtual void siebeQuellereignis(TEvent& event);
 
     TEvent pending;
 

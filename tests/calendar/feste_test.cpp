@@ -128,8 +128,9 @@ TEST(Feste, RoschChodeschNachEinstellung) {
     pruefe({
         {"after a month of 30 days two days", mit, jd, 2024, "Rosch Chodesch Marcheschwan", {"2024-11-01", "2024-11-02"}},
         {"after a month of 29 days one day", mit, jd, 2025, "Rosch Chodesch Nisan", {"2025-03-30"}},
-        {"Adar I of a leap year", mit, jd, 2024, "Rosch Chodesch Adar", {"2024-02-09", "2024-02-10"}},
-        {"Adar II of a leap year", mit, jd, 2024, "Rosch Chodesch WeAdar", {"2024-03-10", "2024-03-11"}},
+        {"Adar I of a leap year", mit, jd, 2024, "Rosch Chodesch Adar I", {"2024-02-09", "2024-02-10"}},
+        {"Adar II of a leap year", mit, jd, 2024, "Rosch Chodesch Adar II", {"2024-03-10", "2024-03-11"}},
+        {"Adar of a common year", mit, jd, 2025, "Rosch Chodesch Adar", {"2025-02-28", "2025-03-01"}},
         {"Tischri has Rosch Haschana instead", mit, jd, 2024, "Rosch Chodesch Tischri", {}},
         {"only by the setting", diaspora, jd, 2024, "Rosch Chodesch Marcheschwan", {}},
     });

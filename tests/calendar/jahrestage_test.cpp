@@ -173,6 +173,38 @@ TEST(Jahrestage, VorausschauSchreitetWieDieDaten) {
     }
 }
 
+// The search of a range, which keeps whole years of stored days, looks ahead exactly as the
+// search of a single day: across year ends, the Gregorian reform and leap months, under every rule.
+TEST(Jahrestage, VorausschauJahresweiseWieTageweise) {
+    struct Schritt {
+        ty_Jahrestag quelle, gehalten;
+        int16_t abstand;
+        bool operator==(const Schritt&) const = default;
+    };
+    for (int regel = 0; regel < anzahlJahrestagsregeln; ++regel) {
+        for (ty_Kalenderart art : {kaGregorianisch, kaJuedisch, kaIslamisch}) {
+            ty_Jahrestagssuche tageweise(R(regel), art);
+            ty_Jahrestagssuche jahresweise(R(regel), art, true);
+            for (const int32_t anfang : {2299050, 2461350}) {
+                ty_Datumsgruppe gruppe(anfang);
+                for (int i = 0; i < 450; ++i, gruppe.geheTagVor()) {
+                    const ty_Datum& d = gruppe.datum(art);
+                    const ty_Jahrestag heute{d.tag(), d.monat(), d.jahr()};
+                    std::vector<Schritt> erwartet, schritte;
+                    tageweise.fuerJedenKommendenQuelltag(heute, 99, [&](const ty_Jahrestag& q, const ty_Jahrestag& g, int16_t a) {
+                        erwartet.push_back({q, g, a});
+                    });
+                    jahresweise.fuerJedenKommendenQuelltag(heute, 99, [&](const ty_Jahrestag& q, const ty_Jahrestag& g, int16_t a) {
+                        schritte.push_back({q, g, a});
+                    });
+                    ASSERT_FALSE(erwartet.empty());
+                    ASSERT_TRUE(schritte == erwartet) << "Regel " << regel << ", Kalender " << art << " ab " << text(heute);
+                }
+            }
+        }
+    }
+}
+
 TEST(Jahrestage, FesteImAdarDesSchaltjahrs) {
     EXPECT_EQ(gibGefeiertenMonat(14, 6, 5787), 13);
     EXPECT_EQ(gibGefeiertenMonat(14, 6, 5786), 6);
@@ -190,8 +222,8 @@ TEST(Jahrestage, HinweisDesEintragsdialogs) {
     const Hinweis hinweise[] = {
         {F, kaJuedisch, 30, 2, "wird in Jahren ohne 30. Marcheschwan am 1. Kislev angezeigt"},
         {G, kaJuedisch, 30, 2, "wird in Jahren ohne 30. Marcheschwan nicht angezeigt"},
-        {F, kaJuedisch, 14, 6, "wird in Schaltjahren am 14. WeAdar angezeigt"},
-        {B, kaJuedisch, 14, 6, "wird in Schaltjahren auch am 14. WeAdar angezeigt"},
+        {F, kaJuedisch, 14, 6, "wird in Schaltjahren am 14. Adar II angezeigt"},
+        {B, kaJuedisch, 14, 6, "wird in Schaltjahren auch am 14. Adar II angezeigt"},
         {J, kaJuedisch, 14, 6, ""},
         {F, kaJuedisch, 5, 13, "wird in Gemeinjahren am 5. Adar angezeigt"},
         {F, kaJuedisch, 30, 6, "wird in Gemeinjahren am 1. Nisan angezeigt"},

@@ -24,7 +24,7 @@ tasten 1 4 Tab
 tasten M-i Right
 tasten M-m BSpace 6 Tab
 tasten M-b Purim
-warte_auf "Hinweis: wird in Schaltjahren am 14. WeAdar angezeigt."
+warte_auf "Hinweis: wird in Schaltjahren am 14. Adar II angezeigt."
 schirm_zeigt -F -- "Jahrestage in Jahren ohne ihren Tag: wie gefeiert" || fehlschlag "die Regel des Satzes fehlt"
 tasten M-e
 warte_auf "von 1 "

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -235,6 +236,52 @@ TEST_F(Ical, GueltigFuerLibicalMitFesterUidUndBeschreibung) {
               std::string::npos);
 }
 
+// The export writes event after event from the same properties: every event must carry its own
+// entry's lines, whatever the event before it had (an alarm, a yearly rule, another day).
+TEST_F(Ical, JedesEreignisTraegtNurSeineEigenenZeilen) {
+    baueSatz(verzeichnis_, "S", kGemischt);
+    exportiere("S", "a.ics");
+    icalcomponent* kalender = icalparser_parse_string(lies("a.ics").c_str());
+    ASSERT_NE(kalender, nullptr);
+    const auto xwert = [](icalcomponent* e, std::string_view name) {
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_X_PROPERTY))
+            if (name == icalproperty_get_x_name(p)) return std::string(icalproperty_get_x(p));
+        return std::string();
+    };
+    int ereignisse = 0, wechsel = 0;
+    bool vorherMitAlarm = false;
+    for (icalcomponent* e = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT), ++ereignisse) {
+        const std::string titel = icalcomponent_get_summary(e);
+        const std::string uid = icalcomponent_get_uid(e);
+        SCOPED_TRACE(uid + " " + titel);
+        EXPECT_EQ(xwert(e, "X-TAGMERK-BESCHREIBUNG"), titel);
+        EXPECT_EQ(icaltime_as_timet(icalcomponent_get_dtend(e)) - icaltime_as_timet(icalcomponent_get_dtstart(e)),
+                  24 * 60 * 60);
+        EXPECT_EQ(icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY) != nullptr,
+                  uid.find("-jaehrlich@") != std::string::npos);
+        const std::string felder = xwert(e, "X-TAGMERK-EINTRAG");
+        const std::size_t vorausFeld = felder.find(";VORAUS=");
+        ASSERT_NE(vorausFeld, std::string::npos) << felder;
+        const int voraus = std::stoi(felder.substr(vorausFeld + 8));
+        const bool mitAlarm = voraus > 0;
+        wechsel += mitAlarm != vorherMitAlarm;
+        vorherMitAlarm = mitAlarm;
+        ASSERT_EQ(icalcomponent_count_components(e, ICAL_VALARM_COMPONENT), mitAlarm ? 1 : 0);
+        if (!mitAlarm) continue;
+        icalcomponent* alarm = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT);
+        const icaltriggertype ausloeser =
+            icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
+        EXPECT_EQ(ausloeser.duration.days, unsigned(voraus));
+        EXPECT_EQ(ausloeser.duration.is_neg, 1);
+        EXPECT_EQ(std::string(icalcomponent_get_description(alarm)), titel);
+    }
+    icalcomponent_free(kalender);
+    EXPECT_GT(ereignisse, int(kGemischt.size()));
+    EXPECT_GE(wechsel, 4);  // the alarm comes and goes between neighbouring events
+}
+
 TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
     baueSatz(verzeichnis_, "S", {{24, 12, "Anna"}, {29, 2, "Schalttag"}});
     const Ergebnis e = fuehreAus({"ical", "--daten", "S"});
@@ -266,11 +313,13 @@ TEST_F(Ical, JahreOhneAngabeUndFalscherAufruf) {
 }
 
 // A description with control characters, "%" and the separators of iCalendar comes back byte for
-// byte, as do the advance notice, the years and the deletion mark.
+// byte, as do the advance notice, the years and the deletion mark; so does an empty description,
+// whose property libical reads as none.
 TEST_F(Ical, EintragKommtGenauSoZurueck) {
     baueSatz(verzeichnis_, "S",
              {{3, 3, "50% Rabatt, \x07Glocke; C:\\Pfad\\%41", 5, brRegional, bdNamenstag, 2020, 2040, 1},
-              {30, 12, "Dreißig Du'l-hiddscha", 0, brIslamisch, bdGedenktag}});
+              {30, 12, "Dreißig Du'l-hiddscha", 0, brIslamisch, bdGedenktag},
+              {7, 7, "", 2, brKatholisch, bdFest}});
     exportiere("S", "S.ics");
     ASSERT_EQ(fuehreAus({"ical-einlesen", "S.ics", "--daten", "R"}).status, kErfolg);
     const Ergebnis s = fuehreAus({"uebersicht", "--daten", "S", "--optionen", "15"});
@@ -355,7 +404,10 @@ TEST_F(Ical, TermineNachDerJahrestagsregel) {
     for (std::size_t stelle = text.find("UID:"); stelle != std::string::npos; stelle = text.find("UID:", stelle + 1))
         uids.insert(text.substr(stelle, text.find('\n', stelle) - stelle));
     EXPECT_EQ(uids.size(), 4u);
-    EXPECT_NE(text.find("DESCRIPTION:14. WeAdar 5787"), std::string::npos);
+    // The days of the leap year 5787 are named as that year names its months.
+    EXPECT_NE(text.find("DESCRIPTION:14. Adar II 5787"), std::string::npos);
+    EXPECT_NE(text.find("DESCRIPTION:14. Adar I 5787"), std::string::npos);
+    EXPECT_EQ(text.find("WeAdar"), std::string::npos);
 
     const Ergebnis falsch = fuehreAus({"ical", "--daten", "S", "--jahrestage", "purim"});
     EXPECT_EQ(falsch.status, kFalscherAufruf);
@@ -504,6 +556,12 @@ TEST_F(Ical, AusgabeInBesondereZiele) {
     EXPECT_EQ(tot.status, kDateifehler);
     EXPECT_NE(tot.fehler.find("tot.ics"), std::string::npos) << tot.fehler;
     EXPECT_FALSE(fs::exists("fehlt.ics"));
+
+    // A folder that does not exist: the message names the file asked for, not its temporary name.
+    const Ergebnis ohneOrdner = exportiereNach("fehlender_ordner/x.ics");
+    EXPECT_EQ(ohneOrdner.status, kDateifehler);
+    EXPECT_NE(ohneOrdner.fehler.find("fehlender_ordner/x.ics:"), std::string::npos) << ohneOrdner.fehler;
+    EXPECT_EQ(ohneOrdner.fehler.find(".neu"), std::string::npos) << ohneOrdner.fehler;
 
     EXPECT_EQ(exportiereNach("/dev/null").status, kErfolg);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));

@@ -35,7 +35,7 @@ protected:
     }
 
     // The application's tutorial, created by the first lesson choice.
-    ty_Lernprogramm& lernprogramm() { return dynamic_cast<ty_Lernprogramm&>(*app_->lernprogramm); }
+    ty_Lernprogramm& lernprogramm() { return dynamic_cast<ty_Lernprogramm&>(*app_->gibLernprogramm()); }
 
     void starte() {
         ty_Programmumgebung::starte();
@@ -105,7 +105,7 @@ TEST_F(Lernanwendung, DieAuswahlZeigtDieDreiLektionenUndAbbruchStartetKeine) {
     EXPECT_TRUE(auswahl) << anzeige_.bildUtf8();
     EXPECT_TRUE(zweiterDialog);
     EXPECT_FALSE(lernprogramm().spieler().spielt);
-    EXPECT_EQ(app_->datumsgruppe->gregorianisch().jahr(), 2000) << "a cancelled choice leaves the day alone";
+    EXPECT_EQ(app_->datumsgruppe().gregorianisch().jahr(), 2000) << "a cancelled choice leaves the day alone";
 }
 
 TEST_F(Lernanwendung, Lektionen1Und3RechnenIhrenTagVonSelbstUm) {
@@ -133,7 +133,7 @@ TEST_F(Lernanwendung, Lektionen1Und3RechnenIhrenTagVonSelbstUm) {
         }
         for (const auto text : lektion.texte) EXPECT_TRUE(gesehen(text)) << lektion.ziffer << ": " << text;
         EXPECT_FALSE(lernprogramm().spieler().spielt) << "the script came to its end";
-        const auto& tag = app_->datumsgruppe->gregorianisch();
+        const auto& tag = app_->datumsgruppe().gregorianisch();
         EXPECT_EQ(tag.tag(), lektion.tag);
         EXPECT_EQ(tag.monat(), lektion.monat);
         EXPECT_EQ(tag.jahr(), lektion.jahr);
@@ -218,7 +218,7 @@ TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
     }
     waehleLektion('2');
     std::string satzWaehrendDerLektion;
-    anzeige_.aktion([&] { satzWaehrendDerLektion = app_->gedenkdatei ? app_->gedenkdatei->idxName() : ""; });
+    anzeige_.aktion([&] { satzWaehrendDerLektion = app_->gedenkdatei() ? app_->gedenkdatei()->idxName() : ""; });
     laufeUnbeaufsichtigt(900);
     anzeige_.befehl(cmQuit);
     app_->run();
@@ -233,8 +233,8 @@ TEST_F(Lernanwendung, Lektion2UebtAufDemEigenenSatzUndLaesstBeideUnveraendert) {
     EXPECT_TRUE(gesehen({"Soll der Eintrag \"30.11. Tante", "Wilma\" gelöscht"}));
     EXPECT_TRUE(gesehen("Das war die Lektion 2."));
     EXPECT_TRUE(gesehen({"Mit B wählen Sie \"Bearbeiten\".", "Übersicht anzeigen"})) << "the menu leaves the box whole";
-    ASSERT_NE(app_->gedenkdatei, nullptr);
-    EXPECT_EQ(app_->gedenkdatei->idxName(), "TAGMERK.IDX");
+    ASSERT_NE(app_->gedenkdatei(), nullptr);
+    EXPECT_EQ(app_->gedenkdatei()->idxName(), "TAGMERK.IDX");
     app_.reset();
     EXPECT_EQ(lies({"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}), benutzer);
     EXPECT_EQ(lies({"lernen.idx", "lernen.inh", "lernen.vrs"}), lernsatz);
@@ -260,7 +260,7 @@ TEST_F(Lernanwendung, EscapeInDerRueckfrageSchliesstAuchDasFensterDerLektion2) {
     bool fensterOffen = true;
     anzeige_.aktion([&] {
         fensterOffen = anzeige_.enthaelt("Eintrag Nr.");
-        satzDanach = app_->gedenkdatei ? app_->gedenkdatei->idxName() : "";
+        satzDanach = app_->gedenkdatei() ? app_->gedenkdatei()->idxName() : "";
     });
     anzeige_.befehl(cmQuit);
     app_->run();
@@ -283,8 +283,8 @@ TEST_F(Lernanwendung, OhneLernsatzStartetLektion2Nicht) {
     app_->run();
     EXPECT_TRUE(meldung) << anzeige_.bildUtf8();
     EXPECT_FALSE(lernprogramm().spieler().spielt);
-    ASSERT_NE(app_->gedenkdatei, nullptr);
-    EXPECT_EQ(app_->gedenkdatei->idxName(), "TAGMERK.IDX");
+    ASSERT_NE(app_->gedenkdatei(), nullptr);
+    EXPECT_EQ(app_->gedenkdatei()->idxName(), "TAGMERK.IDX");
 }
 
 }  // namespace

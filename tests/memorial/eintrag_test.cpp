@@ -114,7 +114,9 @@ TEST(EintragTest, KurzformMitMonatsnamenUndJahr) {
     const Fall faelle[] = {
         {15, 7, brJuedisch, 3, 9999, "15. Nisan Pessach\r\n"},
         {1, 9, brIslamisch, 3, 9999, " 1. Ramadan Pessach\r\n"},
-        {14, 13, brJuedisch, 5787, 5787, "14. WeAdar 5787 Pessach\r\n"},
+        {14, 13, brJuedisch, 5787, 5787, "14. Adar II 5787 Pessach\r\n"},
+        {14, 6, brJuedisch, 5787, 5787, "14. Adar I 5787 Pessach\r\n"},
+        {14, 6, brJuedisch, 5786, 5786, "14. Adar 5786 Pessach\r\n"},
         {1, 3, brKatholisch, 2027, 2027, " 1. 3.2027 Pessach\r\n"},
         {1, 3, brAllgemein, 2027, 2028, " 1. 3. Pessach\r\n"},
     };

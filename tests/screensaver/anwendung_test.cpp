@@ -55,7 +55,7 @@ TEST_F(SchonerInDerAnwendung, StartetNachFuenfMinutenUndSchluecktDieTaste) {
     EXPECT_FALSE(nachVierMinuten);
     EXPECT_TRUE(nachDemSchoner);
     EXPECT_TRUE(imStartmodus) << "the key that ended the saver was consumed";
-    EXPECT_EQ(app.letzteAktivitaet, uhr_.gibSekundenSeitMitternacht());
+    EXPECT_EQ(app.gibLetzteAktivitaet(), uhr_.gibSekundenSeitMitternacht());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(Anwendung, ZeigtAmStartHeuteUndEndetMitEnter) {
     bool gesehen = false;
     anzeige_.aktion([&] {
         gesehen = zeigt("Heute ist Samstag, der 1.1.2000") && zeigt("Heute");
-        ASSERT_NE(app.textfenster, nullptr);
+        ASSERT_NE(app.textfenster(), nullptr);
     });
     anzeige_.taste(kbEnter);
     app.run();  // Enter in start mode ends the loop: no cmQuit is queued.
@@ -91,8 +91,8 @@ TEST_F(Anwendung, DetailsZeigenDenTagVomStart) {
     anzeige_.taste(kbF4);
     std::string titel;
     anzeige_.aktion([&] {
-        ASSERT_NE(app.textfenster, nullptr);
-        titel = app.textfenster->title;
+        ASSERT_NE(app.textfenster(), nullptr);
+        titel = app.textfenster()->title;
     });
     laufe();
     EXPECT_EQ(titel, "1.1.2000");
@@ -102,9 +102,9 @@ TEST_F(Anwendung, TextfensterWirdBeimSchliessenVergessen) {
     auto& app = starte();
     anzeige_.taste(kbDown);
     bool vorher = false, nachher = true;
-    anzeige_.aktion([&] { vorher = app.textfenster != nullptr; });
+    anzeige_.aktion([&] { vorher = app.textfenster() != nullptr; });
     anzeige_.befehl(cmClose);
-    anzeige_.aktion([&] { nachher = app.textfenster != nullptr; });
+    anzeige_.aktion([&] { nachher = app.textfenster() != nullptr; });
     laufe();
     EXPECT_TRUE(vorher);
     EXPECT_FALSE(nachher);
@@ -122,7 +122,7 @@ TEST_F(Anwendung, FehlendeMusterdateiBeendetNichts) {
         fenster = TProgram::deskTop->subviews().size();
     });
     anzeige_.taste(kbEnter);
-    anzeige_.aktion([&] { EXPECT_EQ(app.textfenster, nullptr); });
+    anzeige_.aktion([&] { EXPECT_EQ(app.textfenster(), nullptr); });
     laufe();
     EXPECT_TRUE(meldung) << anzeige_.bildUtf8();
     EXPECT_EQ(fenster, 2u) << "the background and the error box only";
@@ -134,7 +134,7 @@ TEST_F(Anwendung, MusterbefehlMitFremdemBuchstabenSchliesstNur) {
     std::size_t vorher = 0, nachher = 0;
     anzeige_.aktion([&] {
         vorher = TProgram::deskTop->subviews().size();
-        app.musterMenueVon(cmMusterErster) = 'X';
+        app.mustertabelle().trageEin(cmMusterErster, app.mustertabelle().gibDatei(cmMusterErster), 'X');
     });
     anzeige_.befehl(cmMusterErster);
     anzeige_.aktion([&] { nachher = TProgram::deskTop->subviews().size(); });
@@ -155,13 +155,13 @@ TEST_F(Anwendung, EinPlatzFuerGestellteEreignisseUndZeitstempel) {
     anzeige_.taste(kbDown);
     app.getEvent(e);
     EXPECT_EQ(e.keyCode, kbDown);
-    EXPECT_EQ(app.letzteAktivitaet, 12 * 3600 + 30);
+    EXPECT_EQ(app.gibLetzteAktivitaet(), 12 * 3600 + 30);
 
     uhr_.laufe(5);
     anzeige_.leerlauf();
     app.getEvent(e);
     EXPECT_EQ(e.what, evNothing);
-    EXPECT_EQ(app.letzteAktivitaet, 12 * 3600 + 30) << "an empty poll is no activity";
+    EXPECT_EQ(app.gibLetzteAktivitaet(), 12 * 3600 + 30) << "an empty poll is no activity";
 }
 
 // Every day window opens at the headline of its page, however long the page is: Heute, Details
@@ -172,7 +172,9 @@ TEST_F(Anwendung, TagesfensterBeginnenMitDerErstenZeile) {
     std::ofstream lang(ordner_ / "lang.zkr");
     for (int i = 1; i <= 60; ++i) lang << "Zeile " << i << " von $Tag$.$Monat$.\n";
     lang.close();
-    for (uint16_t nr = cmMusterErster; nr <= app.letzterBefehl; ++nr) app.musterDateiVon(nr) = "lang";
+    auto& tabelle = app.mustertabelle();
+    for (uint16_t nr = cmMusterErster; nr <= tabelle.gibLetztenBefehl(); ++nr)
+        tabelle.trageEin(nr, "lang", tabelle.gibMenue(nr));
     anzeige_.taste(kbDown);
     struct Blick { bool anfang = false, ende = true; };
     Blick heute, details, weiter;
@@ -211,9 +213,9 @@ TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
     std::vector<Seite> seiten;
     auto miss = [&] {
         anzeige_.aktion([&] {
-            ASSERT_NE(app.textfenster, nullptr);
-            const auto& text = *app.textfenster->anzeige;
-            Seite s{app.textfenster->title, 0, 0, text.size.y};
+            ASSERT_NE(app.textfenster(), nullptr);
+            const auto& text = *app.textfenster()->anzeige;
+            Seite s{app.textfenster()->title, 0, 0, text.size.y};
             for (std::size_t z = 0; z < text.zeilenzahl(); ++z) {
                 if (!text.zeile(z).empty()) s.zeilen = z + 1;
                 s.breiteste = std::max(s.breiteste, text.zeile(z).size());
@@ -236,6 +238,30 @@ TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
     }
 }
 
+// A day page longer than half the window's text buffer (here a list cut at the page's limit)
+// keeps its first line: the window holds the whole page.
+TEST_F(Anwendung, LangeTagesseiteBehaeltIhreUeberschrift) {
+    for (int i = 1; i <= 300; ++i) {
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 1;
+        e.monat = 1;
+        e.beschreibung = "Ein recht langer Gedenktag mit einer langen Beschreibung Nummer " + std::to_string(i);
+        legeImSatzAn(e);
+    }
+    auto& app = starte();
+    std::string erste, letzte;
+    anzeige_.aktion([&] {
+        ASSERT_NE(app.textfenster(), nullptr);
+        const auto& text = *app.textfenster()->anzeige;
+        erste = text.zeile(0);
+        for (std::size_t z = 0; z < text.zeilenzahl(); ++z)
+            if (text.zeile(z).find("weitere Gedenktage") != std::string::npos) letzte = text.zeile(z);
+    });
+    laufe();
+    EXPECT_TRUE(erste.starts_with("Heute ist")) << erste;
+    EXPECT_NE(letzte, "") << "the cut list ends with its count line";
+}
+
 // The overview of a set longer than its window opens at its first line, not its last entry.
 TEST_F(Anwendung, UebersichtBeginntMitDerErstenZeile) {
     for (int i = 1; i <= 40; ++i) {
@@ -252,9 +278,9 @@ TEST_F(Anwendung, UebersichtBeginntMitDerErstenZeile) {
     std::size_t zeilen = 0;
     int oben = -1;
     anzeige_.aktion([&] {
-        ASSERT_NE(app.textfenster, nullptr);
-        zeilen = app.textfenster->anzeige->zeilenzahl();
-        oben = app.textfenster->anzeige->delta.y;
+        ASSERT_NE(app.textfenster(), nullptr);
+        zeilen = app.textfenster()->anzeige->zeilenzahl();
+        oben = app.textfenster()->anzeige->delta.y;
     });
     laufe();
     EXPECT_GT(zeilen, 21u) << "the overview is longer than its window";
@@ -269,13 +295,13 @@ TEST_F(Anwendung, PlusImHeutefensterZeigtDieSeiteVonAndererTag) {
     std::string titel, kopf, titelZurueck, kopfZurueck;
     anzeige_.text("+");
     anzeige_.aktion([&] {
-        titel = app.textfenster->title;
-        kopf = app.textfenster->anzeige->zeile(0);
+        titel = app.textfenster()->title;
+        kopf = app.textfenster()->anzeige->zeile(0);
     });
     anzeige_.text("-");
     anzeige_.aktion([&] {
-        titelZurueck = app.textfenster->title;
-        kopfZurueck = app.textfenster->anzeige->zeile(0);
+        titelZurueck = app.textfenster()->title;
+        kopfZurueck = app.textfenster()->anzeige->zeile(0);
     });
     laufe();
     EXPECT_EQ(titel, "2.1.2000");
@@ -297,7 +323,7 @@ TEST_F(Anwendung, AbgebrochenerDialogLaesstDasFensterStehen) {
         anzeige_.befehl(befehl);
         anzeige_.taste(kbEsc);
         anzeige_.aktion([&, befehl] {
-            geblieben.emplace_back(befehl, app.textfenster != nullptr && TProgram::deskTop->subviews().size() == 2u);
+            geblieben.emplace_back(befehl, app.textfenster() != nullptr && TProgram::deskTop->subviews().size() == 2u);
         });
     }
     anzeige_.befehl(cmMusterErster + 1);
@@ -306,7 +332,7 @@ TEST_F(Anwendung, AbgebrochenerDialogLaesstDasFensterStehen) {
     std::string titel;
     anzeige_.aktion([&] {
         fensterDanach = TProgram::deskTop->subviews().size();
-        if (app.textfenster) titel = app.textfenster->title;
+        if (app.textfenster()) titel = app.textfenster()->title;
     });
     laufe();
     ASSERT_EQ(geblieben.size(), std::size(befehle));

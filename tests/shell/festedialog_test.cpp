@@ -64,17 +64,17 @@ TEST_F(Festedialog, WahlWirdGespeichertUndGezeigt) {
     laufe();
     EXPECT_TRUE(offen);
     EXPECT_TRUE(blatt) << anzeige_.bildUtf8();
-    EXPECT_EQ(app.feste.auswahl.land, "BY");
-    EXPECT_EQ(app.feste.auswahl.juedisch, ty_JuedischeFeste::israel);
-    EXPECT_TRUE(app.feste.auswahl.roschChodesch);
-    EXPECT_TRUE(app.feste.perikopen);
+    EXPECT_EQ(app.feste().auswahl.land, "BY");
+    EXPECT_EQ(app.feste().auswahl.juedisch, ty_JuedischeFeste::israel);
+    EXPECT_TRUE(app.feste().auswahl.roschChodesch);
+    EXPECT_TRUE(app.feste().perikopen);
     const std::string inhalt = ini();
     EXPECT_NE(inhalt.find("\r\n\r\nFeste:Land=BY Juedisch=israel RoschChodesch=ja Islamisch=ja Koptisch=ja Perikopen=ja\r\n"),
               std::string::npos)
         << inhalt;
     // The next start reads the choice.
     app_.reset();
-    EXPECT_EQ(starte().feste.auswahl.land, "BY");
+    EXPECT_EQ(starte().feste().auswahl.land, "BY");
 }
 
 TEST_F(Festedialog, AbbrechenAendertNichts) {
@@ -85,6 +85,6 @@ TEST_F(Festedialog, AbbrechenAendertNichts) {
     anzeige_.taste(kbDown);
     anzeige_.taste(kbEsc);
     laufe();
-    EXPECT_EQ(app.feste, ty_Festeinstellungen{});
+    EXPECT_EQ(app.feste(), ty_Festeinstellungen{});
     EXPECT_EQ(ini(), vorher);
 }

@@ -169,8 +169,8 @@ TEST_F(Gedenkanwendung, GesperrterSatzBeimStart) {
         EXPECT_NE(kasten.find("Anderer"), std::string::npos);
         EXPECT_NE(kasten.find("Abbruch"), std::string::npos);
     }
-    ASSERT_NE(app_->gedenkdatei, nullptr);
-    EXPECT_EQ(app_->gedenkdatei->anzahl(), 1);
+    ASSERT_NE(app_->gedenkdatei(), nullptr);
+    EXPECT_EQ(app_->gedenkdatei()->anzahl(), 1);
     laufe();
     app_.reset();
     EXPECT_EQ(gespeichert(), std::vector<std::string>{"Bleibt"});
@@ -201,9 +201,9 @@ TEST_F(Gedenkanwendung, SatzDenDasProgrammNichtHabenKann) {
                                               "Namen beginnen oder beenden? Neuer ")))
         << grund;
     EXPECT_NE(grund.find("Ende"), std::string::npos);
-    ASSERT_NE(app_->gedenkdatei, nullptr);
-    EXPECT_EQ(app_->gedenkdatei->inhName(), "TAGMERK1.INH");
-    EXPECT_EQ(app_->gedenkdatei->anzahl(), 0);
+    ASSERT_NE(app_->gedenkdatei(), nullptr);
+    EXPECT_EQ(app_->gedenkdatei()->inhName(), "TAGMERK1.INH");
+    EXPECT_EQ(app_->gedenkdatei()->anzahl(), 0);
     laufe();
     app_.reset();
     for (const auto& e : std::filesystem::directory_iterator(ordner_))
@@ -280,25 +280,25 @@ TEST_F(Gedenkanwendung, WechselOeffnetDenNeuenSatzOderBehaeltDenAlten) {
         e.monat = 4;
         e.beschreibung = "Im alten";
         auto satz = gibInhaltssatz(e);
-        app_->gedenkdatei->fuegeEin(satz);
+        app_->gedenkdatei()->fuegeEin(satz);
     });
     waehle("neu.inh");
     anzeige_.befehl(cmYes);  // begin the new set
     anzeige_.aktion([&] {
-        neu = app_->gedenkdatei.get();
+        neu = app_->gedenkdatei();
         neuerSatz = neu ? neu->inhName() + " " + neu->idxName() + " " + std::to_string(neu->anzahl()) : "";
         alterSatz = gespeichert();
     });
     waehle("DRITTER.INH");
     anzeige_.text("n");  // No, do not rebuild it
-    anzeige_.aktion([&] { nachDemAbgelehnten = app_->gedenkdatei ? app_->gedenkdatei->inhName() : ""; });
-    anzeige_.aktion([&] { neu = app_->gedenkdatei.get(); });
+    anzeige_.aktion([&] { nachDemAbgelehnten = app_->gedenkdatei() ? app_->gedenkdatei()->inhName() : ""; });
+    anzeige_.aktion([&] { neu = app_->gedenkdatei(); });
     waehle("zkr_tmp.inh");
     anzeige_.aktion([&] { hinweis = kastentext("Information"); });
     anzeige_.taste(kbEnter);
     anzeige_.aktion([&] {
-        dieselbe = app_->gedenkdatei.get() == neu;
-        nachDerArbeitskopie = app_->gedenkdatei ? app_->gedenkdatei->inhName() : "";
+        dieselbe = app_->gedenkdatei() == neu;
+        nachDerArbeitskopie = app_->gedenkdatei() ? app_->gedenkdatei()->inhName() : "";
     });
     laufe();
     EXPECT_EQ(neuerSatz, "neu.inh neu.idx 0");
@@ -323,7 +323,7 @@ TEST_F(Gedenkanwendung, DatenWechselnFragtVorEinemNeuenSatz) {
         anzeige_.text(name);
         anzeige_.taste(kbEnter);
     };
-    const auto offen = [&] { return app_->gedenkdatei ? app_->gedenkdatei->inhName() : std::string(); };
+    const auto offen = [&] { return app_->gedenkdatei() ? app_->gedenkdatei()->inhName() : std::string(); };
     anzeige_.befehl(cmDatenWechseln);
     anzeige_.aktion([&] {
         titel = zeigt("═ Daten wechseln ═") ? "Daten wechseln" : anzeige_.bildUtf8();
@@ -338,7 +338,7 @@ TEST_F(Gedenkanwendung, DatenWechselnFragtVorEinemNeuenSatz) {
     anzeige_.aktion([&] { nachNein = offen(); });
     waehle("Familie");
     anzeige_.befehl(cmYes);
-    anzeige_.aktion([&] { nachJa = offen() + " " + app_->gedenkdatei->idxName(); });
+    anzeige_.aktion([&] { nachJa = offen() + " " + app_->gedenkdatei()->idxName(); });
     waehle("tagmerk");
     anzeige_.aktion([&] {
         zurueck = offen();

@@ -53,7 +53,7 @@ protected:
     // A sheet put on the desktop at a day, as the Extras command does for the day shown.
     void oeffneBlattAm(int32_t tageszahl, ty_Kalenderart k = kaGregorianisch) {
         anzeige_.aktion([this, tageszahl, k] {
-            auto blatt = std::make_unique<ty_Kalenderblatt>(k, tageszahl, TProgram::deskTop->size.x);
+            auto blatt = std::make_unique<ty_Kalenderblatt>(k, tageszahl, TProgram::deskTop->size.x, *app_);
             blatt_ = TProgram::deskTop->insert(std::move(blatt));
         });
     }
@@ -172,7 +172,7 @@ TEST_F(Kalenderblatt, MausklickUndEingabetasteZeigenDenTagMitDerVorlage) {
         auto* fenster = dynamic_cast<ty_Tagesfenster*>(TProgram::deskTop->current);
         ASSERT_NE(fenster, nullptr);
         EXPECT_EQ(fenster->title, "15.1.2000");
-        EXPECT_EQ(app_->datumsgruppe->gregorianisch().julianischerTag, tag(15, 1, 2000));
+        EXPECT_EQ(app_->datumsgruppe().gregorianisch().julianischerTag, tag(15, 1, 2000));
         EXPECT_TRUE(blatt_->owner == TProgram::deskTop);
     });
     // The next and the previous day in the same window.
@@ -184,7 +184,7 @@ TEST_F(Kalenderblatt, MausklickUndEingabetasteZeigenDenTagMitDerVorlage) {
     });
     nach({tastencodeFuerZeichen('-')}, [this] {
         EXPECT_EQ(static_cast<ty_Tagesfenster*>(TProgram::deskTop->current)->title, "16.1.2000");
-        EXPECT_EQ(app_->eingabe.gibTitel(), "16.1.2000");
+        EXPECT_EQ(app_->eingabe().gibTitel(), "16.1.2000");
     });
     // Back on the sheet, F4 shows the cursor day with the Details template.
     anzeige_.befehl(cmClose);

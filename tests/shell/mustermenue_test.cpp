@@ -3,6 +3,7 @@
 #include "arbeitsverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "shell/einstellungen.h"
+#include "shell/mustertabelle.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"
 #include "tv/program.h"
@@ -35,7 +36,7 @@ protected:
     void TearDown() override { TProgram::appPalette = paletteVorher; }
 
     bool baue() {
-        ty_Musterstand stand{einstellungen, letzterBefehl, musterDatei, musterMenue, sommerzeit,
+        ty_Musterstand stand{einstellungen, tabelle, sommerzeit,
                              *leiste, *statuszeile, [this](int16_t modus) {
                                  paletten.push_back(modus);
                                  return true;
@@ -59,9 +60,7 @@ protected:
     std::unique_ptr<TMenuBar> leiste;
     std::unique_ptr<TStatusLine> statuszeile;
     std::string einstellungen;
-    uint16_t letzterBefehl = 0;
-    std::array<std::string, anzahlMusterBefehle> musterDatei;
-    std::array<char, anzahlMusterBefehle> musterMenue{};
+    ty_Mustertabelle tabelle;
     bool sommerzeit = true;
     bool farbe = true;
     std::vector<int16_t> paletten;
@@ -82,10 +81,12 @@ TEST_F(Mustermenue, BautDieDreiMenuesMitTastenUndStatustexten) {
     EXPECT_EQ(einstellungen, "Einstellungen:s-");
     EXPECT_EQ(paletten, std::vector<int16_t>{1}) << "'s' chooses black and white";
     EXPECT_FALSE(sommerzeit);
-    EXPECT_EQ(letzterBefehl, 1204) << "one above the last template, as the blank line stopped the build";
-    EXPECT_EQ(musterDatei[0], "heute");
-    EXPECT_EQ(musterDatei[3], "fest");
-    EXPECT_EQ(std::string(musterMenue.data(), 4), "HADH");
+    EXPECT_EQ(tabelle.gibLetztenBefehl(), 1204) << "one above the last template, as the blank line stopped the build";
+    EXPECT_EQ(tabelle.gibDateiname(1200), "heute.zkr");
+    EXPECT_EQ(tabelle.gibDateiname(1203), "fest.zkr");
+    std::string menues;
+    for (uint16_t befehl = 1200; befehl <= 1203; ++befehl) menues += tabelle.gibMenue(befehl);
+    EXPECT_EQ(menues, "HADH");
 
     TMenu* heute = untermenue("He~u~te");
     ASSERT_TRUE(heute);
@@ -134,8 +135,8 @@ TEST_F(Mustermenue, FestzeileWirdKeinMenuepunkt) {
                                             "\r\nFeste:Land=BY\r\n" + zeile("anderer", "~T~ag", "Heute", "F3", "y") +
                                             "\r\n");
     ASSERT_FALSE(baue());
-    EXPECT_EQ(letzterBefehl, 1201);
-    EXPECT_EQ(musterDatei[1], "anderer");
+    EXPECT_EQ(tabelle.gibLetztenBefehl(), 1201);
+    EXPECT_EQ(tabelle.gibDateiname(1201), "anderer.zkr");
     ASSERT_EQ(untermenue("He~u~te")->items.size(), 2u);
 }
 
@@ -151,7 +152,7 @@ TEST_F(Mustermenue, HoechstensZweihundertsechsundfuenfzigVorlagen) {
     ASSERT_FALSE(baue());
     EXPECT_TRUE(paletten.empty()) << "colour is not chosen again";
     EXPECT_EQ(untermenue("~D~etails")->items.size(), 256u);
-    EXPECT_EQ(letzterBefehl, 1456);
+    EXPECT_EQ(tabelle.gibLetztenBefehl(), 1456);
     EXPECT_EQ(untermenue("~D~etails")->items.back()->command, 1455);
 }
 

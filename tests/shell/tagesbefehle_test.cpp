@@ -84,7 +84,7 @@ protected:
 
     void dann(std::function<void()> pruefe) { anzeige_.aktion(std::move(pruefe)); }
     bool zeigt(std::string_view utf8) const { return anzeige_.enthaelt(utf8ZuCp437(utf8)); }
-    std::string zeile(std::size_t n) const { return app_->textfenster->anzeige->zeile(n); }
+    std::string zeile(std::size_t n) const { return app_->textfenster()->anzeige->zeile(n); }
 
     TSpeicheranzeige anzeige_{80, 25};
     TAnzeigeEinsatz einsatz_{anzeige_};
@@ -111,12 +111,12 @@ TEST_F(Tagesbefehle, FesttagWirdZumTagUndOeffnetDanachGregorianisch) {
         anzeige_.text("1522");
         anzeige_.taste(kbEnter);
         dann([&] {
-            ASSERT_NE(app_->textfenster, nullptr) << anzeige_.bildUtf8();
-            titel = app_->textfenster->title;
+            ASSERT_NE(app_->textfenster(), nullptr) << anzeige_.bildUtf8();
+            titel = app_->textfenster()->title;
             EXPECT_EQ(zeile(0).rfind("Der 9.3.1522 ist ein Sonntag", 0), 0u) << zeile(0);
             // The window is on the screen while the text is written; the page fits it, so the
             // window shows the page from its headline.
-            EXPECT_EQ(app_->textfenster->anzeige->delta.y, 0);
+            EXPECT_EQ(app_->textfenster()->anzeige->delta.y, 0);
             andererTag(*app_);
         });
         dann([&] {
@@ -130,12 +130,12 @@ TEST_F(Tagesbefehle, FesttagWirdZumTagUndOeffnetDanachGregorianisch) {
         anzeige_.taste(kbEsc);
     });
     EXPECT_EQ(titel, "9.3.1522");
-    EXPECT_EQ(app.letzteArt, 5);
+    EXPECT_EQ(app.letzteArt(), 5);
     EXPECT_EQ(artDanach, 0);
     EXPECT_EQ(tagDanach, "9");
     EXPECT_EQ(monatDanach, "3");
     EXPECT_EQ(jahrDanach, "1522");
-    EXPECT_EQ(app.eingabe.gibTitel(), "9.3.1522");
+    EXPECT_EQ(app.eingabe().gibTitel(), "9.3.1522");
 }
 
 TEST_F(Tagesbefehle, JuedischesDatumUndUhrzeit) {
@@ -151,15 +151,15 @@ TEST_F(Tagesbefehle, JuedischesDatumUndUhrzeit) {
         anzeige_.taste(kbAltJ);
         anzeige_.text("5750");
         anzeige_.taste(kbEnter);
-        dann([&] { titel = app_->textfenster ? app_->textfenster->title : ""; });
+        dann([&] { titel = app_->textfenster() ? app_->textfenster()->title : ""; });
     });
     EXPECT_EQ(titel, "10.4.1990");
-    const auto& greg = app.datumsgruppe->gregorianisch();
+    const auto& greg = app.datumsgruppe().gregorianisch();
     EXPECT_EQ(greg.stunde, 17);
     EXPECT_EQ(greg.minute, 5);
     EXPECT_EQ(greg.sekunde, 9);
-    EXPECT_EQ(app.datumsgruppe->julianisch().tag(), 28);
-    EXPECT_EQ(app.letzteArt, 1);
+    EXPECT_EQ(app.datumsgruppe().julianisch().tag(), 28);
+    EXPECT_EQ(app.letzteArt(), 1);
 }
 
 // The dialog opens on the Jewish calendar after a Jewish input; cancelling it must leave the
@@ -186,10 +186,10 @@ TEST_F(Tagesbefehle, AbbruchLaesstAllesUnveraendert) {
         dann([&] { fensterNachher = TProgram::deskTop->subviews().size(); });
     });
     EXPECT_EQ(fensterNachher, fensterVorher);
-    EXPECT_EQ(app.eingabe.gibTitel(), "10.4.1990");
-    EXPECT_EQ(app.eingabe.art, 0);
-    EXPECT_EQ(app.letzteArt, 1);
-    EXPECT_EQ(app.datumsgruppe->gregorianisch().tag(), 10);
+    EXPECT_EQ(app.eingabe().gibTitel(), "10.4.1990");
+    EXPECT_EQ(app.eingabe().art, 0);
+    EXPECT_EQ(app.letzteArt(), 1);
+    EXPECT_EQ(app.datumsgruppe().gregorianisch().tag(), 10);
 }
 
 TEST_F(Tagesbefehle, JahreslisteMitVorgaben) {
@@ -199,10 +199,10 @@ TEST_F(Tagesbefehle, JahreslisteMitVorgaben) {
         dann([&] { EXPECT_TRUE(zeigt("Welche Bedingung soll erfüllt sein?")); });
         anzeige_.taste(kbEnter);
         dann([&] {
-            ASSERT_NE(app_->textfenster, nullptr);
-            titel = app_->textfenster->title;
-            for (std::size_t i = 0; i < app_->textfenster->anzeige->zeilenzahl(); ++i) zeilen.push_back(zeile(i));
-            EXPECT_TRUE(TProgram::deskTop->owns(app_->textfenster));
+            ASSERT_NE(app_->textfenster(), nullptr);
+            titel = app_->textfenster()->title;
+            for (std::size_t i = 0; i < app_->textfenster()->anzeige->zeilenzahl(); ++i) zeilen.push_back(zeile(i));
+            EXPECT_TRUE(TProgram::deskTop->owns(app_->textfenster()));
         });
     });
     EXPECT_EQ(titel, "Gregorianische Jahre mit Ostern am 22. März"_cp);
@@ -225,8 +225,9 @@ TEST_F(Tagesbefehle, JahreslisteMitLeeremBereichUndFrischemSatz) {
         anzeige_.text("4999");
         anzeige_.taste(kbEnter);
         dann([&] {
-            titel = app_->textfenster->title;
-            zeilenzahl = app_->textfenster->anzeige->puffer().istLeer() ? 0 : app_->textfenster->anzeige->zeilenzahl();
+            titel = app_->textfenster()->title;
+            const auto& text = *app_->textfenster()->anzeige;
+            zeilenzahl = text.puffer().istLeer() ? 0 : text.zeilenzahl();
             zeigeJahresliste(*app_);
         });
         dann([&] { vonBeimZweitenMal = anzeige_.bildUtf8(); });
@@ -252,7 +253,7 @@ TEST_F(Tagesbefehle, JahreslisteUeberDenPufferHinaus) {
         anzeige_.text("9999");
         anzeige_.taste(kbEnter);
         dann([&] {
-            auto& text = *app_->textfenster->anzeige;
+            auto& text = *app_->textfenster()->anzeige;
             for (std::size_t i = 0; i < text.zeilenzahl(); ++i) gehalten.push_back(text.zeile(i));
             oben = text.delta.y;
         });
@@ -298,9 +299,9 @@ TEST_F(Tagesbefehle, SommerzeitpruefungAmStartUndBeiHeute) {
     EXPECT_EQ(uhr_.gibDatum().monat, 10);
     EXPECT_EQ(uhr_.gibDatum().tag, 31);
     EXPECT_EQ(uhr_.gibZeit().stunde, 23);
-    EXPECT_EQ(app_->datumsgruppe->gregorianisch().tag(), 31);
-    EXPECT_FALSE(app_->datumsgruppe->gregorianisch().sommerzeit);
-    EXPECT_EQ(app_->datumsgruppe->julianisch().julianischerTag, app_->datumsgruppe->gregorianisch().julianischerTag);
+    EXPECT_EQ(app_->datumsgruppe().gregorianisch().tag(), 31);
+    EXPECT_FALSE(app_->datumsgruppe().gregorianisch().sommerzeit);
+    EXPECT_EQ(app_->datumsgruppe().julianisch().julianischerTag, app_->datumsgruppe().gregorianisch().julianischerTag);
 }
 
 }  // namespace

@@ -75,19 +75,19 @@ protected:
         datei_->fuegeEin(satz);
     }
 
-    std::string rendere(ty_Gedenkquelle& quelle, int32_t tag) {
+    std::string rendere(ty_Gedenkquelle& quelle, int32_t tag, const std::string& vorlage = kVorlage) {
         ty_Datumsgruppe gruppe(tag);
         std::ostringstream aus;
-        muster_.verarbeiteText(utf8ZuCp437(kVorlage), aus, gruppe, &quelle);
+        muster_.verarbeiteText(utf8ZuCp437(vorlage), aus, gruppe, &quelle);
         std::string text = cp437ZuUtf8(aus.str());
         return text.substr(0, text.size() - 2);  // without the closing line end
     }
     // The lists of the day from the open set; from the set read into memory they are the same.
-    std::string listen(int32_t tag) {
+    std::string listen(int32_t tag, const std::string& vorlage = kVorlage) {
         ty_Gedenkdateiquelle offen(*datei_);
-        const std::string text = rendere(offen, tag);
+        const std::string text = rendere(offen, tag, vorlage);
         ty_Gedenkbestand bestand(*datei_);
-        EXPECT_EQ(rendere(bestand, tag), text) << "im Speicher";
+        EXPECT_EQ(rendere(bestand, tag, vorlage), text) << "im Speicher";
         return text;
     }
 
@@ -188,3 +188,26 @@ TEST_F(Jahrestage, RegelBleibtBeimSatzUndFehltAlterSatzGiltFeiern) {
 }
 
 }  // namespace
+
+// Entries of one day with notices of different lengths: an announcement passes over those whose
+// notice does not reach and keeps the others in chain order; the heading stands exactly above a
+// list that has entries, also where the only entry is found 99 days ahead.
+TEST_F(Jahrestage, AnkuendigungenNachVorlaufUndUeberschrift) {
+    fuegeEin(10, 8, "Lang", 5, brAllgemein);
+    fuegeEin(10, 8, "Kurz", 1, brAllgemein);
+    fuegeEin(10, 8, "Auch lang", 5, brAllgemein);
+    fuegeEin(20, 12, "Weit", 99, brAllgemein);
+    const std::string vorlage = "$Gedenktag.bald.Überschrift$Demnächst:\n$Gedenktag.bald$- $Beschreibung$\n";
+    const struct {
+        int16_t tag, monat;
+        const char* liste;
+    } faelle[] = {
+        {9, 8, "Demnächst:\n- Lang\n- Kurz\n- Auch lang\n"},
+        {7, 8, "Demnächst:\n- Lang\n- Auch lang\n"},
+        {4, 8, ""},
+        {12, 9, "Demnächst:\n- Weit\n"},
+        {11, 9, ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(listen(tageszahl(kaGregorianisch, f.tag, f.monat, 2026), vorlage), f.liste) << f.tag << "." << f.monat;
+}

@@ -1,53 +1,22 @@
 // The month and year sheets of the tool: the grid, today, markers and their list, refusals.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "dos/uhr.h"
 #include "im_prozess.h"
+#include "datenordner.h"
 #include "gedenksaetze.h"
 #include "text/monatsbefehle.h"
 #include "text/werkzeug.h"
-#include "testverzeichnis.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // Tuesday 10 April 1990 = 15 Nisan 5750 on a fixed clock.
-class Monatsblatt : public ::testing::Test {
+class Monatsblatt : public ty_Datenordnertest {
 protected:
-    Monatsblatt() : uhr_({1990, 4, 10, 2}, {9, 0, 0, 0}), einsatz_(uhr_) {}
-
-    void SetUp() override {
-        ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
-        einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
-    }
-    void TearDown() override {
-        ::unsetenv("TAGMERK_DATEN");
-    }
-    // The data directory's TAGMERK.INI with this line of the feasts.
-    void einstellungen(const std::string& festzeile) {
-        std::ofstream(daten_ / "TAGMERK.INI") << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
-    }
-
-    std::string satz(const std::vector<Eintrag>& eintraege) {
-        baueSatz(verzeichnis_, "GT", eintraege);
-        return (verzeichnis_ / "GT").string();
-    }
-
-    ty_Testuhr uhr_;
-    ty_UhrEinsatz einsatz_;
-    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_monat"};
-    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
-    ty_Tempverzeichnis datenOrt_{"tagmerk_monat_daten"};
-    const std::filesystem::path daten_ = datenOrt_.pfad();
+    Monatsblatt() : ty_Datenordnertest({1990, 4, 10, 2}, "monat") {}
 };
 
 }  // namespace

@@ -2,51 +2,20 @@
 // with the days remaining; usage errors.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "dos/uhr.h"
+#include "datenordner.h"
 #include "gedenksaetze.h"
 #include "im_prozess.h"
 #include "text/werkzeug.h"
-#include "testverzeichnis.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // Thursday 18 March 2027 (10 Adar II 5787) on a fixed clock.
-class Termine : public ::testing::Test {
+class Termine : public ty_Datenordnertest {
 protected:
-    Termine() : uhr_({2027, 3, 18, 5}, {9, 0, 0, 0}), einsatz_(uhr_) {}
-
-    void SetUp() override {
-        ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
-        einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
-    }
-    void TearDown() override {
-        ::unsetenv("TAGMERK_DATEN");
-    }
-    // The data directory's TAGMERK.INI with this line of the feasts.
-    void einstellungen(const std::string& festzeile) {
-        std::ofstream(daten_ / "TAGMERK.INI") << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
-    }
-
-    std::string satz(const std::vector<Eintrag>& eintraege) {
-        baueSatz(verzeichnis_, "GT", eintraege);
-        return (verzeichnis_ / "GT").string();
-    }
-
-    ty_Testuhr uhr_;
-    ty_UhrEinsatz einsatz_;
-    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_termine"};
-    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
-    ty_Tempverzeichnis datenOrt_{"tagmerk_termine_daten"};
-    const std::filesystem::path daten_ = datenOrt_.pfad();
+    Termine() : ty_Datenordnertest({2027, 3, 18, 5}, "termine") {}
 };
 
 }  // namespace

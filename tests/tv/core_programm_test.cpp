@@ -28,6 +28,29 @@ TEST_F(ProgrammTest, EinWartendesEreignisDasZweiteErsetztDasErste) {
     EXPECT_THAT(app->befehle, ElementsAre(cmTestB, cmHelp));
 }
 
+// The hook sees what comes from the terminal, before the menu bar and status line do, and may
+// swallow it; the pending event passes it by.
+TEST_F(ProgrammTest, DerFilterSiehtDieEreignisseDesTerminals) {
+    struct App : TestApp {
+        std::vector<uint16_t> gesehen;
+        void siebeQuellereignis(TEvent& event) override {
+            if (event.what == evKeyDown) gesehen.push_back(event.keyCode);
+            if (event.what == evCommand) gesehen.push_back(event.command);
+            if (event.what == evKeyDown && event.keyCode == kbF3) event = TEvent{};
+        }
+    };
+    app.reset();
+    auto eigene = std::make_unique<App>();
+    App& a = *eigene;
+    app = std::move(eigene);
+    anzeige.aktion([&] { a.putEvent(TEvent::befehl(cmTestB)); });
+    anzeige.taste(kbF3);
+    anzeige.befehl(cmHelp);
+    laufe();
+    EXPECT_THAT(a.gesehen, ElementsAre(kbF3, cmHelp, cmQuit));
+    EXPECT_THAT(a.befehle, ElementsAre(cmTestB, cmHelp)) << "F3 (Neu in the menu) was swallowed";
+}
+
 // An idle program waits a second for the terminal; while a mouse button is held (for the
 // repeated evMouseAuto) a tick.
 TEST_F(ProgrammTest, LeerlaufWartetEineSekundeMitGehaltenerTasteEinenTakt) {

@@ -72,6 +72,11 @@ std::vector<ty_Ausgabezeichen> gibAsciiZeile(std::span<const uint8_t> zeichen) {
             continue;
         }
         if (const L symbol = gibSymbol(z); symbol != L::keins) {
+            // A frame or scroll bar keeps its column: the text before it gives up its last letters.
+            while (ueberhang > 0 && !zeile.empty() && zeile.back().symbol == L::keins) {
+                zeile.pop_back();
+                --ueberhang;
+            }
             zeile.push_back({' ', symbol, i});
         } else if (z >= 0x20 && z < 0x7F) {
             zeile.push_back({char(z), L::keins, i});

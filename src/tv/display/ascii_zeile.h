@@ -2,7 +2,8 @@
 // A screen row for a terminal without UTF-8: frames and other symbols of code page 437 become
 // the terminal's own line-drawing characters, umlauts are written out ("ü" as "ue", "ß" as
 // "ss"). The extra letters take the place of a following blank or frame line where two of them
-// stand together, so that the columns further right keep their place.
+// stand together, so that the columns further right keep their place; where a line symbol
+// follows without such room, the text before it is cut instead of the symbol.
 #include <cstddef>
 #include <cstdint>
 #include <span>
