@@ -15,6 +15,7 @@
 #include "dos/codepage.h"
 #include "templates/musterdatei.h"
 #include "templates/vorlagenprogramm.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -104,14 +105,14 @@ TEST(Festeinstellungen, ZeileHinterDerTabelle) {
 }
 
 TEST(Festeinstellungen, AusDerDatei) {
-    const fs::path datei = fs::temp_directory_path() / ("tagmerk_feste_" + std::to_string(::getpid()) + ".ini");
+    const ty_Tempverzeichnis ort("tagmerk_feste");
+    const fs::path datei = ort / "TAGMERK.INI";
     EXPECT_EQ(liesFesteinstellungen(datei), ty_Festeinstellungen{});
     std::ofstream(datei, std::ios::binary) << "Einstellungen:F+\r\nheute    ~H~eute       Heute       F2  Der Tag\r\n\r\n"
                                               "Feste:Land=NW Perikopen=ja\r\n";
     EXPECT_EQ(liesFesteinstellungen(datei), mit("NW", ty_JuedischeFeste::diaspora, true, true, true));
     std::ofstream(datei, std::ios::binary) << "Einstellungen:F+\n";
     EXPECT_EQ(liesFesteinstellungen(datei), ty_Festeinstellungen{});
-    fs::remove(datei);
 }
 
 TEST(Festeinstellungen, VariablenDerFesteNachDerWahl) {

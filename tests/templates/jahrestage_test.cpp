@@ -18,6 +18,7 @@
 #include "templates/gedenkbestand.h"
 #include "templates/gedenkdateiquelle.h"
 #include "templates/musterdatei.h"
+#include "testverzeichnis.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +43,6 @@ int32_t tageszahl(ty_Kalenderart art, int16_t tag, int16_t monat, int16_t jahr) 
 class Jahrestage : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "tagmerk_jahrestage_XXXXXX").string();
-        verzeichnis_ = ::mkdtemp(muster.data());
         vorher_ = fs::current_path();
         fs::current_path(verzeichnis_);
         oeffne();
@@ -57,7 +56,6 @@ protected:
     void TearDown() override {
         datei_.reset();
         fs::current_path(vorher_);
-        fs::remove_all(verzeichnis_);
     }
     void oeffne() {
         datei_ = ty_Gedenkdatei::oeffne("T.IDX", "T.INH", "T.VRS", false, antwort_);
@@ -91,7 +89,8 @@ protected:
         return text;
     }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_jahrestage"};
+    const std::filesystem::path verzeichnis_ = verzeichnisOrt_.pfad();
     fs::path vorher_;
     ty_FesteAntwort antwort_{false};
     std::unique_ptr<ty_Gedenkdatei> datei_;
