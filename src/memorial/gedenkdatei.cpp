@@ -168,6 +168,9 @@ void ty_Gedenkdatei::liesGruppe() {
         verweise_ = oeffneArbeitskopie(vrsPfad_, vrsName_, indexGelesen_, verweisSatzLaenge, &index_.zelle[0].verweisKopf,
                                        &index_.verweisFrei, vrsKopie_);
     }
+    // A reader trusts a state that fits the files read: the commit that wrote it wrote a set whose
+    // chains were whole. Without a state, or with one that does not fit, the chains are walked.
+    if (direkt_ && standPasst()) return;
     // The structure first: its reasons are the more precise; a record beyond the end of a file
     // is explained by the state, where it shows files of two states.
     try {
@@ -247,6 +250,14 @@ void ty_Gedenkdatei::liesGruppeBestaendig() {
         const timespec pause{0, lesepauseNs};
         ::nanosleep(&pause, nullptr);
     }
+}
+
+bool ty_Gedenkdatei::standPasst() const {
+    if (!stand_) return false;
+    const ty_Satzstand gelesen = berechneStand(index_.gibBytes(), inhalte_->abbild(), verweise_->abbild());
+    return gelesen.idxSumme == stand_->idxSumme && gelesen.inhGroesse == stand_->inhGroesse &&
+           gelesen.inhSumme == stand_->inhSumme && gelesen.vrsGroesse == stand_->vrsGroesse &&
+           gelesen.vrsSumme == stand_->vrsSumme;
 }
 
 // The group's state, where it has one, must be that of the files read.

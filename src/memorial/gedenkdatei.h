@@ -135,6 +135,8 @@ private:
     void liesGruppeBestaendig();
     std::unique_ptr<ty_Nexus> oeffneLesend(const std::filesystem::path& pfad, const std::string& name,
                                            uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf) const;
+    // True when the group has a state and it is that of the files read.
+    bool standPasst() const;
     void pruefeStand();
     void pruefeAufbau();
     void trageVerweiseEin(ty_Gedenktag& neu, int32_t r, uint8_t eigenerMonat);

@@ -12,8 +12,10 @@
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
 #include "memorial/datenfehler.h"
+#include "memorial/gedenkdatei.h"
 #include "streams/streamfehler.h"
 #include "templates/gedenkbestand.h"
+#include "templates/gedenkdateiquelle.h"
 #include "templates/jahresliste.h"
 #include "templates/musterdatei.h"
 #include "templates/vorlagendatei.h"
@@ -221,6 +223,26 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     return aufruf;
 }
 
+// One day's page, rendered as the program renders it: its lists read from the open set only the
+// cells of the days they look at, instead of every entry read into memory first.
+bool schreibeTagesseite(ty_Datumsgruppe& gruppe, std::string_view vorlage, ty_Gedenkdatei* datei,
+                        ty_Steuerzeichen art, std::ostream& aus, const ty_Festeinstellungen& feste,
+                        const ty_Kuerzungsmeldung& gekuerzt) {
+    std::optional<ty_Gedenkdateiquelle> quelle;
+    if (datei) quelle.emplace(*datei);
+    ty_Musterdatei muster;
+    muster.setzeFesteinstellungen(feste);
+    std::ostringstream seite;
+    gruppe.holeNach();
+    muster.verarbeiteText(vorlage, seite, gruppe, quelle ? &*quelle : nullptr);
+    if (muster.weggelassen() > 0) gekuerzt(gruppe, muster.weggelassen());
+    std::string text;
+    haengeUtf8An(text, seite.view(), art);
+    aus.write(text.data(), std::streamsize(text.size()));
+    aus.flush();
+    return bool(aus);
+}
+
 int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
                    bool terminal) {
     std::string grund;
@@ -253,9 +275,14 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     gruppe.gregorianisch().stunde = zeit.stunde;
     gruppe.gregorianisch().minute = zeit.minute;
 
+    const bool einTag = letzter == erster;
+    std::unique_ptr<ty_Gedenkdatei> gedenkdatei = oeffneZumLesen(aufruf->daten, fehler, aufruf->jahrestage);
+    // A range reads every entry once into memory; the set itself is then no longer needed.
     std::unique_ptr<ty_Gedenkbestand> bestand;
-    if (const auto gedenkdatei = oeffneZumLesen(aufruf->daten, fehler, aufruf->jahrestage))
+    if (gedenkdatei && !einTag) {
         bestand = std::make_unique<ty_Gedenkbestand>(*gedenkdatei);
+        gedenkdatei.reset();
+    }
 
     const ty_Vorlagendatei datei(aufruf->datei);
     std::string vorlage;
@@ -279,8 +306,9 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
                << " hat mehr als 16.382 Zeichen; " << weggelassen
                << (weggelassen == 1 ? " Gedenktag ist" : " Gedenktage sind") << " nicht aufgeführt.\n";
     };
-    if (!schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste, warne)) return kDateifehler;
-    return kErfolg;
+    const bool geschrieben = einTag ? schreibeTagesseite(gruppe, vorlage, gedenkdatei.get(), art, aus, feste, warne)
+                                    : schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste, warne);
+    return geschrieben ? kErfolg : kDateifehler;
 }
 
 // The check of the year fields of the condition dialog: the years of the condition's calendar;

@@ -106,6 +106,30 @@ TEST_F(Gedenktage, ListenDerVorlageFuerTageMitUndOhneEintraege) {
               "---\n");
 }
 
+// A one-day page reads its lists from the open set, a range from the entries read into memory
+// first: each day's page is the same either way, also under another anniversary rule.
+TEST_F(Gedenktage, EinzelneTagesseiteGleichDerSeiteImBereich) {
+    baueSatz(verzeichnis_, "TAGE", kMaerz);
+    schreibe("t.zkr", kListenvorlage);
+    for (const std::vector<std::string>& regel : {std::vector<std::string>{}, {"--jahrestage", "jahrzeit"}}) {
+        std::vector<std::string> bereich = {"vorlage", "t.zkr", "--daten", "TAGE", "28.2.2025", "--bis", "4.3.2025"};
+        bereich.insert(bereich.end(), regel.begin(), regel.end());
+        const Lauf lauf = tool(bereich);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        std::string rest = lauf.aus;
+        for (const std::string tag : {"28.2.2025", "1.3.2025", "2.3.2025", "3.3.2025", "4.3.2025"}) {
+            const std::size_t ende = rest.find("---\n") + 4;
+            std::vector<std::string> einzeln = {"vorlage", "t.zkr", "--daten", "TAGE", tag};
+            einzeln.insert(einzeln.end(), regel.begin(), regel.end());
+            const Lauf seite = tool(einzeln);
+            EXPECT_EQ(seite.status, 0) << seite.fehler;
+            EXPECT_EQ(seite.aus, rest.substr(0, ende)) << tag << ::testing::PrintToString(regel);
+            rest.erase(0, ende);
+        }
+        EXPECT_EQ(rest, "");
+    }
+}
+
 TEST_F(Gedenktage, OhneDatenDerSatzTagmerkDesVerzeichnisses) {
     schreibe("t.zkr", "$Gedenktag.heute$$Beschreibung$\n.");
     EXPECT_EQ(tool({"vorlage", "t.zkr"}).aus, ".\n");
