@@ -33,22 +33,24 @@ void juedJahrestypText(std::string& ziel, int16_t laenge) {
 // A calendar with names for its months (Jewish, Islamic, Coptic) counts its days from an epoch;
 // a day before it has no date there. Its day, month and year then read, as a template
 // "$Tag.islamisch$. $Monat.islamisch$ $Jahr.islamisch$" writes them, "vor Beginn der Zählung."
-bool istVorBeginnDerZaehlung(const ty_Datum& d, ty_Kalenderart art) {
-    return !d.istGueltig() && art != kaGregorianisch && art != kaJulianisch;
+bool istVorBeginnDerZaehlung(bool gueltig, ty_Kalenderart art) {
+    return !gueltig && art != kaGregorianisch && art != kaJulianisch;
 }
 
 // Steps 1 to 4 of every calendar.
 bool tagZahl(const ty_Datumsgruppe& g, ty_Kalenderart art, int32_t& wert) {
     const ty_Datum& d = g.datum(art);
-    if (istVorBeginnDerZaehlung(d, art)) return false;
-    wert = d.istGueltig() ? d.tag() : 0;
+    const bool gueltig = d.istGueltig();
+    if (istVorBeginnDerZaehlung(gueltig, art)) return false;
+    wert = gueltig ? d.tag() : 0;
     return true;
 }
 
 bool jahrZahl(const ty_Datumsgruppe& g, ty_Kalenderart art, int32_t& wert) {
     const ty_Datum& d = g.datum(art);
-    if (istVorBeginnDerZaehlung(d, art)) return false;
-    wert = d.istGueltig() ? d.jahr() : 0;
+    const bool gueltig = d.istGueltig();
+    if (istVorBeginnDerZaehlung(gueltig, art)) return false;
+    wert = gueltig ? d.jahr() : 0;
     return true;
 }
 

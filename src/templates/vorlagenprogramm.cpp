@@ -318,13 +318,26 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
 }
 
 void ty_Vorlagenprogramm::setzeUmsetzung(ty_Umsetzung umsetzung) {
-    if (literaleFuer_ == umsetzung) return;
-    literale_.assign(stuecke_.size(), {});
-    for (std::size_t i = 0; i < stuecke_.size(); ++i)
-        if (stuecke_[i].art == ty_Art::text) umsetzung(literale_[i], stueckText(stuecke_[i]));
-    zeilenende_.clear();
-    umsetzung(zeilenende_, kZeilenende);
+    if (literaleBereit_ && literaleFuer_ == umsetzung) return;
+    literale_.clear();
+    literalorte_.assign(stuecke_.size(), {});
+    variabel_.clear();
+    textlaenge_ = 0;
+    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+        if (stuecke_[i].art != ty_Art::text) {
+            variabel_.push_back(uint32_t(i));
+            continue;
+        }
+        const std::size_t anfang = literale_.size();
+        haengeAn(literale_, stueckText(stuecke_[i]), umsetzung);
+        literalorte_[i] = {uint32_t(anfang), uint32_t(literale_.size() - anfang)};
+        textlaenge_ += stuecke_[i].laenge;
+    }
+    zeilenendeAnfang_ = literale_.size();
+    haengeAn(literale_, kZeilenende, umsetzung);
+    tagesteile_.assign(variabel_.size(), {});
     literaleFuer_ = umsetzung;
+    literaleBereit_ = true;
 }
 
 void ty_Vorlagenprogramm::haengeAn(std::string& ziel, std::string_view cp437, ty_Umsetzung umsetzung) const {
@@ -335,72 +348,61 @@ void ty_Vorlagenprogramm::haengeAn(std::string& ziel, std::string_view cp437, ty
 bool ty_Vorlagenprogramm::rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
                                   std::string& ausgabe, ty_Umsetzung umsetzung) {
     if (!pruefeWerte(gruppe)) return false;
-    if (umsetzung) setzeUmsetzung(umsetzung);
+    setzeUmsetzung(umsetzung);
     // First the lists, the conversions of the values that need one and the size of the output;
     // then the pieces are copied into it at once.
     // What the text can hold at any step: every piece at the larger of its name and its value
     // (lengths in code page 437).
-    std::size_t hoechstens = 0;
-    std::size_t umfang = umsetzung ? zeilenende_.size() : kZeilenende.size();
-    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
-        const ty_Stueck& s = stuecke_[i];
-        switch (s.art) {
-            case ty_Art::wert: {
-                ty_Tageswert& wert = werte_[std::size_t(s.nummer)];
-                const std::string_view text = wert.sicht();
-                if (umsetzung && !wert.schlicht) {
-                    wert.umgesetzt.clear();
-                    umsetzung(wert.umgesetzt, text);
-                    umfang += wert.umgesetzt.size();
-                } else {
-                    umfang += text.size();
-                }
-                hoechstens += std::max<std::size_t>(s.laenge, text.size());
-                break;
+    std::size_t hoechstens = textlaenge_;
+    std::size_t umfang = literale_.size();
+    for (std::size_t k = 0; k < variabel_.size(); ++k) {
+        const ty_Stueck& s = stuecke_[variabel_[k]];
+        std::string_view& teil = tagesteile_[k];
+        if (s.art == ty_Art::liste) {
+            const ty_Liste& liste = listen_[std::size_t(s.nummer)];
+            liste_.clear();
+            if (!rendereListe(liste, gruppe, bestand, liste_)) return false;
+            std::string& fertig = listentexte_[std::size_t(s.nummer)];
+            fertig.clear();
+            haengeAn(fertig, liste_, umsetzung);
+            teil = fertig;
+            std::size_t region = liste.namenslaenge;
+            for (const ty_Stueck& m : liste.muster)
+                region += m.art == ty_Art::wert
+                              ? std::max<std::size_t>(m.laenge, werte_[std::size_t(m.nummer)].sicht().size())
+                              : m.laenge;
+            hoechstens += std::max(region, liste_.size());
+        } else {
+            ty_Tageswert& wert = werte_[std::size_t(s.nummer)];
+            teil = wert.sicht();
+            hoechstens += std::max<std::size_t>(s.laenge, teil.size());
+            if (umsetzung && !wert.schlicht) {
+                wert.umgesetzt.clear();
+                umsetzung(wert.umgesetzt, teil);
+                teil = wert.umgesetzt;
             }
-            case ty_Art::liste: {
-                const ty_Liste& liste = listen_[std::size_t(s.nummer)];
-                liste_.clear();
-                if (!rendereListe(liste, gruppe, bestand, liste_)) return false;
-                std::string& fertig = listentexte_[std::size_t(s.nummer)];
-                fertig.clear();
-                haengeAn(fertig, liste_, umsetzung);
-                umfang += fertig.size();
-                std::size_t region = liste.namenslaenge;
-                for (const ty_Stueck& m : liste.muster)
-                    region += m.art == ty_Art::wert
-                                  ? std::max<std::size_t>(m.laenge, werte_[std::size_t(m.nummer)].sicht().size())
-                                  : m.laenge;
-                hoechstens += std::max(region, liste_.size());
-                break;
-            }
-            default:
-                umfang += umsetzung ? literale_[i].size() : s.laenge;
-                hoechstens += s.laenge;
-                break;
         }
+        umfang += teil.size();
     }
     if (hoechstens > kTextHoechstlaenge) return false;
 
     const std::size_t anfang = ausgabe.size();
     ausgabe.resize(anfang + umfang);
     char* p = ausgabe.data() + anfang;
-    const auto kopiere = [&p](std::string_view text) {
-        std::memcpy(p, text.data(), text.size());
-        p += text.size();
+    const auto kopiere = [&p](const char* text, std::size_t laenge) {
+        std::memcpy(p, text, laenge);
+        p += laenge;
     };
+    const char* const literale = literale_.data();
+    std::size_t k = 0;
     for (std::size_t i = 0; i < stuecke_.size(); ++i) {
-        const ty_Stueck& s = stuecke_[i];
-        switch (s.art) {
-            case ty_Art::wert: {
-                const ty_Tageswert& wert = werte_[std::size_t(s.nummer)];
-                kopiere(umsetzung && !wert.schlicht ? std::string_view(wert.umgesetzt) : wert.sicht());
-                break;
-            }
-            case ty_Art::liste: kopiere(listentexte_[std::size_t(s.nummer)]); break;
-            default: kopiere(umsetzung ? std::string_view(literale_[i]) : stueckText(s)); break;
+        if (stuecke_[i].art == ty_Art::text) {
+            kopiere(literale + literalorte_[i].anfang, literalorte_[i].laenge);
+        } else {
+            kopiere(tagesteile_[k].data(), tagesteile_[k].size());
+            ++k;
         }
     }
-    kopiere(umsetzung ? std::string_view(zeilenende_) : kZeilenende);
+    kopiere(literale + zeilenendeAnfang_, literale_.size() - zeilenendeAnfang_);
     return true;
 }

@@ -86,10 +86,20 @@ private:
     mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
     ty_Festumfeld feste_;
     uint8_t kalender_ = 0;
-    // The text pieces (by piece) and the line end through the conversion literaleFuer_.
+    // The text pieces and the line end in the form of the output literaleFuer_ (as they stand
+    // for none): one after the other in literale_, each text piece's place in it by piece, the
+    // line end last.
+    struct ty_Ort {
+        uint32_t anfang = 0, laenge = 0;
+    };
+    bool literaleBereit_ = false;
     ty_Umsetzung literaleFuer_ = nullptr;
-    std::vector<std::string> literale_;
-    std::string zeilenende_;
+    std::string literale_;
+    std::vector<ty_Ort> literalorte_;
+    std::size_t zeilenendeAnfang_ = 0;
+    std::size_t textlaenge_ = 0;           // of the text pieces in code page 437
+    std::vector<uint32_t> variabel_;       // the pieces that are not text
+    std::vector<std::string_view> tagesteile_;  // their output for the day, by place in variabel_
     std::string liste_;  // a list's text in code page 437 before its conversion
     std::vector<std::string> listentexte_;  // the lists of the day through the conversion, by list
     void setzeUmsetzung(ty_Umsetzung umsetzung);
