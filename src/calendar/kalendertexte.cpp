@@ -164,10 +164,9 @@ const std::string& gibMonatsname(ty_Kalenderart kalender, int monat, int16_t jah
     static const std::string adarII = "Adar II";
     constexpr int monatAdar = 6;
     constexpr int monatWeAdar = 13;
-    if (kalender == kaJuedisch && istJuedSchaltjahr(jahr)) {
-        if (monat == monatAdar) return adarI;
-        if (monat == monatWeAdar) return adarII;
-    }
+    // The leap year is looked at only for the two months whose names it changes.
+    if (kalender == kaJuedisch && (monat == monatAdar || monat == monatWeAdar) && istJuedSchaltjahr(jahr))
+        return monat == monatAdar ? adarI : adarII;
     return gibMonatsname(kalender, monat);
 }
 

@@ -33,30 +33,57 @@ void juedJahrestypText(std::string& ziel, int16_t laenge) {
 // A calendar with names for its months (Jewish, Islamic, Coptic) counts its days from an epoch;
 // a day before it has no date there. Its day, month and year then read, as a template
 // "$Tag.islamisch$. $Monat.islamisch$ $Jahr.islamisch$" writes them, "vor Beginn der Zählung."
-bool istVorBeginnDerZaehlung(const ty_Datum& d, ty_Kalenderart art) {
-    return !d.istGueltig() && art != kaGregorianisch && art != kaJulianisch;
+bool istVorBeginnDerZaehlung(bool gueltig, ty_Kalenderart art) {
+    return !gueltig && art != kaGregorianisch && art != kaJulianisch;
 }
 
 // Steps 1 to 4 of every calendar.
+bool tagZahl(const ty_Datumsgruppe& g, ty_Kalenderart art, int32_t& wert) {
+    const ty_Datum& d = g.datum(art);
+    const bool gueltig = d.istGueltig();
+    if (istVorBeginnDerZaehlung(gueltig, art)) return false;
+    wert = gueltig ? d.tag() : 0;
+    return true;
+}
+
+bool jahrZahl(const ty_Datumsgruppe& g, ty_Kalenderart art, int32_t& wert) {
+    const ty_Datum& d = g.datum(art);
+    const bool gueltig = d.istGueltig();
+    if (istVorBeginnDerZaehlung(gueltig, art)) return false;
+    wert = gueltig ? d.jahr() : 0;
+    return true;
+}
+
+bool tageszahlZahl(const ty_Datumsgruppe& g, ty_Kalenderart art, int32_t& wert) {
+    const ty_Datum& d = g.datum(art);
+    wert = d.istGueltig() ? d.tagImJahr : 0;
+    return true;
+}
+
+// The months of the calendars without month names are numbers.
+bool monatZahl(const ty_Datumsgruppe& g, ty_Kalenderart art, int32_t& wert) {
+    if (art != kaGregorianisch && art != kaJulianisch) return false;
+    wert = g.datum(art).monat();
+    return true;
+}
+
+// The text of a value on the days it is a number; on the others that value is empty.
+template <ty_Zahlwert alsZahl>
+void zahltext(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
+    int32_t wert = 0;
+    if (alsZahl(g, art, wert)) zahl(z, wert);
+}
+
 void tag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_Datum& d = g.datum(art);
-    if (istVorBeginnDerZaehlung(d, art)) z += "vor Beginn der Zählung"_cp;
-    else zahl(z, d.istGueltig() ? d.tag() : 0);
-}
-
-void jahr(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_Datum& d = g.datum(art);
-    if (!istVorBeginnDerZaehlung(d, art)) zahl(z, d.istGueltig() ? d.jahr() : 0);
-}
-
-void tageszahl(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
-    const ty_Datum& d = g.datum(art);
-    zahl(z, d.istGueltig() ? d.tagImJahr : 0);
+    int32_t wert = 0;
+    if (tagZahl(g, art, wert)) zahl(z, wert);
+    else z += "vor Beginn der Zählung"_cp;
 }
 
 void monat(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     const ty_Datum& d = g.datum(art);
-    if (art == kaGregorianisch || art == kaJulianisch) zahl(z, d.monat());
+    int32_t wert = 0;
+    if (monatZahl(g, art, wert)) zahl(z, wert);
     else if (d.istGueltig()) z += gibMonatsname(art, d.monat(), d.jahr());
 }
 
@@ -342,10 +369,14 @@ struct ty_Eintrag {
     const char* name;  // UTF-8; a base gets the suffix of its calendar, a full name ends in "$"
     ty_Wertfunktion wert;
     ty_Einstellungswert mitEinstellungen = nullptr;
+    ty_Zahlwert zahl = nullptr;
 };
 
 constexpr ty_Eintrag grunddaten[] = {
-    {"$Tag", tag}, {"$Jahr", jahr}, {"$Tageszahl", tageszahl}, {"$Monat", monat}};
+    {"$Tag", tag, nullptr, tagZahl},
+    {"$Jahr", zahltext<jahrZahl>, nullptr, jahrZahl},
+    {"$Tageszahl", zahltext<tageszahlZahl>, nullptr, tageszahlZahl},
+    {"$Monat", monat, nullptr, monatZahl}};
 
 constexpr const char* listen[] = {"$Gedenktag.heute", "$Gedenktag.bald", "$Gedenktag.bald.Überschrift"};
 
@@ -431,7 +462,7 @@ std::vector<ty_Variable> baueTabelle() {
             const std::string n = name(e.name, art);
             // A full name of the Gregorian calendar does not exist in the Julian one.
             if (art == kaJulianisch && std::string_view(e.name).ends_with('$')) continue;
-            tabelle.push_back({n, art, e.wert, std::nullopt, e.mitEinstellungen});
+            tabelle.push_back({n, art, e.wert, std::nullopt, e.mitEinstellungen, e.zahl});
         }
     };
     for (int i = 0; i < anzahlKalenderarten; ++i) {

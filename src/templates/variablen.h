@@ -17,6 +17,10 @@ enum class ty_Listenart { heute, bald, ueberschriftBald };
 // to the 120 characters a replacement inserts).
 using ty_Wertfunktion = void (*)(const ty_Datumsgruppe& gruppe, ty_Kalenderart art, std::string& ziel);
 
+// A value that is a number on most days: false on a day it is a text (the value function gives
+// it then), otherwise the number, written in decimal as the value function writes it.
+using ty_Zahlwert = bool (*)(const ty_Datumsgruppe& gruppe, ty_Kalenderart art, int32_t& wert);
+
 class ty_Festumfeld;
 // The same for a value that follows the settings of the feasts.
 using ty_Einstellungswert = void (*)(const ty_Datumsgruppe& gruppe, ty_Kalenderart art, ty_Festumfeld& feste,
@@ -28,10 +32,16 @@ struct ty_Variable {
     ty_Wertfunktion wert = nullptr;     // a value variable
     std::optional<ty_Listenart> liste;  // or a memorial-day list
     ty_Einstellungswert mitEinstellungen = nullptr;  // or a value variable of the settings
+    ty_Zahlwert zahl = nullptr;  // a value variable's number, where it has one
 };
 
 // Appends the value of a value variable for the day of the group.
 void berechneWert(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, ty_Festumfeld& feste, std::string& ziel);
+
+// The value of a value variable as a number, where it is one that day.
+inline bool berechneZahl(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, int32_t& wert) {
+    return variable.zahl && variable.zahl(gruppe, variable.art, wert);
+}
 
 // Every variable, in the order of replacement.
 const std::vector<ty_Variable>& variablenTabelle();

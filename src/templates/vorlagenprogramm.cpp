@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <charconv>
+#include <cstring>
 
 #include "memorial/gedenkliste.h"
 #include "templates/musterdatei.h"
@@ -216,7 +218,7 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
     std::sort(programm.benutzt_.begin(), programm.benutzt_.end());
     programm.benutzt_.erase(std::unique(programm.benutzt_.begin(), programm.benutzt_.end()), programm.benutzt_.end());
     programm.werte_.resize(tabelle.size());
-    programm.schlicht_.assign(tabelle.size(), false);
+    programm.listentexte_.resize(programm.listen_.size());
     for (int32_t nummer : programm.benutzt_) programm.kalender_ |= uint8_t(1u << tabelle[std::size_t(nummer)].art);
     for (const ty_Liste& liste : programm.listen_) programm.kalender_ |= uint8_t(1u << liste.art);
     return programm;
@@ -226,7 +228,17 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
     const auto& tabelle = variablenTabelle();
     for (int32_t nummer : benutzt_) {
         const ty_Variable& variable = tabelle[std::size_t(nummer)];
-        std::string& wert = werte_[std::size_t(nummer)];
+        ty_Tageswert& tageswert = werte_[std::size_t(nummer)];
+        // A number holds nothing that the checks below look for.
+        int32_t zahl = 0;
+        tageswert.alsZahl = berechneZahl(variable, gruppe, zahl);
+        if (tageswert.alsZahl) {
+            const char* ende = std::to_chars(tageswert.ziffern.data(), tageswert.ziffern.data() + tageswert.ziffern.size(), zahl).ptr;
+            tageswert.ziffernzahl = uint8_t(ende - tageswert.ziffern.data());
+            tageswert.schlicht = true;
+            continue;
+        }
+        std::string& wert = tageswert.text;
         wert.clear();
         berechneWert(variable, gruppe, feste_, wert);
         // Cut as a replacement cuts it (at a "\0"); a "$" could make a name and a line end in a
@@ -242,7 +254,7 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
             schlicht = schlicht && istSchlicht(c);
         }
         wert.resize(laenge);
-        schlicht_[std::size_t(nummer)] = schlicht;
+        tageswert.schlicht = schlicht;
     }
     return true;
 }
@@ -250,7 +262,7 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
 std::size_t ty_Vorlagenprogramm::musterlaenge(const ty_Liste& liste) const {
     std::size_t laenge = 0;
     for (const ty_Stueck& s : liste.muster)
-        laenge += s.art == ty_Art::wert ? werte_[std::size_t(s.nummer)].size() : s.laenge;
+        laenge += s.art == ty_Art::wert ? werte_[std::size_t(s.nummer)].sicht().size() : s.laenge;
     return laenge;
 }
 
@@ -259,7 +271,7 @@ void ty_Vorlagenprogramm::haengeMusterAn(const ty_Liste& liste, const ty_Bestand
     std::string ersatz;
     for (const ty_Stueck& s : liste.muster) {
         switch (s.art) {
-            case ty_Art::wert: ziel += werte_[std::size_t(s.nummer)]; break;
+            case ty_Art::wert: ziel += werte_[std::size_t(s.nummer)].sicht(); break;
             case ty_Art::eintrag:
                 if (!e) {
                     ziel += stueckText(s);
@@ -306,13 +318,26 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
 }
 
 void ty_Vorlagenprogramm::setzeUmsetzung(ty_Umsetzung umsetzung) {
-    if (literaleFuer_ == umsetzung) return;
-    literale_.assign(stuecke_.size(), {});
-    for (std::size_t i = 0; i < stuecke_.size(); ++i)
-        if (stuecke_[i].art == ty_Art::text) umsetzung(literale_[i], stueckText(stuecke_[i]));
-    zeilenende_.clear();
-    umsetzung(zeilenende_, kZeilenende);
+    if (literaleBereit_ && literaleFuer_ == umsetzung) return;
+    literale_.clear();
+    literalorte_.assign(stuecke_.size(), {});
+    variabel_.clear();
+    textlaenge_ = 0;
+    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+        if (stuecke_[i].art != ty_Art::text) {
+            variabel_.push_back(uint32_t(i));
+            continue;
+        }
+        const std::size_t anfang = literale_.size();
+        haengeAn(literale_, stueckText(stuecke_[i]), umsetzung);
+        literalorte_[i] = {uint32_t(anfang), uint32_t(literale_.size() - anfang)};
+        textlaenge_ += stuecke_[i].laenge;
+    }
+    zeilenendeAnfang_ = literale_.size();
+    haengeAn(literale_, kZeilenende, umsetzung);
+    tagesteile_.assign(variabel_.size(), {});
     literaleFuer_ = umsetzung;
+    literaleBereit_ = true;
 }
 
 void ty_Vorlagenprogramm::haengeAn(std::string& ziel, std::string_view cp437, ty_Umsetzung umsetzung) const {
@@ -323,48 +348,61 @@ void ty_Vorlagenprogramm::haengeAn(std::string& ziel, std::string_view cp437, ty
 bool ty_Vorlagenprogramm::rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
                                   std::string& ausgabe, ty_Umsetzung umsetzung) {
     if (!pruefeWerte(gruppe)) return false;
-    if (umsetzung) setzeUmsetzung(umsetzung);
-    const std::size_t anfang = ausgabe.size();
+    setzeUmsetzung(umsetzung);
+    // First the lists, the conversions of the values that need one and the size of the output;
+    // then the pieces are copied into it at once.
     // What the text can hold at any step: every piece at the larger of its name and its value
     // (lengths in code page 437).
-    std::size_t hoechstens = 0;
-    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
-        const ty_Stueck& s = stuecke_[i];
-        std::size_t laenge = s.laenge;
-        switch (s.art) {
-            case ty_Art::wert: {
-                const std::string& wert = werte_[std::size_t(s.nummer)];
-                if (schlicht_[std::size_t(s.nummer)]) ausgabe += wert;
-                else haengeAn(ausgabe, wert, umsetzung);
-                laenge = wert.size();
-                break;
+    std::size_t hoechstens = textlaenge_;
+    std::size_t umfang = literale_.size();
+    for (std::size_t k = 0; k < variabel_.size(); ++k) {
+        const ty_Stueck& s = stuecke_[variabel_[k]];
+        std::string_view& teil = tagesteile_[k];
+        if (s.art == ty_Art::liste) {
+            const ty_Liste& liste = listen_[std::size_t(s.nummer)];
+            liste_.clear();
+            if (!rendereListe(liste, gruppe, bestand, liste_)) return false;
+            std::string& fertig = listentexte_[std::size_t(s.nummer)];
+            fertig.clear();
+            haengeAn(fertig, liste_, umsetzung);
+            teil = fertig;
+            std::size_t region = liste.namenslaenge;
+            for (const ty_Stueck& m : liste.muster)
+                region += m.art == ty_Art::wert
+                              ? std::max<std::size_t>(m.laenge, werte_[std::size_t(m.nummer)].sicht().size())
+                              : m.laenge;
+            hoechstens += std::max(region, liste_.size());
+        } else {
+            ty_Tageswert& wert = werte_[std::size_t(s.nummer)];
+            teil = wert.sicht();
+            hoechstens += std::max<std::size_t>(s.laenge, teil.size());
+            if (umsetzung && !wert.schlicht) {
+                wert.umgesetzt.clear();
+                umsetzung(wert.umgesetzt, teil);
+                teil = wert.umgesetzt;
             }
-            case ty_Art::liste: {
-                const ty_Liste& liste = listen_[std::size_t(s.nummer)];
-                liste_.clear();
-                if (!rendereListe(liste, gruppe, bestand, liste_)) {
-                    ausgabe.resize(anfang);
-                    return false;
-                }
-                haengeAn(ausgabe, liste_, umsetzung);
-                std::size_t region = liste.namenslaenge;
-                for (const ty_Stueck& m : liste.muster)
-                    region += m.art == ty_Art::wert ? std::max<std::size_t>(m.laenge, werte_[std::size_t(m.nummer)].size()) : m.laenge;
-                hoechstens += std::max(region, liste_.size());
-                continue;
-            }
-            default:
-                if (umsetzung) ausgabe += literale_[i];
-                else ausgabe += stueckText(s);
-                break;
         }
-        hoechstens += std::max<std::size_t>(s.laenge, laenge);
+        umfang += teil.size();
     }
-    if (hoechstens > kTextHoechstlaenge) {
-        ausgabe.resize(anfang);
-        return false;
+    if (hoechstens > kTextHoechstlaenge) return false;
+
+    const std::size_t anfang = ausgabe.size();
+    ausgabe.resize(anfang + umfang);
+    char* p = ausgabe.data() + anfang;
+    const auto kopiere = [&p](const char* text, std::size_t laenge) {
+        std::memcpy(p, text, laenge);
+        p += laenge;
+    };
+    const char* const literale = literale_.data();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+        if (stuecke_[i].art == ty_Art::text) {
+            kopiere(literale + literalorte_[i].anfang, literalorte_[i].laenge);
+        } else {
+            kopiere(tagesteile_[k].data(), tagesteile_[k].size());
+            ++k;
+        }
     }
-    if (umsetzung) ausgabe += zeilenende_;
-    else ausgabe += kZeilenende;
+    kopiere(literale + zeilenendeAnfang_, literale_.size() - zeilenendeAnfang_);
     return true;
 }

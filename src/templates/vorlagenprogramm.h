@@ -5,6 +5,7 @@
 // (ty_Musterdatei): a template in which a value could join the text around it into another
 // variable name is not compiled, and a day whose values or lists could do so, or whose text
 // would reach the limits of the interpreter's areas, is left to the interpreter.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,16 +72,36 @@ private:
     std::vector<ty_Liste> listen_;
     std::vector<int32_t> benutzt_;      // table indices of the values used
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
-    std::vector<std::string> werte_;    // their values for the day, by table index
-    std::vector<bool> schlicht_;        // and whether they hold only printable ASCII
+    // A value of the day: a number's digits, or a text cut as a replacement cuts it.
+    struct ty_Tageswert {
+        std::string text;
+        std::array<char, 12> ziffern{};
+        uint8_t ziffernzahl = 0;
+        bool alsZahl = false;
+        bool schlicht = false;  // only printable ASCII
+        std::string umgesetzt;  // a text that is not through the output's conversion
+        std::string_view sicht() const { return alsZahl ? std::string_view(ziffern.data(), ziffernzahl) : text; }
+    };
+    std::vector<ty_Tageswert> werte_;  // the values for the day, by table index
     mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
     ty_Festumfeld feste_;
     uint8_t kalender_ = 0;
-    // The text pieces (by piece) and the line end through the conversion literaleFuer_.
+    // The text pieces and the line end in the form of the output literaleFuer_ (as they stand
+    // for none): one after the other in literale_, each text piece's place in it by piece, the
+    // line end last.
+    struct ty_Ort {
+        uint32_t anfang = 0, laenge = 0;
+    };
+    bool literaleBereit_ = false;
     ty_Umsetzung literaleFuer_ = nullptr;
-    std::vector<std::string> literale_;
-    std::string zeilenende_;
+    std::string literale_;
+    std::vector<ty_Ort> literalorte_;
+    std::size_t zeilenendeAnfang_ = 0;
+    std::size_t textlaenge_ = 0;           // of the text pieces in code page 437
+    std::vector<uint32_t> variabel_;       // the pieces that are not text
+    std::vector<std::string_view> tagesteile_;  // their output for the day, by place in variabel_
     std::string liste_;  // a list's text in code page 437 before its conversion
+    std::vector<std::string> listentexte_;  // the lists of the day through the conversion, by list
     void setzeUmsetzung(ty_Umsetzung umsetzung);
     void haengeAn(std::string& ziel, std::string_view cp437, ty_Umsetzung umsetzung) const;
 };

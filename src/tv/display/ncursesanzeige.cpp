@@ -240,6 +240,11 @@ void TNcursesAnzeige::starte() {
     set_escdelay(25);
     leaveok(stdscr, FALSE);
     curs_set(0);
+    // Until the screen has once been left and taken back, curses treats the program as a
+    // low-level terminfo user and writes out at every cursor move; after it, an update is
+    // gathered in its output buffer and written at its end.
+    endwin();
+    refresh();
     z_->farbe = false;
     if (has_colors()) {
         start_color();
