@@ -1,7 +1,6 @@
 #include "shell/anwendung.h"
 #include "shell/palette.h"
 
-#include "basis/grafiktreiber.h"
 #include "basis/hilfedialog.h"
 #include "basis/meldungen.h"
 #include "basis/programmdaten.h"
@@ -13,6 +12,7 @@
 #include "dos/datenverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
+#include "grafik/grafiktreiber.h"
 #include "memorial/gedenkdatei.h"
 #include "shell/anderertag.h"
 #include "shell/befehlstabelle.h"
