@@ -3,7 +3,7 @@
 #include "basis/befehle.h"
 #include "basis/meldungen.h"
 #include "dos/codepage.h"
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 #include "shell/bereichspruefer.h"
 #include "shell/palette.h"
 #include "tv/inputline.h"

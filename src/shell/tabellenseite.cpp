@@ -4,7 +4,7 @@
 #include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/zeichenketten.h"
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 #include "templates/festeinstellungen.h"
 #include "tv/button.h"
 #include "tv/commands.h"
