@@ -1,9 +1,9 @@
 #include "shell/befehlstabelle.h"
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "einstellungen/einstellungen.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/anwendung.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"

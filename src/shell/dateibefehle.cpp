@@ -1,6 +1,5 @@
 #include "shell/dateibefehle.h"
 
-#include "basis/meldungen.h"
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
@@ -8,6 +7,7 @@
 #include "einstellungen/einstellungen.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/einlesen.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/anwendung.h"
 #include "shell/befehlstabelle.h"
 #include "shell/dateidialog.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "basis/hilfedialog.h"
 #include "dos/codepage.h"
 #include "einstellungen/einstellungen.h"
+#include "oberflaeche/hilfedialog.h"
 #include "shell/anwendung.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
