@@ -1,7 +1,7 @@
 // One step of the saver with the shipped picture (move, clear the uncovered strip, redraw, show)
 // must stay well below the 50 ms it waits between steps; a change of picture loads and draws it.
-#include "basis/grafiktreiber.h"
 #include "grafik/grafik.h"
+#include "grafik/grafiktreiber.h"
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
 

@@ -1,11 +1,11 @@
 #include "help/hilfefenster.h"
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "basis/programmdaten.h"
 #include "dos/speicher.h"
 #include "help/hilfeseite.h"
 #include "help/verweis.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/dienste.h"
 #include "streams/resourcefile.h"
 #include "tv/desktop.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basis/textfenster.h"
+#include "oberflaeche/textfenster.h"
 
 class ty_Anwendungszugang;
 class ty_Hilfeseite;

@@ -4,8 +4,8 @@
 // link buttons of the lines on screen in its help window.
 #include <string>
 
-#include "basis/textfenster.h"
 #include "help/hilfeseite_strom.h"
+#include "oberflaeche/textfenster.h"
 
 class ty_Hilfeseite : public ty_Textanzeige {
 public:

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "basis/befehle.h"
-#include "basis/hilfedialog.h"
-#include "basis/meldungen.h"
+#include "oberflaeche/hilfedialog.h"
 #include "basis/programmdaten.h"
-#include "basis/textdienste.h"
+#include "oberflaeche/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/datenverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/gedenkdatei.h"
+#include "oberflaeche/textdienste.h"
 #include "tv/button.h"
 #include "tv/program.h"
 #include "tv/statictext.h"

@@ -19,7 +19,7 @@
 #include <sys/types.h>
 
 #include "dos/dateihandle.h"
-#include "memorial/folge.h"
+#include "behaelter/folge.h"
 
 enum class ty_Nexuszugang : uint8_t {
     schreibend,  // read and written; a missing file is created empty

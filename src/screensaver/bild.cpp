@@ -1,8 +1,8 @@
 #include "screensaver/bild.h"
 
-#include "basis/meldungen.h"
 #include "dos/speicher.h"
 #include "grafik/grafik.h"
+#include "oberflaeche/meldungen.h"
 
 #include <fstream>
 

@@ -1,8 +1,8 @@
 #include "screensaver/schoner.h"
 
-#include "basis/grafiktreiber.h"
-#include "basis/textdienste.h"
 #include "grafik/grafik.h"
+#include "grafik/grafiktreiber.h"
+#include "oberflaeche/textdienste.h"
 #include "screensaver/schonerdienste.h"
 #include "tv/program.h"
 

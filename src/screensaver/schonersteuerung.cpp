@@ -1,10 +1,10 @@
 #include "screensaver/schonersteuerung.h"
 
-#include "basis/grafiktreiber.h"
 #include "basis/programmdaten.h"
 #include "dos/dateien.h"
 #include "dos/uhr.h"
 #include "grafik/grafik.h"
+#include "grafik/grafiktreiber.h"
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
 

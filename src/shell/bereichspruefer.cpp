@@ -1,8 +1,8 @@
 #include "shell/bereichspruefer.h"
 
-#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/zeichenketten.h"
+#include "oberflaeche/meldungen.h"
 #include "tv/statictext.h"
 
 ty_BereichPruefer::ty_BereichPruefer(int32_t minimum, int32_t maximum) : TRangeValidator(minimum, maximum) {

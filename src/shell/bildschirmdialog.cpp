@@ -1,9 +1,9 @@
 #include "shell/bildschirmdialog.h"
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "dos/codepage.h"
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/bereichspruefer.h"
 #include "shell/palette.h"
 #include "tv/inputline.h"

@@ -1,10 +1,10 @@
 #include "shell/dateidialog.h"
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
+#include "oberflaeche/meldungen.h"
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/editor.h"

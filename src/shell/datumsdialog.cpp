@@ -4,11 +4,11 @@
 #include <array>
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "calendar/eingabe.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "tv/button.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/hilfedialog.h"
+#include "oberflaeche/hilfedialog.h"
 #include "shell/tagesbefehle.h"
 #include "tv/cluster.h"
 #include "tv/inputline.h"

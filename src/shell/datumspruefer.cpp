@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "basis/meldungen.h"
 #include "calendar/eingabe.h"
+#include "oberflaeche/meldungen.h"
 #include "tv/listviewer.h"
 #include "tv/statictext.h"
 

@@ -1,7 +1,7 @@
 #include "shell/fehlerliste.h"
 
-#include "basis/meldungen.h"
 #include "basis/programmdaten.h"
+#include "oberflaeche/meldungen.h"
 #include "streams/resourcefile.h"
 #include "streams/stringlist.h"
 #include "tv/format.h"

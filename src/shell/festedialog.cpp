@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "basis/hilfedialog.h"
 #include "dos/codepage.h"
+#include "einstellungen/einstellungen.h"
+#include "oberflaeche/hilfedialog.h"
 #include "shell/anwendung.h"
-#include "shell/einstellungen.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/program.h"

@@ -1,7 +1,6 @@
 #include "shell/gedenkanbindung.h"
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/zeichenketten.h"
@@ -10,6 +9,7 @@
 #include "memorial/datenfehler.h"
 #include "memorial/einlesen.h"
 #include "memorial/satzsperre.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/dateibefehle.h"
 #include "shell/statuszeile.h"
 #include "tv/commands.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "basis/programmdaten.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "memorial/gedenkdatei.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "shell/fehlerliste.h"

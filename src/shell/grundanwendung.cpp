@@ -3,7 +3,7 @@
 #include "basis/befehle.h"
 #include "basis/programmdaten.h"
 #include "dos/uhr.h"
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 #include "shell/palette.h"
 #include "shell/speicherpruefung.h"
 #include "shell/statuszeile.h"

@@ -1,9 +1,9 @@
 #include "shell/hauptprogramm.h"
 
-#include "basis/meldungen.h"
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/datenverzeichnis.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/befehlszeile.h"
 #include "shell/fehlerliste.h"
 #include "shell/laufzeitbericht.h"

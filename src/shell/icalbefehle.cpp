@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
@@ -18,6 +17,7 @@
 #include "dos/uhr.h"
 #include "ical/icalexport.h"
 #include "ical/icalimport.h"
+#include "oberflaeche/meldungen.h"
 #include "shell/anwendung.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"

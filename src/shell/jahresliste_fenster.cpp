@@ -1,7 +1,7 @@
 #include "shell/jahresliste_fenster.h"
 
 #include "basis/befehle.h"
-#include "basis/textfenster.h"
+#include "oberflaeche/textfenster.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 #include "shell/statuszeile.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "basis/hilfedialog.h"
 #include "calendar/jahrestage.h"
+#include "oberflaeche/hilfedialog.h"
 
 // The rules as the window names them ("wie gefeiert", "als Jahrzeit", ...), code page 437.
 const std::string& gibRegeltext(ty_Jahrestagsregel regel);

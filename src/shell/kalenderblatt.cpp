@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
-#include "basis/textfenster.h"
+#include "oberflaeche/meldungen.h"
 #include "calendar/datumsgruppe.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/tagesbereich.h"
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
 #include "dos/codepage.h"
+#include "oberflaeche/textfenster.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 #include "shell/tagesdarstellung.h"

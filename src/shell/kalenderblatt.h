@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "basis/hilfedialog.h"
 #include "calendar/monatsblatt.h"
+#include "oberflaeche/hilfedialog.h"
 #include "templates/festeinstellungen.h"
 #include "tv/view.h"
 

@@ -1,7 +1,7 @@
 #include "shell/mustermenue.h"
 
 #include "dos/zeichenketten.h"
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 #include "shell/mustertabelle.h"
 #include "shell/palette.h"
 #include "templates/festeinstellungen.h"

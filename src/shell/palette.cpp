@@ -3,7 +3,7 @@
 #include <algorithm>
 
 
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 
 #include "tv/palette.h"
 #include "tv/program.h"

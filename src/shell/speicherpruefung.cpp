@@ -1,6 +1,6 @@
 #include "shell/speicherpruefung.h"
 
-#include "basis/grafiktreiber.h"
+#include "grafik/grafiktreiber.h"
 
 namespace {
 

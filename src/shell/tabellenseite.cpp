@@ -1,10 +1,10 @@
 #include "shell/tabellenseite.h"
 
 #include "basis/befehle.h"
-#include "basis/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/zeichenketten.h"
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
+#include "oberflaeche/meldungen.h"
 #include "templates/festeinstellungen.h"
 #include "tv/button.h"
 #include "tv/commands.h"

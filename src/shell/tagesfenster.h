@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "basis/textfenster.h"
+#include "oberflaeche/textfenster.h"
 
 class ty_Tagesdarstellung;
 

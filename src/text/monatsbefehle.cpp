@@ -16,7 +16,7 @@
 #include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
-#include "tv/display/umkehrung.h"
+#include "terminal/umkehrung.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "behaelter/abgleich.h"
+#include "behaelter/baum.h"
 #include "dos/laufzeitfehler.h"
-#include "memorial/abgleich.h"
-#include "memorial/baum.h"
 #include "memorial/datenfehler.h"
 #include "memorial/nexus.h"
 #include "testhilfe.h"

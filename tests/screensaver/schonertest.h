@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "basis/grafiktreiber.h"
 #include "basis/programmdaten.h"
 #include "grafik/grafik.h"
+#include "grafik/grafiktreiber.h"
 #include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
 #include "testverzeichnis.h"

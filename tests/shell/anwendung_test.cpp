@@ -1,11 +1,11 @@
 // The application on the memory driver, started on a copy of the data directory at a fixed day.
 #include "shell/anwendung.h"
 
-#include "basis/hilfedialog.h"
 #include "basis/programmdaten.h"
-#include "basis/textfenster.h"
+#include "oberflaeche/hilfedialog.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
+#include "oberflaeche/textfenster.h"
 #include "shell/befehlstabelle.h"
 #include "shell/fehlerliste.h"
 #include "streams/resourcefile.h"

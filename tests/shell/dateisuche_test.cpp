@@ -1,5 +1,5 @@
-#include "basis/grafiktreiber.h"
 #include "dos/dateisuche.h"
+#include "grafik/grafiktreiber.h"
 #include "shell/speicherpruefung.h"
 
 #include "arbeitsverzeichnis.h"

@@ -1,4 +1,4 @@
-#include "basis/textdienste.h"
+#include "oberflaeche/textdienste.h"
 #include "dos/speicher.h"
 #include "shell/bereichspruefer.h"
 #include "shell/dateidialog.h"

@@ -1,4 +1,4 @@
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 
 #include "arbeitsverzeichnis.h"
 #include "dos/laufzeitfehler.h"

@@ -2,7 +2,7 @@
 
 #include "arbeitsverzeichnis.h"
 #include "dos/laufzeitfehler.h"
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 #include "shell/mustertabelle.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "basis/meldungen.h"
 #include "dos/codepage.h"
+#include "oberflaeche/meldungen.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "einstellungen/einstellungen.h"
 #include "programmumgebung.h"
-#include "shell/einstellungen.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "basis/befehle.h"
 #include "basis/programmdaten.h"
-#include "basis/textfenster.h"
 #include "dos/codepage.h"
+#include "oberflaeche/textfenster.h"
 #include "streams/memorystream.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"

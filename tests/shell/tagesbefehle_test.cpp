@@ -10,9 +10,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "basis/textfenster.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
+#include "oberflaeche/textfenster.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
 #include "shell/jahresliste_fenster.h"

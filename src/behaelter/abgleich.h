@@ -2,7 +2,7 @@
 // A merge walk over two sorted sequences: derived types say how the current elements compare
 // and what to do with an element found only in the first, only in the second, or in both.
 // Every handler must advance at least one sequence or set `fertig`, or the walk does not end.
-#include "memorial/folge.h"
+#include "behaelter/folge.h"
 
 class ty_Abgleich {
 public:

@@ -1,4 +1,4 @@
-#include "basis/textdienste.h"
+#include "oberflaeche/textdienste.h"
 
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"

@@ -1,5 +1,5 @@
 // Reverse video for printed lines, as the terminal's description gives it (a pseudo terminal here).
-#include "tv/display/umkehrung.h"
+#include "terminal/umkehrung.h"
 
 #include <gtest/gtest.h>
 

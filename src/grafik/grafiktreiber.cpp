@@ -1,4 +1,4 @@
-#include "basis/grafiktreiber.h"
+#include "grafik/grafiktreiber.h"
 
 #include "dos/speicher.h"
 #include "grafik/grafik.h"

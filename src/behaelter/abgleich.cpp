@@ -1,4 +1,4 @@
-#include "memorial/abgleich.h"
+#include "behaelter/abgleich.h"
 
 void ty_Abgleich::fuehreAus() {
     erste.geheZumErsten();

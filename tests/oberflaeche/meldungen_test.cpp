@@ -1,5 +1,5 @@
 // The message boxes on the memory driver: layout of the buttons, the language, the result.
-#include "basis/meldungen.h"
+#include "oberflaeche/meldungen.h"
 
 #include "basis/befehle.h"
 #include "dos/codepage.h"

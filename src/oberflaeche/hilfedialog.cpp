@@ -1,4 +1,4 @@
-#include "basis/hilfedialog.h"
+#include "oberflaeche/hilfedialog.h"
 
 #include "basis/befehle.h"
 #include "basis/programmrahmen.h"

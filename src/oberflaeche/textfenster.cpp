@@ -1,4 +1,4 @@
-#include "basis/textfenster.h"
+#include "oberflaeche/textfenster.h"
 
 #include "basis/programmrahmen.h"
 #include "streams/stream.h"

@@ -1,4 +1,4 @@
-#include "tv/display/umkehrung.h"
+#include "terminal/umkehrung.h"
 
 #include <curses.h>
 #include <term.h>

@@ -1,4 +1,4 @@
-#include "basis/meldungen.h"
+#include "oberflaeche/meldungen.h"
 
 #include "basis/befehle.h"
 #include "dos/dateien.h"

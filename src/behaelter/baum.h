@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "memorial/folge.h"
+#include "behaelter/folge.h"
 
 struct ty_Knoten {
     std::unique_ptr<ty_Knoten> rechts;  // texts that compare greater or equal

@@ -1,6 +1,6 @@
 // The dialog base of the program: commands of its ending set end a modal run, the tutorial's
 // command is handed on to the application, the stored form of the set.
-#include "basis/hilfedialog.h"
+#include "oberflaeche/hilfedialog.h"
 
 #include <gtest/gtest.h>
 

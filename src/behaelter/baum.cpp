@@ -1,4 +1,4 @@
-#include "memorial/baum.h"
+#include "behaelter/baum.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "shell/einstellungen.h"
+#include "einstellungen/einstellungen.h"
 
 #include "dos/codepage.h"
 #include "dos/dateien.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "memorial/abgleich.h"
-#include "memorial/baum.h"
+#include "behaelter/abgleich.h"
+#include "behaelter/baum.h"
 
 inline constexpr std::string_view kKonfigurationsdatei = "TAGMERK.INI";
 inline constexpr std::string_view kStandardEinstellungen = "Einstellungen:F+";
