@@ -1,5 +1,5 @@
 #pragma once
-// The application object: the sixteen start-up steps, the start mode, the command dispatch and
+// The application object: the start-up steps, the start mode, the command dispatch and
 // the shutdown. One instance exists, created by the main program.
 #include <cstdint>
 #include <memory>

@@ -122,7 +122,6 @@ private:
     bool gestartet_ = false;
     uint8_t mausKnoepfe_ = 0;
     TPoint mausPosition_;
-    uint32_t letzterAutoTick_ = 0;
 };
 
 class TApplication : public TProgram {
