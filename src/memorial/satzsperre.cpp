@@ -23,9 +23,12 @@ constexpr int maxVersuche = 100;
 [[noreturn]] void verzeichnisFehler(const fs::path& datei, std::string_view satzname, int fehlernummer) {
     const fs::path verzeichnis = datei.parent_path().empty() ? fs::current_path() : datei.parent_path();
     letzteDatei = vonDateisystemname(datei);
-    const std::string grund = fehlernummer == EROFS ? " ist schreibgeschützt."_cp : " darf nicht geschrieben werden."_cp;
+    const bool ohneSchreiben = fehlernummer == EACCES || fehlernummer == EPERM;
+    const std::string grund = fehlernummer == EROFS    ? " ist schreibgeschützt."_cp
+                              : fehlernummer == ENOENT ? " gibt es nicht."_cp
+                                                       : " darf nicht geschrieben werden."_cp;
     throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " kann nicht geändert werden: "_cp +
-                             (fehlernummer == EROFS ? "das Verzeichnis " : "in das Verzeichnis ") +
+                             (ohneSchreiben ? "in das Verzeichnis " : "das Verzeichnis ") +
                              vonDateisystemname(verzeichnis) + grund,
                          "ty_Satzsperre", laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert));
 }
@@ -91,7 +94,8 @@ ty_Satzsperre::ty_Satzsperre(const fs::path& idxPfad, std::string_view satzname)
         ty_Dateihandle sperrdatei(
             ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
         if (!sperrdatei.offen() && (errno == ELOOP || errno == EISDIR)) fremdeSperrdatei(datei_, satzname);
-        if (!sperrdatei.offen() && (errno == EACCES || errno == EPERM || errno == EROFS))
+        // A folder that cannot take the lock, or does not exist, is named instead of the lock file.
+        if (!sperrdatei.offen() && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT))
             verzeichnisFehler(datei_, satzname, errno);
         if (!sperrdatei.offen()) loeseDateifehlerAus(datei_, errno, rfZugriffVerweigert, "ty_Satzsperre");
         if (!sperrdatei.istEinfacheDateiVon(::geteuid())) fremdeSperrdatei(datei_, satzname);

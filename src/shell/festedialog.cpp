@@ -110,7 +110,7 @@ std::unique_ptr<ty_Dialog> baueFestedialog() {
     dialog->insert(std::move(perikopen));
 
     dialog->insert(std::make_unique<TButton>(TRect(9, 19, 23, 21), "O~K~", cmOK, bfDefault));
-    dialog->insert(std::make_unique<TButton>(TRect(25, 19, 39, 21), "Abbrechen", cmCancel, bfNormal));
+    dialog->insert(std::make_unique<TButton>(TRect(25, 19, 39, 21), "Abbruch", cmCancel, bfNormal));
     dialog->insert(std::make_unique<TButton>(TRect(41, 19, 55, 21), "~H~ilfe", cmHelp, bfNormal));
     landfeld->select();
     return dialog;

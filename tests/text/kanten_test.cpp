@@ -153,6 +153,8 @@ TEST_F(Werkzeugkanten, SatznamenFehlendeDateienUndZeilenenden) {
         {{"ical-einlesen", "NOPE.ics", "--daten", "S"}, kDateifehler, "NOPE.ics"},
         {{"vorlage", "NOPE.zkr"}, kDateifehler, "NOPE.zkr"},
         {{"ical", "--daten", "NOPE"}, kDateifehler, "NOPE.IDX"},
+        // A set in a folder that does not exist: the folder is named, not the set's lock file.
+        {{"ical-einlesen", "cr.ics", "--daten", "kein_ordner/S"}, kDateifehler, "das Verzeichnis kein_ordner gibt es nicht."},
         {{"ical-einlesen", "cr.ics", "--daten", "S"}, kErfolg, "1 Gedenktag eingelesen"},
     };
     for (const ty_Fall& f : faelle) {
