@@ -1,6 +1,7 @@
 // The memorial-day database with 10,000 entries spread over the year: inserting them all and
-// closing, opening the set, the three Gregorian list texts of every day of a year, and deleting
-// every entry one by one.
+// closing, opening the set, the three Gregorian list texts of every day of a year, deleting
+// every entry one by one, and committing one change of the memorial-day window while the set
+// stays open (target: under 50 ms per commit).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -149,5 +150,36 @@ void BM_AllesLoeschen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllesLoeschen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Alternately one entry in and the first one out, each followed by its commit; only the commit
+// is timed.
+void BM_UebernehmenEinerAenderung(benchmark::State& state) {
+    arbeitsverzeichnis();
+    entferne("GROSS");
+    auto datei = oeffne("GROSS");
+    fuelle(*datei);
+    datei->uebernimm();
+    ty_Gedenktag neu(24, 12, 0);
+    neu.beschreibung = "Heiligabend";
+    neu.vorausTage = 7;
+    neu.vonJahr = 3;
+    neu.bisJahr = 9999;
+    bool drin = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (drin) {
+            datei->geheZumAnfang();
+            datei->loescheAktuellen();
+        } else {
+            auto satz = gibInhaltssatz(neu);
+            datei->fuegeEin(satz);
+        }
+        drin = !drin;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(datei->uebernimm());
+    }
+    state.counters["Eintraege"] = double(datei->anzahl());
+}
+BENCHMARK(BM_UebernehmenEinerAenderung)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
