@@ -10,10 +10,7 @@ klein=${2:-10000}
 lang=${3:-800}
 hier=$(dirname "$(realpath "$0")")
 source "$hier/messen.sh"
-verzeichnis=$(mktemp -d)
-trap 'rm -rf "$verzeichnis"' EXIT
-cd "$verzeichnis"
-export TAGMERK_DATEN="$verzeichnis"
+betritt_leeres_verzeichnis
 
 # liesIcal NAME N ALARME TAGE: prints the time of ical-einlesen into a fresh set NAME
 liesIcal() {

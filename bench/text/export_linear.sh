@@ -11,10 +11,7 @@ klein=${2:-10000}
 paare=${3:-3}
 hier=$(dirname "$(realpath "$0")")
 source "$hier/messen.sh"
-verzeichnis=$(mktemp -d)
-trap 'rm -rf "$verzeichnis"' EXIT
-cd "$verzeichnis"
-export TAGMERK_DATEN="$verzeichnis"
+betritt_leeres_verzeichnis
 
 # erzeuge N: an iCalendar file of N entries written with their X-TAGMERK- fields, the same every run
 erzeuge() {

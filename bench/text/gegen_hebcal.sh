@@ -6,21 +6,11 @@
 set -euo pipefail
 werkzeug=$(realpath "${1:-build/release/tagmerk/tagmerk-text}")
 paare=${2:-7}
-command -v hebcal >/dev/null || { echo "hebcal fehlt: apt-get install hebcal" >&2; exit 1; }
-verzeichnis=$(mktemp -d)
-trap 'rm -rf "$verzeichnis"' EXIT
-cd "$verzeichnis"
-export TAGMERK_DATEN="$verzeichnis"
+hier=$(dirname "$(realpath "$0")")
+source "$hier/messen.sh"
+braucht hebcal hebcal
+betritt_leeres_verzeichnis
 printf '%s' '$Monat$/$Tag$/$Jahr$ $Tag.jüdisch$. $Monat.jüdisch$ $Jahr.jüdisch$' > j.zkr
-
-mikrosekunden() {
-  local anfang ende
-  anfang=$(date +%s%N)
-  "$@" > /dev/null
-  ende=$(date +%s%N)
-  echo $(( (ende - anfang) / 1000 ))
-}
-median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 t=(); h=()
 for _ in $(seq "$paare"); do
@@ -29,4 +19,4 @@ for _ in $(seq "$paare"); do
 done
 mt=$(median "${t[@]}")
 mh=$(median "${h[@]}")
-echo "tagmerk-text ${mt} µs, hebcal ${mh} µs (Median aus ${paare} Paaren), Verhältnis $(awk "BEGIN { printf \"%.2f\", $mt / $mh }")"
+echo "tagmerk-text ${mt} µs, hebcal ${mh} µs (Median aus ${paare} Paaren), Verhältnis $(verhaeltnis "$mt" "$mh")"

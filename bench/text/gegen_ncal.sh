@@ -10,10 +10,7 @@ aufrufe=${3:-1000}
 hier=$(dirname "$(realpath "$0")")
 source "$hier/messen.sh"
 braucht ncal ncal
-verzeichnis=$(mktemp -d)
-trap 'rm -rf "$verzeichnis"' EXIT
-cd "$verzeichnis"
-export TAGMERK_DATEN="$verzeichnis"
+betritt_leeres_verzeichnis
 
 oft() { local i; for ((i = 0; i < aufrufe; ++i)); do "$@"; done; }
 t=(); n=()

@@ -11,10 +11,7 @@ anzahl=${3:-100000}
 hier=$(dirname "$(realpath "$0")")
 source "$hier/messen.sh"
 braucht remind remind
-verzeichnis=$(mktemp -d)
-trap 'rm -rf "$verzeichnis"' EXIT
-cd "$verzeichnis"
-export TAGMERK_DATEN="$verzeichnis"
+betritt_leeres_verzeichnis
 "$hier/erzeuge_ics.sh" "$anzahl" > G.ics
 "$werkzeug" ical-einlesen G.ics --daten G > /dev/null
 cp "$(dirname "$werkzeug")/heute.zkr" .
