@@ -32,6 +32,17 @@ namespace {
 class Anwendung : public ty_Programmumgebung {
 protected:
     Anwendung() : ty_Programmumgebung("anwendung") {}
+
+    // `anzahl` entries on 1 January, the day the program starts on, described by `text` and their number.
+    void legeNeujahrseintraegeAn(int anzahl, const std::string& text) {
+        for (int i = 1; i <= anzahl; ++i) {
+            ty_Gedenktag e = leerEintrag();
+            e.tag = 1;
+            e.monat = 1;
+            e.beschreibung = text + " " + std::to_string(i);
+            legeImSatzAn(e);
+        }
+    }
 };
 
 TEST_F(Anwendung, ZeigtAmStartHeuteUndEndetMitEnter) {
@@ -200,13 +211,7 @@ TEST_F(Anwendung, TagesfensterBeginnenMitDerErstenZeile) {
 // The shipped pages of Heute, Anderer Tag and Details fit the day window of an 80 x 25 screen
 // (21 rows of 78 columns) on a day with five memorial days, with a row to spare.
 TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
-    for (int i = 1; i <= 5; ++i) {
-        ty_Gedenktag e = leerEintrag();
-        e.tag = 1;
-        e.monat = 1;
-        e.beschreibung = "Ein recht langer Gedenktag Nummer " + std::to_string(i);
-        legeImSatzAn(e);
-    }
+    legeNeujahrseintraegeAn(5, "Ein recht langer Gedenktag Nummer");
     auto& app = starte();
     anzeige_.taste(kbDown);
     struct Seite { std::string titel; std::size_t zeilen = 99, breiteste = 99; int innen = 0; };
@@ -241,13 +246,7 @@ TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
 // A day page longer than half the window's text buffer (here a list cut at the page's limit)
 // keeps its first line: the window holds the whole page.
 TEST_F(Anwendung, LangeTagesseiteBehaeltIhreUeberschrift) {
-    for (int i = 1; i <= 300; ++i) {
-        ty_Gedenktag e = leerEintrag();
-        e.tag = 1;
-        e.monat = 1;
-        e.beschreibung = "Ein recht langer Gedenktag mit einer langen Beschreibung Nummer " + std::to_string(i);
-        legeImSatzAn(e);
-    }
+    legeNeujahrseintraegeAn(300, "Ein recht langer Gedenktag mit einer langen Beschreibung Nummer");
     auto& app = starte();
     std::string erste, letzte;
     anzeige_.aktion([&] {
