@@ -97,10 +97,13 @@ fs::path loeseDateiname(std::string_view name) {
 }
 
 std::string gibNameWieAufDerPlatte(std::string_view name) {
-    if (!eintragExistiertOhneFall(name)) return std::string(name);
+    if (name.empty()) return std::string(name);
+    const fs::path pfad = loeseDateiname(name);
+    std::error_code fehler;
+    if (!fs::exists(fs::status(pfad, fehler))) return std::string(name);
     const std::size_t trenner = name.find_last_of("/\\");
     const std::string ordner(trenner == std::string_view::npos ? std::string_view() : name.substr(0, trenner + 1));
-    return ordner + vonDateisystemname(loeseDateiname(name).filename());
+    return ordner + vonDateisystemname(pfad.filename());
 }
 
 bool dateiExistiertOhneFall(std::string_view name) {

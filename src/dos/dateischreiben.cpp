@@ -140,6 +140,10 @@ bool gleicherName(const fs::path& a, const fs::path& b) {
     return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&](char p, char q) { return klein(p) == klein(q); });
 }
 
+bool enthaeltNamen(std::span<const fs::path> liste, const fs::path& name) {
+    return std::any_of(liste.begin(), liste.end(), [&](const fs::path& z) { return gleicherName(z, name); });
+}
+
 // The directories of the files, each once.
 std::vector<fs::path> verzeichnisseVon(std::span<const fs::path> dateien) {
     std::vector<fs::path> verzeichnisse;
@@ -294,9 +298,7 @@ std::vector<fs::path> gibLesefassungen(const fs::path& marke, std::span<const fs
     if (!fs::exists(marke, fehler)) return fassungen;
     const std::vector<fs::path> gelistet = leseMarke(marke);
     for (fs::path& fassung : fassungen) {
-        const bool inDerMarke =
-            std::any_of(gelistet.begin(), gelistet.end(), [&](const fs::path& z) { return gleicherName(z, fassung); });
-        if (inDerMarke && istUebernehmbar(gibNeuname(fassung), fassung)) fassung = gibNeuname(fassung);
+        if (enthaeltNamen(gelistet, fassung) && istUebernehmbar(gibNeuname(fassung), fassung)) fassung = gibNeuname(fassung);
     }
     return fassungen;
 }
@@ -307,8 +309,7 @@ void vollendeDateiwechsel(const fs::path& marke, std::span<const fs::path> ziele
         // Only the group's own files: a marker found on disk decides nothing about other names.
         std::vector<fs::path> gelistet;
         for (const fs::path& ziel : leseMarke(marke)) {
-            if (std::any_of(ziele.begin(), ziele.end(), [&](const fs::path& z) { return gleicherName(z, ziel); }))
-                gelistet.push_back(ziel);
+            if (enthaeltNamen(ziele, ziel)) gelistet.push_back(ziel);
         }
         for (const fs::path& ziel : gelistet) {
             if (istUebernehmbar(gibNeuname(ziel), ziel)) benenneUm(gibNeuname(ziel), ziel);

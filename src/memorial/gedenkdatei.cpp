@@ -387,7 +387,7 @@ std::vector<uint8_t> ty_Gedenkdatei::gibIndexMitStand() const {
     const auto bild = index_.gibBytes();
     ty_Satzstand stand = berechneStand(bild, inhalte_->abbild(), verweise_->abbild());
     stand.jahrestagsregel = uint8_t(jahrestagsregel_);
-    const auto standBytes = gibStandBytesMitRegel(stand);
+    const auto standBytes = gibStandBytes(stand);
     std::vector<uint8_t> bytes(bild.size() + standBytes.size());
     std::copy(bild.begin(), bild.end(), bytes.begin());
     std::copy(standBytes.begin(), standBytes.end(), bytes.begin() + std::ptrdiff_t(bild.size()));

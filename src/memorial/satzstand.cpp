@@ -3,6 +3,7 @@
 #include "memorial/kleinendian.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -45,23 +46,15 @@ ty_Satzstand berechneStand(std::span<const uint8_t> index, std::span<const uint8
             gibPruefsumme(verweise)};
 }
 
-std::array<uint8_t, standGroesse> gibStandBytes(const ty_Satzstand& stand) {
-    std::array<uint8_t, standGroesse> b{};
-    std::copy(standMarke.begin(), standMarke.end(), b.begin());
+std::vector<uint8_t> gibStandBytes(const ty_Satzstand& stand) {
+    const bool mitRegel = stand.jahrestagsregel != 0;
+    std::vector<uint8_t> b(mitRegel ? standGroesseMitRegel : standGroesse, 0);
+    const std::string_view marke = mitRegel ? standMarkeMitRegel : standMarke;
+    std::copy(marke.begin(), marke.end(), b.begin());
     const std::array<uint32_t, 5> werte = {stand.idxSumme, stand.inhGroesse, stand.inhSumme, stand.vrsGroesse,
                                            stand.vrsSumme};
     for (std::size_t i = 0; i < werte.size(); ++i) setze32(b, standMarke.size() + 4 * i, int32_t(werte[i]));
-    return b;
-}
-
-std::vector<uint8_t> gibStandBytesMitRegel(const ty_Satzstand& stand) {
-    const auto kurz = gibStandBytes(stand);
-    const bool mitRegel = stand.jahrestagsregel != 0;
-    std::vector<uint8_t> b(mitRegel ? standGroesseMitRegel : standGroesse, 0);
-    std::copy(kurz.begin(), kurz.end(), b.begin());
-    if (!mitRegel) return b;
-    std::copy(standMarkeMitRegel.begin(), standMarkeMitRegel.end(), b.begin());
-    b[stelleRegel] = stand.jahrestagsregel;
+    if (mitRegel) b[stelleRegel] = stand.jahrestagsregel;
     return b;
 }
 

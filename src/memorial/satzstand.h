@@ -6,7 +6,6 @@
 // that met a commit half-way reads again. A set written before has no state; it is read as it
 // always was and gets one with its next commit. A program that reads only the first 3236 bytes
 // of the index reads such a set as before.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,10 +34,9 @@ uint32_t gibPruefsumme(std::span<const uint8_t> bytes);
 ty_Satzstand berechneStand(std::span<const uint8_t> index, std::span<const uint8_t> inhalte,
                            std::span<const uint8_t> verweise);
 
-std::array<uint8_t, standGroesse> gibStandBytes(const ty_Satzstand& stand);
 // The state as a commit writes it: the short form for the default rule, else the form with
 // the rule.
-std::vector<uint8_t> gibStandBytesMitRegel(const ty_Satzstand& stand);
+std::vector<uint8_t> gibStandBytes(const ty_Satzstand& stand);
 
 enum class ty_Standbefund : uint8_t { keiner, gelesen, beschaedigt };
 
