@@ -108,6 +108,12 @@ std::vector<int16_t> gibMonatsfolge(ty_Kalenderart kalender, int16_t jahr) {
     return folge;
 }
 
+ty_Jahresspanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr) {
+    const std::vector<int16_t> monate = gibMonatsfolge(kalender, jahr);
+    return {ty_Monatsblatt({kalender, monate.front(), jahr}).ersterTag(),
+            ty_Monatsblatt({kalender, monate.back(), jahr}).letzterTag()};
+}
+
 ty_Monat gibMonatVersetzt(const ty_Monat& monat, int n) {
     ty_Monat ziel = monat;
     auto folge = gibMonatsfolge(ziel.kalender, ziel.jahr);

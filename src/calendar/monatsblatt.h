@@ -66,6 +66,12 @@ ty_Monat gibMonatZuTag(ty_Kalenderart kalender, int32_t tageszahl);
 // The months of a year in their order (12 or 13: the Jewish leap year has WeAdar after Adar,
 // the Coptic year ends with the Epagomen).
 std::vector<int16_t> gibMonatsfolge(ty_Kalenderart kalender, int16_t jahr);
+// The first and the last day of a year of a calendar.
+struct ty_Jahresspanne {
+    int32_t von;
+    int32_t bis;
+};
+ty_Jahresspanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr);
 // The month n places later (earlier for n < 0) in the order of the years.
 ty_Monat gibMonatVersetzt(const ty_Monat& monat, int n);
 

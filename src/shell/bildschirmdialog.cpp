@@ -10,6 +10,7 @@
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/commands.h"
+#include "tv/datensatz.h"
 #include "tv/dialog.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
@@ -35,41 +36,21 @@ std::unique_ptr<TDialog> erzeugeBildschirmdialog() {
     return dialog;
 }
 
-namespace {
-
-void schreibeWort(std::byte* ziel, uint16_t wert) {
-    ziel[0] = std::byte(wert & 0xFF);
-    ziel[1] = std::byte(wert >> 8);
-}
-
-void schreibeLang(std::byte* ziel, int32_t wert) {
-    const auto u = static_cast<uint32_t>(wert);
-    for (int i = 0; i < 4; ++i) ziel[i] = std::byte(u >> (8 * i) & 0xFF);
-}
-
-int32_t liesLang(const std::byte* quelle) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(quelle[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
-}  // namespace
-
 bool waehleBildschirm(const std::function<bool(int16_t)>& setzePalette, int32_t& schonerWartezeit) {
     uint16_t modus = TProgram::appPalette;
     int32_t wartezeit = schonerWartezeit;
     for (;;) {
         auto dialog = erzeugeBildschirmdialog();
         std::array<std::byte, 6> daten{};
-        schreibeWort(&daten[0], modus);
-        schreibeLang(&daten[2], wartezeit);
+        setzeSatzwort(daten, 0, modus);
+        setzeSatzlang(daten, 2, wartezeit);
         dialog->setData(daten);
         TGroup& ort = TProgram::deskTop ? static_cast<TGroup&>(*TProgram::deskTop) : *TProgram::application;
         const uint16_t ergebnis = ort.execView(*dialog);
         if (ergebnis == cmCancel) return false;
         dialog->getData(daten);
-        modus = uint16_t(uint16_t(daten[0]) | (uint16_t(daten[1]) << 8));
-        wartezeit = std::clamp<int32_t>(liesLang(&daten[2]), 0, kGroessteSchonerWartezeit);
+        modus = liesSatzwort(daten, 0);
+        wartezeit = std::clamp<int32_t>(liesSatzlang(daten, 2), 0, kGroessteSchonerWartezeit);
         const bool neuePalette = modus != TProgram::appPalette;
         if (!neuePalette || setzePalette(int16_t(modus))) {
             if (neuePalette && TProgram::application) TProgram::application->redraw();

@@ -12,6 +12,7 @@
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
 #include "tv/button.h"
+#include "tv/datensatz.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
 
@@ -41,18 +42,6 @@ template <std::size_t N>
 ty_Namenreihe reihe(const std::array<std::string, N>& tabelle) {
     return reihe(tabelle.data(), N);
 }
-
-void schreibeLang(std::byte* ziel, int32_t wert) {
-    const auto u = static_cast<uint32_t>(wert);
-    for (int i = 0; i < 4; ++i) ziel[i] = static_cast<std::byte>(u >> (8 * i) & 0xFF);
-}
-
-int32_t liesLang(const std::byte* quelle) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(quelle[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
 
 int gibZiffernzahl(int32_t wert) { return static_cast<int>(std::to_string(wert).size()); }
 
@@ -292,17 +281,15 @@ bool ty_Datumsdialog::valid(uint16_t command) {
 
 uint16_t fuehreDatumsdialogAus(ty_Datumsdialog& dialog, ty_Datumseingabe& eingabe) {
     std::array<std::byte, datumssatzGroesse> satz{};
-    schreibeLang(&satz[0], eingabe.tag);
-    schreibeLang(&satz[4], eingabe.monat);
-    schreibeLang(&satz[8], eingabe.jahr);
-    const auto art = static_cast<uint16_t>(eingabe.art);
-    satz[12] = static_cast<std::byte>(art & 0xFF);
-    satz[13] = static_cast<std::byte>(art >> 8);
+    setzeSatzlang(satz, 0, eingabe.tag);
+    setzeSatzlang(satz, 4, eingabe.monat);
+    setzeSatzlang(satz, 8, eingabe.jahr);
+    setzeSatzwort(satz, 12, static_cast<uint16_t>(eingabe.art));
     const uint16_t ende = fuehreDialogAus(dialog, satz);
     if (ende == cmCancel) return ende;
-    eingabe.tag = liesLang(&satz[0]);
-    eingabe.monat = liesLang(&satz[4]);
-    eingabe.jahr = liesLang(&satz[8]);
-    eingabe.art = static_cast<int16_t>(static_cast<uint16_t>(satz[12]) | static_cast<uint16_t>(satz[13]) << 8);
+    eingabe.tag = liesSatzlang(satz, 0);
+    eingabe.monat = liesSatzlang(satz, 4);
+    eingabe.jahr = liesSatzlang(satz, 8);
+    eingabe.art = static_cast<int16_t>(liesSatzwort(satz, 12));
     return ende;
 }

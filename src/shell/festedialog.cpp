@@ -11,6 +11,7 @@
 #include "shell/anwendung.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
+#include "tv/datensatz.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
 
@@ -35,15 +36,6 @@ constexpr int kBreite = 64;
 constexpr int kHoehe = 22;
 constexpr int kLandzeilen = 9;
 
-void setzeWort(ty_Festsatz& satz, std::size_t feld, uint16_t wert) {
-    satz[2 * feld] = std::byte(wert & 0xFF);
-    satz[2 * feld + 1] = std::byte(wert >> 8);
-}
-
-uint16_t liesWort(const ty_Festsatz& satz, std::size_t feld) {
-    return uint16_t(uint16_t(satz[2 * feld]) | uint16_t(satz[2 * feld + 1]) << 8);
-}
-
 std::vector<std::string> landnamen() {
     std::vector<std::string> namen{"keines"};
     for (std::string_view name : laendernamen) namen.push_back(utf8ZuCp437(name));
@@ -61,26 +53,27 @@ ty_Festsatz gibFestsatz(const ty_Festeinstellungen& e) {
     uint16_t juedisch = 0;
     for (std::size_t i = 0; i < juedischeWahl.size(); ++i)
         if (juedischeWahl[i] == e.auswahl.juedisch) juedisch = uint16_t(i);
-    setzeWort(satz, 0, land);
-    setzeWort(satz, 1, juedisch);
-    setzeWort(satz, 2, uint16_t((e.auswahl.roschChodesch ? bitRoschChodesch : 0) | (e.auswahl.islamisch ? bitIslamisch : 0) |
-                                (e.auswahl.koptisch ? bitKoptisch : 0)));
-    setzeWort(satz, 3, e.perikopen ? bitPerikopen : 0);
+    setzeSatzwort(satz, 0, land);
+    setzeSatzwort(satz, 2, juedisch);
+    setzeSatzwort(satz, 4,
+                  uint16_t((e.auswahl.roschChodesch ? bitRoschChodesch : 0) | (e.auswahl.islamisch ? bitIslamisch : 0) |
+                           (e.auswahl.koptisch ? bitKoptisch : 0)));
+    setzeSatzwort(satz, 6, e.perikopen ? bitPerikopen : 0);
     return satz;
 }
 
 ty_Festeinstellungen liesFestsatz(const ty_Festsatz& satz) {
     ty_Festeinstellungen e;
-    const uint16_t land = liesWort(satz, 0);
+    const uint16_t land = liesSatzwort(satz, 0);
     const auto codes = gibLaendercodes();
     e.auswahl.land = land >= 1 && land <= codes.size() ? std::string(codes[land - 1]) : std::string();
-    const uint16_t juedisch = liesWort(satz, 1);
+    const uint16_t juedisch = liesSatzwort(satz, 2);
     e.auswahl.juedisch = juedisch < juedischeWahl.size() ? juedischeWahl[juedisch] : ty_JuedischeFeste::diaspora;
-    const uint16_t weitere = liesWort(satz, 2);
+    const uint16_t weitere = liesSatzwort(satz, 4);
     e.auswahl.roschChodesch = weitere & bitRoschChodesch;
     e.auswahl.islamisch = weitere & bitIslamisch;
     e.auswahl.koptisch = weitere & bitKoptisch;
-    e.perikopen = liesWort(satz, 3) & bitPerikopen;
+    e.perikopen = liesSatzwort(satz, 6) & bitPerikopen;
     return e;
 }
 

@@ -4,10 +4,11 @@
 
 #include "basis/befehle.h"
 #include "dos/codepage.h"
+#include "oberflaeche/hilfedialog.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/commands.h"
-#include "tv/program.h"
+#include "tv/datensatz.h"
 #include "tv/statictext.h"
 
 namespace {
@@ -46,12 +47,10 @@ std::unique_ptr<ty_Dialog> erzeugeJahrestagsdialog() {
 }
 
 bool waehleJahrestagsregel(ty_Jahrestagsregel& regel) {
-    if (!TProgram::deskTop) return false;
     auto dialog = erzeugeJahrestagsdialog();
-    std::array<std::byte, 2> daten{std::byte(uint8_t(regel)), std::byte(0)};
-    dialog->setData(daten);
-    if (TProgram::deskTop->execView(*dialog) != cmOK) return false;
-    dialog->getData(daten);
-    regel = gibJahrestagsregelVonWert(uint8_t(daten[0]));
+    std::array<std::byte, 2> daten{};
+    setzeSatzwort(daten, 0, uint8_t(regel));
+    if (fuehreDialogAus(*dialog, daten) != cmOK) return false;
+    regel = gibJahrestagsregelVonWert(uint8_t(liesSatzwort(daten, 0)));
     return true;
 }

@@ -32,18 +32,6 @@ constexpr std::array<ty_Schalterpaar, 2> schalterpaare{{
     {"--koptisch", "--ohne-koptisch", &ty_Festauswahl::koptisch},
 }};
 
-// The first and last day of a year of a calendar.
-struct ty_Spanne {
-    int32_t von;
-    int32_t bis;
-};
-
-ty_Spanne gibJahresspanne(ty_Kalenderart kalender, int16_t jahr) {
-    const std::vector<int16_t> monate = gibMonatsfolge(kalender, jahr);
-    return {ty_Monatsblatt({kalender, monate.front(), jahr}).ersterTag(),
-            ty_Monatsblatt({kalender, monate.back(), jahr}).letzterTag()};
-}
-
 // The choice of feasts that the options change; a text in grund says what is wrong.
 std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::string_view land,
                                                  std::string_view juedisch, std::string& grund) {
@@ -128,7 +116,7 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
         jahr = static_cast<int16_t>(wert);
     }
     // A year that reaches beyond the days a sheet may show keeps the days within them.
-    const ty_Spanne spanne = gibJahresspanne(kalender, jahr);
+    const ty_Jahresspanne spanne = gibJahresspanne(kalender, jahr);
     const int32_t von = std::max(spanne.von, gibErstenBlatttag(kalender));
     const int32_t bis = std::min(spanne.bis, gibLetztenBlatttag(kalender));
     if (von > bis) {

@@ -294,9 +294,9 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         monat = {kalender, static_cast<int16_t>(liesZahl(monatText)), static_cast<int16_t>(jahr)};
     }
 
-    const ty_Monatsblatt erster(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).front(), monat.jahr} : monat);
-    const ty_Monatsblatt letzter(jahresblatt ? ty_Monat{kalender, gibMonatsfolge(kalender, monat.jahr).back(), monat.jahr} : monat);
-    if (!liegtImBereich(kalender, erster.ersterTag(), letzter.letzterTag())) {
+    const ty_Monatsblatt blatt(monat);
+    const ty_Jahresspanne spanne = jahresblatt ? gibJahresspanne(kalender, monat.jahr) : ty_Jahresspanne{blatt.ersterTag(), blatt.letzterTag()};
+    if (!liegtImBereich(kalender, spanne.von, spanne.bis)) {
         fehler << kMeldungsanfang << (aufruf->positionen.empty() ? "" : aufruf->positionen[0] + ": ") << kAusserhalb << "\n";
         return kFalscherAufruf;
     }

@@ -63,7 +63,8 @@ TRect passeAnText(const TRect& grenzen, std::string_view text, const TRect& flae
     int breite = grenzen.breite();
     int hoehe = grenzen.hoehe();
     // First as wide as the longest word needs, then taller and wider as the lines need.
-    while (laengstesWort(text) > breite - 5 && breite < flaeche.breite()) breite = std::min(breite + 4, flaeche.breite());
+    const int wort = laengstesWort(text);
+    while (wort > breite - 5 && breite < flaeche.breite()) breite = std::min(breite + 4, flaeche.breite());
     while (!textPasst(text, breite, hoehe)) {
         const bool hoeher = hoehe < flaeche.hoehe();
         const bool breiter = breite < flaeche.breite();
