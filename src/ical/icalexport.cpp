@@ -37,15 +37,6 @@ std::string alsText(std::string_view cp437) {
     return cp437ZuUtf8(ohneSteuerzeichen);
 }
 
-icaltimetype alsIcalTag(int32_t tageszahl) {
-    const ty_Icaldatum d = gibIcaldatum(tageszahl);
-    icaltimetype t = icaltime_null_date();
-    t.year = d.jahr;
-    t.month = d.monat;
-    t.day = d.tag;
-    return t;
-}
-
 // "15. Nisan 5787" (without the year for a yearly rule), then the kind and the area.
 std::string gibBeschreibung(const ty_Gedenktag& e, const ty_Vorkommen& v, bool serie) {
     // A day of one year names its month as that year does (Adar I and Adar II in a leap year).

@@ -22,15 +22,6 @@ using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 constexpr std::string_view kUidDomaene = "@tagmerk";
 constexpr std::string_view kFestmarke = "X-TAGMERK-FEST";
 
-icaltimetype alsIcalTag(int32_t tageszahl) {
-    const ty_Icaldatum d = gibIcaldatum(tageszahl);
-    icaltimetype t = icaltime_null_date();
-    t.year = d.jahr;
-    t.month = d.monat;
-    t.day = d.tag;
-    return t;
-}
-
 // FNV-1a of the name, so that two feasts of one kind on one day have their own UIDs.
 uint64_t gibNamenskennung(std::string_view name) {
     uint64_t h = 0xcbf29ce484222325ULL;
