@@ -96,28 +96,6 @@ struct ty_Eintragstage {
     }
 };
 
-// A text property and the value last given to it: a value as it stands is not set again, and
-// its line is written from the text made before.
-class ty_Textfeld {
-public:
-    using ty_Setzen = void (*)(icalproperty*, const char*);
-    // `p` holds the empty text.
-    ty_Textfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
-
-    void setze(const std::string& wert) {
-        if (wert == wert_) return;
-        setzen_(zeile_.get(), wert.c_str());
-        zeile_.veraltet();
-        wert_ = wert;
-    }
-    void haengeAn(std::string& text) { zeile_.haengeAn(text); }
-
-private:
-    ty_Icalzeile zeile_;
-    ty_Setzen setzen_;
-    std::string wert_;
-};
-
 // A date property whose line is made again only for another day.
 class ty_Tagesfeld {
 public:
