@@ -70,8 +70,6 @@ std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::st
 
 }  // namespace
 
-ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
-
 std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
     std::string aus;
     for (const ty_Fest& f : gibFeste(von, bis, auswahl)) {
@@ -86,7 +84,7 @@ std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& au
 }
 
 int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
-    ty_Festauswahl auswahl = gibEingestellteFestauswahl();
+    ty_Festauswahl auswahl = gibFesteinstellungen().auswahl;
     std::vector<std::string> ohneSchalter;
     for (const std::string& a : argumente) {
         bool schalter = false;
