@@ -12,13 +12,12 @@
 #include "text/befehlszeile.h"
 #include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
+#include "text/monatsbefehle.h"
 #include "text/werkzeug.h"
 
 namespace {
 
 constexpr std::size_t kJahresziffern = 9;
-// As the month sheets say it: the days of the engine's range.
-constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
 
 // A pair of switches of which the last one given counts.
 struct ty_Schalterpaar {
@@ -130,7 +129,7 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
     const int32_t von = std::max(spanne.von, gibErstenBlatttag(kalender));
     const int32_t bis = std::min(spanne.bis, gibLetztenBlatttag(kalender));
     if (von > bis) {
-        fehler << kAusserhalb << "\n";
+        fehler << kAusserhalbDerBlatttage << "\n";
         return kFalscherAufruf;
     }
     aus << schreibeFestliste(von, bis, auswahl);
