@@ -12,6 +12,7 @@
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
+#include "ical/icalfreigabe.h"
 #include "ical/eintragsfelder.h"
 #include "ical/icalfeste.h"
 #include "ical/icaltext.h"
@@ -21,11 +22,6 @@
 #include "memorial/eintrag.h"
 
 namespace {
-
-struct ty_Freigabe {
-    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
-};
-using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 constexpr std::string_view kProdid = "-//TAGMERK//Gedenktage//DE";
 

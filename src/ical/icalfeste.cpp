@@ -11,13 +11,9 @@
 #include "calendar/kalender.h"
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
+#include "ical/icalfreigabe.h"
 
 namespace {
-
-struct ty_Freigabe {
-    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
-};
-using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 constexpr std::string_view kUidDomaene = "@tagmerk";
 constexpr std::string_view kFestmarke = "X-TAGMERK-FEST";
