@@ -102,17 +102,17 @@ std::optional<int32_t> alsZahl(const std::optional<std::string>& wert) {
     return wert ? alsZahl(std::string_view(*wert)) : std::nullopt;
 }
 
-ty_Icalzeile gibFeld(icalcomponent* ereignis, std::string_view name) {
+ty_Textfeld gibFeld(icalcomponent* ereignis, std::string_view name) {
     icalproperty* p = icalproperty_new_x("");
     icalproperty_set_x_name(p, std::string(name).c_str());
     icalcomponent_add_property(ereignis, p);
-    return ty_Icalzeile(p);
+    return ty_Textfeld(p, icalproperty_set_x);
 }
 
 }  // namespace
 
 ty_Eintragsfelder::ty_Eintragsfelder(icalcomponent* ereignis)
-    : felder_{gibFeld(ereignis, kEintrag), gibFeld(ereignis, kBeschreibung)} {}
+    : eintrag_(gibFeld(ereignis, kEintrag)), beschreibung_(gibFeld(ereignis, kBeschreibung)) {}
 
 void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
     const std::array<std::string, kFeldnamen.size()> werte = {
@@ -128,17 +128,13 @@ void ty_Eintragsfelder::setze(const ty_Gedenktag& e) {
     std::string eintrag;
     for (std::size_t i = 0; i < kFeldnamen.size(); ++i)
         eintrag += (i == 0 ? "" : ";") + std::string(kFeldnamen[i]) + "=" + werte[i];
-    const std::array<std::string, kAnzahl> zeilenwerte = {std::move(eintrag), maskiere(e.beschreibung)};
-    for (std::size_t i = 0; i < felder_.size(); ++i) {
-        if (zeilenwerte[i] == werte_[i]) continue;
-        icalproperty_set_x(felder_[i].get(), zeilenwerte[i].c_str());
-        felder_[i].veraltet();
-        werte_[i] = zeilenwerte[i];
-    }
+    eintrag_.setze(eintrag);
+    beschreibung_.setze(maskiere(e.beschreibung));
 }
 
 void ty_Eintragsfelder::haengeAn(std::string& text) {
-    for (ty_Icalzeile& feld : felder_) feld.haengeAn(text);
+    eintrag_.haengeAn(text);
+    beschreibung_.haengeAn(text);
 }
 
 ty_Feldstand liesEintragsfelder(icalcomponent* ereignis, ty_Gedenktag& e, bool& gekuerzt) {

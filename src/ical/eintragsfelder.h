@@ -11,8 +11,6 @@
 //
 // KALENDER is gregorianisch, juedisch or islamisch (that of the area), BEDEUTUNG and BEREICH the
 // numbers of the tables; the description is UTF-8 with control characters and "%" as %XX.
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,15 +25,13 @@ typedef struct icalproperty_impl icalproperty;
 // export writes event after event from the same properties.
 class ty_Eintragsfelder {
 public:
-    static constexpr std::size_t kAnzahl = 2;
-
     explicit ty_Eintragsfelder(icalcomponent* ereignis);
     void setze(const ty_Gedenktag& eintrag);
     void haengeAn(std::string& text);
 
 private:
-    std::array<ty_Icalzeile, kAnzahl> felder_;
-    std::array<std::string, kAnzahl> werte_;
+    ty_Textfeld eintrag_;
+    ty_Textfeld beschreibung_;
 };
 
 enum class ty_Feldstand : uint8_t {

@@ -1,5 +1,7 @@
 #include "ical/icaldatum.h"
 
+#include <libical/ical.h>
+
 #include "calendar/tagesfunktionen.h"
 
 namespace {
@@ -30,4 +32,13 @@ int32_t gibTageszahl(const ty_Icaldatum& datum) {
 bool istGueltig(const ty_Icaldatum& datum) {
     if (datum.monat < 1 || datum.monat > 12 || datum.tag < 1) return false;
     return datum.tag <= gibMonatslaenge(int16_t(datum.monat), istSchaltjahr(datum.jahr) ? jtSchaltjahr : jtGemeinjahr);
+}
+
+icaltimetype alsIcalTag(int32_t tageszahl) {
+    const ty_Icaldatum d = gibIcaldatum(tageszahl);
+    icaltimetype t = icaltime_null_date();
+    t.year = d.jahr;
+    t.month = d.monat;
+    t.day = d.tag;
+    return t;
 }

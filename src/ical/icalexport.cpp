@@ -12,6 +12,7 @@
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
+#include "ical/icalfreigabe.h"
 #include "ical/eintragsfelder.h"
 #include "ical/icalfeste.h"
 #include "ical/icaltext.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-struct ty_Freigabe {
-    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
-};
-using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
-
 constexpr std::string_view kProdid = "-//TAGMERK//Gedenktage//DE";
 
 // A text of the set as UTF-8; control characters, which iCalendar texts must not hold, become
@@ -35,15 +31,6 @@ std::string alsText(std::string_view cp437) {
     std::string ohneSteuerzeichen(cp437);
     ersetzeSteuerzeichen(ohneSteuerzeichen);
     return cp437ZuUtf8(ohneSteuerzeichen);
-}
-
-icaltimetype alsIcalTag(int32_t tageszahl) {
-    const ty_Icaldatum d = gibIcaldatum(tageszahl);
-    icaltimetype t = icaltime_null_date();
-    t.year = d.jahr;
-    t.month = d.monat;
-    t.day = d.tag;
-    return t;
 }
 
 // "15. Nisan 5787" (without the year for a yearly rule), then the kind and the area.
@@ -103,28 +90,6 @@ struct ty_Eintragstage {
         }
         return tageImGedenkjahr++;
     }
-};
-
-// A text property and the value last given to it: a value as it stands is not set again, and
-// its line is written from the text made before.
-class ty_Textfeld {
-public:
-    using ty_Setzen = void (*)(icalproperty*, const char*);
-    // `p` holds the empty text.
-    ty_Textfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
-
-    void setze(const std::string& wert) {
-        if (wert == wert_) return;
-        setzen_(zeile_.get(), wert.c_str());
-        zeile_.veraltet();
-        wert_ = wert;
-    }
-    void haengeAn(std::string& text) { zeile_.haengeAn(text); }
-
-private:
-    ty_Icalzeile zeile_;
-    ty_Setzen setzen_;
-    std::string wert_;
 };
 
 // A date property whose line is made again only for another day.

@@ -11,25 +11,12 @@
 #include "calendar/kalender.h"
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
+#include "ical/icalfreigabe.h"
 
 namespace {
 
-struct ty_Freigabe {
-    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
-};
-using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
-
 constexpr std::string_view kUidDomaene = "@tagmerk";
 constexpr std::string_view kFestmarke = "X-TAGMERK-FEST";
-
-icaltimetype alsIcalTag(int32_t tageszahl) {
-    const ty_Icaldatum d = gibIcaldatum(tageszahl);
-    icaltimetype t = icaltime_null_date();
-    t.year = d.jahr;
-    t.month = d.monat;
-    t.day = d.tag;
-    return t;
-}
 
 // FNV-1a of the name, so that two feasts of one kind on one day have their own UIDs.
 uint64_t gibNamenskennung(std::string_view name) {

@@ -16,6 +16,7 @@
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "ical/icaldatum.h"
+#include "ical/icalfreigabe.h"
 #include "ical/icalfeste.h"
 #include "ical/eintragsfelder.h"
 #include "ical/icaltext.h"
@@ -23,13 +24,6 @@
 #include "memorial/gedenkdatei.h"
 
 namespace {
-
-struct ty_Freigabe {
-    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
-    void operator()(icalparser* p) const { icalparser_free(p); }
-    void operator()(char* zeile) const { icalmemory_free_buffer(zeile); }
-};
-using ty_Komponente = std::unique_ptr<icalcomponent, ty_Freigabe>;
 
 // Components inside components (a calendar, an event, an alarm) go no deeper than this.
 constexpr std::size_t kHoechsteTiefe = 8;
@@ -341,7 +335,7 @@ std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view na
         text = mitZeilenenden;
     }
     ty_Zeilenquelle quelle{text.data(), text.data() + text.size()};
-    std::unique_ptr<icalparser, ty_Freigabe> parser(icalparser_new());
+    std::unique_ptr<icalparser, ty_Icalfreigabe> parser(icalparser_new());
     icalparser_set_gen_data(parser.get(), &quelle);
 
     ty_Icalimport ergebnis;
@@ -350,7 +344,7 @@ std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view na
     bool kalenderGesehen = false;
     int32_t zeilennummer = 0;
     while (true) {
-        const std::unique_ptr<char, ty_Freigabe> roh(icalparser_get_line(parser.get(), liesStueck));
+        const std::unique_ptr<char, ty_Icalfreigabe> roh(icalparser_get_line(parser.get(), liesStueck));
         if (!roh) break;
         char* zeile = roh.get();
         // The parser's first answer is an empty line of its own, before it has read anything.

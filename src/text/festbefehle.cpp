@@ -12,13 +12,12 @@
 #include "text/befehlszeile.h"
 #include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
+#include "text/monatsbefehle.h"
 #include "text/werkzeug.h"
 
 namespace {
 
 constexpr std::size_t kJahresziffern = 9;
-// As the month sheets say it: the days of the engine's range.
-constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
 
 // A pair of switches of which the last one given counts.
 struct ty_Schalterpaar {
@@ -58,8 +57,6 @@ std::optional<ty_Festauswahl> aendereFestauswahl(ty_Festauswahl auswahl, std::st
 
 }  // namespace
 
-ty_Festauswahl gibEingestellteFestauswahl() { return gibFesteinstellungen().auswahl; }
-
 std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl) {
     std::string aus;
     for (const ty_Fest& f : gibFeste(von, bis, auswahl)) {
@@ -74,7 +71,7 @@ std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& au
 }
 
 int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
-    ty_Festauswahl auswahl = gibEingestellteFestauswahl();
+    ty_Festauswahl auswahl = gibFesteinstellungen().auswahl;
     std::vector<std::string> ohneSchalter;
     for (const std::string& a : argumente) {
         bool schalter = false;
@@ -120,7 +117,7 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
     const int32_t von = std::max(spanne.von, gibErstenBlatttag(kalender));
     const int32_t bis = std::min(spanne.bis, gibLetztenBlatttag(kalender));
     if (von > bis) {
-        fehler << kAusserhalb << "\n";
+        fehler << kMeldungsanfang << kAusserhalbDerBlatttage << "\n";
         return kFalscherAufruf;
     }
     aus << schreibeFestliste(von, bis, auswahl);

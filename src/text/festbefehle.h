@@ -15,10 +15,6 @@
 
 #include "calendar/feste.h"
 
-// The choice of feasts in the data directory's TAGMERK.INI (the defaults without one), which the
-// commands use where no option changes it.
-ty_Festauswahl gibEingestellteFestauswahl();
-
 // The lines of the feasts from day `von` to day `bis` (UTF-8, each ended by a line feed).
 std::string schreibeFestliste(int32_t von, int32_t bis, const ty_Festauswahl& auswahl);
 

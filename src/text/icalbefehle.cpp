@@ -17,7 +17,6 @@
 #include "memorial/einlesen.h"
 #include "text/befehlszeile.h"
 #include "text/dateiwahl.h"
-#include "text/festbefehle.h"
 #include "text/gedenkbefehle.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
@@ -49,7 +48,7 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
     const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler, aufruf.option("--jahrestage"));
     std::ostringstream kalender;
     const std::optional<ty_Festauswahl> feste =
-        aufruf.option("--feste") ? std::optional(gibEingestellteFestauswahl()) : std::nullopt;
+        aufruf.option("--feste") ? std::optional(gibFesteinstellungen().auswahl) : std::nullopt;
     const ty_Icalexport zahlen =
         schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr), feste ? &*feste : nullptr);
     if (datei) datei->schliesse();

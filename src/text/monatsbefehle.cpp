@@ -194,8 +194,6 @@ bool liegtImBereich(ty_Kalenderart k, int32_t von, int32_t bis) {
     return bis >= gibErstenBlatttag(k) && von <= gibLetztenBlatttag(k);
 }
 
-constexpr std::string_view kAusserhalb = "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
-
 }  // namespace
 
 std::string schreibeMonatsblatt(const ty_Monat& monat, const ty_Blattausgabe& ausgabe) {
@@ -295,9 +293,11 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
     }
 
     const ty_Monatsblatt blatt(monat);
-    const ty_Jahresspanne spanne = jahresblatt ? gibJahresspanne(kalender, monat.jahr) : ty_Jahresspanne{blatt.ersterTag(), blatt.letzterTag()};
+    const ty_Jahresspanne spanne =
+        jahresblatt ? gibJahresspanne(kalender, monat.jahr) : ty_Jahresspanne{blatt.ersterTag(), blatt.letzterTag()};
     if (!liegtImBereich(kalender, spanne.von, spanne.bis)) {
-        fehler << kMeldungsanfang << (aufruf->positionen.empty() ? "" : aufruf->positionen[0] + ": ") << kAusserhalb << "\n";
+        fehler << kMeldungsanfang << (aufruf->positionen.empty() ? "" : aufruf->positionen[0] + ": ")
+               << kAusserhalbDerBlatttage << "\n";
         return kFalscherAufruf;
     }
 

@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/feste.h"
 #include "calendar/monatsblatt.h"
 
 class ty_Gedenkdatei;
+
+// Said for days wholly outside those a sheet may show: the days of the engine's range.
+inline constexpr std::string_view kAusserhalbDerBlatttage =
+    "Nur Tage vom 1.1.3 bis zum 31.12.9999 können gezeigt werden.";
 
 struct ty_Blattausgabe {
     int32_t heute = 0;
