@@ -34,7 +34,7 @@ int fuehreIcalbefehlAus(const std::vector<std::string>& argumente, const ty_Aufr
     for (std::string& a : kopie) argv.push_back(a.data());
     argv.push_back(nullptr);
     for (const std::string& ort : helferOrte()) ::execv(ort.c_str(), argv.data());
-    fehler << "tagmerk-text: Das Hilfsprogramm " << kHelfer
+    fehler << kMeldungsanfang << "Das Hilfsprogramm " << kHelfer
            << " für iCalendar fehlt neben tagmerk-text oder kann nicht gestartet werden.\n";
     return kDateifehler;
 }

@@ -15,12 +15,12 @@ int main(int argc, char** argv) {
     try {
         status = fuehreTextwerkzeugAus(argumente, std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1);
     } catch (const std::exception& f) {
-        std::cerr << "tagmerk-text: " << f.what() << "\n";
+        std::cerr << kMeldungsanfang << f.what() << "\n";
         return kDateifehler;
     }
     // Output that could not be written is no success.
     if (!std::cout.flush()) {
-        std::cerr << "tagmerk-text: " << cp437ZuUtf8(gibLaufzeitfehlertext(rfSchreibfehler)) << "\n";
+        std::cerr << kMeldungsanfang << cp437ZuUtf8(gibLaufzeitfehlertext(rfSchreibfehler)) << "\n";
         return kDateifehler;
     }
     return status;

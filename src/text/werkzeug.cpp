@@ -265,7 +265,7 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
         if (!setzeGeprueftesDatum(ende, aufruf->art, *bis, "--bis " + *aufruf->bis, fehler)) return kFalscherAufruf;
         letzter = ende.gregorianisch().julianischerTag;
         if (letzter < erster) {
-            fehler << "tagmerk-text: Das Datum bei --bis liegt vor dem ersten Tag.\n";
+            fehler << kMeldungsanfang << "Das Datum bei --bis liegt vor dem ersten Tag.\n";
             return kFalscherAufruf;
         }
     }
@@ -302,7 +302,7 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     feste.perikopen = feste.perikopen || aufruf->perikopen;
     const auto warne = [&fehler](const ty_Datumsgruppe& tag, std::size_t weggelassen) {
         const auto& d = tag.gregorianisch();
-        fehler << "tagmerk-text: Warnung: Die Seite vom " << d.tag() << "." << d.monat() << "." << d.jahr()
+        fehler << kMeldungsanfang << "Warnung: Die Seite vom " << d.tag() << "." << d.monat() << "." << d.jahr()
                << " hat mehr als 16.382 Zeichen; " << weggelassen
                << (weggelassen == 1 ? " Gedenktag ist" : " Gedenktage sind") << " nicht aufgeführt.\n";
     };
@@ -340,7 +340,7 @@ int listeJahre(const std::vector<std::string>& argumente, std::ostream& aus, std
     const auto erstes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(von)));
     const auto letztes = static_cast<int16_t>(liesZahl(entferneLeerzeichen(bis)));
     if (erstes > letztes) {
-        fehler << "tagmerk-text: Das Jahr VON liegt nach dem Jahr BIS.\n";
+        fehler << kMeldungsanfang << "Das Jahr VON liegt nach dem Jahr BIS.\n";
         return kFalscherAufruf;
     }
 
