@@ -211,7 +211,7 @@ TEST_F(Kalenderblatt, OhneVorlageFuerAndereTageEinHinweis) {
     anzeige_.taste(kbEnter);
     anzeige_.aktion([this] { EXPECT_TRUE(zeigt("Im Menü \"Anderer Tag\" steht keine")) << anzeige_.bildUtf8(); });
     anzeige_.taste(kbEnter);
-    anzeige_.aktion([this] { EXPECT_TRUE(dynamic_cast<ty_Kalenderblatt*>(TProgram::deskTop->current) != nullptr); });
+    anzeige_.aktion([] { EXPECT_TRUE(dynamic_cast<ty_Kalenderblatt*>(TProgram::deskTop->current) != nullptr); });
     laufe();
 }
 

@@ -160,7 +160,7 @@ TEST_F(Monatsblatt, JahresblattAnDenEndenDesBereichs) {
 // In a Jewish leap year the first Adar is "Adar I" and month 13 "Adar II"; a common year keeps
 // "Adar".
 TEST_F(Monatsblatt, AdarIUndAdarIIImSchaltjahr) {
-    const auto titel = [this](const char* monat) {
+    const auto titel = [](const char* monat) {
         const std::string aus = fuehreAus({"monat", "--kalender", "juedisch", monat}).aus;
         const std::size_t anfang = aus.find_first_not_of(' ');
         return aus.substr(anfang, aus.find('\n') - anfang);

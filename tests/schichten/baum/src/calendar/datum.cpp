@@ -1,0 +1,3 @@
+#include "calendar/datum.h"
+#include "datum.h"
+#include <vector>

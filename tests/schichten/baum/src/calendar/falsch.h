@@ -1,0 +1,2 @@
+#include "calendar/datum.h"
+#include "tv/view.h"

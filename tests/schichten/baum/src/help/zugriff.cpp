@@ -1,0 +1,2 @@
+#include "shell/dienste.h"
+#include "shell/anwendung.h"

@@ -1,0 +1,2 @@
+#include "dienste.h"
+#include "anwendung.h"

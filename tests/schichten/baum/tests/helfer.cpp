@@ -1,0 +1,1 @@
+#include "hilfe.h"
