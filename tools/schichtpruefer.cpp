@@ -168,8 +168,8 @@ private:
             // Not ours (a system header) or missing, which the compiler reports itself.
             if (!kopf) continue;
             if (liegtIn(*kopf, liste_.wurzel) && !darfSehen(*kopf)) {
-                std::cerr << datei.string() << ":" << einbindung.zeile << ": Fehler: " << liste_.ziel
-                          << " darf \"" << einbindung.name << "\" nicht einbinden; erlaubt sind nach seinen Bibliotheken: "
+                std::cerr << datei.string() << ":" << einbindung.zeile << ": Fehler: " << liste_.ziel << " darf \""
+                          << einbindung.name << "\" nicht einbinden; erlaubt sind nach seinen Bibliotheken: "
                           << erlaubtText() << "\n";
                 fehlerfrei_ = false;
                 continue;
@@ -201,7 +201,8 @@ void schreibeErgebnis(const fs::path& stempel, const fs::path& abhaengigkeiten, 
     for (const auto& datei : gelesen) depfile << " \\\n  " << alsAbhaengigkeit(datei);
     depfile << "\n";
     std::ofstream(stempel) << "ok\n";
-    if (!depfile || !fs::exists(stempel)) throw std::runtime_error(stempel.string() + ": kann nicht geschrieben werden");
+    if (!depfile || !fs::exists(stempel))
+        throw std::runtime_error(stempel.string() + ": kann nicht geschrieben werden");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path bereiteDatenVor() {
-    const fs::path ordner = fs::temp_directory_path() / ("tagmerk_bench_" + std::to_string(::getpid()));
+    fs::path ordner = fs::temp_directory_path() / ("tagmerk_bench_" + std::to_string(::getpid()));
     fs::remove_all(ordner);
     fs::copy(TAGMERK_DATENVERZEICHNIS, ordner, fs::copy_options::recursive);
     fs::create_directories(ordner / "leer");

@@ -33,7 +33,7 @@ std::vector<std::string> zerlegePfad(std::string_view name) {
 
 // The name of an existing entry of the directory that equals the given one regardless of case.
 fs::path findeEintrag(const fs::path& verzeichnis, const std::string& name) {
-    const fs::path genau = verzeichnis / zuDateisystemname(name);
+    fs::path genau = verzeichnis / zuDateisystemname(name);
     std::error_code fehler;
     if (fs::exists(fs::symlink_status(genau, fehler))) return genau;
     for (fs::directory_iterator it(verzeichnis.empty() ? fs::path(".") : verzeichnis, fehler), ende;

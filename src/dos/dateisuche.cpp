@@ -115,7 +115,7 @@ bool ty_Schrittsuche::weiter(std::size_t anzahl) {
     return false;
 }
 
-ty_Dateisuche::ty_Dateisuche(std::string_view name, std::string zusatz) : dateiName(name) {
+ty_Dateisuche::ty_Dateisuche(std::string_view name, const std::string& zusatz) : dateiName(name) {
     ty_Schrittsuche suche(name, zusatz);
     while (!suche.weiter(kSuchgrenze)) {
     }

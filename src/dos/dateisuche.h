@@ -59,7 +59,7 @@ class ty_Dateisuche {
 public:
     // Searches at once. `zusatz` is a further place to search (tests point it at a tree of
     // their own); empty: only the program's places.
-    explicit ty_Dateisuche(std::string_view name, std::string zusatz = {});
+    explicit ty_Dateisuche(std::string_view name, const std::string& zusatz = {});
     virtual ~ty_Dateisuche() = default;
     ty_Dateisuche(const ty_Dateisuche&) = delete;
     ty_Dateisuche& operator=(const ty_Dateisuche&) = delete;

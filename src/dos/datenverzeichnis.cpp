@@ -78,7 +78,7 @@ bool kopiereErstausstattung(const fs::path& ziel) {
 }  // namespace
 
 std::string gibGemeinsamesVerzeichnis() {
-    const std::string programm = mitTrenner(gibProgrammverzeichnis());
+    std::string programm = mitTrenner(gibProgrammverzeichnis());
     std::error_code fehler;
     const fs::path installiert = (fs::path(zuDateisystemname(programm)) / "../share/tagmerk").lexically_normal();
     if (fs::is_directory(installiert, fehler)) return mitTrenner(vonSystem(installiert));
@@ -87,7 +87,7 @@ std::string gibGemeinsamesVerzeichnis() {
 
 std::string waehleDatenverzeichnis() {
     if (const std::string gesetzt = umgebungsvariable("TAGMERK_DATEN"); !gesetzt.empty()) return absolut(gesetzt);
-    const std::string programm = mitTrenner(gibProgrammverzeichnis());
+    std::string programm = mitTrenner(gibProgrammverzeichnis());
     const fs::path einstellungen = loeseDateiname(programm + std::string(kEinstellungsdatei));
     std::error_code fehler;
     if (fs::is_regular_file(einstellungen, fehler) && istSchreibbar(einstellungen)) return programm;

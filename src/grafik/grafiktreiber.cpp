@@ -20,8 +20,8 @@ std::unique_ptr<ty_Grafikausgabe> terminalDerAnwendung() {
 
 }  // namespace
 
-ty_Grafiktreiber::ty_Grafiktreiber(std::string_view name, std::string wurzel, ty_Grafik* bibliothek)
-    : ty_Dateisuche(name, std::move(wurzel)), bibliothek_(bibliothek ? *bibliothek : grafik()) {
+ty_Grafiktreiber::ty_Grafiktreiber(std::string_view name, const std::string& wurzel, ty_Grafik* bibliothek)
+    : ty_Dateisuche(name, wurzel), bibliothek_(bibliothek ? *bibliothek : grafik()) {
     if (!bibliothek) bibliothek_.setzeAusgabe(terminalDerAnwendung());
 }
 

@@ -12,7 +12,7 @@ class ty_Grafiktreiber : public ty_Dateisuche {
 public:
     // Locates the driver file (`zusatz`: a further place, see ty_Dateisuche); `bibliothek` is the graphics library it drives (the program's
     // one unless a test gives another).
-    explicit ty_Grafiktreiber(std::string_view name, std::string zusatz = {}, ty_Grafik* bibliothek = nullptr);
+    explicit ty_Grafiktreiber(std::string_view name, const std::string& zusatz = {}, ty_Grafik* bibliothek = nullptr);
     // Leaves the graphics mode and closes the library, so a program that ends in graphics mode
     // returns to the text screen first.
     ~ty_Grafiktreiber() override;

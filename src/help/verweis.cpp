@@ -14,7 +14,7 @@ constexpr uint8_t markeRechts = 0xAE;  // «
 
 }  // namespace
 
-ty_Verweis::ty_Verweis(const TRect& grenzen, std::string gezeigt, std::string thema)
+ty_Verweis::ty_Verweis(const TRect& grenzen, const std::string& gezeigt, const std::string& thema)
     : TView(grenzen), text(gezeigt.substr(0, maxVerweistext)), ziel(thema.substr(0, maxVerweistext)) {
     options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
     eventMask |= evBroadcast;

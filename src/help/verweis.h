@@ -15,7 +15,7 @@ enum : uint16_t {
 class ty_Verweis : public TView {
 public:
     // `text` and `ziel` are cut to 80 characters.
-    ty_Verweis(const TRect& grenzen, std::string gezeigt, std::string thema);
+    ty_Verweis(const TRect& grenzen, const std::string& gezeigt, const std::string& thema);
 
     // " " + text + " " in the link colours: normal, focused (» «) or selected while the window is
     // not focused ([ ]), the markers only where the display needs them.

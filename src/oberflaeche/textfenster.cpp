@@ -21,14 +21,14 @@ ty_Textanzeige::ty_Textanzeige(const TRect& grenzen, TScrollBar* hBalken, TScrol
 
 ty_Textanzeige::ty_Textanzeige(TStream& s) : TTerminal(s) {}
 
-ty_Textfenster::ty_Textfenster(std::string titel, uint16_t hRollen, uint16_t vRollen, ohneAnzeige)
+ty_Textfenster::ty_Textfenster(const std::string& titel, uint16_t hRollen, uint16_t vRollen, ohneAnzeige)
     : TWindow(gibFenstergrenzen(), titel.substr(0, maxTitel), wnNoNumber) {
     if (hRollen != 0) hBalken_ = standardScrollBar(*this, hRollen);
     if (vRollen != 0) vBalken_ = standardScrollBar(*this, vRollen);
 }
 
-ty_Textfenster::ty_Textfenster(std::string titel, uint16_t hRollen, uint16_t vRollen, uint16_t puffer)
-    : ty_Textfenster(std::move(titel), hRollen, vRollen, ohneAnzeige{}) {
+ty_Textfenster::ty_Textfenster(const std::string& titel, uint16_t hRollen, uint16_t vRollen, uint16_t puffer)
+    : ty_Textfenster(titel, hRollen, vRollen, ohneAnzeige{}) {
     erzeugeAnzeige(innenflaeche(), hBalken_, vBalken_, puffer);
 }
 

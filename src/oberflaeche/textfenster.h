@@ -28,7 +28,7 @@ public:
     // `titel` is cut to 80 characters; `hRollen` and `vRollen` are the options of a standard
     // horizontal and vertical scroll bar (0: none); `puffer` is the text buffer's size in bytes.
     // The window covers the desktop.
-    ty_Textfenster(std::string titel, uint16_t hRollen, uint16_t vRollen, uint16_t puffer);
+    ty_Textfenster(const std::string& titel, uint16_t hRollen, uint16_t vRollen, uint16_t puffer);
     // Done: closes `ausgabe`; the application forgets the window when it was its newest.
     ~ty_Textfenster() override;
 
@@ -42,7 +42,7 @@ public:
 protected:
     struct ohneAnzeige {};
     // For descendants that make their own text view: the scroll bars are made, the view is not.
-    ty_Textfenster(std::string titel, uint16_t hRollen, uint16_t vRollen, ohneAnzeige);
+    ty_Textfenster(const std::string& titel, uint16_t hRollen, uint16_t vRollen, ohneAnzeige);
 
     TScrollBar* hBalken_ = nullptr;
     TScrollBar* vBalken_ = nullptr;

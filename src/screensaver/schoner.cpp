@@ -31,8 +31,9 @@ void zeichneAnwendungNeu() {
 
 }  // namespace
 
-ty_Schoner::ty_Schoner(std::string_view name, std::string wurzel, ty_Grafik& bibliothek, ty_Schonerdienste& dienste)
-    : ty_Dateisuche(name, std::move(wurzel)), bibliothek_(bibliothek), dienste_(dienste) {}
+ty_Schoner::ty_Schoner(std::string_view name, const std::string& wurzel, ty_Grafik& bibliothek,
+                       ty_Schonerdienste& dienste)
+    : ty_Dateisuche(name, wurzel), bibliothek_(bibliothek), dienste_(dienste) {}
 
 void ty_Schoner::starteNeu(ty_Grafiktreiber& treiber) {
     grafikWarAn = treiber.grafikAn;

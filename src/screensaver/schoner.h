@@ -30,7 +30,7 @@ struct ty_Bildsuche {
 class ty_Schoner : public ty_Dateisuche {
 public:
     // Locates the picture `name` (see ty_Dateisuche; `wurzel` is a further place to look in).
-    ty_Schoner(std::string_view name, std::string wurzel, ty_Grafik& bibliothek, ty_Schonerdienste& dienste);
+    ty_Schoner(std::string_view name, const std::string& wurzel, ty_Grafik& bibliothek, ty_Schonerdienste& dienste);
 
     // Graphics on (or the screen cleared when they are on already), the found picture loaded
     // and shown entering from the right at half the screen's height. Stops early when the

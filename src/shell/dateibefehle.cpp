@@ -74,10 +74,10 @@ std::string gibLoeschsperre(const ty_Anwendung& app, const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, std::string titel,
-                                       std::string_view vorschlag, std::string knopf) {
+std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, const std::string& titel,
+                                       std::string_view vorschlag, const std::string& knopf) {
     auto dialog = app.validView(
-        std::make_unique<ty_Dateidialog>(muster, std::move(titel), "Datei~n~ame:", 0, 0, std::move(knopf)));
+        std::make_unique<ty_Dateidialog>(muster, titel, "Datei~n~ame:", 0, 0, knopf));
     if (!dialog) return std::nullopt;
     if (!vorschlag.empty()) dialog->setzeDateiname(vorschlag);
     if (TProgram::deskTop->execView(*dialog) == cmCancel) return std::nullopt;

@@ -9,8 +9,8 @@ class ty_Anwendung;
 
 // The file chosen in the program's file dialog (a file of the current directory by its name
 // alone); none when it was cancelled. `knopf` names the default button (else the title does).
-std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, std::string titel,
-                                       std::string_view vorschlag = {}, std::string knopf = {});
+std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, const std::string& titel,
+                                       std::string_view vorschlag = {}, const std::string& knopf = {});
 
 // cmEinlesen: the file dialog until an accepted file is chosen, then its entries into the set.
 void liesGedenktageEin(ty_Anwendung& app);

@@ -10,9 +10,9 @@
 #include "tv/editor.h"
 #include "tv/program.h"
 
-ty_Dateidialog::ty_Dateidialog(std::string_view name, std::string titel, std::string beschriftung,
-                               uint16_t optionen, uint8_t verlauf, std::string knopf)
-    : TFileDialog(name, titel, std::move(beschriftung), optionen, verlauf) {
+ty_Dateidialog::ty_Dateidialog(std::string_view name, const std::string& titel, const std::string& beschriftung,
+                               uint16_t optionen, uint8_t verlauf, const std::string& knopf)
+    : TFileDialog(name, titel, beschriftung, optionen, verlauf) {
     helpCtx = hcDateidialog;
     // The button of the dialog's own action comes first, above the framework's buttons (Cancel,
     // Help), as OK does in every other dialog.

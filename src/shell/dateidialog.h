@@ -15,8 +15,8 @@ public:
     // The framework's file dialog with a default button named after the title ("Laden" gives
     // "~L~aden") unless `knopf` names it, three rows below its first button; the name line has
     // the focus.
-    ty_Dateidialog(std::string_view name, std::string titel, std::string beschriftung, uint16_t optionen,
-                   uint8_t verlauf, std::string knopf = {});
+    ty_Dateidialog(std::string_view name, const std::string& titel, const std::string& beschriftung, uint16_t optionen,
+                   uint8_t verlauf, const std::string& knopf = {});
 
     // The help command goes to the application as a broadcast; the tutorial command closes the
     // dialog and is put back, so that the tutorial starts once the dialog is gone.

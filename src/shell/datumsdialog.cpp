@@ -120,7 +120,7 @@ void ty_Jahresfeld::handleEvent(TEvent& event) {
 
 // --- ty_Namenliste
 
-ty_Namenliste::ty_Namenliste(const TRect& grenzen, int spalten, TScrollBar* vBalken, std::vector<ty_Namenreihe> reihen,
+ty_Namenliste::ty_Namenliste(const TRect& grenzen, int spalten, TScrollBar* vBalken, const std::vector<ty_Namenreihe>& reihen,
                              ty_Nummernfeld* partner)
     : TListViewer(grenzen, spalten, nullptr, vBalken), partner(partner) {
     for (const auto& r : reihen) {

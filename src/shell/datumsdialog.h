@@ -58,7 +58,7 @@ private:
 // kind buttons and follows and updates its partner number field. No data of its own.
 class ty_Namenliste : public TListViewer {
 public:
-    ty_Namenliste(const TRect& grenzen, int spalten, TScrollBar* vBalken, std::vector<ty_Namenreihe> reihen,
+    ty_Namenliste(const TRect& grenzen, int spalten, TScrollBar* vBalken, const std::vector<ty_Namenreihe>& reihen,
                   ty_Nummernfeld* partner);
 
     std::string getText(int item, int maxLen) override;

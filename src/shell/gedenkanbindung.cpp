@@ -65,9 +65,9 @@ void uebernimmAenderungen(ty_Gedenkdatei& datei) {
     }
 }
 
-std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
-                                             ty_Rueckfrage& rueckfrage, std::string knopf) {
-    const auto gewaehlt = waehleDatei(app, "*.INH", std::move(titel), vorschlag, std::move(knopf));
+std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, const std::string& titel, const std::string& vorschlag,
+                                             ty_Rueckfrage& rueckfrage, const std::string& knopf) {
+    const auto gewaehlt = waehleDatei(app, "*.INH", titel, vorschlag, knopf);
     if (!gewaehlt) return std::nullopt;
     const std::string name = gibSatznameWieAufDerPlatte(*gewaehlt);
     if (!pruefeEinlesbar(name, rueckfrage)) return std::nullopt;

@@ -35,8 +35,8 @@ void uebernimmAenderungen(ty_Gedenkdatei& datei);
 // it is on disk; that of a new one as typed, with its extension in the case of its name. None when
 // the dialog is cancelled or the name is refused by pruefeEinlesbar (the working copies and the
 // tutorial set), which shows its message.
-std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, std::string titel, const std::string& vorschlag,
-                                             ty_Rueckfrage& rueckfrage, std::string knopf = {});
+std::optional<std::string> waehleAnderenSatz(ty_Anwendung& app, const std::string& titel, const std::string& vorschlag,
+                                             ty_Rueckfrage& rueckfrage, const std::string& knopf = {});
 // Whether a set of this ".INH" name has files (its ".INH" or ".IDX", names without regard to case).
 bool satzExistiert(std::string_view inh);
 // The name of a set as the user gave it: the ".INH" name without its folder and extension.

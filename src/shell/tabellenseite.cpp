@@ -54,7 +54,7 @@ int liesNummer(std::string_view text) {
 
 std::string tastenForm(std::string_view text) { return gross(ohne(" ", text)); }
 
-std::unique_ptr<TInputLine> feld(int x1, int y, int x2, int laenge, std::string inhalt,
+std::unique_ptr<TInputLine> feld(int x1, int y, int x2, int laenge, const std::string& inhalt,
                                  std::unique_ptr<TValidator> pruefer = nullptr) {
     auto zeile = std::make_unique<TInputLine>(TRect(x1, y, x2, y + 1), laenge, std::move(pruefer));
     zeile->setText(inhalt);

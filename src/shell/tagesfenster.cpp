@@ -4,8 +4,8 @@
 #include "shell/tagesdarstellung.h"
 #include "tv/scrollbar.h"
 
-ty_Tagesfenster::ty_Tagesfenster(std::string titel, uint16_t puffer, ty_Tagesdarstellung& darstellung)
-    : ty_Textfenster(std::move(titel), 0, sbVertical | sbHandleKeyboard, puffer), darstellung_(darstellung) {}
+ty_Tagesfenster::ty_Tagesfenster(const std::string& titel, uint16_t puffer, ty_Tagesdarstellung& darstellung)
+    : ty_Textfenster(titel, 0, sbVertical | sbHandleKeyboard, puffer), darstellung_(darstellung) {}
 
 void ty_Tagesfenster::merke(uint16_t neuesMuster, int32_t neuerTag) {
     muster = neuesMuster;

@@ -14,7 +14,7 @@ class ty_Tagesfenster : public ty_Textfenster {
 public:
     // `puffer`: the size of the text buffer in bytes; `darstellung` renders the other days and
     // outlives the window.
-    ty_Tagesfenster(std::string titel, uint16_t puffer, ty_Tagesdarstellung& darstellung);
+    ty_Tagesfenster(const std::string& titel, uint16_t puffer, ty_Tagesdarstellung& darstellung);
 
     void handleEvent(TEvent& event) override;
     // Notes the template and the day just rendered into the window (template 0: none, as in

@@ -83,7 +83,7 @@ public:
         auto objekt = get(schluessel);
         if (!objekt) return nullptr;
         if (auto* t = dynamic_cast<T*>(objekt.get())) {
-            objekt.release();
+            static_cast<void>(objekt.release());  // t owns it now
             return std::unique_ptr<T>(t);
         }
         letzterFehler_ = "Die Ressource \"" + std::string(schluessel) + "\" hat einen anderen Typ.";

@@ -85,7 +85,7 @@ public:
         auto objekt = get();
         if (!objekt) return nullptr;
         if (auto* t = dynamic_cast<T*>(objekt.get())) {
-            objekt.release();
+            static_cast<void>(objekt.release());  // t owns it now
             return std::unique_ptr<T>(t);
         }
         setzeFehler(ty_Streamstatus::formatfehler,

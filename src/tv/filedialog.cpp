@@ -139,7 +139,7 @@ void TFileInfoPane::handleEvent(TEvent& event) {
 
 // --- dialog
 
-TFileDialog::TFileDialog(std::string_view aWildCard, std::string title, std::string inputName, uint16_t options,
+TFileDialog::TFileDialog(std::string_view aWildCard, std::string title, const std::string& inputName, uint16_t options,
                          uint8_t)
     : TDialog(TRect(15, 1, 64, 20), std::move(title)) {
     eingabeName = inputName;

@@ -85,7 +85,7 @@ public:
 
     // `wildCard` may carry a directory ("daten/*.zkr"); `inputName` labels the name line.
     // The history number is accepted for the callers' sake; the dialog keeps no history lists.
-    TFileDialog(std::string_view wildCard, std::string title, std::string inputName, uint16_t options,
+    TFileDialog(std::string_view wildCard, std::string title, const std::string& inputName, uint16_t options,
                 uint8_t histId);
     // Stored as its construction: wildcard, title, label of the name line, options.
     explicit TFileDialog(TStream& s);

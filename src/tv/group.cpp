@@ -200,7 +200,8 @@ uint16_t TGroup::execView(TView& view) {
         TCommandSet befehle;
         ~Sicherung() {
             if (!besitzer && view.owner == &gruppe) {
-                gruppe.remove(&view).release();
+                // The caller owns the view; the group only lent it its place.
+                static_cast<void>(gruppe.remove(&view).release());
             }
             // The view that was current may have been closed during the run.
             bool nochDa = gruppe.indexOf(vorher) < gruppe.ansichten_.size();

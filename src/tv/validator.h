@@ -25,7 +25,7 @@ class TValidator : public TStreamable {
 public:
     TValidator() = default;
     explicit TValidator(TStream& s);
-    virtual ~TValidator() = default;
+    ~TValidator() override = default;
     TValidator(const TValidator&) = delete;
     TValidator& operator=(const TValidator&) = delete;
 

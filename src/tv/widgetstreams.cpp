@@ -70,7 +70,7 @@ std::unique_ptr<TView> liesView(TStream& s) {
     auto objekt = s.get();
     if (!objekt) return nullptr;
     if (auto* v = dynamic_cast<TView*>(objekt.get())) {
-        objekt.release();
+        static_cast<void>(objekt.release());  // v owns it now
         return std::unique_ptr<TView>(v);
     }
     s.setzeFehler(ty_Streamstatus::formatfehler, "Im Dialog steht ein Objekt, das keine Ansicht ist.");
@@ -183,7 +183,7 @@ TInputLine::TInputLine(TStream& s) : TView(liesGrenzen(s)), maxLen(0) {
     auto objekt = s.get();
     if (!objekt) return;
     if (auto* v = dynamic_cast<TValidator*>(objekt.get())) {
-        objekt.release();
+        static_cast<void>(objekt.release());  // v owns it now
         validator.reset(v);
     } else {
         s.setzeFehler(ty_Streamstatus::formatfehler, "Das Eingabefeld hat keinen Prüfer.");

@@ -43,7 +43,7 @@ TEST_F(DateihandleTest, SchliesstAufJedemWegUndWirdNurVerschoben) {
         ASSERT_TRUE(erster.offen());
         fd = erster.fd();
         ty_Dateihandle zweiter(std::move(erster));
-        EXPECT_FALSE(erster.offen());
+        EXPECT_FALSE(erster.offen());  // NOLINT(bugprone-use-after-move): the moved-from handle is checked
         EXPECT_EQ(zweiter.fd(), fd);
         EXPECT_TRUE(istOffen(fd));
     }

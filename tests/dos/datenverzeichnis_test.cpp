@@ -58,7 +58,7 @@ TEST(Datenverzeichnis, EinrichtenMeldetWasNichtGeht) {
 
     // A directory that holds its settings already is left as it is.
     const ty_Tempverzeichnis ort("tagmerk_daten");
-    const fs::path ordner = ort.pfad();
+    const fs::path& ordner = ort.pfad();
     std::ofstream(ordner / "TAGMERK.INI") << "Einstellungen:F-\r\n";
     EXPECT_EQ(richteDatenverzeichnisEin(ordner.string() + "/"), std::nullopt);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);

@@ -122,7 +122,7 @@ TEST_F(GrafikTest, FehlenderOderBeschaedigterTreiberSchaltetNichtUm) {
     int16_t treiber = grAutomatisch, modus = 0;
     g->initialisiere(treiber, modus, (verzeichnis / "fehlt").string());
     EXPECT_EQ(g->gibErgebnis(), grTreiberFehlt);
-    std::ofstream(verzeichnis / "egavga.bgi", std::ios::trunc) << "MZ\x90\0\3";
+    std::ofstream(verzeichnis / "egavga.bgi", std::ios::trunc).write("MZ\x90\0\3", 5);
     g->initialisiere(treiber, modus, verzeichnis.string());
     EXPECT_EQ(g->gibErgebnis(), grTreiberUngueltig);
     EXPECT_FALSE(g->istGrafikmodus());

@@ -62,7 +62,7 @@ protected:
         const std::string name = (ordner_ / "TEST.TVR").string();
         {
             auto datei = TResourceFile::erzeuge(name);
-            const auto seite = [&](std::string_view thema, std::string text, std::string weiter = {}) {
+            const auto seite = [&](std::string_view thema, const std::string& text, std::string weiter = {}) {
                 datei->put(ty_Hilfeseitenquelle(utf8ZuCp437(text), std::move(weiter)), "hilfe" + std::string(thema));
             };
             seite("Kapitel", "ⁿInhalt\nSiehe ~Index~ und ~dort√Zweite~.\n", "Zweite");
@@ -77,7 +77,7 @@ protected:
         return app;
     }
 
-    void pruefe(std::function<void(ty_Hilfefenster&)> pruefung) {
+    void pruefe(const std::function<void(ty_Hilfefenster&)>& pruefung) {
         anzeige_.aktion([pruefung] {
             ty_Hilfefenster* fenster = hilfefenster();
             ASSERT_NE(fenster, nullptr) << "no help window on top";

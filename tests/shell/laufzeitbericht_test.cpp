@@ -12,7 +12,7 @@
 namespace {
 
 std::string bericht(uint16_t nummer, std::string_view datei, std::string_view verzeichnis,
-                    std::string eingabe = "\n") {
+                    const std::string& eingabe = "\n") {
     std::ostringstream aus;
     std::istringstream ein(eingabe);
     schreibeLaufzeitbericht(aus, ein, {nummer, 12, 345}, datei, verzeichnis);

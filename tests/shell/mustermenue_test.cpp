@@ -15,7 +15,7 @@ namespace {
 
 std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
                   const std::string& taste, const std::string& erklaerung) {
-    auto fuelle = [](std::string s, std::size_t w) { return s.size() < w ? s + std::string(w - s.size(), ' ') : s; };
+    auto fuelle = [](const std::string& s, std::size_t w) { return s.size() < w ? s + std::string(w - s.size(), ' ') : s; };
     return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
 }
 

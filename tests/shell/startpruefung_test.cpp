@@ -71,7 +71,7 @@ TEST(Startpruefung, MeldungFuerFehlendeDatei) {
 
 TEST(Startpruefung, PruefwertErkenntVeraenderung) {
     const ty_Tempverzeichnis ort("tagmerk_pruef");
-    const auto ordner = ort.pfad();
+    const auto& ordner = ort.pfad();
     const auto programm = ordner / "tagmerk";
     std::ofstream(programm, std::ios::binary) << "123456789";
     // The standard check value of CRC-32 for "123456789".
@@ -89,7 +89,7 @@ TEST(Startpruefung, PruefwertErkenntVeraenderung) {
 // The value is CRC-32 whatever the length: blocks of eight bytes, the rest, and an empty file.
 TEST(Startpruefung, PruefwertIstCrc32JederLaenge) {
     const ty_Tempverzeichnis ort("tagmerk_crc");
-    const auto ordner = ort.pfad();
+    const auto& ordner = ort.pfad();
     const struct {
         std::string inhalt;
         uint32_t crc;
@@ -109,7 +109,7 @@ TEST(Startpruefung, PruefwertIstCrc32JederLaenge) {
 TEST(Startpruefung, PruefwertBleibtBeimStrippenUndGiltImGemeinsamenOrdner) {
     namespace fs = std::filesystem;
     const ty_Tempverzeichnis ort("tagmerk_strip");
-    const auto ordner = ort.pfad();
+    const auto& ordner = ort.pfad();
     fs::create_directories(ordner / "bin");
     fs::create_directories(ordner / "share/tagmerk");
     const auto gebaut = ordner / "gebaut";

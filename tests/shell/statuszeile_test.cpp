@@ -71,7 +71,7 @@ TEST_F(MitBildschirm, ArbeitszeileBleibtBisZurNaechstenAktualisierung) {
     zeigeStatusKontextIn(zeile, 0x0100);  // inside no definition's range
     app_->zeigeBildschirm();
     EXPECT_EQ(anzeige_.zeile(24).find_first_not_of(' '), std::string::npos) << anzeige_.zeileUtf8(24);
-    TProgram::application->remove(&zeile).release();
+    static_cast<void>(TProgram::application->remove(&zeile).release());  // the test owns the line
 }
 
 TEST(Textanzeige, GespeicherteFormLiestSichZurueck) {

@@ -43,7 +43,7 @@ std::vector<char> beispiel() {
     return inhaltVon(datei);
 }
 
-int32_t long_an(const std::vector<char>& d, std::size_t p) {
+int32_t langAn(const std::vector<char>& d, std::size_t p) {
     uint32_t w = 0;
     for (int i = 3; i >= 0; --i) w = (w << 8) | static_cast<uint8_t>(d[p + static_cast<std::size_t>(i)]);
     return static_cast<int32_t>(w);
@@ -73,15 +73,15 @@ void liesAlles(std::vector<char> daten, const std::string& fall) {
 TEST(ResourceFile, HeaderAndIndexLayout) {
     const std::vector<char> d = beispiel();
     EXPECT_EQ(std::string(d.begin(), d.begin() + 4), "FBPR");
-    EXPECT_EQ(long_an(d, 4), static_cast<int32_t>(d.size()) - 8);
-    const int32_t index = long_an(d, 8);
+    EXPECT_EQ(langAn(d, 4), static_cast<int32_t>(d.size()) - 8);
+    const int32_t index = langAn(d, 8);
     // The first object follows the header: type 1000, x = 3, "drei".
     EXPECT_EQ(std::vector<char>(d.begin() + 12, d.begin() + 21), bytes({0xE8, 0x03, 3, 0, 4, 'd', 'r', 'e', 'i'}));
     // The index: count 4, limit, delta, then the first item in byte order, "Fehlerliste", the
     // object behind the 9 bytes of "Punkt".
     const auto i = static_cast<std::size_t>(index);
     EXPECT_EQ(std::vector<char>(d.begin() + index, d.begin() + index + 6), bytes({4, 0, 10, 0, 10, 0}));
-    EXPECT_EQ(long_an(d, i + 6), 21);
+    EXPECT_EQ(langAn(d, i + 6), 21);
     EXPECT_EQ(std::string(d.begin() + index + 14, d.begin() + index + 26), "\x0b" "Fehlerliste");
     EXPECT_EQ(d.back(), 0);  // duplicates flag
 }
@@ -173,7 +173,7 @@ TEST(ResourceFile, PutRefusesWhatCannotBeReadBack) {
 
 TEST(ResourceFile, DamagedHeadersAreRefused) {
     const std::vector<char> gut = beispiel();
-    const int32_t index = long_an(gut, 8);
+    const int32_t index = langAn(gut, 8);
     struct Fall {
         const char* name;
         std::vector<char> daten;
@@ -187,7 +187,7 @@ TEST(ResourceFile, DamagedHeadersAreRefused) {
         {"empty", {}},
         {"shorter than the header", std::vector<char>(gut.begin(), gut.begin() + 11)},
         {"other signature", mit([](auto& d) { d[3] = 'X'; })},
-        {"size past the end", mit([](auto& d) { setzeLong(d, 4, long_an(d, 4) + 1); })},
+        {"size past the end", mit([](auto& d) { setzeLong(d, 4, langAn(d, 4) + 1); })},
         {"negative size", mit([](auto& d) { setzeLong(d, 4, -8); })},
         {"index inside the header", mit([](auto& d) { setzeLong(d, 8, 11); })},
         {"index behind the end", mit([](auto& d) { setzeLong(d, 8, static_cast<int32_t>(d.size())); })},
@@ -226,9 +226,9 @@ TEST(ResourceFile, DamagedObjectDoesNotSpoilTheOthers) {
 
 TEST(ResourceFile, ObjectCannotReadBeyondItsStoredSize) {
     std::vector<char> d = beispiel();
-    const auto index = static_cast<std::size_t>(long_an(d, 8));
+    const auto index = static_cast<std::size_t>(langAn(d, 8));
     // Item 0 is "Fehlerliste"; one byte less than it needs.
-    setzeLong(d, index + 10, long_an(d, index + 10) - 1);
+    setzeLong(d, index + 10, langAn(d, index + 10) - 1);
     auto datei = leseDatei(d);
     ASSERT_TRUE(datei->ok()) << datei->fehlertext();
     EXPECT_EQ(datei->get("Fehlerliste"), nullptr);

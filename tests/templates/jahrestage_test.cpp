@@ -83,7 +83,7 @@ protected:
     // The lists of the day from the open set; from the set read into memory they are the same.
     std::string listen(int32_t tag, const std::string& vorlage = kVorlage) {
         ty_Gedenkdateiquelle offen(*datei_);
-        const std::string text = rendere(offen, tag, vorlage);
+        std::string text = rendere(offen, tag, vorlage);
         ty_Gedenkbestand bestand(*datei_);
         EXPECT_EQ(rendere(bestand, tag, vorlage), text) << "im Speicher";
         return text;

@@ -227,7 +227,7 @@ TEST(Text, NurGenaueNamenWerdenErsetzt) {
     // Names that contain another name's letters: each is found only as itself.
     EXPECT_EQ(rendere("$JahrAm1Januar.jüdisch$|$Jahr$|$Gedenktag.Tag$|$Tag$x$Tag$", kNeujahr2000),
               "5760|2000|$Gedenktag.Tag$|1x1\r\n");
-    EXPECT_EQ(rendere("$Tag.liturgisch$", kNeujahr2000).find("$"), std::string::npos);
+    EXPECT_EQ(rendere("$Tag.liturgisch$", kNeujahr2000).find('$'), std::string::npos);
 }
 
 TEST(Text, NurDieErsten16382ZeichenUndBisZumNullbyte) {

@@ -466,7 +466,7 @@ private:
 // the set afterwards (0: read in, 1: as before), and the message says which.
 TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
     const ty_Tempverzeichnis ort("tagmerk_schritte");
-    const fs::path verzeichnis = ort.pfad();
+    const fs::path& verzeichnis = ort.pfad();
     baueSatz(verzeichnis, "QUELLE", {{1, 3, "Anna", 2}, {14, 6, "Purim", 14, brJuedisch, bdFest}});
     baueSatz(verzeichnis, "ZIEL", {{2, 3, "Otto", 5}});
     const fs::path vorher = fs::current_path();

@@ -189,7 +189,7 @@ TEST_F(Tagesfolge, NichtUebersetzbareVorlagenWieDerInterpreter) {
         "$Ostern.$Gedenktag.heute$ x $Beschreibung$\nTag$ und $Ostern.Monat$\n",
         "$Gedenktag.heute$ $Gedenktag.Tag$ $Beschreibung$\n",
         "$Gedenktag.heute$ $Wochentag$ $Beschreibung$ $Gedenktag.bald$ $Beschreibung$\n",
-        "$Gedenktag.bald.\x9A" "berschrift$ $Beschreibung$\n",
+        "$Gedenktag.bald.\x9A" "berschrift$ $Beschreibung$\n",  // NOLINT(bugprone-suspicious-missing-comma): one text
         "$Tag.$Monat$.j\x81" "disch$ $Gru\xE1$$\n",
         "Preis $5 am $Tag$\n",
     };

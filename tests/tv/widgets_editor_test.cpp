@@ -163,7 +163,7 @@ TEST_F(WidgetsEditor, TypingCursorKeysClipboardAndUndo) {
 
 TEST_F(WidgetsEditor, FileEditorSavesWithBackupAndAsksOnClose) {
     const ty_Tempverzeichnis ort("tvw_editor");
-    const auto ordner = ort.pfad();
+    const auto& ordner = ort.pfad();
     auto datei = ordner / "probe.zkr";
     std::ofstream(datei, std::ios::binary) << "alt\r\nzeile\r\n";
 
@@ -231,7 +231,7 @@ TEST_F(WidgetsEditor, FragenDesEditorsSindBestaetigungen) {
 // A link planted under the backup's name is replaced, never written through.
 TEST_F(WidgetsEditor, BackupReplacesAPlantedLink) {
     const ty_Tempverzeichnis ort("tvw_editor_bak");
-    const auto ordner = ort.pfad();
+    const auto& ordner = ort.pfad();
     auto datei = ordner / "probe.zkr";
     std::ofstream(datei, std::ios::binary) << "alt\r\n";
     std::ofstream(ordner / "opfer", std::ios::binary) << "unberuehrt";
