@@ -54,14 +54,6 @@ protected:
         std::ofstream(ordner_ / "TAGMERK.INI", std::ios::binary) << inhalt;
     }
 
-    std::string ersteZeile() {
-        std::ifstream ein(ordner_ / "TAGMERK.INI", std::ios::binary);
-        std::string zeile;
-        std::getline(ein, zeile);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        return zeile;
-    }
-
     // Starts the application past its start mode and the first F2 window, then runs
     // `befehl` and the queued `schritte`, then ends the loop.
     ty_Anwendung& laufe(const std::function<void(ty_Anwendung&)>& befehl, const std::function<void()>& schritte) {
