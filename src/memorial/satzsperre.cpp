@@ -69,7 +69,8 @@ void schreibeHalter(int fd) {
 }
 
 bool istDieselbeDatei(int fd, const fs::path& datei) {
-    struct stat offen {}, jetzt {};
+    struct stat offen {};
+    struct stat jetzt {};
     return ::fstat(fd, &offen) == 0 && ::lstat(datei.c_str(), &jetzt) == 0 && offen.st_dev == jetzt.st_dev &&
            offen.st_ino == jetzt.st_ino;
 }

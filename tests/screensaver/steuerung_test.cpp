@@ -183,7 +183,8 @@ TEST_F(Steuerung, EinBildZuGrossFuerDenSpeicherEndetSofort) {
 // A damaged picture is skipped: the program goes on on the text screen, in this idle period and
 // the next.
 TEST_F(Steuerung, EinBeschaedigtesBildWirdUebersprungen) {
-    schreibeDatei("SCHONER.BMP", baueBmp(16, 8, 4, [](int, int) { return uint8_t(3); }, 10));
+    const auto farbe = [](int, int) { return uint8_t(3); };
+    schreibeDatei("SCHONER.BMP", baueBmp(16, 8, 4, farbe, 10));
     for (int ruhe = 0; ruhe < 2; ++ruhe) {
         EXPECT_NO_THROW(nachRuhe()) << ruhe;
         EXPECT_EQ(schonerZustand, szNormal);
