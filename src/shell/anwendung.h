@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 #include "basis/befehle.h"
 #include "basis/programmrahmen.h"
 #include "calendar/datumsgruppe.h"
+#include "dos/laufzeitfehler.h"
 #include "shell/dienste.h"
 #include "shell/grundanwendung.h"
 #include "shell/mustertabelle.h"
@@ -26,11 +26,11 @@ class ty_Zugangsstelle;
 class TFileEditor;
 
 // Ends the start before the screen is taken over: the message goes to standard output and the
-// program ends with exit code 0.
-class ty_Startabbruch : public std::runtime_error {
+// program ends with exit code 0. It is a line for the terminal, so it is kept in UTF-8 and the
+// base's text stays empty.
+class ty_Startabbruch : public ty_Ausnahme {
 public:
-    explicit ty_Startabbruch(std::string meldung)
-        : std::runtime_error("Start abgebrochen"), meldung(std::move(meldung)) {}
+    explicit ty_Startabbruch(std::string meldung) : ty_Ausnahme("Start abgebrochen", {}), meldung(std::move(meldung)) {}
     std::string meldung;  // UTF-8, with its line ends; may be empty
 };
 
