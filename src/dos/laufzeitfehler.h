@@ -17,8 +17,11 @@
 //   211, which names no file, for an internal error.
 // - streams: an error only marks the stream; TStream::pruefe (and TResourceFile::oeffne through it)
 //   throws ty_Streamfehler with the German reason and the stream's file.
-// - the start of the program: ty_Startabbruch; the tool tagmerk-text: ty_Werkzeugabbruch; the
-//   tests' memory driver: TEreignisseErschoepft. These carry their own status or UTF-8 line.
+// - the start of the program: ty_Startabbruch; the tool tagmerk-text: ty_Werkzeugabbruch (both
+//   carry their own UTF-8 line); a terminal that curses refuses: ty_Ausnahme itself; the tests'
+//   memory driver: TEreignisseErschoepft.
+// - A call against a function's contract (a stream type registered twice, a record too small)
+//   is a std::logic_error; like any other exception it ends in the report, with number 0.
 // - ty_Signalende (tv/endesignal.h) is no error but the way out of the event loop on a signal;
 //   it stays outside this hierarchy so that no handler of errors stops it.
 //

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <stdexcept>
 #include <vector>
 
 #include "dos/codepage.h"
+#include "dos/laufzeitfehler.h"
 #include "tv/display/ascii_zeile.h"
 #include "tv/display/terminaleingabe.h"
 #include "tv/display/terminalgrafik.h"
@@ -230,8 +230,10 @@ void TNcursesAnzeige::starte() {
     // the environment by a parent would hold the screen at their size (curses prefers them).
     unsetenv("LINES");
     unsetenv("COLUMNS");
-    if (!newterm(nullptr, stdout, stdin))
-        throw std::runtime_error("Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp);
+    if (!newterm(nullptr, stdout, stdin)) {
+        const std::string text = "Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp;
+        throw ty_Ausnahme(text, text);
+    }
     raw();
     noecho();
     nonl();
