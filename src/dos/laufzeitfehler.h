@@ -2,9 +2,9 @@
 // The error rule of the system.
 //
 // Every error is thrown as a type derived from ty_Ausnahme (below). It carries the German text for
-// the user (code page 437) and the file the error concerns (code page 437, the name the user
-// knows: the set's file, never its private working copy); the place that knows the file names it
-// when it throws. No global state remembers a "last file": whoever shows an error takes the file
+// the user (code page 437) and the file the error concerns (code page 437), which the place that
+// throws names; reading or changing a memorial-day set names the set's file, not its private
+// working copy. No global state remembers a "last file": whoever shows an error takes the file
 // from the exception, and an error that concerns no file names none.
 //
 // Who throws what:
