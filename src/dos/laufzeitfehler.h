@@ -48,6 +48,8 @@ class ty_Ausnahme : public std::runtime_error {
 public:
     ty_Ausnahme(const std::string& was, std::string text, std::string datei = {})
         : std::runtime_error(was), text_(std::move(text)), datei_(std::move(datei)) {}
+    // An error whose technical text is its German text, concerning no file.
+    explicit ty_Ausnahme(const std::string& text) : ty_Ausnahme(text, text) {}
     const std::string& text() const { return text_; }
     const std::string& datei() const { return datei_; }
 

@@ -230,10 +230,8 @@ void TNcursesAnzeige::starte() {
     // the environment by a parent would hold the screen at their size (curses prefers them).
     unsetenv("LINES");
     unsetenv("COLUMNS");
-    if (!newterm(nullptr, stdout, stdin)) {
-        const std::string text = "Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp;
-        throw ty_Ausnahme(text, text);
-    }
+    if (!newterm(nullptr, stdout, stdin))
+        throw ty_Ausnahme("Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp);
     raw();
     noecho();
     nonl();

@@ -15,8 +15,7 @@
 
 class TEreignisseErschoepft : public ty_Ausnahme {
 public:
-    TEreignisseErschoepft()
-        : ty_Ausnahme("Die Testereignisse sind aufgebraucht.", "Die Testereignisse sind aufgebraucht.") {}
+    TEreignisseErschoepft() : ty_Ausnahme("Die Testereignisse sind aufgebraucht.") {}
 };
 
 class TSpeicheranzeige : public TAnzeigetreiber {
