@@ -19,7 +19,6 @@
 #include "shell/befehlstabelle.h"
 #include "shell/bildschirmdialog.h"
 #include "shell/dateidialog.h"
-#include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/kalenderblatt.h"
 #include "shell/mustermenue.h"
@@ -189,7 +188,7 @@ void ty_Anwendung::handleEvent(TEvent& event) {
         if (event.what == evMouseDown || (event.what == evKeyDown && event.keyCode != kbF2)) helpCtx = hcNoContext;
     }
     ty_Grundanwendung::handleEvent(event);
-    if (fehler.fehlerVorhanden()) zeigeFehler();
+    if (fehler_.fehlerVorhanden()) zeigeFehler(fehler_, ressourcen.get());
     if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
         clearEvent(event);
         // Reading in and importing change the set as well.

@@ -5,7 +5,6 @@
 #include "dos/datenverzeichnis.h"
 #include "oberflaeche/meldungen.h"
 #include "shell/befehlszeile.h"
-#include "shell/fehlerliste.h"
 #include "shell/laufzeitbericht.h"
 #include "shell/startpruefung.h"
 
@@ -61,7 +60,6 @@ int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, co
 
     englisch = istEnglischVerlangt(parameter);
     installiereMeldungen(englisch);
-    fehler.setzeFehler(0, {}, {});
 
     if (!istProgrammUnveraendert(gibProgrammdatei())) {
         std::cout << gibVeraendertMeldung() << std::flush;
