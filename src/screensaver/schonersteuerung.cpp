@@ -19,6 +19,7 @@ public:
     bool pruefeSchoner(int32_t wartezeit, int32_t& letzteAktivitaet) override {
         return steuerung_.pruefeSchoner(kSchonerbild, letzteAktivitaet, wartezeit);
     }
+    void meldeSpeichermangel() override { steuerung_.meldeSpeichermangel(); }
 
 private:
     ty_Schonersteuerung steuerung_;
@@ -43,7 +44,7 @@ bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAk
     if (!istSchonerFaellig(aktuelleUhr().gibSekundenSeitMitternacht(), letzteAktivitaet, wartezeit)) return false;
     try {
         // Without a driver file the saver is not tried again in this run.
-        if (schonerZustand != szOhneTreiber) {
+        if (zustand_ != szOhneTreiber) {
             if (!schoner_) {
                 if (!sucheBild(name)) return false;
                 erzeugeSchoner(name);
@@ -52,10 +53,10 @@ bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAk
                 schoner_->starteNeu(*grafikDatei);
             }
         }
-        if (grafikDatei && grafikDatei->grafikErgebnis != grOk) schonerZustand = szBildUnbrauchbar;
+        if (grafikDatei && grafikDatei->grafikErgebnis != grOk) zustand_ = szBildUnbrauchbar;
         // A saver whose picture was released at its last end and not loaded again has nothing to show.
-        if (schonerZustand == szNormal && schoner_ && schoner_->bild.ok) schoner_->laufe();
-        if (schonerZustand == szBildUnbrauchbar || schonerZustand == szOhneBild) schonerZustand = szNormal;
+        if (zustand_ == szNormal && schoner_ && schoner_->bild.ok) schoner_->laufe();
+        if (zustand_ == szBildUnbrauchbar || zustand_ == szOhneBild) zustand_ = szNormal;
         if (schoner_ && grafikDatei && grafikDatei->grafikAn) schoner_->beende(*grafikDatei);
     } catch (...) {
         // A run-time error ends the program: the text screen must be back before its report.
@@ -76,21 +77,22 @@ bool ty_Schonersteuerung::sucheBild(std::string_view name) {
 // once only.
 void ty_Schonersteuerung::erzeugeSchoner(std::string_view name) {
     if (!bildsuche_ || !bildsuche_->istGefunden()) {
-        schonerZustand = szOhneBild;
+        zustand_ = szOhneBild;
         if (bildsuche_) bildNichtGefunden_ = true;
         return;
     }
     ty_Grafik& bibliothek = umgebung_.bibliothek ? *umgebung_.bibliothek : grafik();
     // The search ends at once in the place just found.
-    auto schoner = std::make_unique<ty_Schoner>(name, bildsuche_->gibFundort(), bibliothek, *umgebung_.dienste);
+    auto schoner =
+        std::make_unique<ty_Schoner>(name, bildsuche_->gibFundort(), bibliothek, *umgebung_.dienste, zustand_);
     if (!schoner->istGefunden()) {
-        schonerZustand = szOhneBild;
+        zustand_ = szOhneBild;
         return;
     }
     if (!grafikDatei) {
         eigenerTreiber_ = std::make_unique<ty_Grafiktreiber>(kSchonertreiber, umgebung_.suchwurzel, umgebung_.bibliothek);
         if (!eigenerTreiber_->istGefunden()) {
-            schonerZustand = szOhneTreiber;
+            zustand_ = szOhneTreiber;
             eigenerTreiber_.reset();
             return;
         }

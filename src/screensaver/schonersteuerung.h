@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "dos/dateisuche.h"
+#include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
 #include "shell/dienste.h"
 
 class ty_Grafik;
 class ty_Grafiktreiber;
-class ty_Schoner;
 
 inline constexpr std::string_view kSchonerbild = "SCHONER.BMP";
 inline constexpr std::string_view kSchonertreiber = "egavga.bgi";
@@ -49,6 +49,11 @@ public:
 
     // The saver once it was created.
     ty_Schoner* schoner() const { return schoner_.get(); }
+    // The saver's state (szNormal ...).
+    int16_t zustand() const { return zustand_; }
+    // Elsewhere in the program memory ran short (a help topic change): the state becomes
+    // szBildUnbrauchbar, so the next showing that is due leaves the picture out.
+    void meldeSpeichermangel() { zustand_ = szBildUnbrauchbar; }
 
 private:
     // The saver with the picture the search found, in the place it was found.
@@ -58,6 +63,7 @@ private:
     bool bildWiederDa(std::string_view name) const;
 
     ty_Schonerumgebung umgebung_;
+    int16_t zustand_ = szNormal;
     std::unique_ptr<ty_Schoner> schoner_;
     // The driver object the saver had to create itself because the program had none.
     std::unique_ptr<ty_Grafiktreiber> eigenerTreiber_;

@@ -12,6 +12,7 @@
 class TProgram;
 class ty_Gedenkdatei;
 class ty_Rueckfrage;
+class ty_Schonerdienst;
 struct TEvent;
 
 // The application as help and tutorial use it.
@@ -42,6 +43,8 @@ public:
     virtual void zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) = 0;
     // Ends the lesson that plays, as the lesson's end command does.
     virtual void beendeLektion() = 0;
+    // The application's screen saver; none without one.
+    virtual ty_Schonerdienst* schoner() = 0;
 };
 
 // The tutorial of one application, as its event fetching and its commands drive it.
@@ -68,6 +71,9 @@ public:
     // Runs the saver when `wartezeit` idle seconds have passed since `letzteAktivitaet`, which
     // then becomes the time of day; true when it ran.
     virtual bool pruefeSchoner(int32_t wartezeit, int32_t& letzteAktivitaet) = 0;
+    // Memory ran short elsewhere in the program (the help's topic change); the saver may take
+    // it into account at its next showing.
+    virtual void meldeSpeichermangel() = 0;
 };
 
 struct ty_Dienste {

@@ -55,6 +55,8 @@ public:
     int32_t gibLetzteAktivitaet() const { return letzteAktivitaet_; }
     // The tutorial, none until it is created.
     ty_Lerndienst* gibLernprogramm() const { return lernprogramm_.get(); }
+    // The screen saver, none without one.
+    ty_Schonerdienst* gibSchoner() const { return schoner_.get(); }
 
 protected:
     ty_Grundanwendung();

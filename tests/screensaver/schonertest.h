@@ -105,13 +105,11 @@ protected:
         treiber = std::make_unique<ty_Grafiktreiber>("EGAVGA.BGI", wurzel(), bibliothek.get());
         ASSERT_TRUE(treiber->istGefunden());
         grafikDatei = treiber.get();
-        schonerZustand = szNormal;
     }
     void TearDown() override {
         grafikDatei = nullptr;
         treiber.reset();
         bibliothek.reset();
-        schonerZustand = szNormal;
         fs::current_path(vorher_);
     }
 
@@ -123,6 +121,8 @@ protected:
     ty_Speichergrafik* ausgabe = nullptr;
     std::unique_ptr<ty_Grafik> bibliothek;
     std::unique_ptr<ty_Grafiktreiber> treiber;
+    // The state word of a saver that a test makes itself.
+    int16_t zustand = szNormal;
 
 private:
     fs::path vorher_;

@@ -20,6 +20,7 @@ public:
         wartezeiten_.push_back(wartezeit);
         return false;
     }
+    void meldeSpeichermangel() override {}
 
 private:
     std::vector<int32_t>& wartezeiten_;
