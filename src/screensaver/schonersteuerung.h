@@ -15,6 +15,7 @@
 
 class ty_Grafik;
 class ty_Grafiktreiber;
+class ty_Programmdaten;
 
 inline constexpr std::string_view kSchonerbild = "SCHONER.BMP";
 inline constexpr std::string_view kSchonertreiber = "egavga.bgi";
@@ -35,7 +36,9 @@ bool istSchonerFaellig(int32_t jetzt, int32_t letzteAktivitaet, int32_t wartezei
 
 class ty_Schonersteuerung {
 public:
-    explicit ty_Schonersteuerung(ty_Schonerumgebung umgebung = {});
+    // Draws with the program's graphics driver in `daten`; when the program has none, the saver
+    // makes its own and puts it there while the saver exists.
+    explicit ty_Schonersteuerung(ty_Programmdaten& daten, ty_Schonerumgebung umgebung = {});
     ~ty_Schonersteuerung();
     ty_Schonersteuerung(const ty_Schonersteuerung&) = delete;
     ty_Schonersteuerung& operator=(const ty_Schonersteuerung&) = delete;
@@ -61,7 +64,10 @@ private:
     // Advances the search for the picture; true when it has ended.
     bool sucheBild(std::string_view name);
     bool bildWiederDa(std::string_view name) const;
+    // The graphics driver in use, none before there is one.
+    ty_Grafiktreiber* treiber() const;
 
+    ty_Programmdaten& daten_;
     ty_Schonerumgebung umgebung_;
     int16_t zustand_ = szNormal;
     std::unique_ptr<ty_Schoner> schoner_;
@@ -74,6 +80,6 @@ private:
     bool bildNichtGefunden_ = false;
 };
 
-// The saver with the picture "SCHONER.BMP", as the program hands it to the application; it also
-// looks in `suchwurzel` (empty: nowhere else).
-std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(const std::string& suchwurzel);
+// The saver with the picture "SCHONER.BMP", as the program hands it to the application `app`; it
+// also looks in `suchwurzel` (empty: nowhere else).
+std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(ty_Anwendungszugang& app, const std::string& suchwurzel);

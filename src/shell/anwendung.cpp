@@ -78,10 +78,10 @@ void registriereProgrammtypen() {
     registriereKalenderblatt(typen);
 }
 
-void oeffneRessourcen() {
+std::unique_ptr<TResourceFile> oeffneRessourcen() {
     registriereProgrammtypen();
     try {
-        ressourcen = TResourceFile::oeffne(gibLesedatei(ressourcendatei));
+        return TResourceFile::oeffne(gibLesedatei(ressourcendatei));
     } catch (const ty_Streamfehler&) {
         throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
     }
@@ -111,28 +111,26 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     : dienste(std::move(teile)), zugang_(std::make_unique<ty_Zugangsstelle>(*this)) {
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     editorDialog = editorDialogDesProgramms;
-    musterMaske = "*.ZKR";
-    setzeProgrammdaten();
     // The search for the driver looks in the data directory, so that directory is made current first.
     wechsleInsProgrammverzeichnis(umgebung);
     grafiktreiber_ = std::make_unique<ty_Grafiktreiber>(grafiktreiberdatei, umgebung.suchwurzel);
     if (!grafiktreiber_->istGefunden()) throw ty_Startabbruch(gibFehlendeDateiMeldung(grafiktreiberdatei));
-    grafikDatei = grafiktreiber_.get();
-    oeffneRessourcen();
+    programmdaten_.grafikDatei = grafiktreiber_.get();
+    programmdaten_.ressourcen = oeffneRessourcen();
     // A resource file without a usable menu bar or status line is refused like a missing one.
     if (!ladeLeisten()) throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
 
     mindestgroesse = mindestTerminal;
     initGrundanwendung();
     schonerWartezeit_ = kStandardSchonerWartezeit;
-    if (dienste.schoner) schoner_ = dienste.schoner(umgebung.suchwurzel);
+    if (dienste.schoner) schoner_ = dienste.schoner(zugang(), umgebung.suchwurzel);
     helpCtx = hcStart;
 
-    setzeDatennamen(parameter);
-    auto datei = oeffneSatzImProgramm(*this, dateiINH, true);
+    setzeDatennamen(parameter, programmdaten_);
+    auto datei = oeffneSatzImProgramm(*this, programmdaten_.dateiINH, true);
     if (!datei) throw ty_Startabbruch({});
     setzeGedenkdatei(std::move(datei));
-    aktuellesJahr = aktuelleUhr().gibDatum().jahr;
+    programmdaten_.aktuellesJahr = aktuelleUhr().gibDatum().jahr;
 
     ergaenzeMusterangaben(*this, false);
     feste_ = liesFesteinstellungen(loeseDateiname(kKonfigurationsdatei));
@@ -173,7 +171,7 @@ void ty_Anwendung::done() {
         gedenkdatei_.reset();
     }
     ty_Grundanwendung::done();
-    if (grafikDatei == grafiktreiber_.get()) grafikDatei = nullptr;
+    if (programmdaten_.grafikDatei == grafiktreiber_.get()) programmdaten_.grafikDatei = nullptr;
     grafiktreiber_.reset();
     if (TEditor::clipboard == ablage_.get()) TEditor::clipboard = nullptr;
     ablage_.reset();
@@ -188,7 +186,7 @@ void ty_Anwendung::handleEvent(TEvent& event) {
         if (event.what == evMouseDown || (event.what == evKeyDown && event.keyCode != kbF2)) helpCtx = hcNoContext;
     }
     ty_Grundanwendung::handleEvent(event);
-    if (fehler_.fehlerVorhanden()) zeigeFehler(fehler_, ressourcen.get());
+    if (fehler_.fehlerVorhanden()) zeigeFehler(fehler_, programmdaten_.ressourcen.get());
     if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
         clearEvent(event);
         // Reading in and importing change the set as well.
@@ -253,7 +251,7 @@ std::string ty_Anwendung::gibGroessenhinweis(TPoint groesse) const {
 }
 
 void ty_Anwendung::zeigeInfo() {
-    zeigeInfoFenster(50, 13, "", std::string(1, zentriermarke) + "Programm " + programmName + "\n\n", "", hcInfo);
+    zeigeInfoFenster(50, 13, "", std::string(1, zentriermarke) + "Programm " + std::string(kProgrammName) + "\n\n", "", hcInfo);
 }
 
 std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
@@ -429,7 +427,7 @@ void ty_Anwendung::setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei) {
     satzNeu_ = !eintragExistiertOhneFall(gedenkdatei_->idxName()) &&
                !eintragExistiertOhneFall(gedenkdatei_->inhName()) && !eintragExistiertOhneFall(gedenkdatei_->vrsName());
     quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei_);
-    dateiIDX = gedenkdatei_->idxName();
-    dateiINH = gedenkdatei_->inhName();
-    dateiVRS = gedenkdatei_->vrsName();
+    programmdaten_.dateiIDX = gedenkdatei_->idxName();
+    programmdaten_.dateiINH = gedenkdatei_->inhName();
+    programmdaten_.dateiVRS = gedenkdatei_->vrsName();
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class TProgram;
+class ty_Programmdaten;
 class ty_Gedenkdatei;
 class ty_Rueckfrage;
 class ty_Schonerdienst;
@@ -45,6 +46,9 @@ public:
     virtual void beendeLektion() = 0;
     // The application's screen saver; none without one.
     virtual ty_Schonerdienst* schoner() = 0;
+    // The values the start found (resource file, names of the memorial-day files, graphics
+    // driver), owned by the application.
+    virtual ty_Programmdaten& programmdaten() = 0;
 };
 
 // The tutorial of one application, as its event fetching and its commands drive it.
@@ -84,5 +88,5 @@ struct ty_Dienste {
     std::function<std::unique_ptr<ty_Lerndienst>(ty_Anwendungszugang& app)> lernprogramm;
     // Creates the screen saver at start; `suchwurzel` is the further place of the start's file
     // searches (empty: none).
-    std::function<std::unique_ptr<ty_Schonerdienst>(const std::string& suchwurzel)> schoner;
+    std::function<std::unique_ptr<ty_Schonerdienst>(ty_Anwendungszugang& app, const std::string& suchwurzel)> schoner;
 };

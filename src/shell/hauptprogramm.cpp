@@ -1,6 +1,5 @@
 #include "shell/hauptprogramm.h"
 
-#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/datenverzeichnis.h"
 #include "oberflaeche/meldungen.h"
@@ -58,8 +57,7 @@ int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, co
         return 1;
     }
 
-    englisch = istEnglischVerlangt(parameter);
-    installiereMeldungen(englisch);
+    installiereMeldungen(istEnglischVerlangt(parameter));
 
     if (!istProgrammUnveraendert(gibProgrammdatei())) {
         std::cout << gibVeraendertMeldung() << std::flush;

@@ -104,10 +104,10 @@ protected:
         bibliothek = std::make_unique<ty_Grafik>(std::move(speicher));
         treiber = std::make_unique<ty_Grafiktreiber>("EGAVGA.BGI", wurzel(), bibliothek.get());
         ASSERT_TRUE(treiber->istGefunden());
-        grafikDatei = treiber.get();
+        daten.grafikDatei = treiber.get();
     }
     void TearDown() override {
-        grafikDatei = nullptr;
+        daten.grafikDatei = nullptr;
         treiber.reset();
         bibliothek.reset();
         fs::current_path(vorher_);
@@ -121,6 +121,8 @@ protected:
     ty_Speichergrafik* ausgabe = nullptr;
     std::unique_ptr<ty_Grafik> bibliothek;
     std::unique_ptr<ty_Grafiktreiber> treiber;
+    // The program's values as the saver's control sees them: the driver in use.
+    ty_Programmdaten daten;
     // The state word of a saver that a test makes itself.
     int16_t zustand = szNormal;
 

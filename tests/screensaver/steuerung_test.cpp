@@ -37,7 +37,7 @@ protected:
         umgebung.suchwurzel = wurzel();
         umgebung.bibliothek = bibliothek.get();
         umgebung.dienste = std::move(eigene);
-        return std::make_unique<ty_Schonersteuerung>(std::move(umgebung));
+        return std::make_unique<ty_Schonersteuerung>(daten, std::move(umgebung));
     }
 
     // Lets the idle seconds pass and asks the saver.
@@ -146,11 +146,11 @@ TEST_F(Steuerung, DieSucheNachDemBildLaeuftInSchrittenZwischenDenEreignissen) {
 
 TEST_F(Steuerung, OhneTreiberdateiWirdEsNichtWiederVersucht) {
     legeBildAn("SCHONER.BMP");
-    grafikDatei = nullptr;
+    daten.grafikDatei = nullptr;
     fs::remove("EGAVGA.BGI");
     ASSERT_TRUE(nachRuhe());
     EXPECT_EQ(steuerung->zustand(), szOhneTreiber);
-    EXPECT_EQ(grafikDatei, nullptr);
+    EXPECT_EQ(daten.grafikDatei, nullptr);
     EXPECT_EQ(steuerung->schoner(), nullptr);
 
     fs::copy_file(fs::path(TAGMERK_DATENQUELLE) / "EGAVGA.BGI", "EGAVGA.BGI");
@@ -162,15 +162,15 @@ TEST_F(Steuerung, OhneTreiberdateiWirdEsNichtWiederVersucht) {
 
 TEST_F(Steuerung, ErzeugtSichDenTreiberWennDasProgrammKeinenHat) {
     legeBildAn("SCHONER.BMP");
-    grafikDatei = nullptr;
+    daten.grafikDatei = nullptr;
     ASSERT_TRUE(nachRuhe());
     EXPECT_EQ(steuerung->zustand(), szNormal);
-    ASSERT_NE(grafikDatei, nullptr);
-    EXPECT_NE(grafikDatei, treiber.get());
+    ASSERT_NE(daten.grafikDatei, nullptr);
+    EXPECT_NE(daten.grafikDatei, treiber.get());
     EXPECT_GT(ausgabe->anzeigen, 0);
-    EXPECT_FALSE(grafikDatei->grafikAn);
+    EXPECT_FALSE(daten.grafikDatei->grafikAn);
     steuerung.reset();
-    EXPECT_EQ(grafikDatei, nullptr) << "the saver's own driver goes with it";
+    EXPECT_EQ(daten.grafikDatei, nullptr) << "the saver's own driver goes with it";
 }
 
 TEST_F(Steuerung, ZuWenigSpeicherFuerDieGrafikZeigtNichtsUndVersuchtEsWieder) {

@@ -508,12 +508,10 @@ TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
 }
 
 TEST_F(Anwendung, DatenParameterBenenntDieGedenkdateien) {
-    starte({"tagmerk", "/english", "DATEN:familie", "daten:zweite"});
-    EXPECT_EQ(dateiIDX, "familie.IDX");
-    EXPECT_EQ(dateiINH, "familie.INH");
-    EXPECT_EQ(dateiVRS, "familie.VRS");
-    app_.reset();
-    dateiIDX = "TAGMERK.IDX", dateiINH = "TAGMERK.INH", dateiVRS = "TAGMERK.VRS";
+    const ty_Programmdaten& daten = starte({"tagmerk", "/english", "DATEN:familie", "daten:zweite"}).programmdaten();
+    EXPECT_EQ(daten.dateiIDX, "familie.IDX");
+    EXPECT_EQ(daten.dateiINH, "familie.INH");
+    EXPECT_EQ(daten.dateiVRS, "familie.VRS");
 }
 
 TEST_F(Anwendung, FehlendeRessourcendateiBeendetVorDemBildschirm) {
