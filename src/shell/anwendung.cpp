@@ -142,7 +142,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     disableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain});
 
     datumsgruppe_ = std::make_unique<ty_Datumsgruppe>();
-    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch);
+    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
     const auto& heute = datumsgruppe_->gregorianisch();
     eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
     letzteArt_ = 0;
@@ -341,13 +341,13 @@ void ty_Anwendung::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) 
 }
 
 bool ty_Anwendung::baueMustermenues() {
-    ty_Musterstand stand{einstellungen_, mustertabelle_, sommerzeitAutomatisch, *menuBar, *statusLine,
+    ty_Musterstand stand{einstellungen_, mustertabelle_, sommerzeitAutomatisch_, *menuBar, *statusLine,
                          [this](int16_t modus) { return setzePalette(modus); }, farbeMoeglich_, &schonerWartezeit_};
     return baueMusterMenue(stand);
 }
 
 void ty_Anwendung::stelleBildschirmEin() {
-    ::stelleBildschirmEin(einstellungen_, sommerzeitAutomatisch, [this](int16_t modus) { return setzePalette(modus); },
+    ::stelleBildschirmEin(einstellungen_, sommerzeitAutomatisch_, [this](int16_t modus) { return setzePalette(modus); },
                           schonerWartezeit_);
 }
 
@@ -381,7 +381,7 @@ void ty_Anwendung::zeigeHeute(uint16_t nr) {
     auto* fenster = deskTop->insert(std::move(neu));
     textfenster_ = fenster;
     datumsgruppe_->setzeHeute();
-    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch);
+    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
     const auto& heute = datumsgruppe_->gregorianisch();
     eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {

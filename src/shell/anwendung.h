@@ -169,6 +169,8 @@ private:
     int16_t letzteArt_ = 0;
     ty_Mustertabelle mustertabelle_;
     std::string einstellungen_;
+    // Switch the clock automatically (the settings line of the configuration).
+    bool sommerzeitAutomatisch_ = false;
     ty_Festeinstellungen feste_;
     std::unique_ptr<ty_Gedenkdatei> gedenkdatei_;
     // The framework's clipboard: a hidden file editor without file name, undo off.
