@@ -10,13 +10,13 @@
 #include <string_view>
 
 class TProgram;
-class ty_Programmdaten;
 class ty_Gedenkdatei;
+class ty_Programmdaten;
 class ty_Rueckfrage;
 class ty_Schonerdienst;
 struct TEvent;
 
-// The application as help and tutorial use it.
+// The application as help, tutorial and screen saver use it.
 class ty_Anwendungszugang {
 public:
     virtual ~ty_Anwendungszugang() = default;
