@@ -11,6 +11,7 @@
 #include "calendar/datumsgruppe.h"
 #include "dos/laufzeitfehler.h"
 #include "shell/dienste.h"
+#include "shell/fehlerliste.h"
 #include "shell/grundanwendung.h"
 #include "shell/mustertabelle.h"
 #include "shell/tagesbefehle.h"
@@ -150,6 +151,10 @@ public:
     bool istDetailsmuster(uint16_t befehl) const override;
     void zeigeTagMitMuster(uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender) override;
 
+    // The deferred error record: commands record an error there, and handleEvent shows it
+    // before the next event is handled.
+    ty_Fehlermelder& fehlermelder() { return fehler_; }
+
     const ty_Dienste dienste;  // help, tutorial and screen saver
 
 private:
@@ -157,12 +162,15 @@ private:
     // is removed again.
     void schliesseGedenkdatei();
 
+    ty_Fehler fehler_;
     ty_Textfenster* textfenster_ = nullptr;
     std::unique_ptr<ty_Datumsgruppe> datumsgruppe_;
     ty_Datumseingabe eingabe_;
     int16_t letzteArt_ = 0;
     ty_Mustertabelle mustertabelle_;
     std::string einstellungen_;
+    // Switch the clock automatically (the settings line of the configuration).
+    bool sommerzeitAutomatisch_ = false;
     ty_Festeinstellungen feste_;
     std::unique_ptr<ty_Gedenkdatei> gedenkdatei_;
     // The framework's clipboard: a hidden file editor without file name, undo off.

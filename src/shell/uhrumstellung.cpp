@@ -7,8 +7,6 @@
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
 
-bool sommerzeitAutomatisch = false;
-
 namespace {
 
 // The recorded state of the clock; none when the file is missing or unreadable.
