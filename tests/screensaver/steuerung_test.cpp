@@ -12,11 +12,11 @@ TEST(Schonerzeit, StartetNachDerWartezeitAuchUeberMitternacht) {
     constexpr int32_t kWarte = 300;
     struct Fall { int32_t letzte, jetzt; bool faellig; } faelle[] = {
         {43200, 43500, false},  // exactly 300 seconds
-        {43200, 43501, true},
-        {43200, 43200, false},
+        {43200, 43501, true},   // 301 seconds
+        {43200, 43200, false},  // no time at all
         {86340, 86399, false},  // 23:59:00, then 23:59:59
         {86340, 240, false},    // 0:04:00: 300 seconds since the event, but not since midnight
-        {86340, 300, false},
+        {86340, 300, false},    // 0:05:00: exactly 300 seconds since midnight
         {86340, 301, true},     // 0:05:01
     };
     for (const auto& fall : faelle)
