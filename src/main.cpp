@@ -1,7 +1,6 @@
 // The program TAGMERK: a full-screen calendar workbench for the terminal.
 #include "help/hilfefenster.h"
 #include "lernen/lernprogramm.h"
-#include "screensaver/schoner.h"
 #include "screensaver/schonersteuerung.h"
 #include "shell/hauptprogramm.h"
 #include "streams/streamable.h"
@@ -12,8 +11,10 @@ namespace {
 ty_Dienste gibDienste() {
     ty_Dienste dienste;
     dienste.hilfe = [](ty_Anwendungszugang& app, std::string_view thema, const TEvent* zuerst) {
-        // A help topic change that finds too little memory leaves its mark in the saver's state.
-        oeffneHilfefenster(app, thema, zuerst, [] { schonerZustand = szBildUnbrauchbar; });
+        // A help topic change that finds too little memory is told to the saver.
+        oeffneHilfefenster(app, thema, zuerst, [&app] {
+            if (ty_Schonerdienst* schoner = app.schoner()) schoner->meldeSpeichermangel();
+        });
     };
     dienste.lernprogramm = erzeugeLernprogramm;
     dienste.schoner = erzeugeSchoner;

@@ -34,7 +34,7 @@ struct ty_Aufbau {
         fs::current_path(ordner);
         bibliothek = std::make_unique<ty_Grafik>(std::make_unique<ty_Speichergrafik>(spalten, zeilen));
         treiber = std::make_unique<ty_Grafiktreiber>("EGAVGA.BGI", ordner.string(), bibliothek.get());
-        schoner = std::make_unique<ty_Schoner>("SCHONER.BMP", ordner.string(), *bibliothek, dienste);
+        schoner = std::make_unique<ty_Schoner>("SCHONER.BMP", ordner.string(), *bibliothek, dienste, zustand);
         schoner->starteNeu(*treiber);
     }
     ~ty_Aufbau() {
@@ -46,6 +46,7 @@ struct ty_Aufbau {
     }
     fs::path vorher, ordner;
     ty_Benchdienste dienste;
+    int16_t zustand = szNormal;
     std::unique_ptr<ty_Grafik> bibliothek;
     std::unique_ptr<ty_Grafiktreiber> treiber;
     std::unique_ptr<ty_Schoner> schoner;
@@ -54,14 +55,14 @@ struct ty_Aufbau {
 void SchrittDesSchoners(benchmark::State& state) {
     ty_Aufbau aufbau(int16_t(state.range(0)), int16_t(state.range(1)));
     for (auto _ : state) aufbau.schoner->macheSchritt();
-    state.SetLabel(schonerZustand == szNormal ? "ok" : "Zustand nicht normal");
+    state.SetLabel(aufbau.zustand == szNormal ? "ok" : "Zustand nicht normal");
 }
 BENCHMARK(SchrittDesSchoners)->Args({80, 25})->Args({200, 60})->Unit(benchmark::kMillisecond);
 
 void BildwechselDesSchoners(benchmark::State& state) {
     ty_Aufbau aufbau(80, 25);
     for (auto _ : state) aufbau.schoner->wechsleBild(0);
-    state.SetLabel(schonerZustand == szNormal ? "ok" : "Zustand nicht normal");
+    state.SetLabel(aufbau.zustand == szNormal ? "ok" : "Zustand nicht normal");
 }
 BENCHMARK(BildwechselDesSchoners)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+// Eight characters a row, as in the code page's table.
+// clang-format off
 constexpr std::array<char32_t, 32> steuerGlyphen = {
     U' ',     U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -29,6 +31,7 @@ constexpr std::array<char32_t, 128> obereHaelfte = {
     U'\u03A6', U'\u0398', U'\u03A9', U'\u03B4', U'\u221E', U'\u03C6', U'\u03B5', U'\u2229',
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0'};
+// clang-format on
 
 // Characters that have no place of their own in code page 437 but a clear twin there.
 struct ty_Ersatz { char32_t unicode; uint8_t zeichen; };

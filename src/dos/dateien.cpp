@@ -72,8 +72,7 @@ std::string zuDateisystemname(std::string_view name) { return cp437ZuUtf8(name);
 std::string vonDateisystemname(const fs::path& pfad) { return utf8ZuCp437(pfad.string()); }
 
 void loeseDateifehlerAus(const fs::path& datei, int fehlernummer, uint16_t sonst, std::string_view ort) {
-    letzteDatei = vonDateisystemname(datei);
-    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, sonst), ort);
+    loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(fehlernummer, sonst), ort, vonDateisystemname(datei));
 }
 
 fs::path loeseDateiname(std::string_view name) {

@@ -66,7 +66,7 @@ std::string gibProgrammverzeichnis();
 std::string zuDateisystemname(std::string_view name);
 std::string vonDateisystemname(const std::filesystem::path& pfad);
 
-// A failed call on a file: names the file in the report (letzteDatei) and raises the run-time
-// error of the errno, or `sonst` where the errno has no number of its own (0 always gives `sonst`).
+// A failed call on a file: raises the run-time error of the errno (`sonst` where the errno has no
+// number of its own; 0 always gives `sonst`), naming the file.
 [[noreturn]] void loeseDateifehlerAus(const std::filesystem::path& datei, int fehlernummer, uint16_t sonst,
                                       std::string_view ort);

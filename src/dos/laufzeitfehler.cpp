@@ -5,8 +5,6 @@
 #include <array>
 #include <cerrno>
 
-std::string letzteDatei;
-
 namespace {
 
 // FNV-1a over the place's name: the same place always reports the same address.
@@ -45,13 +43,19 @@ constexpr std::array<ty_Bereichstext, 26> fehlertexte = {{
 
 }  // namespace
 
-ty_Laufzeitfehler::ty_Laufzeitfehler(uint16_t nummer, std::string_view ort)
-    : std::runtime_error("Laufzeitfehler " + std::to_string(nummer) + " in " + std::string(ort)),
+ty_Laufzeitfehler::ty_Laufzeitfehler(uint16_t nummer, std::string_view ort, std::string datei)
+    : ty_Laufzeitfehler(nummer, ort, gibLaufzeitfehlertext(nummer), std::move(datei)) {}
+
+ty_Laufzeitfehler::ty_Laufzeitfehler(uint16_t nummer, std::string_view ort, std::string text, std::string datei)
+    : ty_Ausnahme("Laufzeitfehler " + std::to_string(nummer) + " in " + std::string(ort), std::move(text),
+                  std::move(datei)),
       nummer_(nummer),
       segment_(uint16_t(ortskennung(ort) >> 16)),
       offset_(uint16_t(ortskennung(ort))) {}
 
-void loeseLaufzeitfehlerAus(uint16_t nummer, std::string_view ort) { throw ty_Laufzeitfehler(nummer, ort); }
+void loeseLaufzeitfehlerAus(uint16_t nummer, std::string_view ort, std::string datei) {
+    throw ty_Laufzeitfehler(nummer, ort, std::move(datei));
+}
 
 std::string gibLaufzeitfehlertext(uint16_t nummer) {
     for (const auto& eintrag : fehlertexte) {

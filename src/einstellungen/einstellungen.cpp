@@ -74,11 +74,11 @@ bool liesTextzeilenFallsVorhanden(std::string_view dateiname, std::vector<std::s
     const std::filesystem::path pfad = loeseDateiname(dateiname);
     const auto gelesen = liesGanzeDatei(pfad, kTextdateiGrenze, fehler);
     if (fehler == rfDateiNichtGefunden) return false;
-    letzteDatei = std::string(dateiname);
     // A pipe, a device or a directory in its place is refused without waiting or reading on.
     if (!gelesen) {
         const bool verzeichnis = fehler == rfZugriffVerweigert && std::filesystem::is_directory(pfad);
-        loeseLaufzeitfehlerAus(verzeichnis ? uint16_t(rfLesefehler) : fehler, "einstellungen.lies");
+        loeseLaufzeitfehlerAus(verzeichnis ? uint16_t(rfLesefehler) : fehler, "einstellungen.lies",
+                               std::string(dateiname));
     }
     const std::string& inhalt = *gelesen;
     // A file written with today's editors in UTF-8 is taken in code page 437, like a template.
@@ -88,10 +88,9 @@ bool liesTextzeilenFallsVorhanden(std::string_view dateiname, std::vector<std::s
 
 std::vector<std::string> liesTextzeilen(std::string_view dateiname) {
     std::vector<std::string> zeilen;
-    if (!liesTextzeilenFallsVorhanden(dateiname, zeilen)) {
-        letzteDatei = std::string(dateiname);
-        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfDateiNichtGefunden), "einstellungen.oeffne");
-    }
+    if (!liesTextzeilenFallsVorhanden(dateiname, zeilen))
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfDateiNichtGefunden), "einstellungen.oeffne",
+                               std::string(dateiname));
     return zeilen;
 }
 

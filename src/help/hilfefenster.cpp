@@ -66,6 +66,7 @@ bool ty_Hilfefenster::zeigeThema(std::string_view thema) {
         return false;
     }
     const std::string name(thema);
+    TResourceFile* ressourcen = app_.programmdaten().ressourcen.get();
     std::unique_ptr<ty_Hilfeseite> neu = ressourcen ? ressourcen->getAs<ty_Hilfeseite>("hilfe" + name) : nullptr;
     if (!neu) {
         meldeHinweis("Fehler beim Lesen der Hilfedatei.");

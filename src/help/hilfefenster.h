@@ -26,7 +26,7 @@ class ty_Hilfefenster : public ty_Textfenster {
 public:
     // An 80 × 23 window with an empty text view and a vertical scroll bar that takes the cursor
     // keys, showing `thema`. `meldeSpeichermangel` is told when a topic change finds too little
-    // memory (the program sets the screen saver's state word there); empty: nobody listens.
+    // memory (the program tells the screen saver); empty: nobody listens.
     ty_Hilfefenster(ty_Anwendungszugang& app, std::string_view thema, std::function<void()> meldeSpeichermangel = {});
     ~ty_Hilfefenster() override;
 

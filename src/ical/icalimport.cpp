@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "calendar/datum.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "ical/icaldatum.h"
@@ -135,19 +136,19 @@ bool istJaehrlicheRegel(const icalrecurrencetype& r, const ty_Icaldatum& start) 
 }
 
 // The year of the rule's last day: up to UNTIL, or COUNT days (years without the day, such as
-// those without 29 February, have none), or 9999. 0 when the rule ends before its first day.
+// those without 29 February, have none), or the last year of the range. 0 when the rule ends before its first day.
 int32_t gibLetztesJahr(const icalrecurrencetype& r, const ty_Icaldatum& start) {
     if (!icaltime_is_null_time(r.until)) {
         int32_t jahr = r.until.year;
         if (start.monat > r.until.month || (start.monat == r.until.month && start.tag > r.until.day)) --jahr;
-        return jahr < start.jahr ? 0 : std::min(jahr, 9999);
+        return jahr < start.jahr ? 0 : std::min(jahr, letztesJahrDesBereichs);
     }
     if (r.count > 0) {
         int32_t tage = 0;
-        for (int32_t jahr = start.jahr; jahr <= 9999; ++jahr)
+        for (int32_t jahr = start.jahr; jahr <= letztesJahrDesBereichs; ++jahr)
             if (istGueltig({jahr, start.monat, start.tag}) && ++tage == r.count) return jahr;
     }
-    return 9999;
+    return letztesJahrDesBereichs;
 }
 
 // The longest of the alarms before the start, in whole days begun.
@@ -230,7 +231,7 @@ ty_Bewertung bewerte(icalcomponent* ereignis) {
         return b;
     }
     const ty_Icaldatum start = alsDatum(t);
-    if (!istGueltig(start) || start.jahr < 3 || start.jahr > 9999) return b;
+    if (!istGueltig(start) || start.jahr < erstesJahrDesBereichs || start.jahr > letztesJahrDesBereichs) return b;
     // An event of an export is one day of the entry its properties carry.
     switch (liesEintragsfelder(ereignis, b.eintrag, b.gekuerzt)) {
         case ty_Feldstand::vollstaendig:
@@ -265,7 +266,7 @@ ty_Bewertung bewerte(icalcomponent* ereignis) {
     } else {
         // A single day in the system's calendar, which is Julian before the reform.
         const ty_DatumGregorianisch tag(gibTageszahl(start));
-        if (tag.jahr() < 3 || tag.jahr() > 9999) return b;
+        if (tag.jahr() < erstesJahrDesBereichs || tag.jahr() > letztesJahrDesBereichs) return b;
         e.tag = tag.tag();
         e.monat = tag.monat();
         e.vonJahr = e.bisJahr = tag.jahr();

@@ -129,16 +129,18 @@ bool ty_Lernprogramm::bestaetigeLektion(int nummer) {
 }
 
 void ty_Lernprogramm::oeffneBenutzersatz() {
-    const std::string idx = dateiIDX, inh = dateiINH, vrs = dateiVRS;
+    ty_Programmdaten& daten = app_.programmdaten();
+    const std::string idx = daten.dateiIDX, inh = daten.dateiINH, vrs = daten.dateiVRS;
     app_.setzeSatz(app_.oeffneSatz(inh));
     if (!app_.offenerSatz()) app_.programm().putEvent(TEvent::befehl(cmQuit));
-    dateiIDX = idx;
-    dateiINH = inh;
-    dateiVRS = vrs;
+    daten.dateiIDX = idx;
+    daten.dateiINH = inh;
+    daten.dateiVRS = vrs;
 }
 
 bool ty_Lernprogramm::oeffneLernsatz() {
-    const std::string idx = dateiIDX, inh = dateiINH, vrs = dateiVRS;
+    ty_Programmdaten& daten = app_.programmdaten();
+    const std::string idx = daten.dateiIDX, inh = daten.dateiINH, vrs = daten.dateiVRS;
     app_.setzeSatz(nullptr);
     std::unique_ptr<ty_Gedenkdatei> lernsatz;
     // The lesson works on the data directory's own copy of the set, never on a shipped one.
@@ -154,9 +156,9 @@ bool ty_Lernprogramm::oeffneLernsatz() {
         app_.setzeSatz(std::move(lernsatz));
     }
     // The names of the memorial-day files stay those of the user's set.
-    dateiIDX = idx;
-    dateiINH = inh;
-    dateiVRS = vrs;
+    daten.dateiIDX = idx;
+    daten.dateiINH = inh;
+    daten.dateiVRS = vrs;
     if (app_.offenerSatz()) return true;
     oeffneBenutzersatz();
     zeigeMeldung(std::string(1, zentriermarke) +

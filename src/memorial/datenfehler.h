@@ -7,16 +7,12 @@
 
 #include "dos/laufzeitfehler.h"
 
+// text() is the German description in code page 437; datei() the file it blames.
 class ty_Datenfehler : public ty_Laufzeitfehler {
 public:
-    ty_Datenfehler(std::string meldung, std::string_view ort, uint16_t nummer = rfLesefehler)
-        : ty_Laufzeitfehler(nummer, ort), meldung_(std::move(meldung)) {}
-    // The German description in code page 437.
-    const std::string& meldung() const { return meldung_; }
-
-private:
-    std::string meldung_;
+    ty_Datenfehler(std::string meldung, std::string_view ort, std::string datei, uint16_t nummer = rfLesefehler)
+        : ty_Laufzeitfehler(nummer, ort, std::move(meldung), std::move(datei)) {}
 };
 
-// "Die Datei NAME ist beschädigt: GRUND"
+// "Die Datei NAME ist beschädigt: GRUND", naming NAME
 [[noreturn]] void meldeBeschaedigt(std::string_view datei, std::string_view grund, std::string_view ort);

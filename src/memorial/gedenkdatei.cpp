@@ -30,8 +30,7 @@ constexpr std::size_t verweisSatzLaenge = 8;
 std::string gekuerzt(std::string_view name) { return std::string(name.substr(0, maxNamenslaenge)); }
 
 [[noreturn]] void leseFehler(const std::string& datei, std::string_view ort) {
-    letzteDatei = datei;
-    loeseLaufzeitfehlerAus(rfLesefehler, ort);
+    loeseLaufzeitfehlerAus(rfLesefehler, ort, datei);
 }
 
 // An announcement reference: the ".INH" record number and room for the link.
@@ -122,10 +121,8 @@ bool ty_Gedenkdatei::liesIndex() {
     stand_.reset();
     jahrestagsregel_ = ty_Jahrestagsregel::feiern;
     ty_Dateihandle idx(::open(idxLese_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!idx.offen() && errno != ENOENT) {
-        letzteDatei = idxName_;
-        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "ty_Gedenkdatei.liesIndex");
-    }
+    if (!idx.offen() && errno != ENOENT)
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfLesefehler), "ty_Gedenkdatei.liesIndex", idxName_);
     if (!idx.offen()) {
         index_.leere();
         return false;
@@ -188,10 +185,8 @@ void ty_Gedenkdatei::liesGruppe() {
 std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneLesend(const fs::path& pfad, const std::string& name,
                                                        uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf) const {
     ty_Dateihandle datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!datei.offen() && errno != ENOENT) {
-        letzteDatei = name;
-        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfZugriffVerweigert), "ty_Nexus.oeffne");
-    }
+    if (!datei.offen() && errno != ENOENT)
+        loeseLaufzeitfehlerAus(laufzeitfehlerVonErrno(errno, rfZugriffVerweigert), "ty_Nexus.oeffne", name);
     return std::make_unique<ty_Nexus>(datei.gibFrei(), name, satzLaenge, kopf, freiKopf);
 }
 
@@ -274,13 +269,13 @@ void ty_Gedenkdatei::pruefeStand() {
                       const fs::path& pfad) {
         if (groesse == sollGroesse && summe == sollSumme) return;
         gestoert_ = true;
-        letzteDatei = name;
         std::error_code f;
         if (!fs::exists(pfad, f))
-            throw ty_Datenfehler("Die Datei " + name + " fehlt.", "ty_Gedenkdatei.pruefeStand", rfDateiNichtGefunden);
+            throw ty_Datenfehler("Die Datei " + name + " fehlt.", "ty_Gedenkdatei.pruefeStand", name,
+                                 rfDateiNichtGefunden);
         throw ty_Datenfehler("Die Dateien "_cp + idxName_ + " und " + name + " passen nicht zusammen: " + name +
                                  " ist verändert oder stammt aus einem anderen Stand des Satzes."_cp,
-                             "ty_Gedenkdatei.pruefeStand");
+                             "ty_Gedenkdatei.pruefeStand", name);
     };
     pruefe(gelesen.inhGroesse, gelesen.inhSumme, stand_->inhGroesse, stand_->inhSumme, inhName_, inhPfad_);
     pruefe(gelesen.vrsGroesse, gelesen.vrsSumme, stand_->vrsGroesse, stand_->vrsSumme, vrsName_, vrsPfad_);

@@ -21,8 +21,7 @@ namespace {
 constexpr std::size_t maxNamenslaenge = kLaengsterPfad;
 
 [[noreturn]] void oeffnungsfehler(const std::string& name, uint16_t nummer) {
-    letzteDatei = name;
-    loeseLaufzeitfehlerAus(nummer, "ty_Nexus.oeffne");
+    loeseLaufzeitfehlerAus(nummer, "ty_Nexus.oeffne", name);
 }
 
 int oeffne(const std::string& name, ty_Nexuszugang zugang) {
@@ -79,8 +78,7 @@ void ty_Nexus::liesAbbild() {
         setzeAnker(anker_);
     } catch (const std::bad_alloc&) {
         datei_.schliesse();
-        letzteDatei = name_;
-        loeseLaufzeitfehlerAus(rfSpeicherErschoepft, "ty_Nexus.oeffne");
+        loeseLaufzeitfehlerAus(rfSpeicherErschoepft, "ty_Nexus.oeffne", name_);
     } catch (...) {
         datei_.schliesse();
         throw;
@@ -101,8 +99,7 @@ int32_t ty_Nexus::verweisVon(int32_t n) const { return gibVerweis(satz(n)); }
 
 void ty_Nexus::meldeIoFehler(uint16_t nummer, std::string_view ort) {
     gestoert_ = true;
-    letzteDatei = name_;
-    loeseLaufzeitfehlerAus(nummer, ort);
+    loeseLaufzeitfehlerAus(nummer, ort, name_);
 }
 
 void ty_Nexus::meldeDefekt(std::string_view grund) {

@@ -22,7 +22,6 @@ constexpr int maxVersuche = 100;
 // A directory in which nothing may be written: the set can be read, but not changed.
 [[noreturn]] void verzeichnisFehler(const fs::path& datei, std::string_view satzname, int fehlernummer) {
     const fs::path verzeichnis = datei.parent_path().empty() ? fs::current_path() : datei.parent_path();
-    letzteDatei = vonDateisystemname(datei);
     const bool ohneSchreiben = fehlernummer == EACCES || fehlernummer == EPERM;
     const std::string grund = fehlernummer == EROFS    ? " ist schreibgeschützt."_cp
                               : fehlernummer == ENOENT ? " gibt es nicht."_cp
@@ -30,18 +29,18 @@ constexpr int maxVersuche = 100;
     throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " kann nicht geändert werden: "_cp +
                              (ohneSchreiben ? "in das Verzeichnis " : "das Verzeichnis ") +
                              vonDateisystemname(verzeichnis) + grund,
-                         "ty_Satzsperre", laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert));
+                         "ty_Satzsperre", vonDateisystemname(datei),
+                         laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert));
 }
 
 // Someone planted the lock file: a hard link to another file, a file of another user or no
 // ordinary file. Writing the process id into it would change what it stands for.
 [[noreturn]] void fremdeSperrdatei(const fs::path& datei, std::string_view satzname) {
-    letzteDatei = vonDateisystemname(datei);
     throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " wird nicht geändert: die Sperrdatei "_cp +
                              vonDateisystemname(datei) +
                              " ist keine gewöhnliche Datei des Benutzers mit nur einem Namen. Bitte prüfen und "
                              "entfernen."_cp,
-                         "ty_Satzsperre", rfZugriffVerweigert);
+                         "ty_Satzsperre", vonDateisystemname(datei), rfZugriffVerweigert);
 }
 
 bool sperre(int fd) {
@@ -69,7 +68,8 @@ void schreibeHalter(int fd) {
 }
 
 bool istDieselbeDatei(int fd, const fs::path& datei) {
-    struct stat offen {}, jetzt {};
+    struct stat offen {};
+    struct stat jetzt {};
     return ::fstat(fd, &offen) == 0 && ::lstat(datei.c_str(), &jetzt) == 0 && offen.st_dev == jetzt.st_dev &&
            offen.st_ino == jetzt.st_ino;
 }

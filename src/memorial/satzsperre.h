@@ -20,7 +20,7 @@
 class ty_Sperrfehler : public ty_Datenfehler {
 public:
     ty_Sperrfehler(std::string meldung, pid_t halter)
-        : ty_Datenfehler(std::move(meldung), "ty_Satzsperre", rfZugriffVerweigert), halter_(halter) {}
+        : ty_Datenfehler(std::move(meldung), "ty_Satzsperre", {}, rfZugriffVerweigert), halter_(halter) {}
     // 0 when the holder is not known.
     pid_t halter() const { return halter_; }
 

@@ -42,17 +42,18 @@ void installiereMeldungen(bool englisch) {
 }
 
 uint16_t oeffneDatei(std::ifstream& datei, std::string_view name, bool pruefe) {
-    letzteDatei = std::string(name.substr(0, 80));
+    // The report names at most 80 characters of it.
+    const std::string_view genannt = name.substr(0, 80);
     errno = 0;
     const auto pfad = loeseDateiname(name);
     // A pipe or a device in place of the file is refused before it could block.
     if (const uint16_t fehler = pruefeLesedatei(pfad); fehler != 0 && fehler != rfDateiNichtGefunden) {
-        if (pruefe) loeseLaufzeitfehlerAus(fehler, "oeffneDatei");
+        if (pruefe) loeseLaufzeitfehlerAus(fehler, "oeffneDatei", std::string(genannt));
         return fehler;
     }
     datei.open(pfad, std::ios::binary);
     if (datei.is_open()) return 0;
     const uint16_t ergebnis = laufzeitfehlerVonErrno(errno, rfDateiNichtGefunden);
-    if (pruefe) loeseLaufzeitfehlerAus(ergebnis, "oeffneDatei");
+    if (pruefe) loeseLaufzeitfehlerAus(ergebnis, "oeffneDatei", std::string(genannt));
     return ergebnis;
 }

@@ -30,6 +30,6 @@ void zeigeHinweis(std::string_view text);
 // Makes the program's message box the one the framework's dialogs use, in the language chosen.
 void installiereMeldungen(bool englisch);
 
-// Copies the name into letzteDatei and opens the file for reading. With pruefe a failure is a
-// run-time error; without, the result is the I/O result (0 = success).
+// Opens the file for reading. With pruefe a failure is a run-time error that names the file (its
+// first 80 characters); without, the result is the I/O result (0 = success).
 uint16_t oeffneDatei(std::ifstream& datei, std::string_view name, bool pruefe);

@@ -46,8 +46,9 @@ void baueKnopfreihe(TGroup& dialog, int x, int y, int breite, int abstand,
 }
 
 std::string gibInfotext(std::string_view ersterText, std::string_view letzterText) {
-    return std::string(ersterText) + "Version:          " + vorDem(",", versionsText) + "\n" +
-           "Datum:           " + nachDem(",", versionsText) + "\n" + "Freier Speicher:  " +
+    const std::string versionsangabe = gibVersionsangabe();
+    return std::string(ersterText) + "Version:          " + vorDem(",", versionsangabe) + "\n" +
+           "Datum:           " + nachDem(",", versionsangabe) + "\n" + "Freier Speicher:  " +
            std::to_string(aktuellerSpeicher().gesamtFrei()) + " Byte" + std::string(letzterText);
 }
 

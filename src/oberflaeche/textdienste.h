@@ -28,7 +28,7 @@ struct ty_Knopfbeschreibung {
 void baueKnopfreihe(TGroup& dialog, int x, int y, int breite, int abstand,
                     const std::array<ty_Knopfbeschreibung, 8>& knoepfe);
 
-// The about box: a centred dialog with the first text, the version and date of versionsText,
+// The about box: a centred dialog with the first text, the version and date of gibVersionsangabe(),
 // the free memory and the last text, and an "~O~K" button; runs modally.
 void zeigeInfoFenster(int breite, int hoehe, std::string_view titel, std::string_view ersterText,
                       std::string_view letzterText, uint16_t hilfekontext);

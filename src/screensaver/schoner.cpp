@@ -6,8 +6,6 @@
 #include "screensaver/schonerdienste.h"
 #include "tv/program.h"
 
-int16_t schonerZustand = szNormal;
-
 namespace {
 
 constexpr std::string_view kBildmuster = "*.bmp";
@@ -32,8 +30,8 @@ void zeichneAnwendungNeu() {
 }  // namespace
 
 ty_Schoner::ty_Schoner(std::string_view name, const std::string& wurzel, ty_Grafik& bibliothek,
-                       ty_Schonerdienste& dienste)
-    : ty_Dateisuche(name, wurzel), bibliothek_(bibliothek), dienste_(dienste) {}
+                       ty_Schonerdienste& dienste, int16_t& zustand)
+    : ty_Dateisuche(name, wurzel), bibliothek_(bibliothek), dienste_(dienste), zustand_(zustand) {}
 
 void ty_Schoner::starteNeu(ty_Grafiktreiber& treiber) {
     grafikWarAn = treiber.grafikAn;
@@ -54,7 +52,7 @@ void ty_Schoner::starteNeu(ty_Grafiktreiber& treiber) {
     if (bild.ok) {
         zeigeBild(int16_t(bibliothek_.gibMaxY() / 2));
     } else {
-        schonerZustand = szBildUnbrauchbar;
+        zustand_ = szBildUnbrauchbar;
     }
 }
 
@@ -62,7 +60,7 @@ void ty_Schoner::laufe() {
     const ty_Eingabezeit eingabe(dienste_);
     for (;;) {
         macheSchritt();
-        if (schonerZustand != szNormal) return;
+        if (zustand_ != szNormal) return;
         if (dienste_.holeEingabe()) return;
     }
 }
@@ -87,7 +85,7 @@ void ty_Schoner::macheSchritt() {
             wechsleBild(dienste_.zufall(3));
         }
     }
-    if (schonerZustand != szNormal) return;
+    if (zustand_ != szNormal) return;
 
     if (bild.y >= bibliothek_.gibMaxY() - bild.hoehe) {
         verschiebe(0, -1);
@@ -118,12 +116,12 @@ void ty_Schoner::wechsleBild(int16_t ueberspringen) {
     if (bild.ok) {
         zeigeBild(nachY);
     } else {
-        schonerZustand = szBildUnbrauchbar;
+        zustand_ = szBildUnbrauchbar;
     }
 }
 
 void ty_Schoner::beende(ty_Grafiktreiber& treiber) {
-    if (schonerZustand != szNormal) return;
+    if (zustand_ != szNormal) return;
     bild.gibFrei();
     if (grafikWarAn) {
         bibliothek_.setzeHintergrund(uint8_t(hintergrund));

@@ -16,9 +16,9 @@ class ty_Grafiktreiber;
 class ty_Schonerdienste;
 
 // The state of the saver: 0 normal; 1 the picture was not usable or the graphics did not start;
-// 2 the driver file was not found; 3 the picture was not found.
+// 2 the driver file was not found; 3 the picture was not found. The saver's control owns it and
+// lends it to the saver it creates.
 enum : int16_t { szNormal = 0, szBildUnbrauchbar = 1, szOhneTreiber = 2, szOhneBild = 3 };
-extern int16_t schonerZustand;
 
 // Position in the listing of the "*.bmp" files of the picture directory.
 struct ty_Bildsuche {
@@ -29,8 +29,10 @@ struct ty_Bildsuche {
 
 class ty_Schoner : public ty_Dateisuche {
 public:
-    // Locates the picture `name` (see ty_Dateisuche; `wurzel` is a further place to look in).
-    ty_Schoner(std::string_view name, const std::string& wurzel, ty_Grafik& bibliothek, ty_Schonerdienste& dienste);
+    // Locates the picture `name` (see ty_Dateisuche; `wurzel` is a further place to look in);
+    // `zustand` is the state word the saver reads and sets.
+    ty_Schoner(std::string_view name, const std::string& wurzel, ty_Grafik& bibliothek, ty_Schonerdienste& dienste,
+               int16_t& zustand);
 
     // Graphics on (or the screen cleared when they are on already), the found picture loaded
     // and shown entering from the right at half the screen's height. Stops early when the
@@ -64,4 +66,5 @@ private:
 
     ty_Grafik& bibliothek_;
     ty_Schonerdienste& dienste_;
+    int16_t& zustand_;
 };

@@ -15,10 +15,11 @@ constexpr std::size_t kVerzeichnisseJeRuhe = 8;
 
 class ty_Schonerbild : public ty_Schonerdienst {
 public:
-    explicit ty_Schonerbild(ty_Schonerumgebung umgebung) : steuerung_(std::move(umgebung)) {}
+    ty_Schonerbild(ty_Programmdaten& daten, ty_Schonerumgebung umgebung) : steuerung_(daten, std::move(umgebung)) {}
     bool pruefeSchoner(int32_t wartezeit, int32_t& letzteAktivitaet) override {
         return steuerung_.pruefeSchoner(kSchonerbild, letzteAktivitaet, wartezeit);
     }
+    void meldeSpeichermangel() override { steuerung_.meldeSpeichermangel(); }
 
 private:
     ty_Schonersteuerung steuerung_;
@@ -31,35 +32,36 @@ bool istSchonerFaellig(int32_t jetzt, int32_t letzteAktivitaet, int32_t wartezei
     return jetzt < letzteAktivitaet && jetzt > wartezeit;
 }
 
-ty_Schonersteuerung::ty_Schonersteuerung(ty_Schonerumgebung umgebung) : umgebung_(std::move(umgebung)) {
+ty_Schonersteuerung::ty_Schonersteuerung(ty_Programmdaten& daten, ty_Schonerumgebung umgebung)
+    : daten_(daten), umgebung_(std::move(umgebung)) {
     if (!umgebung_.dienste) umgebung_.dienste = std::make_unique<ty_Schonerdienste>();
 }
 
 ty_Schonersteuerung::~ty_Schonersteuerung() {
-    if (eigenerTreiber_ && grafikDatei == eigenerTreiber_.get()) grafikDatei = nullptr;
+    if (eigenerTreiber_ && daten_.grafikDatei == eigenerTreiber_.get()) daten_.grafikDatei = nullptr;
 }
 
 bool ty_Schonersteuerung::pruefeSchoner(std::string_view name, int32_t& letzteAktivitaet, int32_t wartezeit) {
     if (!istSchonerFaellig(aktuelleUhr().gibSekundenSeitMitternacht(), letzteAktivitaet, wartezeit)) return false;
     try {
         // Without a driver file the saver is not tried again in this run.
-        if (schonerZustand != szOhneTreiber) {
+        if (zustand_ != szOhneTreiber) {
             if (!schoner_) {
                 if (!sucheBild(name)) return false;
                 erzeugeSchoner(name);
                 bildsuche_.reset();
-            } else if (grafikDatei) {
-                schoner_->starteNeu(*grafikDatei);
+            } else if (treiber()) {
+                schoner_->starteNeu(*treiber());
             }
         }
-        if (grafikDatei && grafikDatei->grafikErgebnis != grOk) schonerZustand = szBildUnbrauchbar;
+        if (treiber() && treiber()->grafikErgebnis != grOk) zustand_ = szBildUnbrauchbar;
         // A saver whose picture was released at its last end and not loaded again has nothing to show.
-        if (schonerZustand == szNormal && schoner_ && schoner_->bild.ok) schoner_->laufe();
-        if (schonerZustand == szBildUnbrauchbar || schonerZustand == szOhneBild) schonerZustand = szNormal;
-        if (schoner_ && grafikDatei && grafikDatei->grafikAn) schoner_->beende(*grafikDatei);
+        if (zustand_ == szNormal && schoner_ && schoner_->bild.ok) schoner_->laufe();
+        if (zustand_ == szBildUnbrauchbar || zustand_ == szOhneBild) zustand_ = szNormal;
+        if (schoner_ && treiber() && treiber()->grafikAn) schoner_->beende(*treiber());
     } catch (...) {
         // A run-time error ends the program: the text screen must be back before its report.
-        if (schoner_ && !schoner_->grafikWarAn && grafikDatei && grafikDatei->grafikAn) grafikDatei->grafikAus();
+        if (schoner_ && !schoner_->grafikWarAn && treiber() && treiber()->grafikAn) treiber()->grafikAus();
         throw;
     }
     letzteAktivitaet = aktuelleUhr().gibSekundenSeitMitternacht();
@@ -76,29 +78,32 @@ bool ty_Schonersteuerung::sucheBild(std::string_view name) {
 // once only.
 void ty_Schonersteuerung::erzeugeSchoner(std::string_view name) {
     if (!bildsuche_ || !bildsuche_->istGefunden()) {
-        schonerZustand = szOhneBild;
+        zustand_ = szOhneBild;
         if (bildsuche_) bildNichtGefunden_ = true;
         return;
     }
     ty_Grafik& bibliothek = umgebung_.bibliothek ? *umgebung_.bibliothek : grafik();
     // The search ends at once in the place just found.
-    auto schoner = std::make_unique<ty_Schoner>(name, bildsuche_->gibFundort(), bibliothek, *umgebung_.dienste);
+    auto schoner =
+        std::make_unique<ty_Schoner>(name, bildsuche_->gibFundort(), bibliothek, *umgebung_.dienste, zustand_);
     if (!schoner->istGefunden()) {
-        schonerZustand = szOhneBild;
+        zustand_ = szOhneBild;
         return;
     }
-    if (!grafikDatei) {
+    if (!daten_.grafikDatei) {
         eigenerTreiber_ = std::make_unique<ty_Grafiktreiber>(kSchonertreiber, umgebung_.suchwurzel, umgebung_.bibliothek);
         if (!eigenerTreiber_->istGefunden()) {
-            schonerZustand = szOhneTreiber;
+            zustand_ = szOhneTreiber;
             eigenerTreiber_.reset();
             return;
         }
-        grafikDatei = eigenerTreiber_.get();
+        daten_.grafikDatei = eigenerTreiber_.get();
     }
     schoner_ = std::move(schoner);
-    schoner_->starteNeu(*grafikDatei);
+    schoner_->starteNeu(*treiber());
 }
+
+ty_Grafiktreiber* ty_Schonersteuerung::treiber() const { return daten_.grafikDatei; }
 
 bool ty_Schonersteuerung::bildWiederDa(std::string_view name) const {
     const std::string datei(name);
@@ -107,8 +112,8 @@ bool ty_Schonersteuerung::bildWiederDa(std::string_view name) const {
     return false;
 }
 
-std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(const std::string& suchwurzel) {
+std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(ty_Anwendungszugang& app, const std::string& suchwurzel) {
     ty_Schonerumgebung umgebung;
     umgebung.suchwurzel = suchwurzel;
-    return std::make_unique<ty_Schonerbild>(std::move(umgebung));
+    return std::make_unique<ty_Schonerbild>(app.programmdaten(), std::move(umgebung));
 }

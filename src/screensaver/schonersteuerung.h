@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "dos/dateisuche.h"
+#include "screensaver/schoner.h"
 #include "screensaver/schonerdienste.h"
 #include "shell/dienste.h"
 
 class ty_Grafik;
 class ty_Grafiktreiber;
-class ty_Schoner;
+class ty_Programmdaten;
 
 inline constexpr std::string_view kSchonerbild = "SCHONER.BMP";
 inline constexpr std::string_view kSchonertreiber = "egavga.bgi";
@@ -35,7 +36,9 @@ bool istSchonerFaellig(int32_t jetzt, int32_t letzteAktivitaet, int32_t wartezei
 
 class ty_Schonersteuerung {
 public:
-    explicit ty_Schonersteuerung(ty_Schonerumgebung umgebung = {});
+    // Draws with the program's graphics driver in `daten`; when the program has none, the saver
+    // makes its own and puts it there while the saver exists.
+    explicit ty_Schonersteuerung(ty_Programmdaten& daten, ty_Schonerumgebung umgebung = {});
     ~ty_Schonersteuerung();
     ty_Schonersteuerung(const ty_Schonersteuerung&) = delete;
     ty_Schonersteuerung& operator=(const ty_Schonersteuerung&) = delete;
@@ -49,6 +52,11 @@ public:
 
     // The saver once it was created.
     ty_Schoner* schoner() const { return schoner_.get(); }
+    // The saver's state (szNormal ...).
+    int16_t zustand() const { return zustand_; }
+    // Elsewhere in the program memory ran short (a help topic change): the state becomes
+    // szBildUnbrauchbar, so the next showing that is due leaves the picture out.
+    void meldeSpeichermangel() { zustand_ = szBildUnbrauchbar; }
 
 private:
     // The saver with the picture the search found, in the place it was found.
@@ -56,8 +64,12 @@ private:
     // Advances the search for the picture; true when it has ended.
     bool sucheBild(std::string_view name);
     bool bildWiederDa(std::string_view name) const;
+    // The graphics driver in use, none before there is one.
+    ty_Grafiktreiber* treiber() const;
 
+    ty_Programmdaten& daten_;
     ty_Schonerumgebung umgebung_;
+    int16_t zustand_ = szNormal;
     std::unique_ptr<ty_Schoner> schoner_;
     // The driver object the saver had to create itself because the program had none.
     std::unique_ptr<ty_Grafiktreiber> eigenerTreiber_;
@@ -68,6 +80,6 @@ private:
     bool bildNichtGefunden_ = false;
 };
 
-// The saver with the picture "SCHONER.BMP", as the program hands it to the application; it also
-// looks in `suchwurzel` (empty: nowhere else).
-std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(const std::string& suchwurzel);
+// The saver with the picture "SCHONER.BMP", as the program hands it to the application `app`; it
+// also looks in `suchwurzel` (empty: nowhere else).
+std::unique_ptr<ty_Schonerdienst> erzeugeSchoner(ty_Anwendungszugang& app, const std::string& suchwurzel);

@@ -19,7 +19,6 @@
 #include "shell/befehlstabelle.h"
 #include "shell/bildschirmdialog.h"
 #include "shell/dateidialog.h"
-#include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/kalenderblatt.h"
 #include "shell/mustermenue.h"
@@ -79,10 +78,10 @@ void registriereProgrammtypen() {
     registriereKalenderblatt(typen);
 }
 
-void oeffneRessourcen() {
+std::unique_ptr<TResourceFile> oeffneRessourcen() {
     registriereProgrammtypen();
     try {
-        ressourcen = TResourceFile::oeffne(gibLesedatei(ressourcendatei));
+        return TResourceFile::oeffne(gibLesedatei(ressourcendatei));
     } catch (const ty_Streamfehler&) {
         throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
     }
@@ -112,28 +111,26 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     : dienste(std::move(teile)), zugang_(std::make_unique<ty_Zugangsstelle>(*this)) {
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     editorDialog = editorDialogDesProgramms;
-    musterMaske = "*.ZKR";
-    setzeProgrammdaten();
     // The search for the driver looks in the data directory, so that directory is made current first.
     wechsleInsProgrammverzeichnis(umgebung);
     grafiktreiber_ = std::make_unique<ty_Grafiktreiber>(grafiktreiberdatei, umgebung.suchwurzel);
     if (!grafiktreiber_->istGefunden()) throw ty_Startabbruch(gibFehlendeDateiMeldung(grafiktreiberdatei));
-    grafikDatei = grafiktreiber_.get();
-    oeffneRessourcen();
+    programmdaten_.grafikDatei = grafiktreiber_.get();
+    programmdaten_.ressourcen = oeffneRessourcen();
     // A resource file without a usable menu bar or status line is refused like a missing one.
     if (!ladeLeisten()) throw ty_Startabbruch(gibFehlendeDateiMeldung(ressourcendatei));
 
     mindestgroesse = mindestTerminal;
     initGrundanwendung();
     schonerWartezeit_ = kStandardSchonerWartezeit;
-    if (dienste.schoner) schoner_ = dienste.schoner(umgebung.suchwurzel);
+    if (dienste.schoner) schoner_ = dienste.schoner(zugang(), umgebung.suchwurzel);
     helpCtx = hcStart;
 
-    setzeDatennamen(parameter);
-    auto datei = oeffneSatzImProgramm(*this, dateiINH, true);
+    setzeDatennamen(parameter, programmdaten_);
+    auto datei = oeffneSatzImProgramm(*this, programmdaten_.dateiINH, true);
     if (!datei) throw ty_Startabbruch({});
     setzeGedenkdatei(std::move(datei));
-    aktuellesJahr = aktuelleUhr().gibDatum().jahr;
+    programmdaten_.aktuellesJahr = aktuelleUhr().gibDatum().jahr;
 
     ergaenzeMusterangaben(*this, false);
     feste_ = liesFesteinstellungen(loeseDateiname(kKonfigurationsdatei));
@@ -145,7 +142,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
     disableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain});
 
     datumsgruppe_ = std::make_unique<ty_Datumsgruppe>();
-    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch);
+    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
     const auto& heute = datumsgruppe_->gregorianisch();
     eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
     letzteArt_ = 0;
@@ -174,7 +171,7 @@ void ty_Anwendung::done() {
         gedenkdatei_.reset();
     }
     ty_Grundanwendung::done();
-    if (grafikDatei == grafiktreiber_.get()) grafikDatei = nullptr;
+    if (programmdaten_.grafikDatei == grafiktreiber_.get()) programmdaten_.grafikDatei = nullptr;
     grafiktreiber_.reset();
     if (TEditor::clipboard == ablage_.get()) TEditor::clipboard = nullptr;
     ablage_.reset();
@@ -189,7 +186,7 @@ void ty_Anwendung::handleEvent(TEvent& event) {
         if (event.what == evMouseDown || (event.what == evKeyDown && event.keyCode != kbF2)) helpCtx = hcNoContext;
     }
     ty_Grundanwendung::handleEvent(event);
-    if (fehler.fehlerVorhanden()) zeigeFehler();
+    if (fehler_.fehlerVorhanden()) zeigeFehler(fehler_, programmdaten_.ressourcen.get());
     if (event.what == evCommand && fuehreBefehlAus(*this, event.command)) {
         clearEvent(event);
         // Reading in and importing change the set as well.
@@ -254,7 +251,7 @@ std::string ty_Anwendung::gibGroessenhinweis(TPoint groesse) const {
 }
 
 void ty_Anwendung::zeigeInfo() {
-    zeigeInfoFenster(50, 13, "", std::string(1, zentriermarke) + "Programm " + programmName + "\n\n", "", hcInfo);
+    zeigeInfoFenster(50, 13, "", std::string(1, zentriermarke) + "Programm " + std::string(kProgrammName) + "\n\n", "", hcInfo);
 }
 
 std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
@@ -344,13 +341,13 @@ void ty_Anwendung::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) 
 }
 
 bool ty_Anwendung::baueMustermenues() {
-    ty_Musterstand stand{einstellungen_, mustertabelle_, sommerzeitAutomatisch, *menuBar, *statusLine,
+    ty_Musterstand stand{einstellungen_, mustertabelle_, sommerzeitAutomatisch_, *menuBar, *statusLine,
                          [this](int16_t modus) { return setzePalette(modus); }, farbeMoeglich_, &schonerWartezeit_};
     return baueMusterMenue(stand);
 }
 
 void ty_Anwendung::stelleBildschirmEin() {
-    ::stelleBildschirmEin(einstellungen_, sommerzeitAutomatisch, [this](int16_t modus) { return setzePalette(modus); },
+    ::stelleBildschirmEin(einstellungen_, sommerzeitAutomatisch_, [this](int16_t modus) { return setzePalette(modus); },
                           schonerWartezeit_);
 }
 
@@ -384,7 +381,7 @@ void ty_Anwendung::zeigeHeute(uint16_t nr) {
     auto* fenster = deskTop->insert(std::move(neu));
     textfenster_ = fenster;
     datumsgruppe_->setzeHeute();
-    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch);
+    pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
     const auto& heute = datumsgruppe_->gregorianisch();
     eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
@@ -430,7 +427,7 @@ void ty_Anwendung::setzeGedenkdatei(std::unique_ptr<ty_Gedenkdatei> datei) {
     satzNeu_ = !eintragExistiertOhneFall(gedenkdatei_->idxName()) &&
                !eintragExistiertOhneFall(gedenkdatei_->inhName()) && !eintragExistiertOhneFall(gedenkdatei_->vrsName());
     quelle_ = std::make_unique<ty_Gedenkdateiquelle>(*gedenkdatei_);
-    dateiIDX = gedenkdatei_->idxName();
-    dateiINH = gedenkdatei_->inhName();
-    dateiVRS = gedenkdatei_->vrsName();
+    programmdaten_.dateiIDX = gedenkdatei_->idxName();
+    programmdaten_.dateiINH = gedenkdatei_->inhName();
+    programmdaten_.dateiVRS = gedenkdatei_->vrsName();
 }

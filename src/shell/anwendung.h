@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 #include "basis/befehle.h"
 #include "basis/programmrahmen.h"
 #include "calendar/datumsgruppe.h"
+#include "dos/laufzeitfehler.h"
 #include "shell/dienste.h"
+#include "shell/fehlerliste.h"
 #include "shell/grundanwendung.h"
 #include "shell/mustertabelle.h"
 #include "shell/tagesbefehle.h"
@@ -26,11 +27,11 @@ class ty_Zugangsstelle;
 class TFileEditor;
 
 // Ends the start before the screen is taken over: the message goes to standard output and the
-// program ends with exit code 0.
-class ty_Startabbruch : public std::runtime_error {
+// program ends with exit code 0. It is a line for the terminal, so it is kept in UTF-8 and the
+// base's text stays empty.
+class ty_Startabbruch : public ty_Ausnahme {
 public:
-    explicit ty_Startabbruch(std::string meldung)
-        : std::runtime_error("Start abgebrochen"), meldung(std::move(meldung)) {}
+    explicit ty_Startabbruch(std::string meldung) : ty_Ausnahme("Start abgebrochen", {}), meldung(std::move(meldung)) {}
     std::string meldung;  // UTF-8, with its line ends; may be empty
 };
 
@@ -150,6 +151,10 @@ public:
     bool istDetailsmuster(uint16_t befehl) const override;
     void zeigeTagMitMuster(uint16_t nr, int32_t tageszahl, ty_Kalenderart kalender) override;
 
+    // The deferred error record: commands record an error there, and handleEvent shows it
+    // before the next event is handled.
+    ty_Fehlermelder& fehlermelder() { return fehler_; }
+
     const ty_Dienste dienste;  // help, tutorial and screen saver
 
 private:
@@ -157,12 +162,15 @@ private:
     // is removed again.
     void schliesseGedenkdatei();
 
+    ty_Fehler fehler_;
     ty_Textfenster* textfenster_ = nullptr;
     std::unique_ptr<ty_Datumsgruppe> datumsgruppe_;
     ty_Datumseingabe eingabe_;
     int16_t letzteArt_ = 0;
     ty_Mustertabelle mustertabelle_;
     std::string einstellungen_;
+    // Switch the clock automatically (the settings line of the configuration).
+    bool sommerzeitAutomatisch_ = false;
     ty_Festeinstellungen feste_;
     std::unique_ptr<ty_Gedenkdatei> gedenkdatei_;
     // The framework's clipboard: a hidden file editor without file name, undo off.

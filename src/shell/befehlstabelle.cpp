@@ -1,6 +1,7 @@
 #include "shell/befehlstabelle.h"
 
 #include "basis/befehle.h"
+#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "einstellungen/einstellungen.h"
 #include "oberflaeche/meldungen.h"
@@ -46,7 +47,7 @@ void info(ty_Anwendung& app) {
 void gedenktage(ty_Anwendung& app) {
     if (!app.gedenkdatei()) return;
     const ty_Datum& gezeigt = app.datumsgruppe().gregorianisch();
-    zeigeGedenkfenster(*app.gedenkdatei(), {gezeigt.tag(), gezeigt.monat()});
+    zeigeGedenkfenster(*app.gedenkdatei(), app.programmdaten().aktuellesJahr, app.fehlermelder(), {gezeigt.tag(), gezeigt.monat()});
 }
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }

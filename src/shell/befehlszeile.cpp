@@ -39,8 +39,8 @@ std::string gibAufrufText() {
 }
 
 std::string gibVersionsText() {
-    setzeProgrammdaten();
-    return programmName + " " + versionsText.substr(0, versionsText.find(',')) + "\n";
+    const std::string angabe = gibVersionsangabe();
+    return std::string(kProgrammName) + " " + angabe.substr(0, angabe.find(',')) + "\n";
 }
 
 std::string gibTerminaltypMeldung(ty_Terminaltyp typ) {

@@ -59,16 +59,17 @@ bool istArbeitskopieDatei(const fs::path& datei) {
 std::string gibLoeschsperre(const ty_Anwendung& app, const std::string& name) {
     const fs::path datei = loeseDateiname(name);
     if (istArbeitskopieDatei(datei))
-        return "\x03" "Die Datei %s ist eine Arbeitskopie der Gedenktage und kann nicht gelöscht werden."_cp;
-    std::vector<std::string> offen = {dateiIDX, dateiINH, dateiVRS};
+        return "\003Die Datei %s ist eine Arbeitskopie der Gedenktage und kann nicht gelöscht werden."_cp;
+    const ty_Programmdaten& daten = app.programmdaten();
+    std::vector<std::string> offen = {daten.dateiIDX, daten.dateiINH, daten.dateiVRS};
     if (const ty_Gedenkdatei* satz = app.gedenkdatei())
         offen.insert(offen.end(), {satz->idxName(), satz->inhName(), satz->vrsName()});
     for (const std::string& satzdatei : offen)
         if (istDieselbeDatei(datei, satzdatei))
-            return "\x03" "Die Datei %s gehört zu den geöffneten Gedenktagen und kann nicht gelöscht werden."_cp;
+            return "\003Die Datei %s gehört zu den geöffneten Gedenktagen und kann nicht gelöscht werden."_cp;
     for (std::string_view lerndatei : kLernsatz)
         if (istDieselbeDatei(datei, lerndatei))
-            return "\x03" "Die Datei %s gehört zum Lernprogramm und kann nicht gelöscht werden."_cp;
+            return "\003Die Datei %s gehört zum Lernprogramm und kann nicht gelöscht werden."_cp;
     return {};
 }
 
@@ -114,7 +115,7 @@ void liesGedenktageEin(ty_Anwendung& app) {
 }
 
 void wechsleGedenkdateien(ty_Anwendung& app) {
-    const std::string bisher = app.gedenkdatei() ? app.gedenkdatei()->inhName() : dateiINH;
+    const std::string bisher = app.gedenkdatei() ? app.gedenkdatei()->inhName() : app.programmdaten().dateiINH;
     ty_Dialogrueckfrage rueckfrage;
     const auto gewaehlt = waehleAnderenSatz(app, "Daten wechseln", bisher, rueckfrage, "~Ö~ffnen"_cp);
     if (!gewaehlt) return;

@@ -8,6 +8,7 @@
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/editor.h"
+#include "tv/msgbox.h"
 #include "tv/program.h"
 
 ty_Dateidialog::ty_Dateidialog(std::string_view name, const std::string& titel, const std::string& beschriftung,
@@ -70,7 +71,7 @@ uint16_t speichereUnter(std::unique_ptr<TFileDialog> dialog, std::string& name, 
         }
         if (!dateiExistiertOhneFall(probe)) break;
         const uint16_t antwort =
-            zeigeMeldung(gibUeberschreibenFrage(englisch), {}, mfConfirmation | mfYesButton | mfNoButton | mfCancelButton);
+            zeigeMeldung(gibUeberschreibenFrage(englischeTexte()), {}, mfConfirmation | mfYesButton | mfNoButton | mfCancelButton);
         if (antwort == cmYes || antwort == cmCancel) {
             ergebnis = antwort;
             break;
@@ -82,6 +83,6 @@ uint16_t speichereUnter(std::unique_ptr<TFileDialog> dialog, std::string& name, 
 uint16_t editorDialogDesProgramms(int dialog, void* info) {
     if (dialog != edSaveAs || !info) return standardEditorDialog(dialog, info);
     auto& name = *static_cast<std::string*>(info);
-    return speichereUnter(std::make_unique<TFileDialog>(musterMaske, "Speichern unter", "~N~ame", fdOKButton, 101),
+    return speichereUnter(std::make_unique<TFileDialog>(std::string(kMusterMaske), "Speichern unter", "~N~ame", fdOKButton, 101),
                           name, "");
 }

@@ -33,7 +33,7 @@ std::string gibKnopftext(std::string_view titel);
 uint16_t speichereUnter(std::unique_ptr<TFileDialog> dialog, std::string& name, std::string_view endung);
 
 // The framework's editor dialog hook of the program: "save as" asks with speichereUnter on
-// musterMaske, everything else goes to the framework's own dialogs.
+// kMusterMaske, everything else goes to the framework's own dialogs.
 uint16_t editorDialogDesProgramms(int dialog, void* info);
 
 // The question before overwriting a file, in the language chosen.

@@ -11,10 +11,12 @@
 
 class TProgram;
 class ty_Gedenkdatei;
+class ty_Programmdaten;
 class ty_Rueckfrage;
+class ty_Schonerdienst;
 struct TEvent;
 
-// The application as help and tutorial use it.
+// The application as help, tutorial and screen saver use it.
 class ty_Anwendungszugang {
 public:
     virtual ~ty_Anwendungszugang() = default;
@@ -42,6 +44,11 @@ public:
     virtual void zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) = 0;
     // Ends the lesson that plays, as the lesson's end command does.
     virtual void beendeLektion() = 0;
+    // The application's screen saver; none without one.
+    virtual ty_Schonerdienst* schoner() = 0;
+    // The values the start found (resource file, names of the memorial-day files, graphics
+    // driver), owned by the application.
+    virtual ty_Programmdaten& programmdaten() = 0;
 };
 
 // The tutorial of one application, as its event fetching and its commands drive it.
@@ -68,6 +75,9 @@ public:
     // Runs the saver when `wartezeit` idle seconds have passed since `letzteAktivitaet`, which
     // then becomes the time of day; true when it ran.
     virtual bool pruefeSchoner(int32_t wartezeit, int32_t& letzteAktivitaet) = 0;
+    // Memory ran short elsewhere in the program (the help's topic change); the saver may take
+    // it into account at its next showing.
+    virtual void meldeSpeichermangel() = 0;
 };
 
 struct ty_Dienste {
@@ -78,5 +88,5 @@ struct ty_Dienste {
     std::function<std::unique_ptr<ty_Lerndienst>(ty_Anwendungszugang& app)> lernprogramm;
     // Creates the screen saver at start; `suchwurzel` is the further place of the start's file
     // searches (empty: none).
-    std::function<std::unique_ptr<ty_Schonerdienst>(const std::string& suchwurzel)> schoner;
+    std::function<std::unique_ptr<ty_Schonerdienst>(ty_Anwendungszugang& app, const std::string& suchwurzel)> schoner;
 };

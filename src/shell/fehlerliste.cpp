@@ -1,14 +1,11 @@
 #include "shell/fehlerliste.h"
 
-#include "basis/programmdaten.h"
 #include "oberflaeche/meldungen.h"
 #include "streams/resourcefile.h"
 #include "streams/stringlist.h"
 #include "tv/format.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
-
-ty_Fehler fehler;
 
 namespace {
 
@@ -37,10 +34,10 @@ std::string gibFehlertext(TResourceFile* ressourcen, uint16_t nummer, std::strin
                               std::string(oder(text2, satz.fehlerText2))});
 }
 
-uint16_t zeigeFehler() {
-    if (!fehler.fehlerVorhanden()) return 0;
-    const std::string meldung = gibFehlertext(ressourcen.get(), 0, {}, {}, fehler);
-    fehler.setzeFehler(0, {}, {});
+uint16_t zeigeFehler(ty_Fehler& satz, TResourceFile* ressourcen) {
+    if (!satz.fehlerVorhanden()) return 0;
+    const std::string meldung = gibFehlertext(ressourcen, 0, {}, {}, satz);
+    satz.setzeFehler(0, {}, {});
     TRect kasten(0, 0, 48, 11);
     if (const TView* desktop = TProgram::deskTop) {
         const TRect d = desktop->getExtent();

@@ -90,10 +90,11 @@ std::string gibBegleitname(std::string_view inh, std::string_view erweiterung) {
 }
 
 std::string gibFehlergrund(const ty_Laufzeitfehler& f) {
-    if (const auto* daten = dynamic_cast<const ty_Datenfehler*>(&f)) return daten->meldung();
-    std::string text = gibLaufzeitfehlertext(f.nummer());
+    // A damaged file's description names the file itself.
+    if (dynamic_cast<const ty_Datenfehler*>(&f)) return f.text();
+    std::string text = f.text();
     if (text.empty()) text = "Fehler Nr. " + std::to_string(f.nummer()) + ".";
-    if (!letzteDatei.empty()) text = "Die Datei " + letzteDatei + ": " + text;
+    if (!f.datei().empty()) text = "Die Datei " + f.datei() + ": " + text;
     return text;
 }
 
@@ -114,7 +115,7 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
         } catch (const ty_Sperrfehler& f) {
             const uint16_t antwort =
                 zeigeMeldungMit(meldungsgrenzen(60, 11, 0),
-                                zentriert(f.meldung()) + "\n" + zentriert("Noch einmal versuchen, einen anderen Satz wählen oder beenden?"_cp),
+                                zentriert(f.text()) + "\n" + zentriert("Noch einmal versuchen, einen anderen Satz wählen oder beenden?"_cp),
                                 nachSprache("~N~ochmal", "~R~etry"), nachSprache("~A~nderer", "~O~ther"), {},
                                 mfError | mfYesButton | mfNoButton | mfCancelButton);
             if (antwort == cmYes) continue;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "basis/programmdaten.h"
 #include "calendar/kalendertexte.h"
 #include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
@@ -15,7 +14,6 @@
 #include "oberflaeche/meldungen.h"
 #include "shell/bereichspruefer.h"
 #include "shell/datumspruefer.h"
-#include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/jahrestagsdialog.h"
 #include "tv/button.h"
@@ -464,9 +462,9 @@ bool frageSuchart(const ty_Gedenktag& schluessel, const std::string& suchText, t
     return true;
 }
 
-void zeigeGedenkfenster(ty_Gedenkdatei& datei, ty_Vorgabetag vorgabe) {
+void zeigeGedenkfenster(ty_Gedenkdatei& datei, int16_t jahr, ty_Fehlermelder& fehlerstand, ty_Vorgabetag vorgabe) {
     if (!TProgram::deskTop) return;
-    ty_Gedenkfenster fenster(TProgram::deskTop->getExtent(), datei, aktuellesJahr, fehler, vorgabe);
+    ty_Gedenkfenster fenster(TProgram::deskTop->getExtent(), datei, jahr, fehlerstand, vorgabe);
     TProgram::deskTop->execView(fenster);
     uebernimmAenderungen(datei);
 }

@@ -103,5 +103,6 @@ std::vector<ty_Suchfrage> gibSuchfragen(const ty_Gedenktag& schluessel, const st
 // when the question was cancelled.
 bool frageSuchart(const ty_Gedenktag& schluessel, const std::string& suchText, ty_Suchart& art);
 
-// Runs the window over the whole desktop on the set (the command "Gedenktage").
-void zeigeGedenkfenster(ty_Gedenkdatei& datei, ty_Vorgabetag vorgabe = {});
+// Runs the window over the whole desktop on the set (the command "Gedenktage"); `jahr` is the year
+// the start found, `fehlerstand` the application's deferred error record.
+void zeigeGedenkfenster(ty_Gedenkdatei& datei, int16_t jahr, ty_Fehlermelder& fehlerstand, ty_Vorgabetag vorgabe = {});

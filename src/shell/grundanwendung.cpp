@@ -30,7 +30,7 @@ void ty_Grundanwendung::done() {
     if (beendet_) return;
     beendet_ = true;
     lernprogramm_.reset();
-    ressourcen.reset();
+    programmdaten_.ressourcen.reset();
     if (istInitialisiert()) shutDownProgram();
 }
 
@@ -67,6 +67,7 @@ void ty_Grundanwendung::idle() {
 }
 
 bool ty_Grundanwendung::ladeLeisten() {
+    TResourceFile* ressourcen = programmdaten_.ressourcen.get();
     if (!ressourcen) return false;
     leiste_ = ressourcen->getAs<TMenuBar>("Menueleiste");
     zeile_ = ressourcen->getAs<TStatusLine>("Statuszeile");
@@ -121,5 +122,5 @@ std::unique_ptr<ty_Tabellenseite> ty_Grundanwendung::erzeugeTabellenseite(ty_Zei
 }
 
 bool ty_Grundanwendung::genugSpeicher(std::size_t groesse, uint16_t flags) {
-    return ::genugSpeicher(groesse, flags, grafikDatei, [this] { outOfMemory(); });
+    return ::genugSpeicher(groesse, flags, programmdaten_.grafikDatei, [this] { outOfMemory(); });
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "basis/programmdaten.h"
 #include "shell/dienste.h"
 #include "tv/program.h"
 
@@ -55,6 +56,12 @@ public:
     int32_t gibLetzteAktivitaet() const { return letzteAktivitaet_; }
     // The tutorial, none until it is created.
     ty_Lerndienst* gibLernprogramm() const { return lernprogramm_.get(); }
+    // The screen saver, none without one.
+    ty_Schonerdienst* gibSchoner() const { return schoner_.get(); }
+    // The values the start found: the resource file, the names of the memorial-day files, the
+    // year, the graphics driver.
+    ty_Programmdaten& programmdaten() { return programmdaten_; }
+    const ty_Programmdaten& programmdaten() const { return programmdaten_; }
 
 protected:
     ty_Grundanwendung();
@@ -66,6 +73,7 @@ protected:
     // The tutorial sees each event from the terminal first.
     void siebeQuellereignis(TEvent& event) override;
 
+    ty_Programmdaten programmdaten_;
     bool farbeMoeglich_ = false;
     int32_t schonerWartezeit_ = 60;
     // The screen saver, asked at each idle call; none without one.

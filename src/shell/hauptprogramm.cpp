@@ -1,11 +1,9 @@
 #include "shell/hauptprogramm.h"
 
-#include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "dos/datenverzeichnis.h"
 #include "oberflaeche/meldungen.h"
 #include "shell/befehlszeile.h"
-#include "shell/fehlerliste.h"
 #include "shell/laufzeitbericht.h"
 #include "shell/startpruefung.h"
 
@@ -59,9 +57,7 @@ int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, co
         return 1;
     }
 
-    englisch = istEnglischVerlangt(parameter);
-    installiereMeldungen(englisch);
-    fehler.setzeFehler(0, {}, {});
+    installiereMeldungen(istEnglischVerlangt(parameter));
 
     if (!istProgrammUnveraendert(gibProgrammdatei())) {
         std::cout << gibVeraendertMeldung() << std::flush;

@@ -21,7 +21,6 @@
 #include "shell/anwendung.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateidialog.h"
-#include "shell/fehlerliste.h"
 #include "shell/gedenkanbindung.h"
 #include "shell/statuszeile.h"
 #include "tv/cluster.h"
@@ -73,7 +72,7 @@ void exportiereIcal(ty_Anwendung& app) {
     try {
         schreibeAusgabe(loeseDateiname(name), text);
     } catch (const ty_Laufzeitfehler&) {
-        fehler.setzeFehler(121, {}, {});
+        app.fehlermelder().setzeFehler(121, {}, {});
         return;
     }
     zeigeHinweis(std::to_string(zahlen.ereignisse) + (zahlen.ereignisse == 1 ? " Termin" : " Termine") +

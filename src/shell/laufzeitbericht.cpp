@@ -28,14 +28,18 @@ std::string aktuellesVerzeichnis() {
     return fehler ? std::string() : vonDateisystemname(pfad);
 }
 
+ty_Laufzeitfehlerdaten alsDaten(const ty_Laufzeitfehler& f) {
+    return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset(), f.datei()};
+}
+
 }  // namespace
 
 void schreibeLaufzeitbericht(std::ostream& aus, std::istream& ein, const ty_Laufzeitfehlerdaten& fehler,
-                             std::string_view letzteDatei, std::string_view verzeichnis) {
+                             std::string_view verzeichnis) {
     const std::string ersteZeile = gibLaufzeitfehlertext(fehler.nummer);
     if (!ersteZeile.empty()) aus << cp437ZuUtf8(ersteZeile) << '\n';
-    if (!letzteDatei.empty()) {
-        aus << "Zuletzt behandelte Datei: " << cp437ZuUtf8(letzteDatei) << '\n';
+    if (!fehler.datei.empty()) {
+        aus << "Zuletzt behandelte Datei: " << cp437ZuUtf8(fehler.datei) << '\n';
         aus << "Aktuelles Verzeichnis: " << cp437ZuUtf8(verzeichnis) << '\n';
     }
     aus << "Programm beendet. Der Fehler hat die Adresse " << fehler.segment << ':' << fehler.offset
@@ -46,35 +50,34 @@ void schreibeLaufzeitbericht(std::ostream& aus, std::istream& ein, const ty_Lauf
     aus << '\n';
 }
 
+// The failures of the C++ library are placed by their own text. Every one of the system's
+// exceptions brings the file it names.
 ty_Laufzeitfehlerdaten gibLaufzeitfehlerdaten(const std::exception_ptr& ausnahme) {
     try {
         std::rethrow_exception(ausnahme);
     } catch (const ty_Laufzeitfehler& f) {
-        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+        return alsDaten(f);
     } catch (const std::bad_alloc&) {
-        const ty_Laufzeitfehler f(rfSpeicherErschoepft, "Speicheranforderung");
-        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+        return alsDaten(ty_Laufzeitfehler(rfSpeicherErschoepft, "Speicheranforderung"));
     } catch (const ty_Streamfehler& s) {
-        const ty_Laufzeitfehler f(nummerZuStreamfehler(s.status()), s.what());
-        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+        return alsDaten(ty_Laufzeitfehler(nummerZuStreamfehler(s.status()), s.what(), s.datei()));
     } catch (const std::ios_base::failure& e) {
-        const ty_Laufzeitfehler f(rfLesefehler, e.what());
-        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+        return alsDaten(ty_Laufzeitfehler(rfLesefehler, e.what()));
     } catch (const std::system_error& e) {
         const bool betriebssystem = e.code().category() == std::generic_category() ||
                                     e.code().category() == std::system_category();
         const uint16_t nummer = betriebssystem ? laufzeitfehlerVonErrno(e.code().value(), rfLesefehler)
                                                : uint16_t(rfLesefehler);
-        const ty_Laufzeitfehler f(nummer, e.what());
-        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+        return alsDaten(ty_Laufzeitfehler(nummer, e.what()));
+    } catch (const ty_Ausnahme& a) {
+        return alsDaten(ty_Laufzeitfehler(0, a.what(), a.datei()));
     } catch (const std::exception& e) {
-        const ty_Laufzeitfehler f(0, e.what());
-        return ty_Laufzeitfehlerdaten{f.nummer(), f.segment(), f.offset()};
+        return alsDaten(ty_Laufzeitfehler(0, e.what()));
     } catch (...) {
         return ty_Laufzeitfehlerdaten{};
     }
 }
 
 void meldeLaufzeitfehler(const ty_Laufzeitfehlerdaten& fehler) {
-    schreibeLaufzeitbericht(std::cout, std::cin, fehler, letzteDatei, aktuellesVerzeichnis());
+    schreibeLaufzeitbericht(std::cout, std::cin, fehler, aktuellesVerzeichnis());
 }

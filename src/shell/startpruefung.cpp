@@ -29,12 +29,12 @@ std::optional<std::string> gibDatenbasis(std::span<const std::string> parameter)
     return std::nullopt;
 }
 
-void setzeDatennamen(std::span<const std::string> parameter) {
+void setzeDatennamen(std::span<const std::string> parameter, ty_Programmdaten& daten) {
     const auto basis = gibDatenbasis(parameter);
     if (!basis) return;
-    dateiIDX = *basis + ".IDX";
-    dateiINH = *basis + ".INH";
-    dateiVRS = *basis + ".VRS";
+    daten.dateiIDX = *basis + ".IDX";
+    daten.dateiINH = *basis + ".INH";
+    daten.dateiVRS = *basis + ".VRS";
 }
 
 std::string gibFehlendeDateiMeldung(std::string_view datei) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class ty_Programmdaten;
+
 // True when a parameter is exactly "/english", "/ENGLISH" or "--english".
 bool istEnglischVerlangt(std::span<const std::string> parameter);
 
@@ -17,8 +19,8 @@ bool istEnglischVerlangt(std::span<const std::string> parameter);
 // that begins with "daten:" in any case; at most the longest path of the file system. None without such a parameter.
 std::optional<std::string> gibDatenbasis(std::span<const std::string> parameter);
 
-// Sets dateiIDX, dateiINH and dateiVRS from the parameters.
-void setzeDatennamen(std::span<const std::string> parameter);
+// Sets the names of the memorial-day files of `daten` from the parameters.
+void setzeDatennamen(std::span<const std::string> parameter, ty_Programmdaten& daten);
 
 // The three lines written to standard output when a file the program needs is missing (UTF-8).
 std::string gibFehlendeDateiMeldung(std::string_view datei);

@@ -12,15 +12,16 @@ constexpr std::string_view platzhalter = "~~ .";
 
 }  // namespace
 
-std::string kurzeVersion() {
-    const std::size_t punkt = versionsText.find('.');
-    if (punkt == std::string::npos) return versionsText.substr(0, versionsText.find(','));
-    const std::string nachPunkt = versionsText.substr(punkt + 1);
-    return versionsText.substr(0, punkt) + "." + nachPunkt.substr(0, std::size_t(std::max<int16_t>(versionsStellen, 0)));
+std::string kurzeVersion(std::string_view versionsangabe) {
+    const std::size_t punkt = versionsangabe.find('.');
+    if (punkt == std::string::npos) return std::string(versionsangabe.substr(0, versionsangabe.find(',')));
+    const std::string_view nachPunkt = versionsangabe.substr(punkt + 1);
+    return std::string(versionsangabe.substr(0, punkt)) + "." +
+           std::string(nachPunkt.substr(0, std::size_t(std::max<int16_t>(kVersionsStellen, 0))));
 }
 
 void ergaenzeVersion(TStatusLine& statuszeile) {
-    const std::string ersatz = "~" + programmName + "~ " + kurzeVersion();
+    const std::string ersatz = "~" + std::string(kProgrammName) + "~ " + kurzeVersion(gibVersionsangabe());
     for (auto& definition : statuszeile.defs) {
         if (!definition || definition->items.empty()) continue;
         std::string& text = definition->items.front().text;

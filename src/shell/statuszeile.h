@@ -7,12 +7,13 @@
 
 class TStatusLine;
 
-// The short version for the status line: versionsText up to its first full stop, a full stop and
-// the first versionsStellen characters after it.
-std::string kurzeVersion();
+// The short version for the status line: `versionsangabe` (see gibVersionsangabe) up to its first
+// full stop, a full stop and the first kVersionsStellen characters after it.
+std::string kurzeVersion(std::string_view versionsangabe);
 
 // In every definition whose first item contains "~~ .", its first occurrence becomes
-// "~" + programmName + "~ " + kurzeVersion(). Later items are left as they are.
+// "~" + kProgrammName + "~ " + the short version of gibVersionsangabe(). Later items are left as
+// they are.
 void ergaenzeVersion(TStatusLine& statuszeile);
 
 // Paints the items of the first definition holding the help context (none when no definition

@@ -10,7 +10,6 @@
 #include "oberflaeche/textfenster.h"
 #include "shell/anwendung.h"
 #include "shell/dateidialog.h"
-#include "shell/fehlerliste.h"
 #include "shell/statuszeile.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
@@ -86,7 +85,7 @@ void zeigeUebersicht(ty_Anwendung& app) {
     if (!neu) return;
     auto* fenster = TProgram::deskTop->insert(std::move(neu));
     app.merkeTextfenster(fenster);
-    schreibeUebersicht(fenster->ausgabe, optionen, *app.gedenkdatei(), fehler);
+    schreibeUebersicht(fenster->ausgabe, optionen, *app.gedenkdatei(), app.fehlermelder());
     fenster->ausgabe.flush();
     fenster->anzeige->scrollTo(0, 0);
 }
@@ -101,11 +100,11 @@ void speichereUebersicht(ty_Anwendung& app) {
     zeigeStatusKontext(hcArbeit);
     // The overview is made in code page 437 and written in UTF-8.
     std::ostringstream text;
-    schreibeUebersicht(text, optionen, *app.gedenkdatei(), fehler);
+    schreibeUebersicht(text, optionen, *app.gedenkdatei(), app.fehlermelder());
     try {
         schreibeAusgabe(loeseDateiname(name), cp437ZuUtf8(text.view()));
     } catch (const ty_Laufzeitfehler&) {
-        fehler.setzeFehler(121, {}, {});
+        app.fehlermelder().setzeFehler(121, {}, {});
     }
 }
 
@@ -116,5 +115,5 @@ void speichereFenstertext(ty_Anwendung& app) {
     if (!dialog || speichereUnter(std::move(dialog), name, "txt") == cmCancel) return;
     if (!app.textfenster() || !app.textfenster()->anzeige) return;
     // A file that cannot be created is reported as for the overview, not passed over in silence.
-    if (speichereText(name, *app.textfenster()->anzeige) != 0) fehler.setzeFehler(121, {}, {});
+    if (speichereText(name, *app.textfenster()->anzeige) != 0) app.fehlermelder().setzeFehler(121, {}, {});
 }

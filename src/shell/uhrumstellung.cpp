@@ -7,8 +7,6 @@
 #include "dos/laufzeitfehler.h"
 #include "dos/uhr.h"
 
-bool sommerzeitAutomatisch = false;
-
 namespace {
 
 // The recorded state of the clock; none when the file is missing or unreadable.
@@ -22,13 +20,13 @@ bool liesUhrzustand(uint8_t& uhrSommer) {
 }
 
 void schreibeUhrzustand(uint8_t uhrSommer) {
-    letzteDatei = sommerzeitDatei;
     const auto pfad = loeseDateiname(sommerzeitDatei);
     std::ofstream datei;
-    if (!oeffneZumSchreiben(datei, pfad)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "pruefeSommerzeit");
+    if (!oeffneZumSchreiben(datei, pfad))
+        loeseLaufzeitfehlerAus(rfZugriffVerweigert, "pruefeSommerzeit", sommerzeitDatei);
     datei.put(static_cast<char>(uhrSommer));
     datei.close();
-    if (!datei) loeseLaufzeitfehlerAus(rfSchreibfehler, "pruefeSommerzeit");
+    if (!datei) loeseLaufzeitfehlerAus(rfSchreibfehler, "pruefeSommerzeit", sommerzeitDatei);
 }
 
 // After the clock moved, the date object follows it and "MESZ.DTN" records the change. A clock

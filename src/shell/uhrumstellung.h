@@ -3,9 +3,6 @@
 // directory holds one byte: 1 when the clock shows summer time, 0 for winter time.
 #include "calendar/datumsgruppe.h"
 
-// Switch the clock automatically (the settings line of the configuration), for the whole run.
-extern bool sommerzeitAutomatisch;
-
 inline constexpr const char* sommerzeitDatei = "MESZ.DTN";
 
 // Run after the group was set to today. When `automatisch` is on and the clock shows the other

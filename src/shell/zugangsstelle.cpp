@@ -21,3 +21,7 @@ void ty_Zugangsstelle::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t ja
 }
 
 void ty_Zugangsstelle::beendeLektion() { app_.beendeLektion(); }
+
+ty_Schonerdienst* ty_Zugangsstelle::schoner() { return app_.gibSchoner(); }
+
+ty_Programmdaten& ty_Zugangsstelle::programmdaten() { return app_.programmdaten(); }

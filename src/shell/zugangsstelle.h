@@ -23,6 +23,8 @@ public:
     ty_Rueckfrage& rueckfrage() override { return rueckfrage_; }
     void zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) override;
     void beendeLektion() override;
+    ty_Schonerdienst* schoner() override;
+    ty_Programmdaten& programmdaten() override;
 
 private:
     ty_Anwendung& app_;

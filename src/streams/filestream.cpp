@@ -22,7 +22,6 @@ const char* modus(ty_Oeffnungsart art) {
 TFileStream::TFileStream(std::string_view name, ty_Oeffnungsart art, std::size_t puffer,
                          const TStreamRegistry& registry)
     : TStream(registry), name_(name) {
-    letzteDatei = name_;  // named by the run-time error report
     const std::filesystem::path pfad = loeseDateiname(name);
     // A pipe, a directory or a device in place of an existing file is refused before it could
     // block or run without end.

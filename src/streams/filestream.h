@@ -23,7 +23,7 @@ public:
 
     void leere() override;
     bool offen() const { return datei_ != nullptr; }
-    const std::string& name() const { return name_; }
+    std::string_view dateiname() const override { return name_; }
 
 protected:
     std::size_t lesen(char* ziel, std::size_t anzahl) override;

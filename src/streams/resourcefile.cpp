@@ -67,7 +67,7 @@ void TResourceFile::weiseZurueck(ty_Streamstatus status, const std::string& grun
     indexPosition_ = kopfGroesse;
     std::string text;
     if (auto* datei = dynamic_cast<TFileStream*>(stream_.get()))
-        text = "Die Datei "_cp + datei->name() + " ist keine gültige Ressourcendatei: "_cp + grund;
+        text = "Die Datei "_cp + std::string(datei->dateiname()) + " ist keine gültige Ressourcendatei: "_cp + grund;
     else
         text = "Keine gültige Ressourcendatei: "_cp + grund;
     stream_->loescheFehler();

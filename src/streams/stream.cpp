@@ -37,7 +37,7 @@ void TStream::loescheFehler() {
 }
 
 void TStream::pruefe() const {
-    if (!ok()) throw ty_Streamfehler(status_, fehlertext_);
+    if (!ok()) throw ty_Streamfehler(status_, fehlertext_, std::string(dateiname()));
 }
 
 int32_t TStream::gibPosition() {

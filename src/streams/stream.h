@@ -36,8 +36,10 @@ public:
     void setzeFehler(ty_Streamstatus status, std::string text);
     // Clears the error state (the position is not changed).
     void loescheFehler();
-    // Throws ty_Streamfehler when the stream is in error.
+    // Throws ty_Streamfehler, naming the stream's file, when the stream is in error.
     void pruefe() const;
+    // The file the stream works on (code page 437); empty for a stream in memory.
+    virtual std::string_view dateiname() const { return {}; }
 
     // --- position and size (bytes, counted from 0)
     int32_t gibPosition();

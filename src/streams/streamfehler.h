@@ -2,8 +2,9 @@
 // The error state of a stream and the exception that carries it to a caller that refuses a
 // damaged file.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "dos/laufzeitfehler.h"
 
 enum class ty_Streamstatus : int16_t {
     ok = 0,
@@ -16,12 +17,12 @@ enum class ty_Streamstatus : int16_t {
     formatfehler = -7,      // the data are damaged: impossible counts, sizes, positions, nesting
 };
 
-// Thrown by the checked operations (TStream::pruefe, TResourceFile::oeffne ...). what() is the
-// German reason in code page 437.
-class ty_Streamfehler : public std::runtime_error {
+// Thrown by the checked operations (TStream::pruefe, TResourceFile::oeffne ...). what() and
+// text() are the German reason in code page 437; datei() is the stream's file, if it has one.
+class ty_Streamfehler : public ty_Ausnahme {
 public:
-    ty_Streamfehler(ty_Streamstatus status, const std::string& text)
-        : std::runtime_error(text), status_(status) {}
+    ty_Streamfehler(ty_Streamstatus status, const std::string& text, std::string datei = {})
+        : ty_Ausnahme(text, text, std::move(datei)), status_(status) {}
     ty_Streamstatus status() const { return status_; }
 
 private:

@@ -54,21 +54,21 @@ uint16_t fehlerBeimOeffnen(const std::filesystem::path& pfad, int fehlernummer) 
 
 std::string liesVorlage(std::string_view dateiName, bool ganzerName) {
     if (!ganzerName) dateiName = dateiName.substr(0, kNamenslaenge);
-    letzteDatei = std::string(dateiName);
+    const std::string name(dateiName);
     const std::filesystem::path pfad = loeseDateiname(dateiName);
     std::error_code fehler;
-    if (std::filesystem::is_directory(pfad, fehler)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "liesVorlage");
+    if (std::filesystem::is_directory(pfad, fehler)) loeseLaufzeitfehlerAus(rfZugriffVerweigert, "liesVorlage", name);
     // A pipe or a device in its place is refused without waiting; no more than the bound is
     // ever read.
     if (const uint16_t fehler = pruefeLesedatei(pfad); fehler != 0 && fehler != rfDateiNichtGefunden)
-        loeseLaufzeitfehlerAus(fehler, "liesVorlage");
+        loeseLaufzeitfehlerAus(fehler, "liesVorlage", name);
     errno = 0;
     std::unique_ptr<std::FILE, ty_DateiSchliesser> datei(std::fopen(pfad.c_str(), "rb"));
-    if (!datei) loeseLaufzeitfehlerAus(fehlerBeimOeffnen(pfad, errno), "liesVorlage");
+    if (!datei) loeseLaufzeitfehlerAus(fehlerBeimOeffnen(pfad, errno), "liesVorlage", name);
 
     std::string block(kLeseGrenze + 1, '\0');
     const std::size_t gelesen = std::fread(block.data(), 1, block.size(), datei.get());
-    if (std::ferror(datei.get())) loeseLaufzeitfehlerAus(rfLesefehler, "liesVorlage");
+    if (std::ferror(datei.get())) loeseLaufzeitfehlerAus(rfLesefehler, "liesVorlage", name);
     block.resize(gelesen);
 
     std::string_view roh = block;

@@ -5,6 +5,7 @@
 
 #include "calendar/kalender.h"
 #include "calendar/tagesfunktionen.h"
+#include "text/werkzeug.h"
 
 #include "programmversion.h"
 
@@ -63,7 +64,7 @@ std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& ar
         }
     }
     if (argumente.empty() || argumente[0].size() < 2 || argumente[0][0] != '-') return std::nullopt;
-    fehler << "tagmerk-text: Unbekannte Option \"" << argumente[0] << "\"; die Aufrufe zeigt tagmerk-text --help.\n";
+    fehler << kMeldungsanfang << "Unbekannte Option \"" << argumente[0] << "\"; die Aufrufe zeigt tagmerk-text --help.\n";
     return kFalscheOption;
 }
 

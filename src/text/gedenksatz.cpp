@@ -55,11 +55,12 @@ std::string alsMeldungszeile(std::string_view cp437) {
 }
 
 std::string beschreibeLaufzeitfehler(const ty_Laufzeitfehler& fehler) {
-    if (const auto* daten = dynamic_cast<const ty_Datenfehler*>(&fehler)) return utf8(daten->meldung());
-    std::string text = gibLaufzeitfehlertext(fehler.nummer());
+    // A damaged file's description names the file itself.
+    if (dynamic_cast<const ty_Datenfehler*>(&fehler)) return utf8(fehler.text());
+    std::string text = fehler.text();
     if (text.empty()) text = "Laufzeitfehler " + std::to_string(fehler.nummer()) + ".";
-    if (letzteDatei.empty()) return utf8(text);
-    return utf8(letzteDatei) + ": " + utf8(text);
+    if (fehler.datei().empty()) return utf8(text);
+    return utf8(fehler.datei()) + ": " + utf8(text);
 }
 
 std::string gibMeldungFehlenderIndex(const ty_Satznamen& namen) {

@@ -11,12 +11,16 @@
 #include "memorial/gedenkdatei.h"
 #include "memorial/rueckfrage.h"
 
-// A command that cannot go on: the exit status and the German message (UTF-8) for standard
-// error; `mitAufruf` adds the usage text.
-struct ty_Werkzeugabbruch {
+// A command that cannot go on: the exit status and the German message for standard error;
+// `mitAufruf` adds the usage text. The message is a line for the terminal, so it is kept in UTF-8
+// and the base's text stays empty.
+class ty_Werkzeugabbruch : public ty_Ausnahme {
+public:
+    ty_Werkzeugabbruch(int status, std::string meldung, bool mitAufruf = false)
+        : ty_Ausnahme("Abbruch des Werkzeugs", {}), status(status), meldung(std::move(meldung)), mitAufruf(mitAufruf) {}
     int status;
     std::string meldung;
-    bool mitAufruf = false;
+    bool mitAufruf;
 };
 
 // Wrong usage: throws ty_Werkzeugabbruch with status 2, the reason and the usage text.

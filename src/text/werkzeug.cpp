@@ -291,7 +291,7 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
     } catch (const ty_Datenfehler&) {
         throw;
     } catch (const ty_Laufzeitfehler& f) {
-        std::string meldung = gibLaufzeitfehlertext(f.nummer());
+        std::string meldung = f.text();
         if (meldung.empty()) meldung = "Laufzeitfehler " + std::to_string(f.nummer()) + ".";
         fehler << kMeldungsanfang << aufruf->datei << ": " << cp437ZuUtf8(meldung) << "\n";
         return kDateifehler;

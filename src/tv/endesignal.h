@@ -4,6 +4,9 @@
 // loop then raises ty_Signalende, which unwinds every open dialog (what was half typed in it is
 // dropped) up to the main program, which closes the memorial-day set, gives the terminal back
 // and ends.
+//
+// ty_Signalende is not an error but the way out of the event loop: it stays apart from the error
+// base ty_Ausnahme, so that no handler of errors stops it on its way to the main program.
 #include <exception>
 
 class ty_Signalende : public std::exception {

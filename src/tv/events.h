@@ -66,6 +66,8 @@ enum : uint16_t {
     kbCtrlEnter = 0x1C0A,
     kbCtrlBack = 0x0E7F,
 
+    // The keys in rows as on the keyboard (function keys with each shift, cursor block, letters, digits).
+    // clang-format off
     kbF1 = 0x3B00, kbF2 = 0x3C00, kbF3 = 0x3D00, kbF4 = 0x3E00, kbF5 = 0x3F00,
     kbF6 = 0x4000, kbF7 = 0x4100, kbF8 = 0x4200, kbF9 = 0x4300, kbF10 = 0x4400,
     kbShiftF1 = 0x5400, kbShiftF2 = 0x5500, kbShiftF3 = 0x5600, kbShiftF4 = 0x5700,
@@ -93,6 +95,7 @@ enum : uint16_t {
     kbAltN = 0x3100, kbAltM = 0x3200,
     kbAlt1 = 0x7800, kbAlt2 = 0x7900, kbAlt3 = 0x7A00, kbAlt4 = 0x7B00, kbAlt5 = 0x7C00,
     kbAlt6 = 0x7D00, kbAlt7 = 0x7E00, kbAlt8 = 0x7F00, kbAlt9 = 0x8000, kbAlt0 = 0x8100,
+    // clang-format on
 };
 
 // The scan code of the key that types the character (0 for a character without a key of its

@@ -328,7 +328,8 @@ std::function<void(const std::string&)> TApplication::shellStarter = [](const st
     struct sigaction ignorieren {};
     ignorieren.sa_handler = SIG_IGN;
     sigemptyset(&ignorieren.sa_mask);
-    struct sigaction altInt {}, altQuit {};
+    struct sigaction altInt {};
+    struct sigaction altQuit {};
     sigaction(SIGINT, &ignorieren, &altInt);
     sigaction(SIGQUIT, &ignorieren, &altQuit);
 

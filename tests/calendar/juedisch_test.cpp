@@ -151,7 +151,8 @@ TEST(Juedisch, TagZurueck) {
         {1, 1, 5784, 29, 12, 5783, false},  // 1 Tischri: 29 Elul of the year before
         {1, 7, 5783, 29, 6, 5783, false},   // 1 Nisan of a common year: 29 Adar
         {1, 3, 5783, 30, 2, 5783, true},    // a complete year: 30 Marcheschwan
-        {1, 7, 0, 30, 6, 0, true},          // recurring: 30 Adar
+        // Recurring entries (year 0).
+        {1, 7, 0, 30, 6, 0, true},          // 30 Adar
         {30, 6, 0, 29, 6, 0, false},
         {1, 13, 0, 30, 6, 0, false},
         {1, 3, 0, 30, 2, 0, true},

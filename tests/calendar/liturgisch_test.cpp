@@ -140,15 +140,15 @@ TEST(Liturgisch, Festregeln) {
         {6, 0, 2000, 12, 3},    // Invocavit
         {31, 1, 2000, 25, 6},   // 1st Sunday after Trinity
         {25, 33, 2000, 19, 11}, // 33rd Sunday in ordinary time, counted back from Advent
-        {25, 2, 2000, 16, 1},
-        {26, 1, 2000, 9, 1},
-        {1, 0, 2000, 9, 1},
-        {12, 0, 2000, 23, 4},
+        {25, 2, 2000, 16, 1},   // 2nd Sunday in ordinary time
+        {26, 1, 2000, 9, 1},    // 1st Sunday after Epiphany
+        {1, 0, 2000, 9, 1},     // Baptism of Christ
+        {12, 0, 2000, 23, 4},   // Easter Sunday
         {34, 0, 2000, 22, 11},  // Buß- und Bettag
-        {35, 4, 2000, 24, 12},
+        {35, 4, 2000, 24, 12},  // 4th Sunday of Advent
         {28, 6, 2000, 16, 4},   // 6th Sunday of Lent: Palm Sunday
         {29, 8, 2000, 11, 6},   // 8th Sunday of Easter: Pentecost
-        {27, 0, 2000, 13, 2},
+        {27, 0, 2000, 13, 2},   // last Sunday after Epiphany
     };
     for (const auto& f : faelle) {
         ty_DatumGregorianisch d(2451545);
@@ -228,6 +228,7 @@ TEST(Liturgisch, JedeFestregelMitNamen) {
     struct Fall { int16_t regel; const char* name; int16_t x; Tag in2024, in2025; };
     const Fall faelle[] = {
         {1, "Taufe Chr.", 0, {7, 1}, {12, 1}},
+        // Counted from Easter.
         {2, "Circumd.", 0, {28, 1}, {16, 2}},
         {3, "Exsurge", 0, {4, 2}, {23, 2}},
         {4, "Esto mihi", 0, {11, 2}, {2, 3}},
@@ -250,6 +251,7 @@ TEST(Liturgisch, JedeFestregelMitNamen) {
         {21, "Dreifaltigk.", 0, {26, 5}, {15, 6}},
         {22, "Fronleichn.", 0, {30, 5}, {19, 6}},
         {23, "Herz Jesu", 0, {7, 6}, {27, 6}},
+        // Counted from Advent, and the numbered Sundays.
         {24, "Christkönig", 0, {24, 11}, {23, 11}},
         {25, "x.So im Jahr.", 3, {21, 1}, {26, 1}},
         {25, "x.So im Jahr.", 33, {17, 11}, {16, 11}},

@@ -5,7 +5,7 @@
 TEST(Codepage, UmlauteUndRahmenzeichenHinUndZurueck) {
     const std::string utf8 = "Grüße aus März: ÄÖÜ äöü ß ═║╔╗ √ °";
     const std::string cp = utf8ZuCp437(utf8);
-    EXPECT_EQ(cp, std::string("Gr\x81\xE1" "e aus M\x84rz: \x8E\x99\x9A \x84\x94\x81 \xE1 \xCD\xBA\xC9\xBB \xFB \xF8"));
+    EXPECT_EQ(cp, std::string("Gr\x81\341e aus M\x84rz: \x8E\x99\x9A \x84\x94\x81 \xE1 \xCD\xBA\xC9\xBB \xFB \xF8"));
     EXPECT_EQ(cp437ZuUtf8(cp), utf8);
 }
 

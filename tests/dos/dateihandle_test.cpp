@@ -143,7 +143,8 @@ TEST_F(DateihandleTest, KopiertDenRestUndNenntDieSeiteDesFehlers) {
 void nichts(int) {}
 
 TEST(Dateihandle, EinSignalUnterbrichtDasLesenNicht) {
-    struct sigaction neu {}, vorher {};
+    struct sigaction neu {};
+    struct sigaction vorher {};
     neu.sa_handler = nichts;  // without SA_RESTART: the blocked read returns EINTR
     sigemptyset(&neu.sa_mask);
     ASSERT_EQ(::sigaction(SIGUSR1, &neu, &vorher), 0);

@@ -39,10 +39,6 @@ protected:
         std::filesystem::create_directories(ordner_ / "leer");
         schalteSommerzeitAus();
         std::filesystem::current_path(ordner_);
-        // A test whose program chose another set leaves its names behind for the next start.
-        dateiIDX = "TAGMERK.IDX";
-        dateiINH = "TAGMERK.INH";
-        dateiVRS = "TAGMERK.VRS";
     }
 
     void TearDown() override {

@@ -73,7 +73,7 @@ protected:
             seite("Oben", langeSeite(60, 0));
             datei->flush();
         }
-        ressourcen = TResourceFile::oeffne(name);
+        app.programmdaten().ressourcen = TResourceFile::oeffne(name);
         return app;
     }
 

@@ -16,6 +16,7 @@
 
 #include "gedenksaetze.h"
 #include "im_prozess.h"
+#include "testverzeichnis.h"
 #include "text/werkzeug.h"
 
 namespace fs = std::filesystem;
@@ -56,8 +57,6 @@ class IcalFeste : public ::testing::Test {
 protected:
     // The data directory is the set's folder, without TAGMERK.INI: the feasts of the defaults.
     void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "tagmerk_icalfeste_XXXXXX").string();
-        verzeichnis_ = ::mkdtemp(muster.data());
         baueSatz(verzeichnis_, "S", {{24, 12, "Anna", 3}});
         basis_ = (verzeichnis_ / "S").string();
         if (const char* alt = std::getenv("TAGMERK_DATEN")) vorher_ = alt;
@@ -66,10 +65,10 @@ protected:
     void TearDown() override {
         if (vorher_) ::setenv("TAGMERK_DATEN", vorher_->c_str(), 1);
         else ::unsetenv("TAGMERK_DATEN");
-        fs::remove_all(verzeichnis_);
     }
 
-    fs::path verzeichnis_;
+    ty_Tempverzeichnis ort_{"tagmerk_icalfeste"};
+    const fs::path verzeichnis_ = ort_.pfad();
     std::string basis_;
     std::optional<std::string> vorher_;
 };

@@ -21,6 +21,7 @@
 
 #include "dos/uhr.h"
 #include "im_prozess.h"
+#include "testverzeichnis.h"
 #include "gedenksaetze.h"
 #include "text/werkzeug.h"
 
@@ -114,17 +115,6 @@ class Ical : public ::testing::Test {
 protected:
     Ical() : uhr_({2026, 6, 1, 1}, {10, 0, 0, 0}), einsatz_(uhr_) {}
 
-    void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "tagmerk_ical_XXXXXX").string();
-        verzeichnis_ = ::mkdtemp(muster.data());
-        vorher_ = fs::current_path();
-        fs::current_path(verzeichnis_);
-    }
-    void TearDown() override {
-        fs::current_path(vorher_);
-        fs::remove_all(verzeichnis_);
-    }
-
     void schreibe(const std::string& name, const std::string& inhalt) {
         std::ofstream(verzeichnis_ / name, std::ios::binary) << inhalt;
     }
@@ -140,8 +130,8 @@ protected:
 
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
-    fs::path verzeichnis_;
-    fs::path vorher_;
+    ty_Arbeitsverzeichnis arbeitsort_{"tagmerk_ical"};
+    const fs::path verzeichnis_ = arbeitsort_.pfad();
 };
 
 TEST_F(Ical, TermineAnDenTagenDerVorlageUndZurueck) {

@@ -257,7 +257,6 @@ TEST_F(NexusTest, NurGewoehnlicheDateienWerdenGeoeffnet) {
     std::filesystem::create_directory("ORDNER.DAT");
     const ty_Laufzeitfehler erwartet(rfLesefehler, "ty_Nexus.oeffne");
     auto pruefe = [&](auto oeffne, const std::string& name, int fd) {
-        letzteDatei.clear();
         try {
             oeffne();
             ADD_FAILURE() << name;
@@ -265,8 +264,8 @@ TEST_F(NexusTest, NurGewoehnlicheDateienWerdenGeoeffnet) {
             EXPECT_EQ(fehler.nummer(), rfLesefehler) << name;
             EXPECT_EQ(fehler.segment(), erwartet.segment()) << name;
             EXPECT_EQ(fehler.offset(), erwartet.offset()) << name;
+            EXPECT_EQ(fehler.datei(), name);
         }
-        EXPECT_EQ(letzteDatei, name);
         if (fd >= 0) {
             EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << name;
         }

@@ -231,9 +231,9 @@ TEST(DateischreibenTest, GeplanteDateienBeiAusgabeUndErsetzen) {
             if (f.ausgabe) schreibeAusgabe("ziel", neu);
             else ersetzeDatei("ziel", bytes(neu));
             EXPECT_FALSE(f.abgewiesen);
-        } catch (const ty_Laufzeitfehler&) {
+        } catch (const ty_Laufzeitfehler& fehler) {
             EXPECT_TRUE(f.abgewiesen);
-            EXPECT_EQ(letzteDatei, "ziel");
+            EXPECT_EQ(fehler.datei(), "ziel");
         }
         EXPECT_EQ(text("opfer"), f.opferNeu ? neu : "alt");
         if (f.art == ty_Art::fremd) {

@@ -447,7 +447,7 @@ TEST_F(GedenkdateiTest, ZweiterSchreiberWirdAbgewiesen) {
     } catch (const ty_Sperrfehler& f) {
         EXPECT_EQ(f.halter(), ::getpid());
         EXPECT_EQ(f.nummer(), rfZugriffVerweigert);
-        EXPECT_EQ(f.meldung(), "Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess "_cp +
+        EXPECT_EQ(f.text(), "Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess "_cp +
                                    std::to_string(::getpid()) + "); bitte später noch einmal versuchen."_cp);
     }
     // Names found regardless of case are the same set.

@@ -84,9 +84,9 @@ TEST_F(GeplanteDateienTest, SperrdateiWirdAbgewiesen) {
             auto datei = oeffne();
             ADD_FAILURE() << "opened with a planted lock file";
         } catch (const ty_Datenfehler& f) {
-            EXPECT_NE(f.meldung().find("die Sperrdatei TAGMERK.IDX.sperre ist keine gewöhnliche Datei"_cp),
+            EXPECT_NE(f.text().find("die Sperrdatei TAGMERK.IDX.sperre ist keine gewöhnliche Datei"_cp),
                       std::string::npos)
-                << cp437ZuUtf8(f.meldung());
+                << cp437ZuUtf8(f.text());
         }
         erwarteOpferUnveraendert();
         EXPECT_EQ(lies(), alt);

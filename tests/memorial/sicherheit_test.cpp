@@ -213,7 +213,7 @@ TEST_F(SicherheitTest, LaufzeitfehlerImSatzVerhindertDasUebernehmen) {
             gescheitert = true;
             EXPECT_EQ(fehler.nummer(), rfSchreibfehler);
             // The set's file is named, not its private working copy.
-            EXPECT_TRUE(letzteDatei == "TAGMERK.INH" || letzteDatei == "TAGMERK.VRS") << letzteDatei;
+            EXPECT_TRUE(fehler.datei() == "TAGMERK.INH" || fehler.datei() == "TAGMERK.VRS") << fehler.datei();
         }
         ::setrlimit(RLIMIT_FSIZE, &vorher);
         std::signal(SIGXFSZ, signalVorher);
@@ -390,8 +390,8 @@ TEST_F(SicherheitTest, SchaedenWerdenAufDeutschBenannt) {
             oeffne();
             ADD_FAILURE() << f.text;
         } catch (const ty_Datenfehler& fehler) {
-            EXPECT_NE(fehler.meldung().find(f.text), std::string::npos) << fehler.meldung();
-            EXPECT_NE(fehler.meldung().find("Die Datei TAGMERK.INH ist besch"), std::string::npos);
+            EXPECT_NE(fehler.text().find(f.text), std::string::npos) << fehler.text();
+            EXPECT_NE(fehler.text().find("Die Datei TAGMERK.INH ist besch"), std::string::npos);
         }
     }
 }
@@ -426,7 +426,7 @@ TEST_F(SicherheitTest, GemischteGruppeWirdErkannt) {
                 ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", direkt, antwort);
                 ADD_FAILURE() << direkt;
             } catch (const ty_Datenfehler& fehler) {
-                EXPECT_EQ(fehler.meldung(), "Die Dateien TAGMERK.IDX und TAGMERK.INH passen nicht zusammen: "
+                EXPECT_EQ(fehler.text(), "Die Dateien TAGMERK.IDX und TAGMERK.INH passen nicht zusammen: "
                                             "TAGMERK.INH ist verändert oder stammt aus einem anderen Stand des Satzes."_cp);
             }
         }
@@ -479,7 +479,7 @@ TEST_F(SicherheitTest, MeldungenNennenDieEchteUrsache) {
             ADD_FAILURE() << "opened for changes";
         } catch (const ty_Datenfehler& f) {
             EXPECT_EQ(f.nummer(), rfZugriffVerweigert);
-            EXPECT_EQ(f.meldung(), "Der Satz TAGMERK kann nicht geändert werden: in das Verzeichnis "_cp +
+            EXPECT_EQ(f.text(), "Der Satz TAGMERK kann nicht geändert werden: in das Verzeichnis "_cp +
                                        vonDateisystemname(fs::current_path()) + " darf nicht geschrieben werden.");
         }
         EXPECT_EQ(alleEintraege(*ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", true, antwort)),
@@ -494,7 +494,7 @@ TEST_F(SicherheitTest, MeldungenNennenDieEchteUrsache) {
         oeffne();
         ADD_FAILURE() << "opened";
     } catch (const ty_Datenfehler& f) {
-        EXPECT_EQ(f.meldung(), "Die Datei TAGMERK.IDX ist beschädigt: ein Verweis zeigt hinter das Ende von TAGMERK.INH."_cp);
+        EXPECT_EQ(f.text(), "Die Datei TAGMERK.IDX ist beschädigt: ein Verweis zeigt hinter das Ende von TAGMERK.INH."_cp);
     }
 }
 

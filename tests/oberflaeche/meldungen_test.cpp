@@ -116,25 +116,29 @@ TEST_F(Meldungen, HinweisUndFrameworkMeldungenLaufenUeberDieProgrammbox) {
 
 namespace {
 
-TEST(OeffneDatei, MerktDenNamenUndMeldetFehler) {
+TEST(OeffneDatei, MeldetFehlerMitDemNamenDerDatei) {
     const ty_Tempverzeichnis ort("tagmerk_oeffne");
     const auto datei = ort / "datei";
     std::ofstream(datei) << "x";
     std::ifstream ein;
     EXPECT_EQ(oeffneDatei(ein, datei.string(), true), 0);
     EXPECT_TRUE(ein.is_open());
-    EXPECT_EQ(letzteDatei, datei.string());
 
     std::ifstream fehlt;
     EXPECT_EQ(oeffneDatei(fehlt, "GIBTSNICHT.BMP", false), rfDateiNichtGefunden);
-    EXPECT_EQ(letzteDatei, "GIBTSNICHT.BMP");
-    try {
-        oeffneDatei(fehlt, "GIBTSNICHT.BMP", true);
-        ADD_FAILURE() << "no run-time error";
-    } catch (const ty_Laufzeitfehler& f) {
-        EXPECT_EQ(f.nummer(), rfDateiNichtGefunden);
+    // The error names the file, no more than its first 80 characters.
+    const std::string lang = (ort / std::string(90, 'x')).string();
+    struct Fall { std::string name; std::string genannt; };
+    const Fall faelle[] = {{"GIBTSNICHT.BMP", "GIBTSNICHT.BMP"}, {lang, lang.substr(0, 80)}};
+    for (const Fall& f : faelle) {
+        try {
+            oeffneDatei(fehlt, f.name, true);
+            ADD_FAILURE() << "no run-time error: " << f.name;
+        } catch (const ty_Laufzeitfehler& fehler) {
+            EXPECT_EQ(fehler.nummer(), rfDateiNichtGefunden);
+            EXPECT_EQ(fehler.datei(), f.genannt);
+        }
     }
-    letzteDatei.clear();
 }
 
 }  // namespace

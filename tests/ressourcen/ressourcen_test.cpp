@@ -202,7 +202,7 @@ TEST(Ressourcenquelle, LiestMenueStatusUndFehler) {
     const ty_Hilfequelle seite = leseHilfeseite("Thema: Übersicht\nWeiter: Index\n----\nⁿMitte\n ~a√b~\n\n", "h");
     EXPECT_EQ(seite.thema, "Übersicht"_cp);
     EXPECT_EQ(seite.naechsteSeite, "Index");
-    EXPECT_EQ(seite.text, "\xFCMitte\n ~a\xFB" "b~");
+    EXPECT_EQ(seite.text, "\xFCMitte\n ~a\373b~");
 }
 
 TEST(Ressourcenquelle, VerweigertFehlerhafteQuellen) {

@@ -1,5 +1,4 @@
 // Reading a picture: its rows top row first, the pictures that are refused, short files.
-#include "dos/laufzeitfehler.h"
 #include "schonertest.h"
 #include "dos/speicher.h"
 
@@ -14,7 +13,6 @@ TEST_F(Bild, LiestDieZeilenObenZuerstOhneFuellbytes) {
     ty_Bild bild;
     bild.lade("fuenf.bmp", *bibliothek);
     ASSERT_TRUE(bild.ok);
-    EXPECT_EQ(letzteDatei, "fuenf.bmp");
     EXPECT_EQ(bild.breite, 5);
     EXPECT_EQ(bild.hoehe, 3);
     EXPECT_EQ(bild.zeilenBytes, 3);

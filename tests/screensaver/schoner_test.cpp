@@ -19,7 +19,7 @@ protected:
     }
 
     ty_Schoner& starte() {
-        schoner = std::make_unique<ty_Schoner>("SCHONER.BMP", wurzel(), *bibliothek, dienste);
+        schoner = std::make_unique<ty_Schoner>("SCHONER.BMP", wurzel(), *bibliothek, dienste, zustand);
         EXPECT_TRUE(schoner->istGefunden());
         schoner->starteNeu(*treiber);
         return *schoner;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(Schoner, BildTrittRechtsEinEinenPunktVorDemRand) {
     auto& s = starte();
-    ASSERT_EQ(schonerZustand, szNormal);
+    ASSERT_EQ(zustand, szNormal);
     EXPECT_TRUE(treiber->grafikAn);
     EXPECT_TRUE(ausgabe->aktiv);
     EXPECT_GT(ausgabe->anzeigen, 0) << "the picture is shown at once";
@@ -111,7 +111,7 @@ TEST_F(Schoner, WechseltZuDenAnderenBildernDesVerzeichnisses) {
         stelle(1, 120);
         dienste.zahlen = {4, 0, fall.ueberspringen};
         s.macheSchritt();
-        ASSERT_EQ(schonerZustand, szNormal);
+        ASSERT_EQ(zustand, szNormal);
         EXPECT_EQ(s.bild.x, s.startX);
         EXPECT_EQ(s.bild.y, 120) << "the new picture comes in at the same height";
         EXPECT_TRUE(stehtBei(s.startX, 120, fall.farbe)) << int(fall.ueberspringen);
@@ -125,7 +125,7 @@ TEST_F(Schoner, EinUnbrauchbaresBildBeendetDenLauf) {
     dienste.zahlen = {4, 0, 0};
     dienste.eingabeNach = -1;
     s.laufe();
-    EXPECT_EQ(schonerZustand, szBildUnbrauchbar);
+    EXPECT_EQ(zustand, szBildUnbrauchbar);
     EXPECT_EQ(dienste.abfragen, 0);
 }
 

@@ -104,14 +104,12 @@ protected:
         bibliothek = std::make_unique<ty_Grafik>(std::move(speicher));
         treiber = std::make_unique<ty_Grafiktreiber>("EGAVGA.BGI", wurzel(), bibliothek.get());
         ASSERT_TRUE(treiber->istGefunden());
-        grafikDatei = treiber.get();
-        schonerZustand = szNormal;
+        daten.grafikDatei = treiber.get();
     }
     void TearDown() override {
-        grafikDatei = nullptr;
+        daten.grafikDatei = nullptr;
         treiber.reset();
         bibliothek.reset();
-        schonerZustand = szNormal;
         fs::current_path(vorher_);
     }
 
@@ -123,6 +121,10 @@ protected:
     ty_Speichergrafik* ausgabe = nullptr;
     std::unique_ptr<ty_Grafik> bibliothek;
     std::unique_ptr<ty_Grafiktreiber> treiber;
+    // The program's values as the saver's control sees them: the driver in use.
+    ty_Programmdaten daten;
+    // The state word of a saver that a test makes itself.
+    int16_t zustand = szNormal;
 
 private:
     fs::path vorher_;

@@ -12,11 +12,11 @@ TEST(Schonerzeit, StartetNachDerWartezeitAuchUeberMitternacht) {
     constexpr int32_t kWarte = 300;
     struct Fall { int32_t letzte, jetzt; bool faellig; } faelle[] = {
         {43200, 43500, false},  // exactly 300 seconds
-        {43200, 43501, true},
-        {43200, 43200, false},
+        {43200, 43501, true},   // 301 seconds
+        {43200, 43200, false},  // no time at all
         {86340, 86399, false},  // 23:59:00, then 23:59:59
         {86340, 240, false},    // 0:04:00: 300 seconds since the event, but not since midnight
-        {86340, 300, false},
+        {86340, 300, false},    // 0:05:00: exactly 300 seconds since midnight
         {86340, 301, true},     // 0:05:01
     };
     for (const auto& fall : faelle)
@@ -37,7 +37,7 @@ protected:
         umgebung.suchwurzel = wurzel();
         umgebung.bibliothek = bibliothek.get();
         umgebung.dienste = std::move(eigene);
-        return std::make_unique<ty_Schonersteuerung>(std::move(umgebung));
+        return std::make_unique<ty_Schonersteuerung>(daten, std::move(umgebung));
     }
 
     // Lets the idle seconds pass and asks the saver.
@@ -81,18 +81,39 @@ TEST_F(Steuerung, LaeuftNachDerRuheBisZurEingabe) {
     ASSERT_TRUE(nachRuhe());
     EXPECT_EQ(steuerung->schoner(), erster);
     EXPECT_EQ(dienste->abfragen, 3);
-    EXPECT_EQ(schonerZustand, szNormal);
+    EXPECT_EQ(steuerung->zustand(), szNormal);
+}
+
+// Memory that ran short elsewhere (a help topic change) leaves the picture out of the next
+// showing that is due; the one after shows it again.
+TEST_F(Steuerung, SpeichermangelLaesstDieNaechsteVorstellungAus) {
+    legeBildAn("SCHONER.BMP");
+    dienste->eingabeNach = 2;
+    ASSERT_TRUE(nachRuhe());
+    ASSERT_GT(dienste->abfragen, 0);
+
+    steuerung->meldeSpeichermangel();
+    EXPECT_EQ(steuerung->zustand(), szBildUnbrauchbar);
+    dienste->abfragen = 0;
+    ASSERT_TRUE(nachRuhe());
+    EXPECT_EQ(dienste->abfragen, 0) << "the picture did not run";
+    EXPECT_EQ(steuerung->zustand(), szNormal);
+    EXPECT_FALSE(treiber->grafikAn);
+    EXPECT_FALSE(ausgabe->aktiv);
+
+    ASSERT_TRUE(nachRuhe());
+    EXPECT_EQ(dienste->abfragen, 3);
 }
 
 TEST_F(Steuerung, OhneBildWirdDerBaumNurEinmalDurchsucht) {
     ASSERT_TRUE(nachRuhe());
-    EXPECT_EQ(schonerZustand, szNormal);
+    EXPECT_EQ(steuerung->zustand(), szNormal);
     EXPECT_EQ(steuerung->schoner(), nullptr);
     EXPECT_FALSE(ausgabe->aktiv);
 
     // Deep in the tree now: a first search would find it, a repeated one does not walk again.
     legeBildAn(ordner / "wurzel" / "tief" / "unten" / "SCHONER.BMP");
-    ty_Schoner probe("SCHONER.BMP", wurzel(), *bibliothek, *dienste);
+    ty_Schoner probe("SCHONER.BMP", wurzel(), *bibliothek, *dienste, zustand);
     ASSERT_TRUE(probe.istGefunden());
     ASSERT_TRUE(nachRuhe());
     EXPECT_EQ(steuerung->schoner(), nullptr);
@@ -125,31 +146,31 @@ TEST_F(Steuerung, DieSucheNachDemBildLaeuftInSchrittenZwischenDenEreignissen) {
 
 TEST_F(Steuerung, OhneTreiberdateiWirdEsNichtWiederVersucht) {
     legeBildAn("SCHONER.BMP");
-    grafikDatei = nullptr;
+    daten.grafikDatei = nullptr;
     fs::remove("EGAVGA.BGI");
     ASSERT_TRUE(nachRuhe());
-    EXPECT_EQ(schonerZustand, szOhneTreiber);
-    EXPECT_EQ(grafikDatei, nullptr);
+    EXPECT_EQ(steuerung->zustand(), szOhneTreiber);
+    EXPECT_EQ(daten.grafikDatei, nullptr);
     EXPECT_EQ(steuerung->schoner(), nullptr);
 
     fs::copy_file(fs::path(TAGMERK_DATENQUELLE) / "EGAVGA.BGI", "EGAVGA.BGI");
     ASSERT_TRUE(nachRuhe());
-    EXPECT_EQ(schonerZustand, szOhneTreiber);
+    EXPECT_EQ(steuerung->zustand(), szOhneTreiber);
     EXPECT_EQ(steuerung->schoner(), nullptr);
     EXPECT_FALSE(ausgabe->aktiv);
 }
 
 TEST_F(Steuerung, ErzeugtSichDenTreiberWennDasProgrammKeinenHat) {
     legeBildAn("SCHONER.BMP");
-    grafikDatei = nullptr;
+    daten.grafikDatei = nullptr;
     ASSERT_TRUE(nachRuhe());
-    EXPECT_EQ(schonerZustand, szNormal);
-    ASSERT_NE(grafikDatei, nullptr);
-    EXPECT_NE(grafikDatei, treiber.get());
+    EXPECT_EQ(steuerung->zustand(), szNormal);
+    ASSERT_NE(daten.grafikDatei, nullptr);
+    EXPECT_NE(daten.grafikDatei, treiber.get());
     EXPECT_GT(ausgabe->anzeigen, 0);
-    EXPECT_FALSE(grafikDatei->grafikAn);
+    EXPECT_FALSE(daten.grafikDatei->grafikAn);
     steuerung.reset();
-    EXPECT_EQ(grafikDatei, nullptr) << "the saver's own driver goes with it";
+    EXPECT_EQ(daten.grafikDatei, nullptr) << "the saver's own driver goes with it";
 }
 
 TEST_F(Steuerung, ZuWenigSpeicherFuerDieGrafikZeigtNichtsUndVersuchtEsWieder) {
@@ -160,7 +181,7 @@ TEST_F(Steuerung, ZuWenigSpeicherFuerDieGrafikZeigtNichtsUndVersuchtEsWieder) {
         ASSERT_TRUE(nachRuhe());
     }
     EXPECT_EQ(treiber->grafikErgebnis, grSpeicherFehlt);
-    EXPECT_EQ(schonerZustand, szNormal);
+    EXPECT_EQ(steuerung->zustand(), szNormal);
     EXPECT_EQ(dienste->abfragen, 0);
     EXPECT_FALSE(ausgabe->aktiv);
 
@@ -174,7 +195,7 @@ TEST_F(Steuerung, EinBildZuGrossFuerDenSpeicherEndetSofort) {
     ty_FesterSpeicher knapp(kGrafikSpeicher, std::size_t(1) << 30);
     ty_SpeicherEinsatz einsatz(knapp);
     ASSERT_TRUE(nachRuhe());
-    EXPECT_EQ(schonerZustand, szNormal);
+    EXPECT_EQ(steuerung->zustand(), szNormal);
     EXPECT_EQ(dienste->abfragen, 0);
     EXPECT_FALSE(treiber->grafikAn);
     EXPECT_FALSE(ausgabe->aktiv);
@@ -183,10 +204,11 @@ TEST_F(Steuerung, EinBildZuGrossFuerDenSpeicherEndetSofort) {
 // A damaged picture is skipped: the program goes on on the text screen, in this idle period and
 // the next.
 TEST_F(Steuerung, EinBeschaedigtesBildWirdUebersprungen) {
-    schreibeDatei("SCHONER.BMP", baueBmp(16, 8, 4, [](int, int) { return uint8_t(3); }, 10));
+    const auto farbe = [](int, int) { return uint8_t(3); };
+    schreibeDatei("SCHONER.BMP", baueBmp(16, 8, 4, farbe, 10));
     for (int ruhe = 0; ruhe < 2; ++ruhe) {
         EXPECT_NO_THROW(nachRuhe()) << ruhe;
-        EXPECT_EQ(schonerZustand, szNormal);
+        EXPECT_EQ(steuerung->zustand(), szNormal);
         EXPECT_FALSE(treiber->grafikAn);
         EXPECT_FALSE(ausgabe->aktiv);
     }

@@ -7,7 +7,6 @@
 #include "dos/uhr.h"
 #include "oberflaeche/textfenster.h"
 #include "shell/befehlstabelle.h"
-#include "shell/fehlerliste.h"
 #include "streams/resourcefile.h"
 #include "streams/streamtypen.h"
 #include "streams/stringlist.h"
@@ -434,7 +433,7 @@ TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
     const std::string langerName = std::string(200, 'l') + "_Notiz.txt";
     for (const Fall& fall : {Fall{"TEXT.TXT", 0}, Fall{langerName.c_str(), 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
         SCOPED_TRACE(fall.name);
-        starte();
+        auto& app = starte();
         anzeige_.taste(kbDown);
         anzeige_.befehl(cmTextSpeichern);
         anzeige_.text(fall.name);
@@ -444,7 +443,7 @@ TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
         if (fall.fehlernummer != 0) anzeige_.taste(kbEnter);
         laufe();
         EXPECT_EQ(gemeldet, fall.fehlernummer != 0) << anzeige_.bildUtf8();
-        EXPECT_FALSE(fehler.fehlerVorhanden());
+        EXPECT_FALSE(app.fehlermelder().fehlerVorhanden());
         if (fall.fehlernummer == 0) {
             std::ifstream ein(ordner_ / fall.name, std::ios::binary);
             const std::string inhalt((std::istreambuf_iterator<char>(ein)), {});
@@ -509,12 +508,10 @@ TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
 }
 
 TEST_F(Anwendung, DatenParameterBenenntDieGedenkdateien) {
-    starte({"tagmerk", "/english", "DATEN:familie", "daten:zweite"});
-    EXPECT_EQ(dateiIDX, "familie.IDX");
-    EXPECT_EQ(dateiINH, "familie.INH");
-    EXPECT_EQ(dateiVRS, "familie.VRS");
-    app_.reset();
-    dateiIDX = "TAGMERK.IDX", dateiINH = "TAGMERK.INH", dateiVRS = "TAGMERK.VRS";
+    const ty_Programmdaten& daten = starte({"tagmerk", "/english", "DATEN:familie", "daten:zweite"}).programmdaten();
+    EXPECT_EQ(daten.dateiIDX, "familie.IDX");
+    EXPECT_EQ(daten.dateiINH, "familie.INH");
+    EXPECT_EQ(daten.dateiVRS, "familie.VRS");
 }
 
 TEST_F(Anwendung, FehlendeRessourcendateiBeendetVorDemBildschirm) {
@@ -557,11 +554,10 @@ TEST_F(Anwendung, RessourcendateiOhneMenueleisteWirdAbgelehnt) {
 
 TEST_F(Anwendung, AufgezeichneterFehlerErscheintEinmal) {
     auto& app = starte();
-    (void)app;
     anzeige_.taste(kbDown);
     anzeige_.aktion([&] {
-        fehler.setzeFehler(121, "ERSTE.TXT", "");
-        fehler.setzeFehler(121, "ZWEITE.TXT", "");
+        app.fehlermelder().setzeFehler(121, "ERSTE.TXT", "");
+        app.fehlermelder().setzeFehler(121, "ZWEITE.TXT", "");
     });
     anzeige_.leerlauf();
     bool zweiter = false, erster = true;
@@ -569,7 +565,7 @@ TEST_F(Anwendung, AufgezeichneterFehlerErscheintEinmal) {
     anzeige_.aktion([&] {
         zweiter = zeigt("ZWEITE.TXT");
         erster = zeigt("ERSTE.TXT");
-        EXPECT_FALSE(fehler.fehlerVorhanden());
+        EXPECT_FALSE(app.fehlermelder().fehlerVorhanden());
         // The error box is 48 columns wide, centred on the 80 columns of the desktop.
         for (int y = 1; y < 24; ++y) {
             const std::string zeile = anzeige_.zeile(y);

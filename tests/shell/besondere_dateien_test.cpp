@@ -51,7 +51,7 @@ protected:
         } catch (const ty_Startabbruch& abbruch) {
             return "start: " + abbruch.meldung + " " + bild;
         } catch (const ty_Laufzeitfehler& f) {
-            return "fehler " + std::to_string(f.nummer()) + ": " + cp437ZuUtf8(letzteDatei) + " " + bild;
+            return "fehler " + std::to_string(f.nummer()) + ": " + cp437ZuUtf8(f.datei()) + " " + bild;
         } catch (const std::exception& f) {
             return std::string("anders: ") + f.what() + " " + bild;
         }

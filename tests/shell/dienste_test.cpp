@@ -135,12 +135,14 @@ TEST_F(Dialoge, KnopfreiheLaesstLeereTitelAus) {
 }
 
 TEST_F(Dialoge, InfofensterZeigtVersionDatumUndSpeicher) {
-    versionsText = "4.10,22.12.2026";
+    const std::string angabe = gibVersionsangabe();
+    const std::size_t komma = angabe.find(',');
+    ASSERT_NE(komma, std::string::npos) << angabe;
     ty_FesterSpeicher speicher(1000, 123456);
     ty_SpeicherEinsatz einsatz(speicher);
     bool version = false, datum = false, frei = false, titel = false;
-    merkeOb("Version:          4.10", version);
-    merkeOb("Datum:           22.12.2026", datum);
+    merkeOb("Version:          " + angabe.substr(0, komma), version);
+    merkeOb("Datum:           " + angabe.substr(komma + 1), datum);
     merkeOb("Freier Speicher:  123456 Byte", frei);
     merkeOb("Programm TAGMERK", titel);
     anzeige.taste(kbEnter);

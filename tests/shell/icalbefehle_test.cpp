@@ -14,7 +14,6 @@
 #include "dos/dateischreiben.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
-#include "shell/fehlerliste.h"
 #include "tv/events.h"
 
 #include "programmumgebung.h"

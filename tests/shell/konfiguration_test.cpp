@@ -24,16 +24,15 @@ TEST(Konfiguration, UnlesbareDateiNenntSichImBericht) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        letzteDatei = "TAGMERK.TVR";
         bool gemeldet = false;
         try {
             fall.lies();
         } catch (const ty_Laufzeitfehler& f) {
             gemeldet = true;
             EXPECT_EQ(f.nummer(), rfLesefehler);
+            EXPECT_EQ(f.datei(), "TAGMERK.INI");
         }
         EXPECT_TRUE(gemeldet);
-        EXPECT_EQ(letzteDatei, "TAGMERK.INI");
     }
 }
 

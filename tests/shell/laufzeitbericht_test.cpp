@@ -1,11 +1,21 @@
 #include "shell/laufzeitbericht.h"
 
 #include "dos/laufzeitfehler.h"
+#include "einstellungen/einstellungen.h"
+#include "gedenksaetze.h"
+#include "memorial/gedenkdatei.h"
+#include "memorial/rueckfrage.h"
+#include "oberflaeche/meldungen.h"
+#include "streams/resourcefile.h"
 #include "streams/streamfehler.h"
+#include "templates/vorlagendatei.h"
+#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <new>
 #include <sstream>
 
@@ -15,7 +25,7 @@ std::string bericht(uint16_t nummer, std::string_view datei, std::string_view ve
                     const std::string& eingabe = "\n") {
     std::ostringstream aus;
     std::istringstream ein(eingabe);
-    schreibeLaufzeitbericht(aus, ein, {nummer, 12, 345}, datei, verzeichnis);
+    schreibeLaufzeitbericht(aus, ein, {nummer, 12, 345, std::string(datei)}, verzeichnis);
     return aus.str();
 }
 
@@ -45,7 +55,7 @@ TEST(Laufzeitbericht, NenntLetzteDateiUndVerzeichnis) {
 TEST(Laufzeitbericht, WartetAufEineZeile) {
     std::ostringstream aus;
     std::istringstream ein("weiter\nrest\n");
-    schreibeLaufzeitbericht(aus, ein, {5, 0, 0}, "", "");
+    schreibeLaufzeitbericht(aus, ein, {5, 0, 0, ""}, "");
     std::string rest;
     std::getline(ein, rest);
     EXPECT_EQ(rest, "rest");
@@ -73,6 +83,62 @@ TEST(Laufzeitbericht, NummerAusDerAusnahme) {
     const auto c = gibLaufzeitfehlerdaten(std::make_exception_ptr(ty_Laufzeitfehler(2, "dort")));
     EXPECT_EQ(std::pair(a.segment, a.offset), std::pair(b.segment, b.offset));
     EXPECT_NE(std::pair(a.segment, a.offset), std::pair(c.segment, c.offset));
+}
+
+// A failing file carries its name in the error, up to the report's line of the last file; an
+// error that concerns no file has neither that line nor the directory's.
+TEST(Laufzeitbericht, NenntDieDateiDesFehlers) {
+    const ty_Arbeitsverzeichnis ort("tagmerk_laufzeitbericht");
+    std::filesystem::create_directory("TAGMERK.INI");
+    std::filesystem::create_directory("ORDNER.INH");
+    baueSatz(ort.pfad(), "KAPUTT", {{10, 4, "eins"}, {11, 4, "zwei"}});
+    {
+        // Without its state the index is trusted alone: a head beyond the end of the ".INH" file.
+        std::string idx = ort.lies("KAPUTT.IDX");
+        idx.resize(3236);
+        idx[((10 - 1) * 13 + 3) * 8] = 9;
+        ort.schreibe("KAPUTT.IDX", idx);
+    }
+    ort.schreibe("KAPUTT.TVR", std::string(64, 'x'));
+    ty_FesteAntwort antwort{false};
+    struct Fall {
+        const char* was;
+        std::function<void()> tue;
+        uint16_t nummer;
+        std::string datei;
+    };
+    const Fall faelle[] = {
+        {"settings file", [] { liesTextzeilen("TAGMERK.INI"); }, rfLesefehler, "TAGMERK.INI"},
+        {"template", [] { liesVorlage("FEHLT.ZKR"); }, rfDateiNichtGefunden, "FEHLT.ZKR"},
+        {"memorial set", [&] { ty_Gedenkdatei::oeffne("ORDNER.IDX", "ORDNER.INH", "ORDNER.VRS", false, antwort); },
+         rfLesefehler, "ORDNER.INH"},
+        {"damaged set", [&] { ty_Gedenkdatei::oeffne("KAPUTT.IDX", "KAPUTT.INH", "KAPUTT.VRS", false, antwort); },
+         rfLesefehler, "KAPUTT.IDX"},
+        {"missing stream file", [] { TResourceFile::oeffne("FEHLT.TVR"); }, rfDateiNichtGefunden, "FEHLT.TVR"},
+        {"damaged stream file", [] { TResourceFile::oeffne("KAPUTT.TVR"); }, rfLesefehler, "KAPUTT.TVR"},
+        {"graphics picture", [] { std::ifstream bild; oeffneDatei(bild, "SCHONER.BMP", true); }, rfDateiNichtGefunden,
+         "SCHONER.BMP"},
+        {"no file", [] { throw std::bad_alloc(); }, rfSpeicherErschoepft, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::exception_ptr ausnahme;
+        try {
+            f.tue();
+        } catch (...) {
+            ausnahme = std::current_exception();
+        }
+        ASSERT_TRUE(ausnahme);
+        const ty_Laufzeitfehlerdaten daten = gibLaufzeitfehlerdaten(ausnahme);
+        EXPECT_EQ(daten.nummer, f.nummer);
+        EXPECT_EQ(daten.datei, f.datei);
+        std::ostringstream aus;
+        std::istringstream ein("\n");
+        schreibeLaufzeitbericht(aus, ein, daten, "/ort");
+        const std::string dateizeilen = "Zuletzt behandelte Datei: " + f.datei + "\nAktuelles Verzeichnis: /ort\n";
+        EXPECT_EQ(aus.str().find(dateizeilen) != std::string::npos, !f.datei.empty()) << aus.str();
+        EXPECT_EQ(aus.str().find("Zuletzt behandelte Datei") != std::string::npos, !f.datei.empty()) << aus.str();
+    }
 }
 
 }  // namespace

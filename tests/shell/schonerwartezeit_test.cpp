@@ -20,6 +20,7 @@ public:
         wartezeiten_.push_back(wartezeit);
         return false;
     }
+    void meldeSpeichermangel() override {}
 
 private:
     std::vector<int32_t>& wartezeiten_;
@@ -36,7 +37,7 @@ protected:
         ini.front() = zeile;
         schreibeTextzeilen(kKonfigurationsdatei, ini);
         std::vector<int32_t> wartezeiten;
-        dienste_.schoner = [&wartezeiten](const std::string&) { return std::make_unique<ty_Zaehlschoner>(wartezeiten); };
+        dienste_.schoner = [&wartezeiten](ty_Anwendungszugang&, const std::string&) { return std::make_unique<ty_Zaehlschoner>(wartezeiten); };
         auto& app = starte();
         anzeige_.taste(kbDown);
         anzeige_.aktion([&app] {

@@ -55,11 +55,13 @@ TEST(Startpruefung, DatenbasisAusDemErstenDatenParameter) {
     EXPECT_EQ(gibDatenbasis(Parameter{"tagmerk", "daten:" + std::string(100, 'x')})->size(), 100u);
     EXPECT_EQ(gibDatenbasis(Parameter{"tagmerk", "daten:" + std::string(5000, 'x')})->size(), kLaengsterPfad);
 
-    setzeDatennamen(Parameter{"tagmerk", "Daten:sub/FAMILIE"});
-    EXPECT_EQ(dateiIDX, "sub/FAMILIE.IDX");
-    EXPECT_EQ(dateiINH, "sub/FAMILIE.INH");
-    EXPECT_EQ(dateiVRS, "sub/FAMILIE.VRS");
-    dateiIDX = "TAGMERK.IDX", dateiINH = "TAGMERK.INH", dateiVRS = "TAGMERK.VRS";
+    ty_Programmdaten daten;
+    setzeDatennamen(Parameter{"tagmerk"}, daten);
+    EXPECT_EQ(daten.dateiINH, "TAGMERK.INH") << "without a daten: parameter the names stay";
+    setzeDatennamen(Parameter{"tagmerk", "Daten:sub/FAMILIE"}, daten);
+    EXPECT_EQ(daten.dateiIDX, "sub/FAMILIE.IDX");
+    EXPECT_EQ(daten.dateiINH, "sub/FAMILIE.INH");
+    EXPECT_EQ(daten.dateiVRS, "sub/FAMILIE.VRS");
 }
 
 TEST(Startpruefung, MeldungFuerFehlendeDatei) {

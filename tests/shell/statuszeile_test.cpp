@@ -24,17 +24,12 @@ std::vector<std::unique_ptr<TStatusDef>> definitionen() {
 }
 
 TEST(Statuszeile, KurzeVersionNimmtZweiStellenNachDemPunkt) {
-    const std::string vorher = versionsText;
     struct Fall { const char* version; std::string kurz; };
-    for (const Fall& f : {Fall{"4.105,22.12.2026", "4.10"}, Fall{"12.3,1.1.2000", "12.3,"}}) {
-        versionsText = f.version;
-        EXPECT_EQ(kurzeVersion(), f.kurz) << f.version;
-    }
-    versionsText = vorher;
+    for (const Fall& f : {Fall{"4.105,22.12.2026", "4.10"}, Fall{"12.3,1.1.2000", "12.3,"}})
+        EXPECT_EQ(kurzeVersion(f.version), f.kurz) << f.version;
 }
 
 TEST(Statuszeile, PlatzhalterNurImErstenEintrag) {
-    setzeProgrammdaten();
     TStatusLine zeile(TRect(0, 24, 80, 25), definitionen());
     ergaenzeVersion(zeile);
     EXPECT_EQ(zeile.defs[0]->items[0].text, "~TAGMERK~ 4.10");

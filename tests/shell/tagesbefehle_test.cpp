@@ -41,7 +41,6 @@ protected:
 
     void TearDown() override {
         app_.reset();
-        sommerzeitAutomatisch = false;
         TProgram::appPalette = paletteVorher_;
         fs::current_path(vorher_);
     }

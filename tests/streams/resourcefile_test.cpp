@@ -82,7 +82,7 @@ TEST(ResourceFile, HeaderAndIndexLayout) {
     const auto i = static_cast<std::size_t>(index);
     EXPECT_EQ(std::vector<char>(d.begin() + index, d.begin() + index + 6), bytes({4, 0, 10, 0, 10, 0}));
     EXPECT_EQ(langAn(d, i + 6), 21);
-    EXPECT_EQ(std::string(d.begin() + index + 14, d.begin() + index + 26), "\x0b" "Fehlerliste");
+    EXPECT_EQ(std::string(d.begin() + index + 14, d.begin() + index + 26), "\013Fehlerliste");
     EXPECT_EQ(d.back(), 0);  // duplicates flag
 }
 

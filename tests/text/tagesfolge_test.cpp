@@ -46,7 +46,7 @@ std::string alleVariablen() {
     }
     for (int art = 0; art < 3; ++art) {
         const std::string& s = kalenderSuffixe()[std::size_t(art)];
-        text += "$Gedenktag.bald.\x9A" "berschrift" + s + "Bald (" + std::to_string(art) + "):\r\n";
+        text += "$Gedenktag.bald.\232berschrift" + s + "Bald (" + std::to_string(art) + "):\r\n";
         text += "$Gedenktag.heute" + s + "  $Bedeutung$$Beschreibung$ $Bereich$ am $Tag" + s + "\r\n";
         text += "$Gedenktag.bald" + s + "  $Gedenktag.Tag$.$Gedenktag.Monat$ $Bedeutung$$Beschreibung$ $Bereich$\r\n";
     }
@@ -147,8 +147,8 @@ TEST_F(Tagesfolge, UebersetzteVorlagenWieDerInterpreter) {
         {"jüdisch", utf8ZuCp437("$Monat$/$Tag$/$Jahr$ $Tag.jüdisch$. $Monat.jüdisch$ $Jahr.jüdisch$")},
         {"alle Variablen", alleVariablen()},
         {"Liste am Ende ohne Zeilenende", "$Tag$.$Monat$.\n$Gedenktag.bald$ $Gedenktag.Tag$.$Gedenktag.Monat$ $Beschreibung$"},
-        {"Listen mit Text davor", "A $Gedenktag.heute$$Beschreibung$\nB $Gedenktag.heute.j\x81" "disch$[$Beschreibung$]\n"},
-        {"Wert mit Zeilenende im Muster", "$Gedenktag.heute.j\x81" "disch$ $Beschreibung$ ($Tag.liturgisch$)\n$Tag.liturgisch$\n"},
+        {"Listen mit Text davor", "A $Gedenktag.heute$$Beschreibung$\nB $Gedenktag.heute.j\201disch$[$Beschreibung$]\n"},
+        {"Wert mit Zeilenende im Muster", "$Gedenktag.heute.j\201disch$ $Beschreibung$ ($Tag.liturgisch$)\n$Tag.liturgisch$\n"},
         {"Dollar zwischen Leerzeichen", "Preis $ 5, $Tag$.$Monat$ $ \n"},
         {"Steuerzeichen", "\x1B]0;Titel\x07 $Tag$\t$Monat$\x7F\x01\r\n"},
     };
@@ -189,8 +189,8 @@ TEST_F(Tagesfolge, NichtUebersetzbareVorlagenWieDerInterpreter) {
         "$Ostern.$Gedenktag.heute$ x $Beschreibung$\nTag$ und $Ostern.Monat$\n",
         "$Gedenktag.heute$ $Gedenktag.Tag$ $Beschreibung$\n",
         "$Gedenktag.heute$ $Wochentag$ $Beschreibung$ $Gedenktag.bald$ $Beschreibung$\n",
-        "$Gedenktag.bald.\x9A" "berschrift$ $Beschreibung$\n",  // NOLINT(bugprone-suspicious-missing-comma): one text
-        "$Tag.$Monat$.j\x81" "disch$ $Gru\xE1$$\n",
+        "$Gedenktag.bald.\232berschrift$ $Beschreibung$\n",
+        "$Tag.$Monat$.j\201disch$ $Gru\xE1$$\n",
         "Preis $5 am $Tag$\n",
     };
     for (const auto& f : faelle) {

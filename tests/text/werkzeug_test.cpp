@@ -71,7 +71,7 @@ TEST_F(Textwerkzeug, TageBisZumEnddatumNacheinander) {
 }
 
 TEST_F(Textwerkzeug, AusgabeInUtf8OhneWagenruecklauf) {
-    std::ofstream(verzeichnis_ / "cp.zkr", std::ios::binary) << "Gr\x81\xE1" "e \xC4\xC4 $Monat.j\x81" "disch$\r\nx";
+    std::ofstream(verzeichnis_ / "cp.zkr", std::ios::binary) << "Gr\x81\341e \xC4\xC4 $Monat.j\201disch$\r\nx";
     const auto e = fuehreAus({"vorlage", (verzeichnis_ / "cp.zkr").string()});
     EXPECT_EQ(e.aus, "Grüße ── Tebet\nx\n");
 }

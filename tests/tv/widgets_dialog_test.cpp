@@ -197,7 +197,7 @@ TEST_F(WidgetsDialog, InputLineLimitScrollingAndFilter) {
         EXPECT_EQ(zeile->text(), "abcdefghij");
         TPoint p = zeile->makeGlobal({0, 0});
         std::string z = anzeige.zeile(p.y).substr(static_cast<std::size_t>(p.x), 8);
-        EXPECT_EQ(z, "\x11" "efghij ");
+        EXPECT_EQ(z, "\021efghij ");
     });
     anzeige.taste(kbHome);
     anzeige.aktion([&] {
@@ -227,8 +227,8 @@ TEST_F(WidgetsDialog, InputLineThatItsTextExactlyFillsShowsAllOfIt) {
     } faelle[] = {
         {6, 4, "2023", {}, " 2023 ", 5},
         {4, 2, "36", {}, " 36 ", 3},
-        {6, 10, "abcde", {}, "\x11" "bcde ", 5},
-        {6, 10, "abcdefgh", {kbHome, kbRight, kbRight, kbRight, kbRight}, "\x11" "bcde\x10", 4},
+        {6, 10, "abcde", {}, "\021bcde ", 5},
+        {6, 10, "abcdefgh", {kbHome, kbRight, kbRight, kbRight, kbRight}, "\021bcde\x10", 4},
         {6, 10, "abcdefgh", {kbHome, kbRight, kbRight, kbRight}, " abcd\x10", 4},
     };
     for (const auto& f : faelle) {
@@ -252,7 +252,7 @@ TEST_F(WidgetsDialog, InputLineThatItsTextExactlyFillsShowsAllOfIt) {
 
 TEST_F(WidgetsDialog, StaticTextCentresAndBreaksLines) {
     bool zentriert = false;
-    auto z = TStaticText::brichUm("\x03" "eins zwei drei\nvier", 9, zentriert);
+    auto z = TStaticText::brichUm("\003eins zwei drei\nvier", 9, zentriert);
     EXPECT_TRUE(zentriert);
     EXPECT_EQ(z, (std::vector<std::string>{"eins zwei", "drei", "vier"}));
     z = TStaticText::brichUm("abcdefghijkl", 5, zentriert);

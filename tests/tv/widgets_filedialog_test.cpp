@@ -58,7 +58,7 @@ TEST_F(WidgetsFileDialog, ParentEntryCarriesTheParentDirectorysTime) {
     ortszeit.tm_min = 30;
     ortszeit.tm_isdst = -1;
     std::time_t zeit = std::mktime(&ortszeit);
-    struct utimbuf zeiten {zeit, zeit};
+    const struct utimbuf zeiten = {zeit, zeit};
     ASSERT_EQ(::utime(ordner.c_str(), &zeiten), 0);
 
     TDateiliste liste = leseDateiliste(pfad + "Unter/", "*.zkr");

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <stdexcept>
 #include <vector>
 
 #include "dos/codepage.h"
+#include "dos/laufzeitfehler.h"
 #include "tv/display/ascii_zeile.h"
 #include "tv/display/terminaleingabe.h"
 #include "tv/display/terminalgrafik.h"
@@ -231,7 +231,7 @@ void TNcursesAnzeige::starte() {
     unsetenv("LINES");
     unsetenv("COLUMNS");
     if (!newterm(nullptr, stdout, stdin))
-        throw std::runtime_error("Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp);
+        throw ty_Ausnahme("Das Terminal lässt sich nicht als Bildschirm verwenden (TERM?)."_cp);
     raw();
     noecho();
     nonl();

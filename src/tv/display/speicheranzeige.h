@@ -6,16 +6,16 @@
 // next queued event.
 #include <deque>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dos/laufzeitfehler.h"
 #include "tv/display/anzeige.h"
 
-class TEreignisseErschoepft : public std::runtime_error {
+class TEreignisseErschoepft : public ty_Ausnahme {
 public:
-    TEreignisseErschoepft() : std::runtime_error("Die Testereignisse sind aufgebraucht.") {}
+    TEreignisseErschoepft() : ty_Ausnahme("Die Testereignisse sind aufgebraucht.") {}
 };
 
 class TSpeicheranzeige : public TAnzeigetreiber {

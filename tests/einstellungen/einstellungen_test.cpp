@@ -1,6 +1,6 @@
 #include "einstellungen/einstellungen.h"
 
-#include "arbeitsverzeichnis.h"
+#include "testverzeichnis.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
@@ -47,7 +47,7 @@ TEST(Musterzeile, LangeNamenSchiebenDieSpalten) {
         EXPECT_EQ(gibZeilenschluessel(f.zeile), gross(f.datei));
     }
     // The explanation keeps its 216 characters behind the longest name a folder can hold.
-    ty_TestVerzeichnis verzeichnis{"b_lange_zeile"};
+    ty_Arbeitsverzeichnis verzeichnis{"b_lange_zeile"};
     const ty_Musterzeile lang{std::string(kLaengsterName, 'n'), "~L~ang", 'D', "Details", "", std::string(216, 'e')};
     verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", setzeMusterzeile(lang)}));
     const auto zeilen = liesTextzeilen("TAGMERK.INI");
@@ -95,7 +95,7 @@ TEST(Musterzeile, SpaltenUndVollstaendigkeit) {
 }
 
 TEST(Textzeilen, LangeZeilenUndZeilenenden) {
-    ty_TestVerzeichnis verzeichnis("b_textzeilen");
+    ty_Arbeitsverzeichnis verzeichnis("b_textzeilen");
     verzeichnis.schreibe("t.txt", "eins\r\nzwei\n" + std::string(300, 'x') + "\r\nletzte ohne Ende");
     const auto zeilen = liesTextzeilen("T.TXT");
     ASSERT_EQ(zeilen.size(), 4u);
@@ -116,7 +116,7 @@ TEST(Textzeilen, LangeZeilenUndZeilenenden) {
 
 class Pruefung : public ::testing::Test {
 protected:
-    ty_TestVerzeichnis verzeichnis{"b_pruefung"};
+    ty_Arbeitsverzeichnis verzeichnis{"b_pruefung"};
     std::string einstellungen;
 };
 
@@ -222,7 +222,7 @@ TEST_F(Pruefung, FestzeileBleibtHinterDerTabelle) {
 
 class ZeileErsetzen : public ::testing::Test {
 protected:
-    ty_TestVerzeichnis verzeichnis{"b_ersetze"};
+    ty_Arbeitsverzeichnis verzeichnis{"b_ersetze"};
 };
 
 TEST_F(ZeileErsetzen, Modi) {
@@ -274,7 +274,7 @@ namespace {
 
 TEST(MitgelieferteEinstellungen, SindVollstaendigUndBindenF2BisF4) {
     const std::filesystem::path daten = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-    ty_TestVerzeichnis verzeichnis("b_mitgeliefert");
+    ty_Arbeitsverzeichnis verzeichnis("b_mitgeliefert");
     for (const auto& eintrag : std::filesystem::directory_iterator(daten)) {
         const std::string name = eintrag.path().filename().string();
         if (name == "TAGMERK.INI" || eintrag.path().extension() == ".zkr")
@@ -300,7 +300,7 @@ TEST(MitgelieferteEinstellungen, SindVollstaendigUndBindenF2BisF4) {
 namespace {
 
 TEST(PruefungFeindlich, VieleZeilenDerselbenVorlage) {
-    ty_TestVerzeichnis verzeichnis("b_viele_zeilen");
+    ty_Arbeitsverzeichnis verzeichnis("b_viele_zeilen");
     verzeichnis.schreibe("heute.zkr", "x");
     verzeichnis.schreibe("neu.zkr", "x");
     const std::string z = "heute    ~H~eute       Heute       F2  x";
