@@ -169,8 +169,8 @@ private:
             if (!kopf) continue;
             if (liegtIn(*kopf, liste_.wurzel) && !darfSehen(*kopf)) {
                 std::cerr << datei.string() << ":" << einbindung.zeile << ": Fehler: " << liste_.ziel << " darf \""
-                          << einbindung.name << "\" nicht einbinden; erlaubt sind nach seinen Bibliotheken: "
-                          << erlaubtText() << "\n";
+                          << einbindung.name
+                          << "\" nicht einbinden; erlaubt sind nach seinen Bibliotheken: " << erlaubtText() << "\n";
                 fehlerfrei_ = false;
                 continue;
             }

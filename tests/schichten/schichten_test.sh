@@ -45,9 +45,9 @@ pruefe ueber_kopf "$BAUM/src/calendar/falsch.h:2: Fehler: ueber_kopf darf \"tv/v
 pruefe fehlender_ordner "$BAUM/src/calendar/datum.h:1: Fehler: fehlender_ordner darf \"dos/zeichen.h\" nicht einbinden; erlaubt sind nach seinen Bibliotheken: calendar" \
     "calendar" src/calendar/datum.cpp
 pruefe relativ "umweg.cpp:1: Fehler: relativ darf \"../tv/view.h\" nicht einbinden" "calendar dos" src/calendar/umweg.cpp
-pruefe nur_ein_kopf "zugriff.cpp:2: Fehler: nur_ein_kopf darf \"shell/anwendung.h\" nicht einbinden; erlaubt sind nach seinen Bibliotheken: help shell/dienste.h tv" \
+pruefe nur_ein_kopf "zugriff.cpp:1: Fehler: nur_ein_kopf darf \"shell/anwendung.h\" nicht einbinden; erlaubt sind nach seinen Bibliotheken: help shell/dienste.h tv" \
     "help shell/dienste.h tv" src/help/zugriff.cpp
-pruefe nachbar_des_kopfs "innen.h:2: Fehler: nachbar_des_kopfs darf \"anwendung.h\" nicht einbinden" \
+pruefe nachbar_des_kopfs "innen.h:1: Fehler: nachbar_des_kopfs darf \"anwendung.h\" nicht einbinden" \
     "help shell/innen.h shell/dienste.h tv" src/help/innen.cpp
 pruefe testhelfer "gemeinsam/hilfe.h:1: Fehler: testhelfer darf \"tv/view.h\" nicht einbinden" "calendar dos" tests/helfer.cpp gemeinsam
 

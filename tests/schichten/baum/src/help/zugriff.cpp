@@ -1,2 +1,2 @@
-#include "shell/dienste.h"
 #include "shell/anwendung.h"
+#include "shell/dienste.h"

@@ -1,2 +1,2 @@
-#include "dienste.h"
 #include "anwendung.h"
+#include "dienste.h"
