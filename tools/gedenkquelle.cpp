@@ -11,11 +11,11 @@
 namespace {
 
 constexpr std::array<std::string_view, anzahlBedeutungen> kBedeutungen{
-    "bdHistorisch", "bdGeburtstag", "bdNamenstag", "bdPersoenlich", "bdGedenktag",
-    "bdGebotenerGedenktag", "bdFest", "bdHerrenfest", "bdHochfest"};
-constexpr std::array<std::string_view, anzahlBereiche> kBereiche{
-    "brAllgemein", "brChristlich", "brJuedisch", "brIslamisch", "brKatholisch",
-    "brEvangelisch", "brRegional", "brDioezesan", "brLokal"};
+    "bdHistorisch",         "bdGeburtstag", "bdNamenstag",  "bdPersoenlich", "bdGedenktag",
+    "bdGebotenerGedenktag", "bdFest",       "bdHerrenfest", "bdHochfest"};
+constexpr std::array<std::string_view, anzahlBereiche> kBereiche{"brAllgemein", "brChristlich", "brJuedisch",
+                                                                 "brIslamisch", "brKatholisch", "brEvangelisch",
+                                                                 "brRegional",  "brDioezesan",  "brLokal"};
 
 std::string_view beschnitten(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -33,7 +33,8 @@ int16_t nummerIn(const std::array<std::string_view, N>& namen, std::string_view 
 int32_t zahl(std::string_view text) {
     int32_t wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (fehler != std::errc() || ende != text.data() + text.size()) throw ty_Quellfehler("keine Zahl: " + std::string(text));
+    if (fehler != std::errc() || ende != text.data() + text.size())
+        throw ty_Quellfehler("keine Zahl: " + std::string(text));
     return wert;
 }
 
@@ -41,7 +42,8 @@ ty_Dtneintrag leseZeile(std::string_view zeile) {
     std::vector<std::string_view> teile;
     for (std::size_t ab = 0;;) {
         const std::size_t strich = zeile.find('|', ab);
-        teile.push_back(beschnitten(zeile.substr(ab, strich == std::string_view::npos ? std::string_view::npos : strich - ab)));
+        teile.push_back(
+            beschnitten(zeile.substr(ab, strich == std::string_view::npos ? std::string_view::npos : strich - ab)));
         if (strich == std::string_view::npos) break;
         ab = strich + 1;
     }
@@ -57,7 +59,8 @@ ty_Dtneintrag leseZeile(std::string_view zeile) {
     e.bereich = nummerIn(kBereiche, teile[3]);
     e.beschreibung = utf8ZuCp437(teile[4]);
     if (cp437ZuUtf8(e.beschreibung) != teile[4]) throw ty_Quellfehler("Zeichen ohne Form in Codepage 437");
-    if (e.beschreibung.empty() || e.beschreibung.size() > 50) throw ty_Quellfehler("die Beschreibung hat 1 bis 50 Zeichen");
+    if (e.beschreibung.empty() || e.beschreibung.size() > 50)
+        throw ty_Quellfehler("die Beschreibung hat 1 bis 50 Zeichen");
     return e;
 }
 

@@ -57,7 +57,8 @@ std::vector<ty_Zeile> inhaltszeilen(std::string_view quelle) {
 // UTF-8 to code page 437; refuses what code page 437 cannot show.
 std::string cp437(std::string_view text, std::string_view datei, std::size_t zeile) {
     std::string ergebnis = utf8ZuCp437(text);
-    if (cp437ZuUtf8(ergebnis) != text) scheitere(datei, zeile, "Zeichen ohne Form in Codepage 437: " + std::string(text));
+    if (cp437ZuUtf8(ergebnis) != text)
+        scheitere(datei, zeile, "Zeichen ohne Form in Codepage 437: " + std::string(text));
     return ergebnis;
 }
 
@@ -74,8 +75,7 @@ bool liesZahl(std::string_view text, uint16_t& zahl) {
     return true;
 }
 
-uint16_t nachName(std::string_view name, const std::map<std::string, uint16_t, std::less<>>& tabelle,
-                  const char* art) {
+uint16_t nachName(std::string_view name, const std::map<std::string, uint16_t, std::less<>>& tabelle, const char* art) {
     uint16_t zahl = 0;
     if (liesZahl(name, zahl)) return zahl;
     const auto eintrag = tabelle.find(name);
@@ -85,25 +85,57 @@ uint16_t nachName(std::string_view name, const std::map<std::string, uint16_t, s
 
 const std::map<std::string, uint16_t, std::less<>>& befehlsnamen() {
     static const std::map<std::string, uint16_t, std::less<>> tabelle{
-        {"cmQuit", cmQuit}, {"cmMenu", cmMenu}, {"cmClose", cmClose}, {"cmZoom", cmZoom},
-        {"cmResize", cmResize}, {"cmNext", cmNext}, {"cmPrev", cmPrev}, {"cmHelp", cmHelp},
-        {"cmOK", cmOK}, {"cmCancel", cmCancel}, {"cmYes", cmYes}, {"cmNo", cmNo},
-        {"cmCut", 20}, {"cmCopy", 21}, {"cmPaste", 22}, {"cmUndo", 23}, {"cmClear", 24},
-        {"cmTile", cmTile}, {"cmCascade", cmCascade}, {"cmOpen", 31}, {"cmSave", cmSave},
-        {"cmSaveAs", cmSaveAs}, {"cmDosShell", cmDosShell}, {"cmFind", cmFind}, {"cmReplace", 83},
+        {"cmQuit", cmQuit},
+        {"cmMenu", cmMenu},
+        {"cmClose", cmClose},
+        {"cmZoom", cmZoom},
+        {"cmResize", cmResize},
+        {"cmNext", cmNext},
+        {"cmPrev", cmPrev},
+        {"cmHelp", cmHelp},
+        {"cmOK", cmOK},
+        {"cmCancel", cmCancel},
+        {"cmYes", cmYes},
+        {"cmNo", cmNo},
+        {"cmCut", 20},
+        {"cmCopy", 21},
+        {"cmPaste", 22},
+        {"cmUndo", 23},
+        {"cmClear", 24},
+        {"cmTile", cmTile},
+        {"cmCascade", cmCascade},
+        {"cmOpen", 31},
+        {"cmSave", cmSave},
+        {"cmSaveAs", cmSaveAs},
+        {"cmDosShell", cmDosShell},
+        {"cmFind", cmFind},
+        {"cmReplace", 83},
         {"cmSearchAgain", 84},
-        {"cmMusterPruefen", cmMusterPruefen}, {"cmGedenktage", cmGedenktage},
-        {"cmMusterLoeschen", cmMusterLoeschen}, {"cmUebersichtAnzeigen", cmUebersichtAnzeigen},
-        {"cmUebersichtSpeichern", cmUebersichtSpeichern}, {"cmTextSpeichern", cmTextSpeichern},
+        {"cmMusterPruefen", cmMusterPruefen},
+        {"cmGedenktage", cmGedenktage},
+        {"cmMusterLoeschen", cmMusterLoeschen},
+        {"cmUebersichtAnzeigen", cmUebersichtAnzeigen},
+        {"cmUebersichtSpeichern", cmUebersichtSpeichern},
+        {"cmTextSpeichern", cmTextSpeichern},
         {"cmJahreBedingung", cmJahreBedingung},
-        {"cmEinlesen", cmEinlesen}, {"cmDatenWechseln", cmDatenWechseln},
-        {"cmIcalExportieren", cmIcalExportieren}, {"cmIcalEinlesen", cmIcalEinlesen},
-        {"cmBildschirm", cmBildschirm}, {"cmInfo", cmInfo}, {"cmHilfeVerweis", 243},
-        {"cmHilfeIndex", cmHilfeIndex}, {"cmHilfeHilfe", cmHilfeHilfe}, {"cmHilfeZurueck", 246},
-        {"cmKurzanleitung", cmKurzanleitung}, {"cmMusterTabelle", cmMusterTabelle},
-        {"cmHilfeKapitel", cmHilfeKapitel}, {"cmLektionStarten", cmLektionStarten},
-        {"cmLektionBeenden", cmLektionBeenden}, {"cmLernprogramm", cmLernprogramm},
-        {"cmKalenderblatt", cmKalenderblatt}, {"cmFeste", cmFeste},
+        {"cmEinlesen", cmEinlesen},
+        {"cmDatenWechseln", cmDatenWechseln},
+        {"cmIcalExportieren", cmIcalExportieren},
+        {"cmIcalEinlesen", cmIcalEinlesen},
+        {"cmBildschirm", cmBildschirm},
+        {"cmInfo", cmInfo},
+        {"cmHilfeVerweis", 243},
+        {"cmHilfeIndex", cmHilfeIndex},
+        {"cmHilfeHilfe", cmHilfeHilfe},
+        {"cmHilfeZurueck", 246},
+        {"cmKurzanleitung", cmKurzanleitung},
+        {"cmMusterTabelle", cmMusterTabelle},
+        {"cmHilfeKapitel", cmHilfeKapitel},
+        {"cmLektionStarten", cmLektionStarten},
+        {"cmLektionBeenden", cmLektionBeenden},
+        {"cmLernprogramm", cmLernprogramm},
+        {"cmKalenderblatt", cmKalenderblatt},
+        {"cmFeste", cmFeste},
     };
     return tabelle;
 }
@@ -111,7 +143,7 @@ const std::map<std::string, uint16_t, std::less<>>& befehlsnamen() {
 const std::map<std::string, uint16_t, std::less<>>& tastennamen() {
     static const std::map<std::string, uint16_t, std::less<>> tabelle = [] {
         std::map<std::string, uint16_t, std::less<>> t{
-            {"Esc", kbEsc}, {"Enter", kbEnter}, {"Tab", kbTab}, {"Shift-Tab", kbShiftTab},
+            {"Esc", kbEsc},       {"Enter", kbEnter},  {"Tab", kbTab},   {"Shift-Tab", kbShiftTab},
             {"Bild-auf", kbPgUp}, {"Bild-ab", kbPgDn}, {"Einfg", kbIns}, {"Entf", kbDel},
         };
         for (uint16_t n = 1; n <= 10; ++n) {
@@ -120,7 +152,8 @@ const std::map<std::string, uint16_t, std::less<>>& tastennamen() {
             t["Strg-F" + std::to_string(n)] = uint16_t(kbCtrlF1 + (n - 1) * 0x100);
         }
         // The scan codes of the letter rows of the PC keyboard.
-        const std::pair<std::string_view, uint8_t> reihen[] = {{"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1E}, {"ZXCVBNM", 0x2C}};
+        const std::pair<std::string_view, uint8_t> reihen[] = {
+            {"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1E}, {"ZXCVBNM", 0x2C}};
         for (const auto& [buchstaben, erster] : reihen)
             for (std::size_t i = 0; i < buchstaben.size(); ++i)
                 t[std::string("Alt-") + buchstaben[i]] = uint16_t((erster + i) << 8);
@@ -131,12 +164,23 @@ const std::map<std::string, uint16_t, std::less<>>& tastennamen() {
 
 const std::map<std::string, uint16_t, std::less<>>& kontextnamen() {
     static const std::map<std::string, uint16_t, std::less<>> tabelle{
-        {"hcStart", hcStart}, {"hcMustertext", hcMustertext}, {"hcSommerzeit", hcSommerzeit},
-        {"hcHilfe", hcHilfe}, {"hcInfo", hcInfo}, {"hcArbeit", hcArbeit}, {"hcTabelle", hcTabelle},
-        {"hcDateidialog", hcDateidialog}, {"hcBildschirm", hcBildschirm}, {"hcLernprogramm", hcLernprogramm},
-        {"hcGedenkfenster", hcGedenkfenster}, {"hcDatumsfenster", hcDatumsfenster},
-        {"hcUebersicht", hcUebersicht}, {"hcJahreBedingung", hcJahreBedingung},
-        {"hcSuchkasten", hcSuchkasten}, {"hcIcal", hcIcal}, {"hcKalenderblatt", hcKalenderblatt},
+        {"hcStart", hcStart},
+        {"hcMustertext", hcMustertext},
+        {"hcSommerzeit", hcSommerzeit},
+        {"hcHilfe", hcHilfe},
+        {"hcInfo", hcInfo},
+        {"hcArbeit", hcArbeit},
+        {"hcTabelle", hcTabelle},
+        {"hcDateidialog", hcDateidialog},
+        {"hcBildschirm", hcBildschirm},
+        {"hcLernprogramm", hcLernprogramm},
+        {"hcGedenkfenster", hcGedenkfenster},
+        {"hcDatumsfenster", hcDatumsfenster},
+        {"hcUebersicht", hcUebersicht},
+        {"hcJahreBedingung", hcJahreBedingung},
+        {"hcSuchkasten", hcSuchkasten},
+        {"hcIcal", hcIcal},
+        {"hcKalenderblatt", hcKalenderblatt},
         {"hcFeste", hcFeste},
     };
     return tabelle;
@@ -188,8 +232,7 @@ std::unique_ptr<TMenu> leseMenueleiste(std::string_view quelle, std::string_view
         if (titel.empty()) return;
         if (untermenue && !untermenue->items.empty())
             leiste->items.push_back(newSubMenu(titel, 0, std::move(untermenue)));
-        else
-            leiste->items.push_back(newItem(titel, "", 0, 0, 0));
+        else leiste->items.push_back(newItem(titel, "", 0, 0, 0));
         untermenue.reset();
         titel.clear();
     };
@@ -210,9 +253,8 @@ std::unique_ptr<TMenu> leseMenueleiste(std::string_view quelle, std::string_view
             const ty_Zuordnung teile = zerlegeZuordnung(z.text);
             if (teile.befehl.empty()) scheitere(datei, z.nummer, "\"<Name> = <Befehl>\" erwartet");
             const uint16_t taste = teile.taste.empty() ? 0 : gibTaste(teile.taste);
-            untermenue->items.push_back(newItem(cp437(teile.text, datei, z.nummer),
-                                                cp437(teile.taste, datei, z.nummer), taste,
-                                                gibBefehl(teile.befehl), 0));
+            untermenue->items.push_back(newItem(cp437(teile.text, datei, z.nummer), cp437(teile.taste, datei, z.nummer),
+                                                taste, gibBefehl(teile.befehl), 0));
             return 0;
         });
     }
@@ -247,8 +289,7 @@ std::vector<std::unique_ptr<TStatusDef>> leseStatuszeile(std::string_view quelle
         });
     }
     for (const auto& definition : definitionen)
-        if (definition->items.empty())
-            throw ty_Quellfehler(std::string(datei) + ": eine Definition ohne Einträge");
+        if (definition->items.empty()) throw ty_Quellfehler(std::string(datei) + ": eine Definition ohne Einträge");
     if (definitionen.empty()) throw ty_Quellfehler(std::string(datei) + ": die Statuszeile ist leer");
     return definitionen;
 }

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/datumsgruppe.h"
-#include "calendar/kalender.h"
 #include "calendar/juedisch.h"
+#include "calendar/kalender.h"
 #include "calendar/tagesbereich.h"
 
 namespace {

@@ -45,7 +45,8 @@ void SchonerSchritt(benchmark::State& state) {
     int16_t treiber = grAutomatisch, modus = 0;
     g.initialisiere(treiber, modus, verzeichnis.string());
     for (int16_t y = 0; y < 64; ++y)
-        for (int16_t x = 0; x < 96; ++x) g.setzePixel(int16_t(400 + x), int16_t(200 + y), uint8_t((x / 8 + y / 8) % 16));
+        for (int16_t x = 0; x < 96; ++x)
+            g.setzePixel(int16_t(400 + x), int16_t(200 + y), uint8_t((x / 8 + y / 8) % 16));
     std::vector<uint8_t> abbild;
     g.holeAbbild(400, 200, 495, 263, abbild);
     int16_t x = 400;

@@ -117,11 +117,9 @@ void BM_ListenEinesJahres(benchmark::State& state) {
     for (auto _ : state) {
         for (int32_t tag = 0; tag < 365; ++tag) {
             gruppe.setzeTageszahl(2461042 + tag);
-            schreibeGedenkliste(liste, zeile, *datei, gruppe, 0, ty_Listenvariable::heute,
-                                kTextHoechstlaenge);
+            schreibeGedenkliste(liste, zeile, *datei, gruppe, 0, ty_Listenvariable::heute, kTextHoechstlaenge);
             zeichen += liste.size();
-            schreibeGedenkliste(liste, bald, *datei, gruppe, 0, ty_Listenvariable::bald,
-                                kTextHoechstlaenge);
+            schreibeGedenkliste(liste, bald, *datei, gruppe, 0, ty_Listenvariable::bald, kTextHoechstlaenge);
             zeichen += liste.size();
             schreibeGedenkliste(liste, "Bald:\r\n", *datei, gruppe, 0, ty_Listenvariable::ueberschriftBald,
                                 kTextHoechstlaenge);

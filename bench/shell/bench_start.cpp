@@ -94,8 +94,7 @@ void BM_ProzessBisHeute(benchmark::State& state) {
         state.PauseTiming();
         (void)!::write(terminal, "\r", 1);
         // Reads what the program still writes until it has ended and closed the terminal.
-        while (::read(terminal, puffer, sizeof puffer) > 0) {
-        }
+        while (::read(terminal, puffer, sizeof puffer) > 0) {}
         ::waitpid(kind, nullptr, 0);
         ::close(terminal);
         state.ResumeTiming();

@@ -34,7 +34,8 @@ const std::vector<char>& datei() {
             rf.put(zeilen, "hilfeThema" + std::to_string(seite));
         }
         TStrListMaker fehler;
-        for (uint16_t k = 0; k < 200; ++k) fehler.put(static_cast<uint16_t>(100 + k), "Fehler %s bei %s, Nummer " + std::to_string(k));
+        for (uint16_t k = 0; k < 200; ++k)
+            fehler.put(static_cast<uint16_t>(100 + k), "Fehler %s bei %s, Nummer " + std::to_string(k));
         rf.put(fehler.liste(), "Fehlerliste");
         rf.flush();
         return dynamic_cast<TMemoryStream&>(rf.stream()).daten();

@@ -29,25 +29,66 @@ std::vector<std::string> alleNamen() {
     std::vector<std::string> namen;
     for (const char* basis : {"$Tag", "$Jahr", "$Tageszahl", "$Monat"})
         for (const auto& suffix : s) namen.push_back(basis + suffix);
-    for (const char* basis :
-         {"$Jahrestyp", "$GoldeneZahl", "$Sonntagsbuchstabe", "$Indiktion", "$Jahresepakte", "$Ostervollmond.Tag",
-          "$Ostervollmond.Monat", "$TaufeChristi.Tag", "$TaufeChristi.Monat", "$Aschermittwoch.Tag",
-          "$Aschermittwoch.Monat", "$Ostern.Tag", "$Ostern.Monat", "$Pfingsten.Tag", "$Pfingsten.Monat",
-          "$HerzJesu.Tag", "$HerzJesu.Monat", "$ErsterAdvent.Tag", "$ErsterAdvent.Monat", "$Tag.liturgisch",
-          "$Tag.liturgisch.katholisch", "$Tag.liturgisch.katholisch.alt", "$Tag.liturgisch.evangelisch",
-          "$Tag.römisch"}) {
+    for (const char* basis : {"$Jahrestyp",
+                              "$GoldeneZahl",
+                              "$Sonntagsbuchstabe",
+                              "$Indiktion",
+                              "$Jahresepakte",
+                              "$Ostervollmond.Tag",
+                              "$Ostervollmond.Monat",
+                              "$TaufeChristi.Tag",
+                              "$TaufeChristi.Monat",
+                              "$Aschermittwoch.Tag",
+                              "$Aschermittwoch.Monat",
+                              "$Ostern.Tag",
+                              "$Ostern.Monat",
+                              "$Pfingsten.Tag",
+                              "$Pfingsten.Monat",
+                              "$HerzJesu.Tag",
+                              "$HerzJesu.Monat",
+                              "$ErsterAdvent.Tag",
+                              "$ErsterAdvent.Monat",
+                              "$Tag.liturgisch",
+                              "$Tag.liturgisch.katholisch",
+                              "$Tag.liturgisch.katholisch.alt",
+                              "$Tag.liturgisch.evangelisch",
+                              "$Tag.römisch"}) {
         namen.push_back(utf8ZuCp437(basis) + s[kaGregorianisch]);
         namen.push_back(utf8ZuCp437(basis) + s[kaJulianisch]);
     }
-    for (const char* name :
-         {"$Differenz.Julianischer$", "$Erstepakte$", "$Epakte25$", "$Lesejahr$", "$JulianischerTag$",
-          "$Wochentag$", "$Wochentag.jüdisch$", "$Zweiwochenzyklus$", "$Gruß$", "$Woche$", "$Stunde$",
-          "$Minute$", "$Zeitform$", "$JahrAm1Januar.jüdisch$", "$ZyklenVorher.jüdisch$", "$JahrImZyklus.jüdisch$",
-          "$MonateVorher.jüdisch$", "$MoledTischriCirca.JulianischerTag$", "$MoledTischriCirca.Wochentag$",
-          "$MoledTischri.JulianischerTag$", "$MoledTischri.Wochentag$", "$Charakter.Tage$", "$Charakter.Stunden$",
-          "$Charakter.Chalukot$", "$RoschHaschanah.JulianischerTag$", "$Dechija$",
-          "$JahreslängeAm1Januar.jüdisch$", "$JahrestypAm1Januar.jüdisch$", "$Jahreslänge.jüdisch$",
-          "$Jahrestyp.jüdisch$", "$Jahrestyp.islamisch$", "$JahrImZyklus.islamisch$", "$Jahrestyp.koptisch$"})
+    for (const char* name : {"$Differenz.Julianischer$",
+                             "$Erstepakte$",
+                             "$Epakte25$",
+                             "$Lesejahr$",
+                             "$JulianischerTag$",
+                             "$Wochentag$",
+                             "$Wochentag.jüdisch$",
+                             "$Zweiwochenzyklus$",
+                             "$Gruß$",
+                             "$Woche$",
+                             "$Stunde$",
+                             "$Minute$",
+                             "$Zeitform$",
+                             "$JahrAm1Januar.jüdisch$",
+                             "$ZyklenVorher.jüdisch$",
+                             "$JahrImZyklus.jüdisch$",
+                             "$MonateVorher.jüdisch$",
+                             "$MoledTischriCirca.JulianischerTag$",
+                             "$MoledTischriCirca.Wochentag$",
+                             "$MoledTischri.JulianischerTag$",
+                             "$MoledTischri.Wochentag$",
+                             "$Charakter.Tage$",
+                             "$Charakter.Stunden$",
+                             "$Charakter.Chalukot$",
+                             "$RoschHaschanah.JulianischerTag$",
+                             "$Dechija$",
+                             "$JahreslängeAm1Januar.jüdisch$",
+                             "$JahrestypAm1Januar.jüdisch$",
+                             "$Jahreslänge.jüdisch$",
+                             "$Jahrestyp.jüdisch$",
+                             "$Jahrestyp.islamisch$",
+                             "$JahrImZyklus.islamisch$",
+                             "$Jahrestyp.koptisch$"})
         namen.push_back(utf8ZuCp437(name));
     return namen;
 }

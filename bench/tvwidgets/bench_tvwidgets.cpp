@@ -34,8 +34,8 @@ void BM_TerminalUebersicht(benchmark::State& state) {
         TTextStream aus;
         aus.oeffne(*t);
         for (int i = 0; i < static_cast<int>(state.range(0)); ++i)
-            aus << (i % 31 + 1) << '.' << (i % 12 + 1) << ". " << "Gedenktag Nummer " << i << " im Jahr " << 1900 + i % 100
-                << '\n';
+            aus << (i % 31 + 1) << '.' << (i % 12 + 1) << ". "
+                << "Gedenktag Nummer " << i << " im Jahr " << 1900 + i % 100 << '\n';
         aus.schliesse();
         u.app.zeigeBildschirm();
         TProgram::deskTop->destroy(fenster);

@@ -62,6 +62,4 @@ enum : uint16_t {
 
 inline constexpr int anzahlMusterBefehle = cmMusterLetzter - cmMusterErster + 1;
 
-constexpr bool istMusterBefehl(uint16_t befehl) {
-    return befehl >= cmMusterErster && befehl <= cmMusterLetzter;
-}
+constexpr bool istMusterBefehl(uint16_t befehl) { return befehl >= cmMusterErster && befehl <= cmMusterLetzter; }

@@ -99,8 +99,7 @@ void ty_Baum::haengeAn(std::string text) {
     }
     ty_Knoten* k = anker_.get();
     for (;;) {
-        std::unique_ptr<ty_Knoten>& weiter =
-            vergleiche(neu->inhalt, k->inhalt) < 0 ? k->links : k->rechts;
+        std::unique_ptr<ty_Knoten>& weiter = vergleiche(neu->inhalt, k->inhalt) < 0 ? k->links : k->rechts;
         if (!weiter) {
             neu->oben = k;
             weiter = std::move(neu);

@@ -11,7 +11,7 @@
 struct ty_Knoten {
     std::unique_ptr<ty_Knoten> rechts;  // texts that compare greater or equal
     std::string inhalt;
-    std::unique_ptr<ty_Knoten> links;   // texts that compare smaller
+    std::unique_ptr<ty_Knoten> links;  // texts that compare smaller
     ty_Knoten* oben = nullptr;
 
     bool istGleich(std::string_view text) const { return inhalt == text; }

@@ -60,9 +60,7 @@ void ty_Datum::setzeSchrittgrenze(int32_t grenze) {
     schrittVon_ = julianischerTag;
 }
 
-bool ty_Datum::istGueltig() const {
-    return eintrag->jahr > 0 && tagImJahr > 0;
-}
+bool ty_Datum::istGueltig() const { return eintrag->jahr > 0 && tagImJahr > 0; }
 
 void ty_Datum::initialisiere(int32_t tageszahl) {
     verbindeKalender();

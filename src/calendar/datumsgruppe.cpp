@@ -69,17 +69,11 @@ ty_DatumGregorianisch& ty_Datumsgruppe::gregorianisch() const {
     return static_cast<ty_DatumGregorianisch&>(*daten[kaGregorianisch]);
 }
 
-ty_DatumJuedisch& ty_Datumsgruppe::juedisch() const {
-    return static_cast<ty_DatumJuedisch&>(*daten[kaJuedisch]);
-}
+ty_DatumJuedisch& ty_Datumsgruppe::juedisch() const { return static_cast<ty_DatumJuedisch&>(*daten[kaJuedisch]); }
 
-ty_DatumIslamisch& ty_Datumsgruppe::islamisch() const {
-    return static_cast<ty_DatumIslamisch&>(*daten[kaIslamisch]);
-}
+ty_DatumIslamisch& ty_Datumsgruppe::islamisch() const { return static_cast<ty_DatumIslamisch&>(*daten[kaIslamisch]); }
 
-ty_DatumKoptisch& ty_Datumsgruppe::koptisch() const {
-    return static_cast<ty_DatumKoptisch&>(*daten[kaKoptisch]);
-}
+ty_DatumKoptisch& ty_Datumsgruppe::koptisch() const { return static_cast<ty_DatumKoptisch&>(*daten[kaKoptisch]); }
 
 ty_DatumJulianisch& ty_Datumsgruppe::julianisch() const {
     return static_cast<ty_DatumJulianisch&>(*daten[kaJulianisch]);

@@ -47,8 +47,7 @@ ty_Pruefung pruefeTagesbereich(int16_t art, int32_t d, int16_t m, int16_t y) {
     return ungueltig("Nur Tage vom 1.1.3 bis zum 31.12.9999 können verarbeitet werden."_cp);
 }
 
-ty_Pruefung pruefeGregorianischOderJulianisch(const ty_Kalender& kal, int32_t d, int16_t m,
-                                              int16_t y) {
+ty_Pruefung pruefeGregorianischOderJulianisch(const ty_Kalender& kal, int32_t d, int16_t m, int16_t y) {
     uint8_t t = kal.gibJahrestyp(y);
     if (m == 10 && t == jtReformjahr) {
         if ((d >= 1 && d <= 4) || (d >= 15 && d <= 31)) return {};
@@ -84,8 +83,7 @@ ty_Pruefung pruefeFesttag(int16_t art, int32_t d, int16_t m, int16_t y) {
     std::string meldung;
     // A number too large for the rule's 16-bit x stays too large instead of wrapping round.
     const int16_t x = static_cast<int16_t>(std::min<int32_t>(d, std::numeric_limits<int16_t>::max()));
-    gibFesttag(m, x, kal.gibJahrestyp(y), kal.gibSonntagsbuchstabe(y),
-               kal.gibOstersonntag(y), meldung);
+    gibFesttag(m, x, kal.gibJahrestyp(y), kal.gibSonntagsbuchstabe(y), kal.gibOstersonntag(y), meldung);
     if (meldung.empty()) return {};
     return ungueltig(meldung);
 }
@@ -166,10 +164,12 @@ int16_t gibBedingungsjahresart(int16_t bedingung) {
 
 ty_Pruefung pruefeJahr(int16_t art, int32_t y) {
     if (art == eaJuedisch && y < 3763 && y >= 1) {
-        return ungueltig("Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär gehandhabt."_cp);
+        return ungueltig(
+            "Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär gehandhabt."_cp);
     }
     if (art != eaIslamisch && art != eaKoptisch && y < 3 && y >= 1) {
-        return ungueltig("Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine Berechnung vorher unmöglich."_cp);
+        return ungueltig(
+            "Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine Berechnung vorher unmöglich."_cp);
     }
     if (!istJahrImBereich(art, y)) {
         const ty_Kalenderart kalender = gibJahreskalender(art);
@@ -190,7 +190,8 @@ ty_Pruefung pruefeMonat(int16_t art, int32_t m, int32_t y, int16_t listenlaenge)
         return ungueltig("Den Monat Adar II gibt es nur in Schaltjahren.");
     }
     if (art == eaRoemisch && m == roemBisSextum && kalGregorianisch.gibJahrestyp(jahr) != jtSchaltjahr) {
-        return ungueltig("Ante diem bis sextum kalendas Martii kommt nur in Schaltjahren (frz. année bissextile) vor."_cp);
+        return ungueltig(
+            "Ante diem bis sextum kalendas Martii kommt nur in Schaltjahren (frz. année bissextile) vor."_cp);
     }
     return {};
 }
@@ -243,12 +244,9 @@ ty_Pruefung pruefeJahrestag(int16_t art, int32_t tag, int32_t monat) {
     return pruefeTag(art, tag, monat, gibJahrLaengsterMonate(art));
 }
 
-ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) {
-    return pruefeJahr(art, liesFeld(jahrText));
-}
+ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText) { return pruefeJahr(art, liesFeld(jahrText)); }
 
-ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText,
-                             int16_t listenlaenge) {
+ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText, int16_t listenlaenge) {
     if (!bestehtBereichstest(monatText, 1, listenlaenge)) {
         return ungueltig("Der Wert liegt nicht zwischen 1 und " + std::to_string(listenlaenge) + ".");
     }
@@ -265,8 +263,7 @@ ty_Pruefung pruefeListennummer(std::string_view text, int16_t listenlaenge) {
     return ungueltig("Wert liegt nicht im Bereich zwischen 1 und " + std::to_string(listenlaenge) + ".");
 }
 
-void uebernimmEingabe(ty_Datumsgruppe& gruppe, int16_t art, int16_t tag, int16_t monat,
-                      int16_t jahr) {
+void uebernimmEingabe(ty_Datumsgruppe& gruppe, int16_t art, int16_t tag, int16_t monat, int16_t jahr) {
     switch (art) {
         case eaFesteGregorianisch:
         case eaFesteJulianisch: {
@@ -283,8 +280,6 @@ void uebernimmEingabe(ty_Datumsgruppe& gruppe, int16_t art, int16_t tag, int16_t
             gruppe.setzeDatum(kaGregorianisch, d.tag(), d.monat(), d.jahr());
             break;
         }
-        default:
-            gruppe.setzeDatum(static_cast<ty_Kalenderart>(art), tag, monat, jahr);
-            break;
+        default: gruppe.setzeDatum(static_cast<ty_Kalenderart>(art), tag, monat, jahr); break;
     }
 }

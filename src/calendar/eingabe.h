@@ -61,13 +61,10 @@ ty_Pruefung pruefeJahrestag(int16_t art, int32_t tag, int32_t monat);
 // The checks on the field texts (every field read with its blanks removed).
 ty_Pruefung pruefeJahrfeld(int16_t art, std::string_view jahrText);
 // listenlaenge: entries of the list currently shown behind the month field.
-ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText,
-                             int16_t listenlaenge);
-ty_Pruefung pruefeTagfeld(int16_t art, std::string_view tagText, std::string_view monatText,
-                          std::string_view jahrText);
+ty_Pruefung pruefeMonatsfeld(int16_t art, std::string_view monatText, std::string_view jahrText, int16_t listenlaenge);
+ty_Pruefung pruefeTagfeld(int16_t art, std::string_view tagText, std::string_view monatText, std::string_view jahrText);
 // "~N~r.in Liste": a number from 1 to the length of the linked list.
 ty_Pruefung pruefeListennummer(std::string_view text, int16_t listenlaenge);
 
 // Sets the group to an accepted input (tag, monat, jahr as the fields transfer them).
-void uebernimmEingabe(ty_Datumsgruppe& gruppe, int16_t art, int16_t tag, int16_t monat,
-                      int16_t jahr);
+void uebernimmEingabe(ty_Datumsgruppe& gruppe, int16_t art, int16_t tag, int16_t monat, int16_t jahr);

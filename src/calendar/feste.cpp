@@ -21,7 +21,7 @@ namespace {
 // The tables.
 
 constexpr std::array<std::string_view, anzahlLaender> laendercodes{"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
-                                                        "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
+                                                                   "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
 
 // A set of Länder as bits in the order of laendercodes.
 using ty_Laender = uint16_t;
@@ -96,8 +96,8 @@ struct ty_KirchlichesFest {
     int16_t kirchenzeit;  // season code, the name of kirchenzeitNamen
     ty_Kirchenanker anker;
     int16_t abstand;
-    bool katholisch;  // a feast in the Catholic names from 1970
-    bool aelter;      // in the older Catholic names before 1970
+    bool katholisch;   // a feast in the Catholic names from 1970
+    bool aelter;       // in the older Catholic names before 1970
     bool evangelisch;  // in the Protestant names from 1521
 };
 
@@ -141,9 +141,9 @@ constexpr ty_Verschiebung atzmautVerschiebungAb5764{0, 1, 0, 0, 0, -1, -2};
 
 // How a month number of the table is meant.
 enum class ty_Monatsbezug : uint8_t {
-    fest,              // the month as it stands
+    fest,                // the month as it stands
     adarDesGemeinjahrs,  // Adar of a common year: Adar II (WeAdar) in a leap year
-    nurSchaltjahr,     // the month only in a leap year (Adar I)
+    nurSchaltjahr,       // the month only in a leap year (Adar I)
 };
 
 // Days kept and the days of Chol haMoed (counted from 1; 0, 0: none), in one of the two lands.
@@ -181,8 +181,7 @@ constexpr std::array<ty_JuedischesFest, 25> juedischeFeste{{
     {"Assara beTewet", 4, 10, fest, einTag, einTag, ohneVerschiebung, 0, offen},
     {"Tu biSchwat", 5, 15, fest, einTag, einTag, ohneVerschiebung, 0, offen},
     {"Purim Katan", 6, 14, ty_Monatsbezug::nurSchaltjahr, einTag, einTag, ohneVerschiebung, 0, offen},
-    {"Taanit Ester", 6, 13, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, vomSabbatAufDonnerstag, 0,
-     offen},
+    {"Taanit Ester", 6, 13, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, vomSabbatAufDonnerstag, 0, offen},
     {"Purim", 6, 14, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, ohneVerschiebung, 0, offen},
     // When it falls on a Sabbath, its meal is held on the Sunday.
     {"Schuschan Purim", 6, 15, ty_Monatsbezug::adarDesGemeinjahrs, einTag, einTag, vomSabbatAufSonntag, 0, offen},
@@ -231,7 +230,7 @@ struct ty_JulianischesFest {
     std::string_view name;  // UTF-8
     ty_Anker anker;         // a Julian date or a distance from Easter (ty_Anker::advent is not used)
     int16_t monat;
-    int16_t tag;            // the day of the month, or the distance from Easter Sunday
+    int16_t tag;  // the day of the month, or the distance from Easter Sunday
 };
 
 constexpr std::array<ty_JulianischesFest, 4> koptischeJulianischeFeste{{
@@ -351,7 +350,8 @@ void sammleGesetzliche(ty_Sammlung& s, std::string_view land) {
         for (std::size_t k = 0; k < gesetzlicheFeiertage.size(); ++k) {
             const ty_GesetzlicherFeiertag& f = gesetzlicheFeiertage[k];
             if (!(f.laender & (1u << i)) || !inKraft(jahr, f.vonJahr, f.bisJahr)) continue;
-            s.fuegeHinzu(gesetzlicherTag(f, jahr, ostern, advent), namenVon<gesetzlicheFeiertage>()[k], ty_Festart::gesetzlich);
+            s.fuegeHinzu(gesetzlicherTag(f, jahr, ostern, advent), namenVon<gesetzlicheFeiertage>()[k],
+                         ty_Festart::gesetzlich);
         }
     }
 }
@@ -477,8 +477,10 @@ void sammleKoptische(ty_Sammlung& s) {
         const uint8_t jt = kalJulianisch.gibJahrestyp(jahr);
         for (std::size_t k = 0; k < koptischeJulianischeFeste.size(); ++k) {
             const ty_JulianischesFest& f = koptischeJulianischeFeste[k];
-            const int16_t t = f.anker == ty_Anker::datum ? gibTagImJahrVon(f.tag, f.monat, jt) : int16_t(ostern + f.tag);
-            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), namenVon<koptischeJulianischeFeste>()[k], ty_Festart::koptisch);
+            const int16_t t = f.anker == ty_Anker::datum ? gibTagImJahrVon(f.tag, f.monat, jt)
+                                                         : int16_t(ostern + f.tag);
+            s.fuegeHinzu(kalJulianisch.gibTageszahl(t, jahr), namenVon<koptischeJulianischeFeste>()[k],
+                         ty_Festart::koptisch);
         }
     }
 }

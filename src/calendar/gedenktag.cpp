@@ -6,8 +6,7 @@
 
 ty_Gedenktag::ty_Gedenktag() = default;
 
-ty_Gedenktag::ty_Gedenktag(int32_t tag, int32_t monat, int32_t jahr)
-    : tag(tag), monat(monat), jahr(jahr) {}
+ty_Gedenktag::ty_Gedenktag(int32_t tag, int32_t monat, int32_t jahr) : tag(tag), monat(monat), jahr(jahr) {}
 
 ty_Gedenktag::ty_Gedenktag(const ty_Gedenktag& anderer) { kopiereFelder(anderer); }
 

@@ -9,22 +9,16 @@ constexpr int16_t ersatzjahr = 2;  // a leap year
 }  // namespace
 
 // (monat − 1) × 29.5 + 0.5 and (tag − 1) / 29.5, in whole numbers.
-int16_t gibIslamTageVorMonat(int16_t monat) {
-    return ((monat - 1) * 59 + 1) / 2;
-}
+int16_t gibIslamTageVorMonat(int16_t monat) { return ((monat - 1) * 59 + 1) / 2; }
 
 int16_t gibIslamMonat(int16_t tagImJahr) {
     int16_t m = (2 * (tagImJahr - 1)) / 59 + 1;
     return m == 13 ? 12 : m;
 }
 
-int16_t gibIslamTagImMonat(int16_t tagImJahr, int16_t monat) {
-    return tagImJahr - gibIslamTageVorMonat(monat);
-}
+int16_t gibIslamTagImMonat(int16_t tagImJahr, int16_t monat) { return tagImJahr - gibIslamTageVorMonat(monat); }
 
-int16_t gibIslamTagImJahr(int16_t tag, int16_t monat) {
-    return tag + gibIslamTageVorMonat(monat);
-}
+int16_t gibIslamTagImJahr(int16_t tag, int16_t monat) { return tag + gibIslamTageVorMonat(monat); }
 
 int16_t gibIslamMonatslaenge(int16_t monat, int16_t jahr) {
     if (monat == 12 && zyklusIslamisch.istSchaltjahr(jahr)) return 30;

@@ -211,8 +211,7 @@ ty_Jahrestagsregel gibJahrestagsregelVonWert(uint8_t wert) {
 
 bool ty_Jahrestage::enthaelt(const ty_Jahrestag& t) const { return std::find(begin(), end(), t) != end(); }
 
-ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
-                               int16_t jahr) {
+ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat, int16_t jahr) {
     return gibGehalteneTage(regel, gibJahresdaten(art, jahr), tag, monat);
 }
 
@@ -220,8 +219,8 @@ ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, ty_Kalenderart art, const t
     return ty_Jahrestagssuche(regel, art).gibQuelltage(heute);
 }
 
-void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
-                                int16_t tage, const ty_Quelltagbesuch& tue) {
+void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute, int16_t tage,
+                                const ty_Quelltagbesuch& tue) {
     ty_Jahrestagssuche(regel, art).fuerJedenKommendenQuelltag(heute, tage, tue);
 }
 
@@ -314,7 +313,8 @@ std::string gibVerlegungshinweis(ty_Jahrestagsregel regel, ty_Kalenderart art, i
         } else {
             const int16_t zielTag = eigene->zielTag == 0 ? tag : eigene->zielTag;
             satz += std::string(eigene->auchEigenerTag ? "auch " : "") + "am " +
-                    tagImMonat(art, zielTag, eigene->zielMonat, b.wann == ty_Jahresbedingung::juedSchaltjahr) + " angezeigt";
+                    tagImMonat(art, zielTag, eigene->zielMonat, b.wann == ty_Jahresbedingung::juedSchaltjahr) +
+                    " angezeigt";
         }
         hinweis += (hinweis.empty() ? "" : "; ") + satz;
     }

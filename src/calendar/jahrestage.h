@@ -64,8 +64,7 @@ struct ty_Jahrestage {
 // The days on which the anniversary of the stored day (tag, monat) of calendar `art` (0
 // Gregorian, 1 Jewish, 2 Islamic) is kept in year `jahr` of that calendar: none, one or (for
 // jahrzeitBeide) two. 30 Dhul-Hiddscha of a year of 354 days is kept on 1 Muharram of the next.
-ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat,
-                               int16_t jahr);
+ty_Jahrestage gibGehalteneTage(ty_Jahrestagsregel regel, ty_Kalenderart art, int16_t tag, int16_t monat, int16_t jahr);
 
 // The stored days (tag, monat) whose anniversary is kept on the day `heute` of calendar `art`,
 // each with the year of its anniversary: the day itself first when it is kept there, then the
@@ -78,8 +77,8 @@ ty_Jahrestage gibQuelltage(ty_Jahrestagsregel regel, ty_Kalenderart art, const t
 // least `abstand`.
 using ty_Quelltagbesuch =
     std::function<void(const ty_Jahrestag& quelle, const ty_Jahrestag& gehalten, int16_t abstand)>;
-void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute,
-                                int16_t tage, const ty_Quelltagbesuch& tue);
+void fuerJedenKommendenQuelltag(ty_Jahrestagsregel regel, ty_Kalenderart art, const ty_Jahrestag& heute, int16_t tage,
+                                const ty_Quelltagbesuch& tue);
 
 // What the moves ask of a year of one calendar: the lengths of its months 1..13 (0: the year
 // lacks the month; the Gregorian reform month has its 31 numbers, of which 5 to 14 are missing).

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr int32_t moladJahrEins = 51840 + 5400 + 204;  // day 2, 5 hours, 204 parts
-constexpr int32_t ueberschussGemeinjahr = 113196;     // 12 months beyond whole weeks, in parts
-constexpr int32_t ueberschussSchaltjahr = 152869;     // 13 months
-constexpr int32_t ueberschussZyklus = 69715;          // 235 months
+constexpr int32_t ueberschussGemeinjahr = 113196;      // 12 months beyond whole weeks, in parts
+constexpr int32_t ueberschussSchaltjahr = 152869;      // 13 months
+constexpr int32_t ueberschussZyklus = 69715;           // 235 months
 
 // Days added to the molad day by each postponement code.
 constexpr std::array<int16_t, 6> dechijaTage{1, 1, 2, 2, 1, 0};
@@ -17,9 +17,7 @@ constexpr std::array<int16_t, 6> dechijaTage{1, 1, 2, 2, 1, 0};
 constexpr int16_t ersatzjahr = 3765;  // a leap year of 385 days: every month at its longest
 
 // Leap years before year c of its cycle.
-int32_t schaltjahreVorher(int16_t c) {
-    return (7 * (c - 1) + 1) / 19;
-}
+int32_t schaltjahreVorher(int16_t c) { return (7 * (c - 1) + 1) / 19; }
 
 bool istVoll(int16_t laenge) { return laenge == 355 || laenge == 385; }
 bool istMangelhaft(int16_t laenge) { return laenge == 353 || laenge == 383; }
@@ -41,8 +39,16 @@ int16_t tageVorMonat(int16_t monat, int16_t laenge) {
 
 int16_t monatslaenge(int16_t monat, int16_t laenge) {
     switch (monat) {
-        case 1: case 5: case 7: case 9: case 11: return 30;
-        case 4: case 8: case 10: case 12: case 13: return 29;
+        case 1:
+        case 5:
+        case 7:
+        case 9:
+        case 11: return 30;
+        case 4:
+        case 8:
+        case 10:
+        case 12:
+        case 13: return 29;
         case 2: return istVoll(laenge) ? 30 : 29;
         case 3: return istMangelhaft(laenge) ? 29 : 30;
         case 6: return istSchaltjahreslaenge(laenge) ? 30 : 29;
@@ -101,13 +107,11 @@ int32_t gibMonateVorher(int16_t y) {
     return 235 * gibZyklenVorher(y) + 12 * (c - 1) + schaltjahreVorher(c);
 }
 
-bool istJuedSchaltjahr(int16_t y) {
-    return gibMonateVorher(y + 1) - gibMonateVorher(y) != 12;
-}
+bool istJuedSchaltjahr(int16_t y) { return gibMonateVorher(y + 1) - gibMonateVorher(y) != 12; }
 
 int32_t gibMoladCirca(int16_t y) {
-    return static_cast<int32_t>(std::trunc(gibMonateVorher(y) * 29.530594135809 + 2.0 +
-                                           0.208333333333 + 0.00787037037037)) +
+    return static_cast<int32_t>(
+               std::trunc(gibMonateVorher(y) * 29.530594135809 + 2.0 + 0.208333333333 + 0.00787037037037)) +
            347996;
 }
 
@@ -142,49 +146,29 @@ int32_t gibMolad(int16_t y) {
     return a + d;
 }
 
-int32_t gibRoschHaschanah(int16_t y) {
-    return gibMolad(y) + dechijaTage[gibDechija(y)];
-}
+int32_t gibRoschHaschanah(int16_t y) { return gibMolad(y) + dechijaTage[gibDechija(y)]; }
 
-int16_t gibJuedJahreslaenge(int16_t y) {
-    return static_cast<int16_t>(gibRoschHaschanah(y + 1) - gibRoschHaschanah(y));
-}
+int16_t gibJuedJahreslaenge(int16_t y) { return static_cast<int16_t>(gibRoschHaschanah(y + 1) - gibRoschHaschanah(y)); }
 
-int16_t gibJuedJahrestyp(int16_t laenge) {
-    return laenge > 355 ? laenge - 353 - 27 : laenge - 353;
-}
+int16_t gibJuedJahrestyp(int16_t laenge) { return laenge > 355 ? laenge - 353 - 27 : laenge - 353; }
 
-int16_t gibJuedTageVorMonat(int16_t monat, int16_t y) {
-    return tageVorMonat(monat, gibJuedJahreslaenge(y));
-}
+int16_t gibJuedTageVorMonat(int16_t monat, int16_t y) { return tageVorMonat(monat, gibJuedJahreslaenge(y)); }
 
-int16_t gibJuedMonatslaenge(int16_t monat, int16_t y) {
-    return monatslaenge(monat, gibJuedJahreslaenge(y));
-}
+int16_t gibJuedMonatslaenge(int16_t monat, int16_t y) { return monatslaenge(monat, gibJuedJahreslaenge(y)); }
 
-int16_t gibJuedMonat(int16_t tagImJahr, int16_t y) {
-    return monatImJahr(tagImJahr, gibJuedJahreslaenge(y));
-}
+int16_t gibJuedMonat(int16_t tagImJahr, int16_t y) { return monatImJahr(tagImJahr, gibJuedJahreslaenge(y)); }
 
 int16_t gibJuedTagImMonat(int16_t tagImJahr, int16_t monat, int16_t y) {
     return tagImMonat(tagImJahr, monat, gibJuedJahreslaenge(y));
 }
 
-int16_t gibJuedTagImJahr(int16_t tag, int16_t monat, int16_t y) {
-    return tag + gibJuedTageVorMonat(monat, y);
-}
+int16_t gibJuedTagImJahr(int16_t tag, int16_t monat, int16_t y) { return tag + gibJuedTageVorMonat(monat, y); }
 
-int32_t gibJuedTageszahl(int16_t tagImJahr, int16_t y) {
-    return gibRoschHaschanah(y) - 1 + tagImJahr;
-}
+int32_t gibJuedTageszahl(int16_t tagImJahr, int16_t y) { return gibRoschHaschanah(y) - 1 + tagImJahr; }
 
-int16_t gibJuedTagImJahrVon(int32_t tageszahl, int16_t y0) {
-    return findeJahr(tageszahl, y0).tagImJahr;
-}
+int16_t gibJuedTagImJahrVon(int32_t tageszahl, int16_t y0) { return findeJahr(tageszahl, y0).tagImJahr; }
 
-int16_t gibJuedJahrVon(int32_t tageszahl, int16_t y0) {
-    return findeJahr(tageszahl, y0).jahr;
-}
+int16_t gibJuedJahrVon(int32_t tageszahl, int16_t y0) { return findeJahr(tageszahl, y0).jahr; }
 
 // The date object.
 

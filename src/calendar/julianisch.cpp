@@ -32,8 +32,8 @@ void ty_DatumJulianisch::berechneJahresdaten() {
         jahresdaten_.sonntagsbuchstabe = kalender->gibSonntagsbuchstabe(jahr());
         jahresdaten_.ostergrenze = kalender->gibOstergrenze(jahr());
         jahresdaten_.ostern = gibSonntagNach(jahresdaten_.ostergrenze + 13, jahresdaten_.sonntagsbuchstabe);
-        jahresdaten_.kirchenjahr = gibKirchenjahr(jahresdaten_.sonntagsbuchstabe,
-                                                  kalender->gibJahrestyp(jahr()), jahresdaten_.ostern);
+        jahresdaten_.kirchenjahr =
+            gibKirchenjahr(jahresdaten_.sonntagsbuchstabe, kalender->gibJahrestyp(jahr()), jahresdaten_.ostern);
     }
     sonntagsbuchstabe = jahresdaten_.sonntagsbuchstabe;
     ostergrenze = jahresdaten_.ostergrenze;

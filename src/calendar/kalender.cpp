@@ -62,9 +62,7 @@ int16_t ty_Kalender::gibOstersonntag(int16_t jahr) const {
     return gibSonntagNach(gibOstergrenze(jahr) + 13, gibSonntagsbuchstabe(jahr));
 }
 
-int16_t ty_Kalender::gibJahreslaenge(int16_t jahr) const {
-    return jahreslaenge[gibJahrestyp(jahr)];
-}
+int16_t ty_Kalender::gibJahreslaenge(int16_t jahr) const { return jahreslaenge[gibJahrestyp(jahr)]; }
 
 // Julian reckoning.
 
@@ -133,11 +131,11 @@ int16_t gibIndiktion(int16_t jahr) {
 }
 
 int16_t gibKorrektur(int16_t jahr) {
-    int32_t a = jahr + 700;       // 1800, the first lunar correction, becomes 2500
-    int32_t k = (a / 2500) * 8;   // 0..32: eight corrections in each 2500 years begun
-    int32_t c = a % 2500;         // 0..2499: the year within the current 2500
-    if (c >= 2400) c = 2300;      // their last 100 years bring none
-    k += c / 300 - 7;             // 0..27 from 1583: less those of the current 2500 still to come
+    int32_t a = jahr + 700;      // 1800, the first lunar correction, becomes 2500
+    int32_t k = (a / 2500) * 8;  // 0..32: eight corrections in each 2500 years begun
+    int32_t c = a % 2500;        // 0..2499: the year within the current 2500
+    if (c >= 2400) c = 2300;     // their last 100 years bring none
+    k += c / 300 - 7;            // 0..27 from 1583: less those of the current 2500 still to come
     // 0..63 from 1583: the solar equation, the leap days dropped since then
     int32_t sonne = kalGregorianisch.gibDifferenz(jahr) - kalGregorianisch.gibDifferenz(1583);
     return static_cast<int16_t>(sonne - k);  // 0..36 from 1583
@@ -161,9 +159,7 @@ bool gibEpakte25(int16_t jahr, const ty_Kalender& kal) {
     return false;
 }
 
-int16_t gibOstersonntag(int16_t jahr, const ty_Kalender& kal) {
-    return kal.gibOstersonntag(jahr);
-}
+int16_t gibOstersonntag(int16_t jahr, const ty_Kalender& kal) { return kal.gibOstersonntag(jahr); }
 
 char gibLesejahr(int16_t jahr, int16_t adventTag, int16_t tagImJahr) {
     int16_t y = tagImJahr < adventTag ? jahr - 1 : jahr;  // the year whose Advent began it
@@ -179,6 +175,4 @@ int16_t gibErsterAdvent(char sonntagsbuchstabe, uint8_t t) {
     return gibSonntagNach(gibTagImJahrVon(26, 11, t), sonntagsbuchstabe);
 }
 
-int16_t gibWeihnachten(uint8_t t) {
-    return gibTagImJahrVon(25, 12, t);
-}
+int16_t gibWeihnachten(uint8_t t) { return gibTagImJahrVon(25, 12, t); }

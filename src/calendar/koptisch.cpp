@@ -10,9 +10,7 @@ constexpr int16_t monatEpagomen = 13;
 
 int16_t gibKoptMonat(int16_t tagImJahr) { return (tagImJahr - 1) / 30 + 1; }
 
-int16_t gibKoptTagImMonat(int16_t tagImJahr, int16_t monat) {
-    return tagImJahr - (monat - 1) * 30;
-}
+int16_t gibKoptTagImMonat(int16_t tagImJahr, int16_t monat) { return tagImJahr - (monat - 1) * 30; }
 
 int16_t gibKoptTagImJahr(int16_t tag, int16_t monat) { return (monat - 1) * 30 + tag; }
 

@@ -82,12 +82,23 @@ int16_t kirchenzeit(int16_t t, const ty_Kirchenjahr& a) {
 // The week of day t in season c: a week number from 1, or one of the kw markers.
 int16_t kirchenjahrWoche(int16_t t, int16_t c, const ty_Kirchenjahr& a) {
     switch (c) {
-        case kzAschermittwoch: case kzPalmsonntag: case kzGruendonnerstag: case kzKarfreitag:
-        case kzKarsamstag: case kzOstersonntag: case kzPfingstsonntag: case kzPfingstmontag:
-            return kwNurZeit;
-        case kzWeihnachten: case kzGottesmutter: case kzEpiphanie: case kzTaufeChristi: case kzHimmelfahrt:
-        case kzDreifaltigkeit: case kzFronleichnam: case kzHerzJesu: case kzChristkoenig:
-            return kwWochentagKommaFest;
+        case kzAschermittwoch:
+        case kzPalmsonntag:
+        case kzGruendonnerstag:
+        case kzKarfreitag:
+        case kzKarsamstag:
+        case kzOstersonntag:
+        case kzPfingstsonntag:
+        case kzPfingstmontag: return kwNurZeit;
+        case kzWeihnachten:
+        case kzGottesmutter:
+        case kzEpiphanie:
+        case kzTaufeChristi:
+        case kzHimmelfahrt:
+        case kzDreifaltigkeit:
+        case kzFronleichnam:
+        case kzHerzJesu:
+        case kzChristkoenig: return kwWochentagKommaFest;
         case kzJahreskreisVorFasten: return (t - a.taufe + 7) / 7;
         case kzFastenzeit: return (t - a.ostern - abstandInvocavit + 7) / 7;
         case kzOsterzeit: return (t - a.ostern + 7) / 7;
@@ -116,13 +127,18 @@ std::string wochentagsform(std::string s, int16_t wd) {
 int16_t kirchenzeitVon(const ty_DatumJulianisch& d) { return kirchenzeit(d.tagImJahr, kirchenjahrVon(d)); }
 
 // Older Latin names of the Sundays before and in Lent, by (t − E + 105) div 7 = 6..13 (UTF-8).
-const std::array<const char*, 8> vorfastenUndFastenSonntage{
-    " Septuagesima (Circumd.)", " Sexagesima (Exsurge)", " Quinquagesima (Esto mihi)",
-    " Invocavit", " Reminiscere", " Oculi", " Lätare", " Judica"};
+const std::array<const char*, 8> vorfastenUndFastenSonntage{" Septuagesima (Circumd.)",
+                                                            " Sexagesima (Exsurge)",
+                                                            " Quinquagesima (Esto mihi)",
+                                                            " Invocavit",
+                                                            " Reminiscere",
+                                                            " Oculi",
+                                                            " Lätare",
+                                                            " Judica"};
 
 // Older names of the Sundays of Eastertide, by week 2..7.
 const std::array<const char*, 6> osterSonntage{" Quasimodo", " Misericordias Dni.", " Jubilate",
-                                               " Cantate", " Vocem Jucunditatis", " Exaudi"};
+                                               " Cantate",   " Vocem Jucunditatis", " Exaudi"};
 
 int32_t bezugstag(ty_Bezugstag b, const ty_Kirchenjahr& a) {
     switch (b) {
@@ -149,8 +165,7 @@ std::string nachPfingsten(const ty_DatumJulianisch& d) {
 }  // namespace
 
 ty_Kirchenjahr gibKirchenjahr(char sonntagsbuchstabe, uint8_t t, int16_t ostern) {
-    return {gibTaufeChristi(sonntagsbuchstabe), ostern, gibErsterAdvent(sonntagsbuchstabe, t),
-            gibWeihnachten(t)};
+    return {gibTaufeChristi(sonntagsbuchstabe), ostern, gibErsterAdvent(sonntagsbuchstabe, t), gibWeihnachten(t)};
 }
 
 ty_Kirchenjahr gibKirchenjahr(int16_t jahr, const ty_Kalender& kal) {
@@ -159,9 +174,7 @@ ty_Kirchenjahr gibKirchenjahr(int16_t jahr, const ty_Kalender& kal) {
 
 int16_t gibKirchenzeit(int16_t t, const ty_Kirchenjahr& kj) { return kirchenzeit(t, kj); }
 
-int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj) {
-    return kirchenjahrWoche(t, kirchenzeit(t, kj), kj);
-}
+int16_t gibKirchenjahrWoche(int16_t t, const ty_Kirchenjahr& kj) { return kirchenjahrWoche(t, kirchenzeit(t, kj), kj); }
 
 // A boundary on a day later than t ends the span there; the boundary that gives t its season
 // ends it where that season ends.
@@ -237,7 +250,10 @@ std::string gibNameKatholischAlt(const ty_DatumJulianisch& d) {
             s += " (" + n + ".So. i.d. Osterzeit)";
             return wochentagsform(s, d.wochentag);
         }
-        case 19: case 20: case 23: case 24: return nachPfingsten(d);
+        case 19:
+        case 20:
+        case 23:
+        case 24: return nachPfingsten(d);
         default: return gibNameKatholisch(d);
     }
 }
@@ -263,7 +279,10 @@ std::string gibNameEvangelisch(const ty_DatumJulianisch& d) {
             }
             return wochentagsform(s, d.wochentag);
         }
-        case 21: case 22: case 23: case 24: {
+        case 21:
+        case 22:
+        case 23:
+        case 24: {
             int16_t a = gibErsterAdvent(d.sonntagsbuchstabe, d.jahrestyp) - t;
             if (a >= 1 && a <= 7) return wochentagsform("Ewigkeitssonntag", d.wochentag);
             if ((a >= 8 && a <= 10) || (a >= 12 && a <= 14)) {
@@ -297,8 +316,7 @@ std::string gibNameLiturgisch(const ty_DatumJulianisch& d) {
     return k + " / " + p;
 }
 
-int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
-                   std::string& meldung) {
+int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern, std::string& meldung) {
     meldung.clear();
     if (regel < 1 || regel > anzahlFestregeln) return 0;
     const ty_Festregel& f = festregeln[regel - 1];

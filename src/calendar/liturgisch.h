@@ -69,5 +69,4 @@ std::string gibNameLiturgisch(const ty_DatumJulianisch& datum);
 // Day of the year of rule `regel` (1..35, see festregeln.h) with number x in a year of leap
 // kind t0, Sunday letter s and Easter day `ostern`; `meldung` receives the German error text or
 // stays empty.
-int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern,
-                   std::string& meldung);
+int16_t gibFesttag(int16_t regel, int16_t x, uint8_t t0, char s, int16_t ostern, std::string& meldung);

@@ -30,7 +30,8 @@ int16_t gibLaenge(const ty_Monat& m) {
 
 int32_t gibErstenTagDesMonats(const ty_Monat& m) {
     switch (m.kalender) {
-        case kaJuedisch: return gibJuedTageszahl(static_cast<int16_t>(gibJuedTageVorMonat(m.monat, m.jahr) + 1), m.jahr);
+        case kaJuedisch:
+            return gibJuedTageszahl(static_cast<int16_t>(gibJuedTageVorMonat(m.monat, m.jahr) + 1), m.jahr);
         case kaIslamisch: return zyklusIslamisch.gibTageszahl(gibIslamTagImJahr(1, m.monat), m.jahr);
         case kaKoptisch: return zyklusKoptisch.gibTageszahl(gibKoptTagImJahr(1, m.monat), m.jahr);
         default: {
@@ -211,7 +212,9 @@ std::string gibGregorianischesDatum(int32_t tageszahl) {
 }
 
 std::string gibSpanne(int32_t von, int32_t bis, std::string_view strich) {
-    const auto tagUndMonat = [](const ty_GregTag& t) { return std::to_string(t.tag) + "." + std::to_string(t.monat) + "."; };
+    const auto tagUndMonat = [](const ty_GregTag& t) {
+        return std::to_string(t.tag) + "." + std::to_string(t.monat) + ".";
+    };
     const ty_GregTag a = gibGregTag(von);
     const ty_GregTag b = gibGregTag(bis);
     std::string s = tagUndMonat(a);

@@ -6,9 +6,7 @@
 namespace {
 
 // March, May, July and October have the Nones on the 7th and the Ides on the 15th.
-bool hatSpaeteNonen(int16_t monat) {
-    return monat == 3 || monat == 5 || monat == 7 || monat == 10;
-}
+bool hatSpaeteNonen(int16_t monat) { return monat == 3 || monat == 5 || monat == 7 || monat == 10; }
 
 }  // namespace
 

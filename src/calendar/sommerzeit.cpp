@@ -5,9 +5,7 @@
 namespace {
 
 // The last Sunday on or before a day of the year.
-int16_t letzterSonntagBis(int16_t tagImJahr, char s) {
-    return tagImJahr - gibWochentag(tagImJahr, s) + 1;
-}
+int16_t letzterSonntagBis(int16_t tagImJahr, char s) { return tagImJahr - gibWochentag(tagImJahr, s) + 1; }
 
 }  // namespace
 

@@ -76,6 +76,4 @@ int16_t gibKalenderwoche(int16_t tagImJahr, int16_t jahr) {
 
 int16_t gibWochentagVon(int32_t tageszahl) { return static_cast<int16_t>(((tageszahl + 1) % 7 + 7) % 7 + 1); }
 
-int16_t gibZweiwochenzyklus(int32_t tageszahl) {
-    return (tageszahl + 1) % 14 < 7 ? 1 : 2;
-}
+int16_t gibZweiwochenzyklus(int32_t tageszahl) { return (tageszahl + 1) % 14 < 7 ? 1 : 2; }

@@ -5,10 +5,13 @@
 
 class ty_Zykluskalender {
 public:
-    constexpr ty_Zykluskalender(int32_t zyklusJahre, int32_t schalttage, int32_t jahresTage,
-                                double schwelle, int32_t epoche)
-        : zyklusJahre(zyklusJahre), schalttage(schalttage), jahresTage(jahresTage),
-          schwelle(schwelle), epoche(epoche),
+    constexpr ty_Zykluskalender(int32_t zyklusJahre, int32_t schalttage, int32_t jahresTage, double schwelle,
+                                int32_t epoche)
+        : zyklusJahre(zyklusJahre),
+          schalttage(schalttage),
+          jahresTage(jahresTage),
+          schwelle(schwelle),
+          epoche(epoche),
           mittlereJahreslaenge(jahresTage + static_cast<double>(schalttage) / zyklusJahre),
           schaltanteil(static_cast<double>(schalttage) / zyklusJahre),
           zyklusTage(zyklusJahre * jahresTage + schalttage) {}

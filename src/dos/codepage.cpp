@@ -34,9 +34,12 @@ constexpr std::array<char32_t, 128> obereHaelfte = {
 // clang-format on
 
 // Characters that have no place of their own in code page 437 but a clear twin there.
-struct ty_Ersatz { char32_t unicode; uint8_t zeichen; };
-constexpr std::array<ty_Ersatz, 5> ersatzzeichen = {{
-    {U'\u03B2', 0xE1}, {U'\u03BC', 0xE6}, {U'\u2205', 0xED}, {U'\u2208', 0xEE}, {U'\u2126', 0xEA}}};
+struct ty_Ersatz {
+    char32_t unicode;
+    uint8_t zeichen;
+};
+constexpr std::array<ty_Ersatz, 5> ersatzzeichen = {
+    {{U'\u03B2', 0xE1}, {U'\u03BC', 0xE6}, {U'\u2205', 0xED}, {U'\u2208', 0xEE}, {U'\u2126', 0xEA}}};
 
 char32_t textZeichen(uint8_t c) { return c < 0x80 ? char32_t(c) : obereHaelfte[c - 0x80]; }
 
@@ -66,11 +69,20 @@ namespace {
 std::size_t leseUtf8(std::string_view text, std::size_t pos, char32_t& z) {
     const auto b0 = uint8_t(text[pos]);
     std::size_t laenge = 0;
-    if (b0 < 0x80) { z = b0; return 1; }
-    if (b0 >= 0xC2 && b0 <= 0xDF) { laenge = 2; z = b0 & 0x1F; }
-    else if (b0 >= 0xE0 && b0 <= 0xEF) { laenge = 3; z = b0 & 0x0F; }
-    else if (b0 >= 0xF0 && b0 <= 0xF4) { laenge = 4; z = b0 & 0x07; }
-    else return 0;
+    if (b0 < 0x80) {
+        z = b0;
+        return 1;
+    }
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        laenge = 2;
+        z = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        laenge = 3;
+        z = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        laenge = 4;
+        z = b0 & 0x07;
+    } else return 0;
     if (pos + laenge > text.size()) return 0;
     for (std::size_t i = 1; i < laenge; ++i) {
         const auto b = uint8_t(text[pos + i]);
@@ -82,10 +94,12 @@ std::size_t leseUtf8(std::string_view text, std::size_t pos, char32_t& z) {
     return laenge;
 }
 
-struct ty_Fallpaar { uint8_t klein; uint8_t gross; };
-constexpr std::array<ty_Fallpaar, 8> fallpaare = {{
-    {0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x82, 0x90},
-    {0x86, 0x8F}, {0x87, 0x80}, {0x91, 0x92}, {0xA4, 0xA5}}};
+struct ty_Fallpaar {
+    uint8_t klein;
+    uint8_t gross;
+};
+constexpr std::array<ty_Fallpaar, 8> fallpaare = {
+    {{0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x82, 0x90}, {0x86, 0x8F}, {0x87, 0x80}, {0x91, 0x92}, {0xA4, 0xA5}}};
 
 }  // namespace
 
@@ -173,12 +187,9 @@ uint8_t kleinbuchstabe(uint8_t zeichen) {
 }
 
 bool gleichOhneFall(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return grossbuchstabe(uint8_t(x)) == grossbuchstabe(uint8_t(y));
            });
 }
 
-std::string operator""_cp(const char* text, std::size_t laenge) {
-    return utf8ZuCp437(std::string_view(text, laenge));
-}
+std::string operator""_cp(const char* text, std::size_t laenge) { return utf8ZuCp437(std::string_view(text, laenge)); }

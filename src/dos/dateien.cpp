@@ -38,8 +38,7 @@ fs::path findeEintrag(const fs::path& verzeichnis, const std::string& name) {
     if (fs::exists(fs::symlink_status(genau, fehler))) return genau;
     for (fs::directory_iterator it(verzeichnis.empty() ? fs::path(".") : verzeichnis, fehler), ende;
          !fehler && it != ende; it.increment(fehler)) {
-        if (gleichOhneFall(vonDateisystemname(it->path().filename()), name))
-            return verzeichnis / it->path().filename();
+        if (gleichOhneFall(vonDateisystemname(it->path().filename()), name)) return verzeichnis / it->path().filename();
     }
     return {};
 }
@@ -47,8 +46,8 @@ fs::path findeEintrag(const fs::path& verzeichnis, const std::string& name) {
 bool passtAb(std::string_view name, std::string_view muster) {
     std::size_t n = 0, m = 0, sternMuster = std::string_view::npos, sternName = 0;
     while (n < name.size()) {
-        if (m < muster.size() && (muster[m] == '?' ||
-                                  grossbuchstabe(uint8_t(muster[m])) == grossbuchstabe(uint8_t(name[n])))) {
+        if (m < muster.size() &&
+            (muster[m] == '?' || grossbuchstabe(uint8_t(muster[m])) == grossbuchstabe(uint8_t(name[n])))) {
             ++n;
             ++m;
         } else if (m < muster.size() && muster[m] == '*') {
@@ -140,10 +139,9 @@ std::vector<ty_Fundeintrag> sucheDateien(std::string_view verzeichnis, std::stri
         funde.push_back(std::move(eintrag));
     }
     std::sort(funde.begin(), funde.end(), [](const ty_Fundeintrag& a, const ty_Fundeintrag& b) {
-        return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
-                                            [](char x, char y) {
-                                                return grossbuchstabe(uint8_t(x)) < grossbuchstabe(uint8_t(y));
-                                            });
+        return std::lexicographical_compare(
+            a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+            [](char x, char y) { return grossbuchstabe(uint8_t(x)) < grossbuchstabe(uint8_t(y)); });
     });
     return funde;
 }

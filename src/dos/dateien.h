@@ -49,8 +49,7 @@ uint16_t pruefeLesedatei(const std::filesystem::path& pfad, std::uintmax_t grenz
 
 // The whole content of an ordinary file of at most `grenze` bytes, read without waiting;
 // nullopt with the DOS error number of pruefeLesedatei (or 100 for a failed read) in `fehler`.
-std::optional<std::string> liesGanzeDatei(const std::filesystem::path& pfad, std::uintmax_t grenze,
-                                          uint16_t& fehler);
+std::optional<std::string> liesGanzeDatei(const std::filesystem::path& pfad, std::uintmax_t grenze, uint16_t& fehler);
 
 // True when the name is a link whose target does not exist: a file created under it would be
 // made wherever the link points, so it is never created through it.

@@ -33,9 +33,8 @@ ssize_t liesVon(int fd, std::span<uint8_t> puffer) {
 }
 
 ty_Uebertragung schreibeAllesIn(int fd, std::span<const uint8_t> daten) {
-    return uebertrage(daten.size(), [&](std::size_t fertig) {
-        return ::write(fd, daten.data() + fertig, daten.size() - fertig);
-    });
+    return uebertrage(daten.size(),
+                      [&](std::size_t fertig) { return ::write(fd, daten.data() + fertig, daten.size() - fertig); });
 }
 
 ty_Uebertragung schreibeAllesIn(int fd, std::string_view text) {
@@ -63,9 +62,8 @@ int ty_Dateihandle::schliesse() {
 }
 
 ty_Uebertragung ty_Dateihandle::liesVoll(std::span<uint8_t> puffer) const {
-    return uebertrage(puffer.size(), [&](std::size_t fertig) {
-        return ::read(fd_, puffer.data() + fertig, puffer.size() - fertig);
-    });
+    return uebertrage(puffer.size(),
+                      [&](std::size_t fertig) { return ::read(fd_, puffer.data() + fertig, puffer.size() - fertig); });
 }
 
 ty_Uebertragung ty_Dateihandle::liesVollAb(std::span<uint8_t> puffer, off_t stelle) const {

@@ -184,8 +184,7 @@ std::vector<fs::path> leseMarke(const fs::path& marke) {
 
 }  // namespace
 
-ty_SchreibstoerungEinsatz::ty_SchreibstoerungEinsatz(ty_Schreibstoerung& stoerung)
-    : vorher_(aktiveStoerung) {
+ty_SchreibstoerungEinsatz::ty_SchreibstoerungEinsatz(ty_Schreibstoerung& stoerung) : vorher_(aktiveStoerung) {
     aktiveStoerung = &stoerung;
 }
 
@@ -217,7 +216,8 @@ void schreibeAnOrt(const fs::path& ziel, std::string_view inhalt, ty_Fifowarten 
     // Written as a whole, also where a pipe takes less at a time.
     const int flags = ::fcntl(d.fd(), F_GETFL);
     if (flags >= 0) ::fcntl(d.fd(), F_SETFL, flags & ~O_NONBLOCK);
-    const ty_Uebertragung ergebnis = d.schreibeVoll(std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
+    const ty_Uebertragung ergebnis =
+        d.schreibeVoll(std::span(reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()));
     if (ergebnis.anzahl < inhalt.size())
         loeseDateifehlerAus(ziel, ergebnis.fehlerOder(ENOSPC), rfSchreibfehler, "dateischreiben.ausgabe");
     if (const int fehler = d.schliesse(); fehler != 0)
@@ -231,7 +231,8 @@ void schreibeAusgabe(const fs::path& ziel, std::string_view inhalt, ty_Fifowarte
     const bool verweis = ::lstat(ziel.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
     const bool vorhanden = ::stat(ziel.c_str(), &info) == 0;
     if (verweis && !vorhanden) loeseDateifehlerAus(ziel, EACCES, rfZugriffVerweigert, "dateischreiben.ausgabe");
-    if (vorhanden && S_ISDIR(info.st_mode)) loeseDateifehlerAus(ziel, EISDIR, rfZugriffVerweigert, "dateischreiben.ausgabe");
+    if (vorhanden && S_ISDIR(info.st_mode))
+        loeseDateifehlerAus(ziel, EISDIR, rfZugriffVerweigert, "dateischreiben.ausgabe");
     // Through the link as it stands: /dev/stdout leads to a pipe that has no name of its own.
     if (vorhanden && !S_ISREG(info.st_mode)) return schreibeAnOrt(ziel, inhalt, fifo);
     fs::path pfad = ziel;
@@ -298,7 +299,8 @@ std::vector<fs::path> gibLesefassungen(const fs::path& marke, std::span<const fs
     if (!fs::exists(marke, fehler)) return fassungen;
     const std::vector<fs::path> gelistet = leseMarke(marke);
     for (fs::path& fassung : fassungen) {
-        if (enthaeltNamen(gelistet, fassung) && istUebernehmbar(gibNeuname(fassung), fassung)) fassung = gibNeuname(fassung);
+        if (enthaeltNamen(gelistet, fassung) && istUebernehmbar(gibNeuname(fassung), fassung))
+            fassung = gibNeuname(fassung);
     }
     return fassungen;
 }

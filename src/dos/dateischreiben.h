@@ -7,10 +7,10 @@
 // Every step goes through a seam with which tests make a single write, sync or rename fail.
 #include <cstdint>
 #include <filesystem>
-#include <sys/types.h>
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 enum class ty_Schreibschritt : uint8_t { anlegen, schreiben, synchronisieren, umbenennen };
@@ -98,8 +98,7 @@ private:
 // whatever else the marker lists, and only prepared files that are ordinary files with one name
 // of their owner (see istUebernehmbar); a link or a foreign file under a prepared name is removed
 // and its target stays. Safe to call when nothing was left. For the holder of the group's lock.
-void vollendeDateiwechsel(const std::filesystem::path& marke,
-                          std::span<const std::filesystem::path> ziele);
+void vollendeDateiwechsel(const std::filesystem::path& marke, std::span<const std::filesystem::path> ziele);
 
 // True when the prepared file `neu` may stand for `ziel`: an ordinary file (never a link) with one
 // name, owned by this user or by the owner of `ziel`.

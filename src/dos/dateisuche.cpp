@@ -31,7 +31,9 @@ bool geraetVon(const std::string& verzeichnis, unsigned long& geraet) {
 std::vector<std::string> unterverzeichnisse(const std::string& verzeichnis, unsigned long geraet) {
     std::vector<std::string> namen;
     std::error_code fehler;
-    for (fs::directory_iterator it(zuDateisystemname(verzeichnis), fs::directory_options::skip_permission_denied, fehler), ende;
+    for (fs::directory_iterator
+             it(zuDateisystemname(verzeichnis), fs::directory_options::skip_permission_denied, fehler),
+         ende;
          !fehler && it != ende; it.increment(fehler)) {
         std::error_code f;
         if (!it->is_directory(f) || it->is_symlink(f)) continue;
@@ -64,7 +66,8 @@ ty_Verzeichnisgang::ty_Verzeichnisgang(const std::vector<std::string>& orte, std
 
 void ty_Verzeichnisgang::merkeUnterverzeichnisse(const std::string& verzeichnis, unsigned long geraet) {
     const auto namen = unterverzeichnisse(verzeichnis, geraet);
-    for (auto name = namen.rbegin(); name != namen.rend(); ++name) offen_.push_back({verzeichnis + *name + "/", geraet});
+    for (auto name = namen.rbegin(); name != namen.rend(); ++name)
+        offen_.push_back({verzeichnis + *name + "/", geraet});
 }
 
 std::optional<std::string> ty_Verzeichnisgang::naechstes() {
@@ -80,7 +83,8 @@ std::vector<std::string> gibSuchorte(const std::string& zusatz) {
     std::error_code fehler;
     const fs::path aktuell = fs::current_path(fehler);
     std::vector<std::string> orte;
-    for (const std::string& ort : {fehler ? std::string() : vonDateisystemname(aktuell), gibGemeinsamesVerzeichnis(), zusatz}) {
+    for (const std::string& ort :
+         {fehler ? std::string() : vonDateisystemname(aktuell), gibGemeinsamesVerzeichnis(), zusatz}) {
         if (ort.empty()) continue;
         const std::string voll = absolut(ort);
         if (std::find(orte.begin(), orte.end(), voll) == orte.end()) orte.push_back(voll);
@@ -117,8 +121,7 @@ bool ty_Schrittsuche::weiter(std::size_t anzahl) {
 
 ty_Dateisuche::ty_Dateisuche(std::string_view name, const std::string& zusatz) : dateiName(name) {
     ty_Schrittsuche suche(name, zusatz);
-    while (!suche.weiter(kSuchgrenze)) {
-    }
+    while (!suche.weiter(kSuchgrenze)) {}
     gefunden = suche.istGefunden();
     fundort = gefunden ? suche.gibFundort() : "Datei " + dateiName + " habe ich nicht gefunden.";
 }

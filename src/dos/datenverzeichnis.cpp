@@ -68,7 +68,8 @@ bool kopiereErstausstattung(const fs::path& ziel) {
     if (fs::equivalent(zuDateisystemname(gemeinsam), ziel, fehler)) return true;
     for (const std::string_view muster : kErstkopien)
         for (const ty_Fundeintrag& eintrag : sucheDateien(gemeinsam, muster))
-            if (!eintrag.verzeichnis && !kopiere(loeseDateiname(gemeinsam + eintrag.name), ziel / zuDateisystemname(eintrag.name)))
+            if (!eintrag.verzeichnis &&
+                !kopiere(loeseDateiname(gemeinsam + eintrag.name), ziel / zuDateisystemname(eintrag.name)))
                 return false;
     // The settings come last: a directory with TAGMERK.INI counts as set up.
     const fs::path einstellungen = loeseDateiname(gemeinsam + std::string(kEinstellungsdatei));
@@ -105,8 +106,8 @@ std::optional<std::string> richteDatenverzeichnisEin(const std::string& verzeich
     if (!istSchreibbar(pfad)) return "Das Datenverzeichnis " + name + " ist nicht beschreibbar.";
     // Anyone could plant links or change sets there, as in a shell's unsafe configuration.
     if (istFuerAndereSchreibbar(pfad))
-        return "Das Datenverzeichnis " + name + " ist für alle beschreibbar und wird nicht benutzt; bitte mit \"chmod o-w " +
-               name + "\" ändern.";
+        return "Das Datenverzeichnis " + name +
+               " ist für alle beschreibbar und wird nicht benutzt; bitte mit \"chmod o-w " + name + "\" ändern.";
     if (!dateiExistiertOhneFall(verzeichnis + std::string(kEinstellungsdatei)) && !kopiereErstausstattung(pfad))
         return "Das Datenverzeichnis " + name + " kann nicht eingerichtet werden: die Dateien aus " +
                zuDateisystemname(gibGemeinsamesVerzeichnis()) + " lassen sich nicht kopieren.";

@@ -17,16 +17,29 @@ uint32_t ortskennung(std::string_view ort) {
     return h;
 }
 
-struct ty_Bereichstext { uint16_t von; uint16_t bis; const char* text; };
+struct ty_Bereichstext {
+    uint16_t von;
+    uint16_t bis;
+    const char* text;
+};
 
 // "#" stands for the error number.
 constexpr std::array<ty_Bereichstext, 26> fehlertexte = {{
-    {1, 1, "Fehler Nr. #."}, {3, 3, "Fehler Nr. #."}, {6, 6, "Fehler Nr. #."},
-    {12, 12, "Fehler Nr. #."}, {15, 18, "Fehler Nr. #."}, {102, 106, "Fehler Nr. #."},
-    {151, 151, "Fehler Nr. #."}, {153, 158, "Fehler Nr. #."}, {160, 161, "Fehler Nr. #."},
-    {201, 201, "Fehler Nr. #."}, {204, 204, "Fehler Nr. #."}, {208, 213, "Fehler Nr. #."},
+    {1, 1, "Fehler Nr. #."},
+    {3, 3, "Fehler Nr. #."},
+    {6, 6, "Fehler Nr. #."},
+    {12, 12, "Fehler Nr. #."},
+    {15, 18, "Fehler Nr. #."},
+    {102, 106, "Fehler Nr. #."},
+    {151, 151, "Fehler Nr. #."},
+    {153, 158, "Fehler Nr. #."},
+    {160, 161, "Fehler Nr. #."},
+    {201, 201, "Fehler Nr. #."},
+    {204, 204, "Fehler Nr. #."},
+    {208, 213, "Fehler Nr. #."},
     {2, 2, "Datei nicht gefunden."},
-    {4, 4, "Zu viele Dateien geöffnet.\nErhöhen Sie den Eintrag bei \"FILES=\" in Ihrer Datei CONFIG.SYS!\n(Vgl. Handbuch zu DOS)"},
+    {4, 4,
+     "Zu viele Dateien geöffnet.\nErhöhen Sie den Eintrag bei \"FILES=\" in Ihrer Datei CONFIG.SYS!\n(Vgl. Handbuch zu DOS)"},
     {5, 5, "Zugriff auf Datei verweigert."},
     {100, 100, "Fehler beim Lesen einer Datei."},
     {101, 101, "Diskette / Festplatte voll."},

@@ -63,7 +63,8 @@ std::optional<uint32_t> pruefwertDerSegmente(std::span<const uint8_t> d) {
     const uint64_t kopfStelle = liesLE(d, 0x20, 8);
     const uint64_t kopfGroesse = liesLE(d, 0x36, 2);
     const uint64_t anzahl = liesLE(d, 0x38, 2);
-    if (kopfGroesse < 56 || kopfStelle > d.size() || anzahl > (d.size() - kopfStelle) / kopfGroesse) return std::nullopt;
+    if (kopfGroesse < 56 || kopfStelle > d.size() || anzahl > (d.size() - kopfStelle) / kopfGroesse)
+        return std::nullopt;
     uint32_t crc = 0;
     for (uint64_t i = 0; i < anzahl; ++i) {
         const std::size_t kopf = std::size_t(kopfStelle + i * kopfGroesse);
@@ -72,7 +73,8 @@ std::optional<uint32_t> pruefwertDerSegmente(std::span<const uint8_t> d) {
         const uint64_t groesse = liesLE(d, kopf + 32, 8);
         if (stelle > d.size() || groesse > d.size() - stelle) return std::nullopt;
         const uint64_t anfang = std::max<uint64_t>(stelle, kElfKopf);
-        if (anfang < stelle + groesse) crc = crc32(crc, d.subspan(std::size_t(anfang), std::size_t(stelle + groesse - anfang)));
+        if (anfang < stelle + groesse)
+            crc = crc32(crc, d.subspan(std::size_t(anfang), std::size_t(stelle + groesse - anfang)));
     }
     return crc;
 }

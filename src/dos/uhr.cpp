@@ -79,7 +79,10 @@ void ty_Testuhr::laufe(int32_t sekunden) {
         int16_t j = datum_.jahr, m = datum_.monat, t = int16_t(datum_.tag + 1);
         if (t > monatslaenge(j, m)) {
             t = 1;
-            if (++m > 12) { m = 1; ++j; }
+            if (++m > 12) {
+                m = 1;
+                ++j;
+            }
         }
         setzeDatum(j, m, t);
     }

@@ -90,8 +90,7 @@ int findeNtes(std::string_view p, std::string_view s, int n) {
     return int(stelle) + 1;
 }
 
-std::string ersetzeAb(std::string_view s, std::string_view p, std::string_view r, int n, int k,
-                      std::size_t laenge) {
+std::string ersetzeAb(std::string_view s, std::string_view p, std::string_view r, int n, int k, std::size_t laenge) {
     std::string ergebnis;
     if (p.empty()) {
         ergebnis = s;
@@ -99,8 +98,7 @@ std::string ersetzeAb(std::string_view s, std::string_view p, std::string_view r
         int vorkommen = 0;
         int ersetzt = 0;
         std::size_t ab = 0;
-        for (std::size_t stelle = s.find(p); stelle != std::string_view::npos && ersetzt < k;
-             stelle = s.find(p, ab)) {
+        for (std::size_t stelle = s.find(p); stelle != std::string_view::npos && ersetzt < k; stelle = s.find(p, ab)) {
             ++vorkommen;
             ergebnis += s.substr(ab, stelle - ab);
             if (vorkommen >= n) {

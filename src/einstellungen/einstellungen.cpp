@@ -165,9 +165,7 @@ bool istLeerzeile(std::string_view zeile) { return ohne(" ", zeile).empty(); }
 
 std::string gibZeilenschluessel(std::string_view zeile) { return gross(ohne(" ", gibMustername(zeile))); }
 
-bool istZeileVollstaendig(std::string_view zeile) {
-    return istSpaltenformVollstaendig(gibSpaltenform(zeile));
-}
+bool istZeileVollstaendig(std::string_view zeile) { return istSpaltenformVollstaendig(gibSpaltenform(zeile)); }
 
 uint16_t gibTastencode(std::string_view tastentext) {
     if (tastentext.empty()) return 0;
@@ -290,7 +288,6 @@ void ersetzeZeile(std::string_view text, int32_t nummer, std::string_view datein
     }
     schreibeTextzeilen(dateiname, neu);
 }
-
 
 void entferneZeilenOhneMuster(std::string_view dateiname) {
     std::vector<std::string> zeilen;

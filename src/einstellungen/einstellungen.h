@@ -77,7 +77,8 @@ public:
 // that are gone are deleted, names without a line are collected in `neueMuster`.
 class ty_MusterAbgleich : public ty_Abgleich {
 public:
-    ty_MusterAbgleich(ty_Zeilenbaum& zeilen, ty_Baum& namen) : ty_Abgleich(zeilen, namen), zeilen_(zeilen), namen_(namen) {}
+    ty_MusterAbgleich(ty_Zeilenbaum& zeilen, ty_Baum& namen)
+        : ty_Abgleich(zeilen, namen), zeilen_(zeilen), namen_(namen) {}
     int vergleiche() override;
     void nurZweite() override;
     void nurErste() override;
@@ -108,4 +109,3 @@ void entferneZeilenOhneMuster(std::string_view dateiname);
 // text before it, any other mode drops it; a file with fewer lines stays as it is. The file is
 // replaced only once the new content is safely written; errors are run-time errors.
 void ersetzeZeile(std::string_view text, int32_t nummer, std::string_view dateiname, int16_t modus);
-

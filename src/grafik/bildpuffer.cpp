@@ -9,7 +9,6 @@ void ty_Bildpuffer::fuelle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8
     y2 = std::min<int32_t>(y2, kBildHoehe - 1);
     if (x1 > x2 || y1 > y2) return;
     for (int32_t y = y1; y <= y2; ++y)
-        std::fill(pixel_.begin() + std::ptrdiff_t(index(x1, y)),
-                  pixel_.begin() + std::ptrdiff_t(index(x2, y)) + 1,
+        std::fill(pixel_.begin() + std::ptrdiff_t(index(x1, y)), pixel_.begin() + std::ptrdiff_t(index(x2, y)) + 1,
                   uint8_t(farbe % kFarbenzahl));
 }

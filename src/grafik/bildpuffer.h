@@ -11,9 +11,7 @@ class ty_Bildpuffer {
 public:
     ty_Bildpuffer() : pixel_(std::size_t(kBildBreite) * kBildHoehe, 0) {}
 
-    static bool imBild(int32_t x, int32_t y) {
-        return x >= 0 && y >= 0 && x < kBildBreite && y < kBildHoehe;
-    }
+    static bool imBild(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < kBildBreite && y < kBildHoehe; }
     // Pixels outside the screen are dropped on writing and read as 0.
     void setze(int32_t x, int32_t y, uint8_t farbe) {
         if (imBild(x, y)) pixel_[index(x, y)] = uint8_t(farbe % kFarbenzahl);

@@ -141,8 +141,7 @@ void ty_Grafik::setzeHintergrund(uint8_t farbe) {
 }
 
 bool ty_Grafik::imSichtfenster(int32_t x, int32_t y) const {
-    return !sicht_.abschneiden ||
-           (x >= sicht_.links && x <= sicht_.rechts && y >= sicht_.oben && y <= sicht_.unten);
+    return !sicht_.abschneiden || (x >= sicht_.links && x <= sicht_.rechts && y >= sicht_.oben && y <= sicht_.unten);
 }
 
 void ty_Grafik::setzeAbsolut(int32_t x, int32_t y, uint8_t farbe) {

@@ -14,16 +14,14 @@ uint8_t haeufigsteFarbe(const ty_Bildpuffer& puffer, int32_t x1, int32_t x2, int
 
 }  // namespace
 
-ty_Zellbild rastereHalbbloecke(const ty_Bildpuffer& puffer, int16_t spalten, int16_t zeilen,
-                               uint8_t hintergrund, const std::array<uint8_t, 16>& palette) {
+ty_Zellbild rastereHalbbloecke(const ty_Bildpuffer& puffer, int16_t spalten, int16_t zeilen, uint8_t hintergrund,
+                               const std::array<uint8_t, 16>& palette) {
     ty_Zellbild bild;
     bild.spalten = std::clamp<int16_t>(spalten, 1, kBildBreite);
     bild.zeilen = std::clamp<int16_t>(zeilen, 1, kBildHoehe / 2);
     bild.zellen.resize(std::size_t(bild.spalten) * std::size_t(bild.zeilen));
     const int32_t punktzeilen = 2 * bild.zeilen;
-    auto terminalfarbe = [&](uint8_t farbe) {
-        return palette[farbe == 0 ? hintergrund % kFarbenzahl : farbe];
-    };
+    auto terminalfarbe = [&](uint8_t farbe) { return palette[farbe == 0 ? hintergrund % kFarbenzahl : farbe]; };
     for (int32_t zeile = 0; zeile < bild.zeilen; ++zeile) {
         for (int32_t spalte = 0; spalte < bild.spalten; ++spalte) {
             const int32_t x1 = spalte * kBildBreite / bild.spalten;

@@ -10,5 +10,5 @@
 // most of the pixels it covers have (the lower colour number on a tie). Colour 0 shows as the
 // background colour; `palette` turns colour numbers into terminal colours. The size is cut to
 // what the frame buffer can fill (at most 640 columns and 240 rows, at least 1 × 1).
-ty_Zellbild rastereHalbbloecke(const ty_Bildpuffer& puffer, int16_t spalten, int16_t zeilen,
-                               uint8_t hintergrund, const std::array<uint8_t, 16>& palette);
+ty_Zellbild rastereHalbbloecke(const ty_Bildpuffer& puffer, int16_t spalten, int16_t zeilen, uint8_t hintergrund,
+                               const std::array<uint8_t, 16>& palette);

@@ -120,21 +120,21 @@ void ty_Hilfefenster::waehleVerweis(bool vorwaerts) {
 bool ty_Hilfefenster::behandleTaste(TEvent& event) {
     if (!seite_) return false;
     switch (event.keyCode) {
-    case kbPgDn: {
-        if (seite_->delta.y < rollbalken->maxVal) return false;
-        clearEvent(event);
-        // At the end of a page without a following one the page simply stays: its last line,
-        // "Zurück zum Inhalt", says where to go on.
-        const std::string naechste = seite_->naechsteSeite;
-        if (!naechste.empty()) zeigeThema(naechste);
-        return true;
-    }
-    case kbTab:
-    case kbShiftTab:
-        clearEvent(event);
-        waehleVerweis(event.keyCode == kbTab);
-        return true;
-    default: return false;
+        case kbPgDn: {
+            if (seite_->delta.y < rollbalken->maxVal) return false;
+            clearEvent(event);
+            // At the end of a page without a following one the page simply stays: its last line,
+            // "Zurück zum Inhalt", says where to go on.
+            const std::string naechste = seite_->naechsteSeite;
+            if (!naechste.empty()) zeigeThema(naechste);
+            return true;
+        }
+        case kbTab:
+        case kbShiftTab:
+            clearEvent(event);
+            waehleVerweis(event.keyCode == kbTab);
+            return true;
+        default: return false;
     }
 }
 
@@ -163,28 +163,28 @@ void ty_Hilfefenster::handleEvent(TEvent& event) {
         return;
     }
     switch (befehl.command) {
-    case cmHilfeVerweis:
-        clearEvent(event);
-        zeigeVerweisziel(befehl.infoPtr);
-        break;
-    case cmHilfeZurueck:
-        clearEvent(event);
-        zurueck();
-        break;
-    case cmInfo:
-        clearEvent(event);
-        app_.zeigeInfo();
-        break;
-    case cmCancel:
-        clearEvent(event);
-        endModal(cmCancel);
-        break;
-    case cmLernprogramm:
-        clearEvent(event);
-        endModal(cmCancel);
-        putEvent(befehl);
-        break;
-    default: break;
+        case cmHilfeVerweis:
+            clearEvent(event);
+            zeigeVerweisziel(befehl.infoPtr);
+            break;
+        case cmHilfeZurueck:
+            clearEvent(event);
+            zurueck();
+            break;
+        case cmInfo:
+            clearEvent(event);
+            app_.zeigeInfo();
+            break;
+        case cmCancel:
+            clearEvent(event);
+            endModal(cmCancel);
+            break;
+        case cmLernprogramm:
+            clearEvent(event);
+            endModal(cmCancel);
+            putEvent(befehl);
+            break;
+        default: break;
     }
 }
 
@@ -201,4 +201,3 @@ bool oeffneHilfefenster(ty_Anwendungszugang& app, std::string_view thema, const 
 }
 
 void registriereHilfetypen(TStreamRegistry& registry) { registriereHilfeseite(registry); }
-

@@ -74,4 +74,3 @@ bool oeffneHilfefenster(ty_Anwendungszugang& app, std::string_view thema, const 
 
 // Registers the stream types of the help.
 void registriereHilfetypen(TStreamRegistry& registry);
-

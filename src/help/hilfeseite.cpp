@@ -69,4 +69,6 @@ void ty_Hilfeseite::setState(uint16_t aState, bool enable) {
     if (vScrollBar && (aState & (sfActive | sfSelected)) && getState(sfActive)) vScrollBar->show();
 }
 
-void registriereHilfeseite(TStreamRegistry& registry) { registry.registriere<ty_Hilfeseite>(stHilfeseite, "ty_Hilfeseite"); }
+void registriereHilfeseite(TStreamRegistry& registry) {
+    registry.registriere<ty_Hilfeseite>(stHilfeseite, "ty_Hilfeseite");
+}

@@ -12,10 +12,8 @@ void loeseVerweise(std::string& zeile, std::vector<ty_Verweisstelle>* verweise) 
     for (std::size_t p = zeile.find(verweisMarke); p != std::string::npos; p = zeile.find(verweisMarke, p)) {
         zeile.erase(p, 1);
         std::size_t q = zeile.find(verweisMarke, p);
-        if (q == std::string::npos)
-            q = zeile.size();
-        else
-            zeile.erase(q, 1);
+        if (q == std::string::npos) q = zeile.size();
+        else zeile.erase(q, 1);
         std::string gezeigt = zeile.substr(p, q - p);
         std::string ziel = gezeigt;
         if (const std::size_t s = gezeigt.find(zielMarke); s != std::string::npos) {
@@ -34,7 +32,8 @@ void loeseVerweise(std::string& zeile, std::vector<ty_Verweisstelle>* verweise) 
 }  // namespace
 
 bool hatMarkup(std::string_view zeile) {
-    return zeile.find(verweisMarke) != std::string_view::npos || (!zeile.empty() && zeile.front() == zentrierMarkeSeite);
+    return zeile.find(verweisMarke) != std::string_view::npos ||
+           (!zeile.empty() && zeile.front() == zentrierMarkeSeite);
 }
 
 ty_Seitenzeile bearbeiteSeitenzeile(std::string_view zeile, int breite) {

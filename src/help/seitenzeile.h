@@ -8,7 +8,7 @@
 #include <vector>
 
 inline constexpr char verweisMarke = '~';
-inline constexpr char zielMarke = char(251);        // √
+inline constexpr char zielMarke = char(251);           // √
 inline constexpr char zentrierMarkeSeite = char(252);  // ⁿ
 inline constexpr std::size_t maxVerweistext = 80;
 
@@ -20,7 +20,7 @@ struct ty_Verweisstelle {
 };
 
 struct ty_Seitenzeile {
-    std::string text;                      // the line as it is drawn
+    std::string text;                        // the line as it is drawn
     std::vector<ty_Verweisstelle> verweise;  // left to right
 };
 

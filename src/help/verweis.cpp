@@ -52,8 +52,7 @@ void ty_Verweis::handleEvent(TEvent& event) {
         return;
     }
     TView::handleEvent(event);
-    if (event.what == evKeyDown && (state & sfSelected) &&
-        (event.keyCode == kbEnter || event.charCode() == ' ')) {
+    if (event.what == evKeyDown && (state & sfSelected) && (event.keyCode == kbEnter || event.charCode() == ' ')) {
         clearEvent(event);
         druecke();
     }

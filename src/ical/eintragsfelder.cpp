@@ -54,7 +54,7 @@ std::string demaskiere(std::string_view utf8) {
 
 // The fields of X-TAGMERK-EINTRAG by name; the description has a property of its own.
 enum ty_Feld : std::size_t { fKalender, fTag, fMonat, fBedeutung, fBereich, fJahre, fVoraus, fLoeschen, fBeschreibung };
-constexpr std::array<std::string_view, 8> kFeldnamen = {"KALENDER", "TAG",    "MONAT",   "BEDEUTUNG",
+constexpr std::array<std::string_view, 8> kFeldnamen = {"KALENDER", "TAG",   "MONAT",  "BEDEUTUNG",
                                                         "BEREICH",  "JAHRE", "VORAUS", "LOESCHEN"};
 constexpr std::string_view kEintrag = "X-TAGMERK-EINTRAG";
 constexpr std::string_view kBeschreibung = "X-TAGMERK-BESCHREIBUNG";

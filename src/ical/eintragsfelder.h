@@ -35,7 +35,7 @@ private:
 };
 
 enum class ty_Feldstand : uint8_t {
-    keine,       // neither X-TAGMERK-EINTRAG nor X-TAGMERK-BESCHREIBUNG
+    keine,  // neither X-TAGMERK-EINTRAG nor X-TAGMERK-BESCHREIBUNG
     vollstaendig,
     fehlerhaft,  // not all fields that are needed, or values that are no numbers
 };

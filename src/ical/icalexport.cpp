@@ -11,10 +11,10 @@
 
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
-#include "ical/icaldatum.h"
-#include "ical/icalfreigabe.h"
 #include "ical/eintragsfelder.h"
+#include "ical/icaldatum.h"
 #include "ical/icalfeste.h"
+#include "ical/icalfreigabe.h"
 #include "ical/icaltext.h"
 #include "ical/icalzeile.h"
 #include "ical/kennung.h"
@@ -237,20 +237,20 @@ private:
 
 }  // namespace
 
-ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t vonJahr, int16_t bisJahr,
-                           std::time_t zeit, const ty_Festauswahl* feste) {
+ty_Icalexport schreibeIcal(std::ostream& aus, ty_Gedenkdatei* datei, int16_t vonJahr, int16_t bisJahr, std::time_t zeit,
+                           const ty_Festauswahl* feste) {
     icalerror_set_errors_are_fatal(0);
     const ty_Gedenkvorkommen gesammelt = datei ? sammleVorkommen(*datei, vonJahr, bisJahr) : ty_Gedenkvorkommen{};
 
     // Each entry's days, and its key.
     std::vector<ty_Eintragstage> tage(gesammelt.eintraege.size());
     for (const ty_Vorkommen& v : gesammelt.vorkommen) tage[std::size_t(v.satz)].nimm(v);
-    const std::vector<std::optional<uint64_t>> kennungen =
-        datei ? gibKennungen(*datei) : std::vector<std::optional<uint64_t>>{};
+    const std::vector<std::optional<uint64_t>> kennungen = datei ? gibKennungen(*datei)
+                                                                 : std::vector<std::optional<uint64_t>>{};
 
     ty_Komponente kalender(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_prodid(kProdid.data()),
-                                               icalproperty_new_version("2.0"),
-                                               icalproperty_new_calscale("GREGORIAN"), nullptr));
+                                               icalproperty_new_version("2.0"), icalproperty_new_calscale("GREGORIAN"),
+                                               nullptr));
     char* huelle = icalcomponent_as_ical_string_r(kalender.get());
     const std::string_view text(huelle);
     const std::size_t ende = text.rfind("END:VCALENDAR");

@@ -8,18 +8,18 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
-#include <system_error>
 
 #include "calendar/datum.h"
 #include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
-#include "ical/icaldatum.h"
-#include "ical/icalfreigabe.h"
-#include "ical/icalfeste.h"
 #include "ical/eintragsfelder.h"
+#include "ical/icaldatum.h"
+#include "ical/icalfeste.h"
+#include "ical/icalfreigabe.h"
 #include "ical/icaltext.h"
 #include "ical/kennung.h"
 #include "memorial/gedenkdatei.h"
@@ -404,8 +404,8 @@ std::optional<ty_Icalimport> liesIcal(std::string_view text, std::string_view na
 std::optional<ty_Icalimport> liesIcalDatei(std::string_view name, std::string& meldung) {
     const std::filesystem::path pfad = loeseDateiname(name);
     std::error_code fehler;
-    if (std::filesystem::is_regular_file(pfad, fehler) && std::filesystem::file_size(pfad, fehler) > kIcalHoechstgroesse &&
-        !fehler) {
+    if (std::filesystem::is_regular_file(pfad, fehler) &&
+        std::filesystem::file_size(pfad, fehler) > kIcalHoechstgroesse && !fehler) {
         meldung = dieDatei(name) + " ist zu groß für einen Kalender mit Gedenktagen (mehr als 64 MB)."_cp;
         return std::nullopt;
     }
@@ -428,7 +428,8 @@ void fuegeIcalEin(ty_Gedenkdatei& datei, const ty_Icalimport& ergebnis, ty_Einle
     const auto bekannt = std::make_unique<bool[]>(ergebnis.eintraege.size());
     for (std::size_t i = 0; i < ergebnis.kennungen.size() && i < ergebnis.eintraege.size(); ++i)
         bekannt[i] = ergebnis.kennungen[i] && imSatz.count(*ergebnis.kennungen[i]);
-    fuegeGeprueftEin(datei, ergebnis.eintraege, bericht, rueckfrage, std::span(bekannt.get(), ergebnis.eintraege.size()));
+    fuegeGeprueftEin(datei, ergebnis.eintraege, bericht, rueckfrage,
+                     std::span(bekannt.get(), ergebnis.eintraege.size()));
 }
 
 std::string gibEinlesebericht(const ty_Icalimport& e, int32_t eingelesen) {

@@ -20,7 +20,7 @@ struct ty_Icalimport {
     std::vector<ty_Eintragsdaten> eintraege;  // the entries to insert, in the file's order
     // For each entry the key of its UID when an export of TAGMERK wrote it.
     std::vector<std::optional<uint64_t>> kennungen;
-    int32_t gekuerzt = 0;                     // of them with a summary cut to 255 characters
+    int32_t gekuerzt = 0;  // of them with a summary cut to 255 characters
     // Skipped components by reason.
     int32_t mitUhrzeit = 0;   // events with a time of day
     int32_t andereRegel = 0;  // rules other than yearly on one day, exceptions, extra dates

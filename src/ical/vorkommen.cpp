@@ -80,8 +80,8 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
             if (!heute) continue;
             besucheGehaltene(suchen[std::size_t(art)], *heute, art, zellen,
                              [&](int32_t satz, const ty_Zellenplatz&, const ty_Jahrestag& jahrestag) {
-                                 ergebnis.vorkommen.push_back({satz, tageszahl, heute->tag, heute->monat,
-                                                               heute->jahr, jahrestag.jahr});
+                                 ergebnis.vorkommen.push_back(
+                                     {satz, tageszahl, heute->tag, heute->monat, heute->jahr, jahrestag.jahr});
                              });
         }
     }

@@ -14,8 +14,8 @@ namespace {
 constexpr double hundertstelProTick = 5.4925494583731;
 constexpr std::size_t maxTextlaenge = 255;
 
-constexpr std::array<uint16_t, 8> bekannteArten = {evNothing,  evMouseDown, evMouseUp, evMouseMove,
-                                                   evMouseAuto, evKeyDown,  evCommand, evBroadcast};
+constexpr std::array<uint16_t, 8> bekannteArten = {evNothing,   evMouseDown, evMouseUp, evMouseMove,
+                                                   evMouseAuto, evKeyDown,   evCommand, evBroadcast};
 
 bool istLeerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -137,8 +137,8 @@ bool ty_Lektionsdatei::liesSchritt(TEvent& ereignis, int32_t& warten, uint8_t& z
         return ende;
     }
 
-    ereignis = TEvent::ausWorten({art, static_cast<uint16_t>(zahlen[1]), static_cast<uint16_t>(zahlen[2]),
-                                  static_cast<uint16_t>(zahlen[3])});
+    ereignis = TEvent::ausWorten(
+        {art, static_cast<uint16_t>(zahlen[1]), static_cast<uint16_t>(zahlen[2]), static_cast<uint16_t>(zahlen[3])});
     warten = inTicks(zahlen[4]);
     zeile = static_cast<uint8_t>(zahlen[5]);
     std::string rest = inhalt.substr(leser.pos);

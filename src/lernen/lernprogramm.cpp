@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "basis/befehle.h"
-#include "oberflaeche/hilfedialog.h"
 #include "basis/programmdaten.h"
-#include "oberflaeche/meldungen.h"
 #include "dos/codepage.h"
 #include "dos/datenverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/gedenkdatei.h"
+#include "oberflaeche/hilfedialog.h"
+#include "oberflaeche/meldungen.h"
 #include "oberflaeche/textdienste.h"
 #include "tv/button.h"
 #include "tv/program.h"
@@ -110,10 +110,10 @@ int ty_Lernprogramm::waehleLektion() {
     }
     setzeText(*dialog, 2, 18, "Drücken Sie je nach gewünschter Lektion auf 1, 2 oder 3.");
     switch (fuehreAus(*dialog)) {
-    case cmOK: return 1;
-    case cmYes: return 2;
-    case cmNo: return 3;
-    default: return 0;
+        case cmOK: return 1;
+        case cmYes: return 2;
+        case cmNo: return 3;
+        default: return 0;
     }
 }
 
@@ -161,9 +161,10 @@ bool ty_Lernprogramm::oeffneLernsatz() {
     daten.dateiVRS = vrs;
     if (app_.offenerSatz()) return true;
     oeffneBenutzersatz();
-    zeigeMeldung(std::string(1, zentriermarke) +
-                     "Die Übungsdaten der Lektion 2 (lernen.idx, lernen.inh, lernen.vrs) können nicht geöffnet werden."_cp,
-                 {}, mfError | mfOKButton);
+    zeigeMeldung(
+        std::string(1, zentriermarke) +
+            "Die Übungsdaten der Lektion 2 (lernen.idx, lernen.inh, lernen.vrs) können nicht geöffnet werden."_cp,
+        {}, mfError | mfOKButton);
     return false;
 }
 
@@ -204,4 +205,6 @@ void ty_Lernprogramm::filtereEreignis(TEvent& event) {
 
 void ty_Lernprogramm::starteLektion() { spieler_.starteWiedergabe(); }
 
-std::unique_ptr<ty_Lerndienst> erzeugeLernprogramm(ty_Anwendungszugang& app) { return std::make_unique<ty_Lernprogramm>(app); }
+std::unique_ptr<ty_Lerndienst> erzeugeLernprogramm(ty_Anwendungszugang& app) {
+    return std::make_unique<ty_Lernprogramm>(app);
+}

@@ -160,8 +160,7 @@ void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& 
     fuegeGeprueftEin(ziel, saetze, bericht, rueckfrage);
 }
 
-bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
-                ty_Einlesebericht& bericht) {
+bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage, ty_Einlesebericht& bericht) {
     registriereGedenktypen();
     std::unique_ptr<TResourceFile> datei;
     try {
@@ -203,8 +202,7 @@ bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& r
     return true;
 }
 
-bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage,
-             ty_Einlesebericht& bericht) {
+bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage, ty_Einlesebericht& bericht) {
     if (wahl.art == ty_Einleseart::keine) return false;
     rueckfrage.zeigeArbeit();
     if (wahl.art == ty_Einleseart::satz) {
@@ -221,9 +219,9 @@ void schreibeDtn(std::string_view name, std::span<const ty_Dtneintrag> eintraege
     std::set<std::string> namen;
     for (const ty_Dtneintrag& e : eintraege) {
         if (!ty_Index::istZelle(e.tag, e.monat) || e.vorausTage < 0 || e.vorausTage > 99 || e.beschreibung.size() > 50)
-            throw ty_Streamfehler(ty_Streamstatus::formatfehler,
-                                  "Der Gedenktag " + std::to_string(e.tag) + "." + std::to_string(e.monat) +
-                                      ". passt nicht in eine Gedenktagsdatei.");
+            throw ty_Streamfehler(ty_Streamstatus::formatfehler, "Der Gedenktag " + std::to_string(e.tag) + "." +
+                                                                     std::to_string(e.monat) +
+                                                                     ". passt nicht in eine Gedenktagsdatei.");
         const std::string tag = std::to_string(e.tag), monat = std::to_string(e.monat);
         int nummer = 1;
         while (namen.count(tag + monat + char(nummer))) {

@@ -53,13 +53,11 @@ struct ty_Einlesebericht {
 // Inserts every entry of the set with this ".INH" name (opened directly, so nothing of it is
 // written) that passes the checks. Damage of the source is a run-time error, raised before
 // anything is inserted.
-void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage,
-                 ty_Einlesebericht& bericht);
+void liesSatzEin(ty_Gedenkdatei& ziel, std::string_view inhName, ty_Rueckfrage& rueckfrage, ty_Einlesebericht& bericht);
 // Inserts every entry of the ".DTN" file that passes the checks, with the years 3 to 9999 and
 // "nicht löschen". A file that is not a resource file, or lacks "Liste" or one of its entries,
 // gives a German message and inserts nothing (result False).
-bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage,
-                ty_Einlesebericht& bericht);
+bool liesDtnEin(ty_Gedenkdatei& ziel, std::string_view dtnName, ty_Rueckfrage& rueckfrage, ty_Einlesebericht& bericht);
 // Inserts the data records that pass the checks, counting in `bericht` what is left out and what
 // the set already held (skipped with ohneDoppelte), as reading in a file does. An entry is held
 // already when the set or an earlier record has its day, month, area and description, or when
@@ -69,8 +67,7 @@ void fuegeGeprueftEin(ty_Gedenkdatei& ziel, std::span<const ty_Eintragsdaten> sa
 // "3 Einträge sind schon im Satz: auslassen?" in code page 437.
 std::string gibDoppeltfrage(int32_t vorhanden);
 // Reads in what pruefeEinlesedatei accepted; shows the busy status first.
-bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage,
-             ty_Einlesebericht& bericht);
+bool liesEin(ty_Gedenkdatei& ziel, const ty_Einlesewahl& wahl, ty_Rueckfrage& rueckfrage, ty_Einlesebericht& bericht);
 
 // One entry of a ".DTN" file to be written.
 struct ty_Dtneintrag {

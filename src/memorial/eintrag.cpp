@@ -28,41 +28,38 @@ const std::string& zeile(const std::array<std::string, N>& tab, int32_t wert) {
 }
 
 const auto& bedeutungsLabels() {
-    static const auto tab = tabelle<9>({"Histor. Ereignis", "Geburtstag", "Namenstag", "Persönl. Tag",
-                                        "Gedenktag", "Gebotener Gedenktag", "Fest", "Herrenfest",
-                                        "Hochfest"});
+    static const auto tab = tabelle<9>({"Histor. Ereignis", "Geburtstag", "Namenstag", "Persönl. Tag", "Gedenktag",
+                                        "Gebotener Gedenktag", "Fest", "Herrenfest", "Hochfest"});
     return tab;
 }
 
 const auto& bedeutungsNamen() {
-    static const auto tab = tabelle<9>({"Historisches Ereignis", "Geburtstag", "Namenstag",
-                                        "Persönlicher Tag", "Gedenktag", "Gebotener Gedenktag", "Fest",
-                                        "Herrenfest", "Hochfest"});
+    static const auto tab = tabelle<9>({"Historisches Ereignis", "Geburtstag", "Namenstag", "Persönlicher Tag",
+                                        "Gedenktag", "Gebotener Gedenktag", "Fest", "Herrenfest", "Hochfest"});
     return tab;
 }
 
 const auto& bedeutungsKurzformen() {
-    static const auto tab = tabelle<9>({"Historisch: ", "Geburtstag von ", "Namenstag von ", "",
-                                        "Gedenktag: ", "Gebotener Gedenktag: ", "Fest: ", "Herrenfest: ",
-                                        "Hochfest: "});
+    static const auto tab = tabelle<9>({"Historisch: ", "Geburtstag von ", "Namenstag von ", "", "Gedenktag: ",
+                                        "Gebotener Gedenktag: ", "Fest: ", "Herrenfest: ", "Hochfest: "});
     return tab;
 }
 
 const auto& bereichsLabels() {
-    static const auto tab = tabelle<9>({"Allgem.", "Christl.", "Jüd.", "Islam.", "Kath.", "Evang.",
-                                        "Region", "Diözese", "Ort"});
+    static const auto tab =
+        tabelle<9>({"Allgem.", "Christl.", "Jüd.", "Islam.", "Kath.", "Evang.", "Region", "Diözese", "Ort"});
     return tab;
 }
 
 const auto& bereichsNamen() {
-    static const auto tab = tabelle<9>({"allgemein", "christlich", "jüdisch", "islamisch", "katholisch",
-                                        "evangelisch", "regional", "diözesan", "lokal"});
+    static const auto tab = tabelle<9>({"allgemein", "christlich", "jüdisch", "islamisch", "katholisch", "evangelisch",
+                                        "regional", "diözesan", "lokal"});
     return tab;
 }
 
 const auto& bereichsKurzformen() {
-    static const auto tab = tabelle<9>({"", "", "(jüd.) ", "(islam.) ", "(kath.) ", "(ev.) ",
-                                        "(regional) ", "(diözesan) ", "(lokal) "});
+    static const auto tab =
+        tabelle<9>({"", "", "(jüd.) ", "(islam.) ", "(kath.) ", "(ev.) ", "(regional) ", "(diözesan) ", "(lokal) "});
     return tab;
 }
 
@@ -215,7 +212,8 @@ void schreibeEintrag(std::ostream& aus, const ty_Gedenktag& e, bool ausfuehrlich
     aus << "  " << gibBedeutungsName(e.bedeutung) << " (" << gibBereichsName(e.bereich) << ")\r\n"
         << "  Anzeigen von " << rechtsbuendig(e.vonJahr, 4) << " bis " << rechtsbuendig(e.bisJahr, 4) << ", "
         << gibLoeschText(e.danachLoeschen) << ", " << tage << " Tag" << (tage == 1 ? "" : "e")
-        << " vorher ankündigen."_cp << "\r\n\r\n";
+        << " vorher ankündigen."_cp
+        << "\r\n\r\n";
     if (!aus) fehler.setzeFehler(feSchreibfehler, "", "");
 }
 

@@ -46,7 +46,7 @@ const std::string& gibBedeutungsName(int32_t bedeutung);      // detailed text f
 const std::string& gibBedeutungsKurzform(int32_t bedeutung);  // "$Bedeutung$"
 const std::string& gibBereichsLabel(int32_t bereich);
 const std::string& gibBereichsName(int32_t bereich);
-const std::string& gibBereichsKurzform(int32_t bereich);      // "$Bereich$"
+const std::string& gibBereichsKurzform(int32_t bereich);  // "$Bereich$"
 // "nicht löschen" for 0, "danach löschen" otherwise.
 const std::string& gibLoeschText(uint16_t danachLoeschen);
 // The calendar row of the month names of an area's entries: 0 Gregorian, 1 Jewish, 2 Islamic.
@@ -81,8 +81,7 @@ std::array<uint8_t, inhaltSatzLaenge> gibInhaltssatz(const ty_Gedenktag& eintrag
 
 // The inits from stored data: every field is set from the data (jahr 0), then the record gets
 // the date object of its area. A description length above 255 cannot occur (one byte).
-void uebernimmBlock(ty_Gedenktag& eintrag, int32_t tag, int32_t monat,
-                    std::span<const uint8_t, blockLaenge> block);
+void uebernimmBlock(ty_Gedenktag& eintrag, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block);
 void uebernimmDatensatz(ty_Gedenktag& eintrag, std::span<const uint8_t, datensatzLaenge> daten);
 // The fields alone, without a date object (for reading many records quickly).
 void liesFelder(ty_Gedenktag& eintrag, int32_t tag, int32_t monat, std::span<const uint8_t, blockLaenge> block);
@@ -107,5 +106,4 @@ std::string gibKurzdatum(const ty_Gedenktag& eintrag);
 // The short line (gibKurzdatum, a blank, the description) and, when `ausfuehrlich`, the two detail lines and an
 // empty line. Nothing is written once `fehler` holds an error; a write fault records error 120
 // and ends the entry.
-void schreibeEintrag(std::ostream& aus, const ty_Gedenktag& eintrag, bool ausfuehrlich,
-                     ty_Fehlermelder& fehler);
+void schreibeEintrag(std::ostream& aus, const ty_Gedenktag& eintrag, bool ausfuehrlich, ty_Fehlermelder& fehler);

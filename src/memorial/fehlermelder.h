@@ -28,6 +28,6 @@ public:
 
 // Error numbers of the memorial-day output.
 enum : uint16_t {
-    feSchreibfehler = 120,    // a write fault while writing memorial-day entries
-    feNichtAngelegt = 121,    // a text file that cannot be created
+    feSchreibfehler = 120,  // a write fault while writing memorial-day entries
+    feNichtAngelegt = 121,  // a text file that cannot be created
 };

@@ -43,8 +43,7 @@ std::array<uint8_t, verweisSatzLaenge> verweisSatz(int32_t r) {
 // In leap years the days before Nisan belong to WeAdar: a reference on a day of Adar is also
 // given to the same day of month 13, unless the entry itself lies in Adar or WeAdar.
 bool auchWeAdar(const ty_Gedenktag& tag, uint8_t eigenerMonat) {
-    return tag.bereich == brJuedisch && tag.monat == 6 && eigenerMonat != 6 && eigenerMonat != 13 &&
-           tag.tag != 30;
+    return tag.bereich == brJuedisch && tag.monat == 6 && eigenerMonat != 6 && eigenerMonat != 13 && tag.tag != 30;
 }
 
 void entferne(const fs::path& datei) {
@@ -162,8 +161,8 @@ void ty_Gedenkdatei::liesGruppe() {
         // rebuilt from the old ".INH" file).
         inhalte_ = oeffneArbeitskopie(inhPfad_, inhName_, indexGelesen_, inhaltSatzLaenge, &index_.zelle[0].inhaltKopf,
                                       &index_.inhaltFrei, inhKopie_);
-        verweise_ = oeffneArbeitskopie(vrsPfad_, vrsName_, indexGelesen_, verweisSatzLaenge, &index_.zelle[0].verweisKopf,
-                                       &index_.verweisFrei, vrsKopie_);
+        verweise_ = oeffneArbeitskopie(vrsPfad_, vrsName_, indexGelesen_, verweisSatzLaenge,
+                                       &index_.zelle[0].verweisKopf, &index_.verweisFrei, vrsKopie_);
     }
     // A reader trusts a state that fits the files read: the commit that wrote it wrote a set whose
     // chains were whole. Without a state, or with one that does not fit, the chains are walked.
@@ -265,8 +264,8 @@ void ty_Gedenkdatei::pruefeStand() {
         meldeBeschaedigt(idxName_, "ihre Prüfsumme stimmt nicht, ein Teil der Datei ist verändert."_cp,
                          "ty_Gedenkdatei.pruefeStand");
     }
-    auto pruefe = [&](uint32_t groesse, uint32_t summe, uint32_t sollGroesse, uint32_t sollSumme, const std::string& name,
-                      const fs::path& pfad) {
+    auto pruefe = [&](uint32_t groesse, uint32_t summe, uint32_t sollGroesse, uint32_t sollSumme,
+                      const std::string& name, const fs::path& pfad) {
         if (groesse == sollGroesse && summe == sollSumme) return;
         gestoert_ = true;
         std::error_code f;
@@ -310,7 +309,8 @@ void ty_Gedenkdatei::pruefeAufbau() {
                                      "ty_Gedenkdatei.pruefe");
                 leseFehler(name, "ty_Gedenkdatei.pruefe");
             }
-            if (besucht[std::size_t(k)]) schaden("eine Kette von Sätzen läuft im Kreis oder zwei Ketten teilen sich einen Satz."_cp);
+            if (besucht[std::size_t(k)])
+                schaden("eine Kette von Sätzen läuft im Kreis oder zwei Ketten teilen sich einen Satz."_cp);
             besucht[std::size_t(k)] = 1;
             pruefeSatz(k, ++stelle);
         }
@@ -471,9 +471,9 @@ void ty_Gedenkdatei::entferneReste() const {
 
 // A working copy private to this process: created anew beside the set's file with a unique name
 // (never through a link), filled with the set's file when `mitInhalt`.
-std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneArbeitskopie(const fs::path& datei, const std::string& name, bool mitInhalt,
-                                                             uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
-                                                             fs::path& kopie) {
+std::unique_ptr<ty_Nexus> ty_Gedenkdatei::oeffneArbeitskopie(const fs::path& datei, const std::string& name,
+                                                             bool mitInhalt, uint16_t satzLaenge, int32_t* kopf,
+                                                             int32_t* freiKopf, fs::path& kopie) {
     std::string muster = datei.string() + std::string(arbeitskopieZusatz) + "XXXXXX";
     ty_Dateihandle kopieDatei(::mkostemp(muster.data(), O_CLOEXEC));
     if (!kopieDatei.offen()) loeseDateifehlerAus(datei, errno, rfZugriffVerweigert, "ty_Gedenkdatei.kopie");
@@ -696,8 +696,8 @@ void ty_Gedenkdatei::fuegeEin(std::span<uint8_t> daten, int32_t* zaehler) {
         if (zaehler && (neu->monat < aktuell_.monat || (neu->monat == aktuell_.monat && neu->tag < aktuell_.tag)))
             ++*zaehler;
         stelleEin(false);
-        const ty_Eintragsdaten anzeige =
-            zaehler && *zaehler == index_.anzahl ? gibDatensatz(leerEintrag()) : gibAktuellenSatz();
+        const ty_Eintragsdaten anzeige = zaehler && *zaehler == index_.anzahl ? gibDatensatz(leerEintrag())
+                                                                              : gibAktuellenSatz();
         if (zaehler && *zaehler == index_.anzahl) ++*zaehler;
         std::copy(anzeige.begin(), anzeige.end(), daten.begin());
         trageVerweiseEin(*neu, r, eigenerMonat);

@@ -56,8 +56,7 @@ public:
     // with ty_Sperrfehler (not `direkt`). Working copies that a dead process left beside the
     // set are removed.
     static std::unique_ptr<ty_Gedenkdatei> oeffne(std::string_view idxName, std::string_view inhName,
-                                                 std::string_view vrsName, bool direkt,
-                                                 ty_Rueckfrage& rueckfrage);
+                                                  std::string_view vrsName, bool direkt, ty_Rueckfrage& rueckfrage);
     // Closes without raising: an error while committing is swallowed here, so callers that
     // want to know call schliesse() first.
     ~ty_Gedenkdatei();
@@ -148,8 +147,7 @@ private:
     void vollendeWechsel() const;
     void entferneReste() const;
     std::unique_ptr<ty_Nexus> oeffneArbeitskopie(const std::filesystem::path& datei, const std::string& name,
-                                                 bool mitInhalt,
-                                                 uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
+                                                 bool mitInhalt, uint16_t satzLaenge, int32_t* kopf, int32_t* freiKopf,
                                                  std::filesystem::path& kopie);
     void gibArbeitskopienFrei();
 

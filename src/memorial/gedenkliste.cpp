@@ -123,8 +123,7 @@ void fuerJedenHeutigenEintrag(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, 
     besucheGehaltene(suche, heute, art, dateizellen(datei), tue);
 }
 
-void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
-                          const ty_Eintragsbesuch& tue) {
+void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art, const ty_Eintragsbesuch& tue) {
     besucheAnkuendigungen(datei, heute, art, nullptr, tue);
 }
 
@@ -133,8 +132,8 @@ void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& dat
     liste.clear();
     if (enden) enden->clear();
     fuerJedenHeutigenEintrag(datei, heute, art, [&](int32_t, const ty_Gedenktag& e, const ty_Jahrestag&) {
-        const ty_Eintragswerte werte{{}, {}, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich),
-                                     e.beschreibung};
+        const ty_Eintragswerte werte{
+            {}, {}, gibBedeutungsKurzform(e.bedeutung), gibBereichsKurzform(e.bereich), e.beschreibung};
         fuegeEintragEin(liste, muster, werte, ty_Listenvariable::heute, kapazitaet);
         if (enden) enden->push_back(liste.size());
     });
@@ -154,8 +153,8 @@ void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& date
     });
 }
 
-void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
-                      const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet) {
+void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
+                      int16_t art, std::size_t kapazitaet) {
     liste.clear();
     bool gefunden = false;
     besucheAnkuendigungen(datei, heute, art, &gefunden,

@@ -93,8 +93,7 @@ inline constexpr int16_t hoechsteVorausTage = 99;
 // notice (counted in days to the day it is kept) and shown in the year of the day. The nearest
 // first, within one day in the order of fuerJedenHeutigenEintrag; each entry once, with the
 // day it is kept on.
-void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art,
-                          const ty_Eintragsbesuch& tue);
+void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int16_t art, const ty_Eintragsbesuch& tue);
 
 // The walks of both lookups over any store of the day cells, so that the open set and a set
 // read into memory find the same entries: zellen(tag, monat, mindestVoraus, besuch) calls
@@ -102,8 +101,7 @@ void fuerJedeAnkuendigung(ty_Gedenkdatei& datei, const ty_Jahrestag& heute, int1
 // vorausTage; it may leave out the entries whose notice is shorter than mindestVoraus.
 // `suche` is the rule's lookup in calendar kind `art` (0, 1 or 2).
 template <typename Zellen, typename Tue>
-void besucheGehaltene(ty_Jahrestagssuche& suche, const ty_Jahrestag& heute, int16_t art, Zellen&& zellen,
-                      Tue&& tue) {
+void besucheGehaltene(ty_Jahrestagssuche& suche, const ty_Jahrestag& heute, int16_t art, Zellen&& zellen, Tue&& tue) {
     if (art < 0 || art > 2) return;
     for (const ty_Jahrestag& quelle : suche.gibQuelltage(heute)) {
         if (!ty_Index::istZelle(quelle.tag, quelle.monat)) continue;
@@ -117,8 +115,8 @@ void besucheGehaltene(ty_Jahrestagssuche& suche, const ty_Jahrestag& heute, int1
 inline int32_t gibVorausTage(int32_t vorausTage) { return int32_t(uint16_t(vorausTage)); }
 
 template <typename Zellen, typename Tue>
-void besucheAngekuendigte(ty_Jahrestagssuche& suche, ty_Jahrestagsregel regel, const ty_Jahrestag& heute,
-                          int16_t art, int16_t tage, Zellen&& zellen, Tue&& tue) {
+void besucheAngekuendigte(ty_Jahrestagssuche& suche, ty_Jahrestagsregel regel, const ty_Jahrestag& heute, int16_t art,
+                          int16_t tage, Zellen&& zellen, Tue&& tue) {
     if (art < 0 || art > 2) return;
     // Only a day of Adar kept in both Adars comes up twice within the notice.
     const bool zweimal = regel == ty_Jahrestagsregel::jahrzeitBeide && art == kaJuedisch;
@@ -144,8 +142,8 @@ void listeHeute(std::string& liste, std::string_view muster, ty_Gedenkdatei& dat
                 int16_t art, std::size_t kapazitaet, std::vector<std::size_t>* enden = nullptr);
 void listeBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
                int16_t art, std::size_t kapazitaet, std::vector<std::size_t>* enden = nullptr);
-void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei,
-                      const ty_Jahrestag& heute, int16_t art, std::size_t kapazitaet);
+void ueberschriftBald(std::string& liste, std::string_view muster, ty_Gedenkdatei& datei, const ty_Jahrestag& heute,
+                      int16_t art, std::size_t kapazitaet);
 
 // The day of the group in calendar kind `art`; nullopt for a kind other than 0, 1 or 2 and for a
 // day that is not valid in that calendar.

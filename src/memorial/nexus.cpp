@@ -301,8 +301,7 @@ int32_t ty_Nexus::suche(std::span<const uint8_t> schluessel) {
     for (int32_t schritte = 0; k != -1; ++schritte) {
         if (schritte > satzAnzahl()) meldeSchleife();
         liesInPuffer(k, puffer_);
-        if (std::equal(schluessel.begin(), schluessel.begin() + std::ptrdiff_t(laenge), puffer_.begin()))
-            return k;
+        if (std::equal(schluessel.begin(), schluessel.begin() + std::ptrdiff_t(laenge), puffer_.begin())) return k;
         k = gibVerweis(puffer_);
     }
     return -1;

@@ -18,8 +18,8 @@
 
 #include <sys/types.h>
 
-#include "dos/dateihandle.h"
 #include "behaelter/folge.h"
+#include "dos/dateihandle.h"
 
 enum class ty_Nexuszugang : uint8_t {
     schreibend,  // read and written; a missing file is created empty

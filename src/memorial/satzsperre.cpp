@@ -26,11 +26,10 @@ constexpr int maxVersuche = 100;
     const std::string grund = fehlernummer == EROFS    ? " ist schreibgeschützt."_cp
                               : fehlernummer == ENOENT ? " gibt es nicht."_cp
                                                        : " darf nicht geschrieben werden."_cp;
-    throw ty_Datenfehler("Der Satz "_cp + std::string(satzname) + " kann nicht geändert werden: "_cp +
-                             (ohneSchreiben ? "in das Verzeichnis " : "das Verzeichnis ") +
-                             vonDateisystemname(verzeichnis) + grund,
-                         "ty_Satzsperre", vonDateisystemname(datei),
-                         laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert));
+    throw ty_Datenfehler(
+        "Der Satz "_cp + std::string(satzname) + " kann nicht geändert werden: "_cp +
+            (ohneSchreiben ? "in das Verzeichnis " : "das Verzeichnis ") + vonDateisystemname(verzeichnis) + grund,
+        "ty_Satzsperre", vonDateisystemname(datei), laufzeitfehlerVonErrno(fehlernummer, rfZugriffVerweigert));
 }
 
 // Someone planted the lock file: a hard link to another file, a file of another user or no
@@ -91,8 +90,7 @@ std::string ty_Satzsperre::gibMeldung(std::string_view satzname, pid_t halter) {
 ty_Satzsperre::ty_Satzsperre(const fs::path& idxPfad, std::string_view satzname) : datei_(gibSperrdatei(idxPfad)) {
     for (int versuch = 0; versuch < maxVersuche; ++versuch) {
         // Never through a link, never waiting on a pipe.
-        ty_Dateihandle sperrdatei(
-            ::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        ty_Dateihandle sperrdatei(::open(datei_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
         if (!sperrdatei.offen() && (errno == ELOOP || errno == EISDIR)) fremdeSperrdatei(datei_, satzname);
         // A folder that cannot take the lock, or does not exist, is named instead of the lock file.
         if (!sperrdatei.offen() && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT))

@@ -9,7 +9,7 @@
 class ty_Gedenkdatei;
 
 enum : uint16_t {
-    uoChristlich = 1,    // every area except "jüdisch" and "islamisch"
+    uoChristlich = 1,  // every area except "jüdisch" and "islamisch"
     uoJuedisch = 2,
     uoIslamisch = 4,
     uoAusfuehrlich = 8,  // the detailed text form

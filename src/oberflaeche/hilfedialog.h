@@ -3,8 +3,8 @@
 // the dialog's help context, and a set of commands can end the dialog while it runs modally.
 #include <array>
 #include <bitset>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 

@@ -11,9 +11,7 @@ namespace {
 
 constexpr std::size_t maxMeldung = 255;
 
-uint16_t meldungDesFrameworks(std::string_view text, uint16_t optionen) {
-    return zeigeMeldung(text, {}, optionen);
-}
+uint16_t meldungDesFrameworks(std::string_view text, uint16_t optionen) { return zeigeMeldung(text, {}, optionen); }
 
 }  // namespace
 
@@ -25,8 +23,7 @@ uint16_t zeigeMeldungMit(const TRect& grenzen, std::string_view text, std::strin
     return fuehreMeldungAus(*dialog, optionen);
 }
 
-uint16_t zeigeMeldungIn(const TRect& grenzen, std::string_view text, ty_Meldungswerte parameter,
-                        uint16_t optionen) {
+uint16_t zeigeMeldungIn(const TRect& grenzen, std::string_view text, ty_Meldungswerte parameter, uint16_t optionen) {
     return zeigeMeldungMit(grenzen, text, knopfJa(), knopfNein(), parameter, optionen);
 }
 

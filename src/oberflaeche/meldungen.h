@@ -16,8 +16,7 @@ using ty_Meldungswerte = std::initializer_list<TFormatWert>;
 // The box in 40 × 9 cells, centred on the application with mfInsertInApp, else on the desktop.
 uint16_t zeigeMeldung(std::string_view text, ty_Meldungswerte parameter, uint16_t optionen);
 // The box in the given bounds, with the language's texts for Yes and No.
-uint16_t zeigeMeldungIn(const TRect& grenzen, std::string_view text, ty_Meldungswerte parameter,
-                        uint16_t optionen);
+uint16_t zeigeMeldungIn(const TRect& grenzen, std::string_view text, ty_Meldungswerte parameter, uint16_t optionen);
 // The general form: the "%" parameters of the text are filled in by the string formatter; the
 // buttons Yes, No, OK and Cancel that the options select stand in this order, 10 × 2 each, two
 // columns apart, centred on the third row from the bottom; the first has the focus. The result

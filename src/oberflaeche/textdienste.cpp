@@ -21,8 +21,7 @@
 
 uint16_t speichereText(std::string_view dateiname, const TTerminal& anzeige) {
     // A saved text is written in UTF-8, so that it reads right under cat and today's editors.
-    const std::string text =
-        cp437ZuUtf8(anzeige.puffer().ersterTeil()) + cp437ZuUtf8(anzeige.puffer().zweiterTeil());
+    const std::string text = cp437ZuUtf8(anzeige.puffer().ersterTeil()) + cp437ZuUtf8(anzeige.puffer().zweiterTeil());
     try {
         schreibeAusgabe(loeseDateiname(dateiname), text);
     } catch (const ty_Laufzeitfehler& f) {
@@ -31,16 +30,14 @@ uint16_t speichereText(std::string_view dateiname, const TTerminal& anzeige) {
     return 0;
 }
 
-std::string gibZeile(int32_t n, const TTerminal& anzeige) {
-    return anzeige.zeile(n > 1 ? std::size_t(n - 1) : 0);
-}
+std::string gibZeile(int32_t n, const TTerminal& anzeige) { return anzeige.zeile(n > 1 ? std::size_t(n - 1) : 0); }
 
 void baueKnopfreihe(TGroup& dialog, int x, int y, int breite, int abstand,
                     const std::array<ty_Knopfbeschreibung, 8>& knoepfe) {
     for (const ty_Knopfbeschreibung& knopf : knoepfe) {
         if (knopf.titel.empty()) continue;
-        dialog.insert(std::make_unique<TButton>(TRect(x, y, x + breite, y + 2), knopf.titel.substr(0, 20),
-                                                knopf.befehl, knopf.flags));
+        dialog.insert(std::make_unique<TButton>(TRect(x, y, x + breite, y + 2), knopf.titel.substr(0, 20), knopf.befehl,
+                                                knopf.flags));
         x += breite + abstand;
     }
 }
@@ -48,8 +45,8 @@ void baueKnopfreihe(TGroup& dialog, int x, int y, int breite, int abstand,
 std::string gibInfotext(std::string_view ersterText, std::string_view letzterText) {
     const std::string versionsangabe = gibVersionsangabe();
     return std::string(ersterText) + "Version:          " + vorDem(",", versionsangabe) + "\n" +
-           "Datum:           " + nachDem(",", versionsangabe) + "\n" + "Freier Speicher:  " +
-           std::to_string(aktuellerSpeicher().gesamtFrei()) + " Byte" + std::string(letzterText);
+           "Datum:           " + nachDem(",", versionsangabe) + "\n" +
+           "Freier Speicher:  " + std::to_string(aktuellerSpeicher().gesamtFrei()) + " Byte" + std::string(letzterText);
 }
 
 void zeigeInfoFenster(int breite, int hoehe, std::string_view titel, std::string_view ersterText,
@@ -57,7 +54,8 @@ void zeigeInfoFenster(int breite, int hoehe, std::string_view titel, std::string
     TDialog dialog(TRect(0, 0, breite, hoehe), std::string(titel));
     dialog.options |= ofCentered;
     dialog.helpCtx = hilfekontext;
-    dialog.insert(std::make_unique<TStaticText>(TRect(3, 2, breite - 2, hoehe - 3), gibInfotext(ersterText, letzterText)));
+    dialog.insert(
+        std::make_unique<TStaticText>(TRect(3, 2, breite - 2, hoehe - 3), gibInfotext(ersterText, letzterText)));
     const int x = (breite - 10) / 2;
     dialog.insert(std::make_unique<TButton>(TRect(x, hoehe - 3, x + 10, hoehe - 1), "~O~K", cmOK, bfNormal));
     dialog.selectNext(false);

@@ -91,7 +91,8 @@ void ty_Schonersteuerung::erzeugeSchoner(std::string_view name) {
         return;
     }
     if (!daten_.grafikDatei) {
-        eigenerTreiber_ = std::make_unique<ty_Grafiktreiber>(kSchonertreiber, umgebung_.suchwurzel, umgebung_.bibliothek);
+        eigenerTreiber_ =
+            std::make_unique<ty_Grafiktreiber>(kSchonertreiber, umgebung_.suchwurzel, umgebung_.bibliothek);
         if (!eigenerTreiber_->istGefunden()) {
             zustand_ = szOhneTreiber;
             eigenerTreiber_.reset();

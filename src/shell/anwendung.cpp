@@ -1,9 +1,7 @@
 #include "shell/anwendung.h"
 #include "shell/palette.h"
 
-#include "oberflaeche/hilfedialog.h"
 #include "basis/programmdaten.h"
-#include "oberflaeche/meldungen.h"
 #include "calendar/eingabe.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
@@ -13,6 +11,8 @@
 #include "einstellungen/einstellungen.h"
 #include "grafik/grafiktreiber.h"
 #include "memorial/gedenkdatei.h"
+#include "oberflaeche/hilfedialog.h"
+#include "oberflaeche/meldungen.h"
 #include "oberflaeche/textdienste.h"
 #include "oberflaeche/textfenster.h"
 #include "shell/anderertag.h"
@@ -58,8 +58,8 @@ std::string gibLaufzeitbibliotheksmeldung(uint16_t nummer) {
 }
 
 void wechsleInsProgrammverzeichnis(const ty_Startumgebung& umgebung) {
-    const std::string verzeichnis =
-        umgebung.programmverzeichnis.empty() ? gibProgrammverzeichnis().substr(0, 79) : umgebung.programmverzeichnis;
+    const std::string verzeichnis = umgebung.programmverzeichnis.empty() ? gibProgrammverzeichnis().substr(0, 79)
+                                                                         : umgebung.programmverzeichnis;
     if (::chdir(zuDateisystemname(verzeichnis).c_str()) != 0)
         throw ty_Startabbruch(gibLaufzeitbibliotheksmeldung(laufzeitfehlerVonErrno(errno, rfPfadNichtGefunden)));
 }
@@ -106,8 +106,7 @@ bool istMusterdateifehler(uint16_t nummer) {
 
 }  // namespace
 
-ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung,
-                           ty_Dienste teile)
+ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Startumgebung& umgebung, ty_Dienste teile)
     : dienste(std::move(teile)), zugang_(std::make_unique<ty_Zugangsstelle>(*this)) {
     // The framework keeps no movable buffers of its own, so no heap limit has to be set (step 1).
     editorDialog = editorDialogDesProgramms;
@@ -246,17 +245,17 @@ std::string ty_Anwendung::gibThemaZuKontext(uint16_t kontext) {
 }
 
 std::string ty_Anwendung::gibGroessenhinweis(TPoint groesse) const {
-    return "TAGMERK braucht mindestens " + std::to_string(mindestTerminal.x) + " x " + std::to_string(mindestTerminal.y) +
-           " Zeichen; dieses Terminal hat " + std::to_string(groesse.x) + " x " + std::to_string(groesse.y) + ".";
+    return "TAGMERK braucht mindestens " + std::to_string(mindestTerminal.x) + " x " +
+           std::to_string(mindestTerminal.y) + " Zeichen; dieses Terminal hat " + std::to_string(groesse.x) + " x " +
+           std::to_string(groesse.y) + ".";
 }
 
 void ty_Anwendung::zeigeInfo() {
-    zeigeInfoFenster(50, 13, "", std::string(1, zentriermarke) + "Programm " + std::string(kProgrammName) + "\n\n", "", hcInfo);
+    zeigeInfoFenster(50, 13, "", std::string(1, zentriermarke) + "Programm " + std::string(kProgrammName) + "\n\n", "",
+                     hcInfo);
 }
 
-std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const {
-    return mustertabelle_.gibDateiname(nr);
-}
+std::string ty_Anwendung::gibMusterdateiname(uint16_t nr) const { return mustertabelle_.gibDateiname(nr); }
 
 std::unique_ptr<ty_Tagesfenster> ty_Anwendung::erzeugeTagesfenster(const std::string& titel) {
     return validView(std::make_unique<ty_Tagesfenster>(titel, tagesfensterPuffer, *this));
@@ -341,14 +340,16 @@ void ty_Anwendung::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) 
 }
 
 bool ty_Anwendung::baueMustermenues() {
-    ty_Musterstand stand{einstellungen_, mustertabelle_, sommerzeitAutomatisch_, *menuBar, *statusLine,
-                         [this](int16_t modus) { return setzePalette(modus); }, farbeMoeglich_, &schonerWartezeit_};
+    ty_Musterstand stand{einstellungen_, mustertabelle_,    sommerzeitAutomatisch_,
+                         *menuBar,       *statusLine,       [this](int16_t modus) { return setzePalette(modus); },
+                         farbeMoeglich_, &schonerWartezeit_};
     return baueMusterMenue(stand);
 }
 
 void ty_Anwendung::stelleBildschirmEin() {
-    ::stelleBildschirmEin(einstellungen_, sommerzeitAutomatisch_, [this](int16_t modus) { return setzePalette(modus); },
-                          schonerWartezeit_);
+    ::stelleBildschirmEin(
+        einstellungen_, sommerzeitAutomatisch_, [this](int16_t modus) { return setzePalette(modus); },
+        schonerWartezeit_);
 }
 
 uint16_t ty_Anwendung::gibMusterFuerAnderenTag() const {

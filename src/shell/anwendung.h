@@ -180,4 +180,3 @@ private:
     std::unique_ptr<ty_Grafiktreiber> grafiktreiber_;
     std::unique_ptr<ty_Gedenkquelle> quelle_;
 };
-

@@ -47,7 +47,8 @@ void info(ty_Anwendung& app) {
 void gedenktage(ty_Anwendung& app) {
     if (!app.gedenkdatei()) return;
     const ty_Datum& gezeigt = app.datumsgruppe().gregorianisch();
-    zeigeGedenkfenster(*app.gedenkdatei(), app.programmdaten().aktuellesJahr, app.fehlermelder(), {gezeigt.tag(), gezeigt.monat()});
+    zeigeGedenkfenster(*app.gedenkdatei(), app.programmdaten().aktuellesJahr, app.fehlermelder(),
+                       {gezeigt.tag(), gezeigt.monat()});
 }
 
 void musterLoeschen(ty_Anwendung& app) { loescheMusterdatei(app); }
@@ -69,9 +70,10 @@ void bildschirm(ty_Anwendung& app) { app.stelleBildschirmEin(); }
 void lernprogramm(ty_Anwendung& app) { app.starteLernprogramm(); }
 
 void bearbeiteMustertabelle(ty_Anwendung& app) {
-    bearbeiteTabelle(kKonfigurationsdatei, [&app](ty_Zeilenleser& datei, const std::string& titel, const TRect& grenzen) {
-        return app.erzeugeTabellenseite(datei, titel, grenzen);
-    });
+    bearbeiteTabelle(kKonfigurationsdatei,
+                     [&app](ty_Zeilenleser& datei, const std::string& titel, const TRect& grenzen) {
+                         return app.erzeugeTabellenseite(datei, titel, grenzen);
+                     });
 }
 
 void musterPruefen(ty_Anwendung& app) {
@@ -133,9 +135,7 @@ void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile) {
     }
 }
 
-bool baueMusterMenueNeu(ty_Anwendung& app) {
-    return app.baueMustermenues();
-}
+bool baueMusterMenueNeu(ty_Anwendung& app) { return app.baueMustermenues(); }
 
 bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
     if (istMusterBefehl(befehl)) {

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-
 ty_Befehlszeile pruefeBefehlszeile(std::span<const std::string> parameter) {
     ty_Befehlszeile zeile;
     for (std::size_t i = 1; i < parameter.size(); ++i) {

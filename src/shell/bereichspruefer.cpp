@@ -10,7 +10,9 @@ ty_BereichPruefer::ty_BereichPruefer(int32_t minimum, int32_t maximum) : TRangeV
     erlaubt[uint8_t(' ')] = true;
 }
 
-std::string gibBereichMeldung() { return std::string(1, zentriermarke) + "Wert liegt nicht im Bereich zwischen %d und %d."; }
+std::string gibBereichMeldung() {
+    return std::string(1, zentriermarke) + "Wert liegt nicht im Bereich zwischen %d und %d.";
+}
 
 void ty_BereichPruefer::error() { zeigeMeldung(gibBereichMeldung(), {min, max}, mfError | mfOKButton); }
 

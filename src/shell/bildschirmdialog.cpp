@@ -6,12 +6,12 @@
 #include "oberflaeche/meldungen.h"
 #include "shell/bereichspruefer.h"
 #include "shell/palette.h"
-#include "tv/inputline.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/commands.h"
 #include "tv/datensatz.h"
 #include "tv/dialog.h"
+#include "tv/inputline.h"
 #include "tv/program.h"
 #include "tv/statictext.h"
 

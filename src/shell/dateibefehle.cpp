@@ -77,8 +77,7 @@ std::string gibLoeschsperre(const ty_Anwendung& app, const std::string& name) {
 
 std::optional<std::string> waehleDatei(ty_Anwendung& app, std::string_view muster, const std::string& titel,
                                        std::string_view vorschlag, const std::string& knopf) {
-    auto dialog = app.validView(
-        std::make_unique<ty_Dateidialog>(muster, titel, "Datei~n~ame:", 0, 0, knopf));
+    auto dialog = app.validView(std::make_unique<ty_Dateidialog>(muster, titel, "Datei~n~ame:", 0, 0, knopf));
     if (!dialog) return std::nullopt;
     if (!vorschlag.empty()) dialog->setzeDateiname(vorschlag);
     if (TProgram::deskTop->execView(*dialog) == cmCancel) return std::nullopt;

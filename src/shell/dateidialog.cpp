@@ -70,8 +70,8 @@ uint16_t speichereUnter(std::unique_ptr<TFileDialog> dialog, std::string& name, 
             probe += endung;
         }
         if (!dateiExistiertOhneFall(probe)) break;
-        const uint16_t antwort =
-            zeigeMeldung(gibUeberschreibenFrage(englischeTexte()), {}, mfConfirmation | mfYesButton | mfNoButton | mfCancelButton);
+        const uint16_t antwort = zeigeMeldung(gibUeberschreibenFrage(englischeTexte()), {},
+                                              mfConfirmation | mfYesButton | mfNoButton | mfCancelButton);
         if (antwort == cmYes || antwort == cmCancel) {
             ergebnis = antwort;
             break;
@@ -83,6 +83,7 @@ uint16_t speichereUnter(std::unique_ptr<TFileDialog> dialog, std::string& name, 
 uint16_t editorDialogDesProgramms(int dialog, void* info) {
     if (dialog != edSaveAs || !info) return standardEditorDialog(dialog, info);
     auto& name = *static_cast<std::string*>(info);
-    return speichereUnter(std::make_unique<TFileDialog>(std::string(kMusterMaske), "Speichern unter", "~N~ame", fdOKButton, 101),
-                          name, "");
+    return speichereUnter(
+        std::make_unique<TFileDialog>(std::string(kMusterMaske), "Speichern unter", "~N~ame", fdOKButton, 101), name,
+        "");
 }

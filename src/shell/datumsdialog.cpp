@@ -24,12 +24,15 @@ constexpr int listenSpalten = 2;
 constexpr int32_t kleinstesJahr = 1;
 
 const std::array<std::string, 8> datumsarten = {
-    "~G~regorianisch"_cp, "Jü~d~isch"_cp,     "I~s~lamisch"_cp, "~K~optisch"_cp,
+    "~G~regorianisch"_cp, "Jü~d~isch"_cp,     "I~s~lamisch"_cp,  "~K~optisch"_cp,
     "J~u~lianisch"_cp,    "~F~este Greg."_cp, "F~e~ste Jul."_cp, "~R~ömisch"_cp,
 };
 
 const std::array<std::string, 4> bedingungsarten = {
-    "Ostern ~G~reg."_cp, "Ostern ~J~ulian."_cp, "~D~echijot"_cp, "Jüdische J~a~hre"_cp,
+    "Ostern ~G~reg."_cp,
+    "Ostern ~J~ulian."_cp,
+    "~D~echijot"_cp,
+    "Jüdische J~a~hre"_cp,
 };
 
 ty_Namenreihe reihe(const std::string* erster, std::size_t anzahl) { return {std::span(erster, anzahl)}; }
@@ -52,7 +55,7 @@ constexpr int feldlaenge = 8;
 }  // namespace
 
 std::vector<ty_Namenreihe> gibDatumsnamenreihen() {
-    return {monatsreihe(0, 12), monatsreihe(1, 13), monatsreihe(2, 12), monatsreihe(3, 13),
+    return {monatsreihe(0, 12), monatsreihe(1, 13),      monatsreihe(2, 12),      monatsreihe(3, 13),
             monatsreihe(0, 12), reihe(festregelNamen()), reihe(festregelNamen()), reihe(roemCodeNamen())};
 }
 
@@ -78,8 +81,7 @@ void ty_Nummernfeld::setData(std::span<const std::byte> rec) {
 
 // --- ty_Jahresfeld
 
-ty_Jahresfeld::ty_Jahresfeld(const TRect& grenzen, const uint32_t* art)
-    : TInputLine(grenzen, feldlaenge), art(art) {}
+ty_Jahresfeld::ty_Jahresfeld(const TRect& grenzen, const uint32_t* art) : TInputLine(grenzen, feldlaenge), art(art) {}
 
 int16_t ty_Jahresfeld::gibEingabeart() const {
     const auto wert = static_cast<int16_t>(*art);
@@ -120,8 +122,8 @@ void ty_Jahresfeld::handleEvent(TEvent& event) {
 
 // --- ty_Namenliste
 
-ty_Namenliste::ty_Namenliste(const TRect& grenzen, int spalten, TScrollBar* vBalken, const std::vector<ty_Namenreihe>& reihen,
-                             ty_Nummernfeld* partner)
+ty_Namenliste::ty_Namenliste(const TRect& grenzen, int spalten, TScrollBar* vBalken,
+                             const std::vector<ty_Namenreihe>& reihen, ty_Nummernfeld* partner)
     : TListViewer(grenzen, spalten, nullptr, vBalken), partner(partner) {
     for (const auto& r : reihen) {
         std::vector<const std::string*> namen;

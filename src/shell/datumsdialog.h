@@ -118,9 +118,9 @@ public:
     // field) and so share the order of validation.
     ty_Datumsdialog(const TRect& grenzen, std::string titel);
 
-    TInputLine* erstesFeld = nullptr;   // "~T~ag" or "~V~on"
+    TInputLine* erstesFeld = nullptr;       // "~T~ag" or "~V~on"
     ty_Nummernfeld* nummernfeld = nullptr;  // "~M~onat" or "~N~r.in Liste"
-    TInputLine* drittesFeld = nullptr;  // "~J~ahr" or "~b~is Jahr"
+    TInputLine* drittesFeld = nullptr;      // "~J~ahr" or "~b~is Jahr"
     ty_Artknoepfe* artknoepfe = nullptr;
     ty_Namenliste* namenliste = nullptr;
 };

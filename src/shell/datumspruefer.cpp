@@ -19,9 +19,7 @@ ty_Datumspruefer::ty_Datumspruefer(const uint32_t* art) : ty_BereichPruefer(klei
     options |= voTransfer;
 }
 
-void ty_Datumspruefer::error() {
-    zeigeMeldung(std::string(1, zentriermarke) + "%s", {meldung}, mfError | mfOKButton);
-}
+void ty_Datumspruefer::error() { zeigeMeldung(std::string(1, zentriermarke) + "%s", {meldung}, mfError | mfOKButton); }
 
 int16_t ty_Datumspruefer::gibArt() const { return art ? static_cast<int16_t>(*art) : 0; }
 

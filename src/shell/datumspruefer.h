@@ -32,7 +32,8 @@ protected:
 // gibBedingungsjahresart.
 class ty_Jahrpruefer : public ty_Datumspruefer {
 public:
-    explicit ty_Jahrpruefer(const uint32_t* art, bool bedingung = false) : ty_Datumspruefer(art), bedingung_(bedingung) {}
+    explicit ty_Jahrpruefer(const uint32_t* art, bool bedingung = false)
+        : ty_Datumspruefer(art), bedingung_(bedingung) {}
     bool isValid(const std::string& s) override;
 
 private:

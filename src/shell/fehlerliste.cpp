@@ -23,15 +23,14 @@ void ty_Fehler::setzeFehler(uint16_t nummer, std::string_view text1, std::string
     fehlerText2 = std::string(text2.substr(0, maxFehlertext));
 }
 
-std::string gibFehlertext(TResourceFile* ressourcen, uint16_t nummer, std::string_view text1,
-                          std::string_view text2, const ty_Fehler& satz) {
+std::string gibFehlertext(TResourceFile* ressourcen, uint16_t nummer, std::string_view text1, std::string_view text2,
+                          const ty_Fehler& satz) {
     if (nummer == 0) nummer = satz.fehlerNummer;
     std::string format;
     if (ressourcen) {
         if (auto liste = ressourcen->getAs<TStringList>("Fehlerliste")) format = liste->get(nummer);
     }
-    return formatStr(format, {std::string(oder(text1, satz.fehlerText1)),
-                              std::string(oder(text2, satz.fehlerText2))});
+    return formatStr(format, {std::string(oder(text1, satz.fehlerText1)), std::string(oder(text2, satz.fehlerText2))});
 }
 
 uint16_t zeigeFehler(ty_Fehler& satz, TResourceFile* ressourcen) {

@@ -25,8 +25,8 @@ public:
 // The message of an error: the format text of "Fehlerliste" for the number (the record's number
 // when 0), its "%s" filled with text1 and text2, or the record's texts where those are empty.
 // A number the list lacks, or a resource file without the list, gives an empty text.
-std::string gibFehlertext(TResourceFile* ressourcen, uint16_t nummer, std::string_view text1,
-                          std::string_view text2, const ty_Fehler& satz);
+std::string gibFehlertext(TResourceFile* ressourcen, uint16_t nummer, std::string_view text1, std::string_view text2,
+                          const ty_Fehler& satz);
 
 // Shows the error recorded in `satz` once, as a centred error box of 48 × 11 on the desktop, with
 // the message formats of `ressourcen`, and clears the record; the result is the box's command (0

@@ -19,13 +19,26 @@ namespace {
 
 // The names of the Länder (UTF-8) in the order of the engine's codes (gibLaendercodes).
 constexpr std::array<std::string_view, anzahlLaender> laendernamen{
-    "Baden-Württemberg", "Bayern", "Berlin", "Brandenburg", "Bremen", "Hamburg", "Hessen",
-    "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland", "Sachsen",
-    "Sachsen-Anhalt", "Schleswig-Holstein", "Thüringen",
+    "Baden-Württemberg",
+    "Bayern",
+    "Berlin",
+    "Brandenburg",
+    "Bremen",
+    "Hamburg",
+    "Hessen",
+    "Mecklenburg-Vorpommern",
+    "Niedersachsen",
+    "Nordrhein-Westfalen",
+    "Rheinland-Pfalz",
+    "Saarland",
+    "Sachsen",
+    "Sachsen-Anhalt",
+    "Schleswig-Holstein",
+    "Thüringen",
 };
 
 constexpr std::array<ty_JuedischeFeste, 3> juedischeWahl{ty_JuedischeFeste::diaspora, ty_JuedischeFeste::israel,
-                                                          ty_JuedischeFeste::aus};
+                                                         ty_JuedischeFeste::aus};
 
 constexpr uint16_t bitRoschChodesch = 1;
 constexpr uint16_t bitIslamisch = 2;
@@ -84,11 +97,12 @@ std::unique_ptr<ty_Dialog> baueFestedialog() {
 
     auto land = std::make_unique<TRadioButtons>(TRect(3, 2, kBreite - 3, 2 + kLandzeilen), landnamen());
     auto* landfeld = land.get();
-    dialog->insert(std::make_unique<TLabel>(TRect(2, 1, kBreite - 3, 2), "~L~and mit seinen gesetzlichen Feiertagen:", landfeld));
+    dialog->insert(
+        std::make_unique<TLabel>(TRect(2, 1, kBreite - 3, 2), "~L~and mit seinen gesetzlichen Feiertagen:", landfeld));
     dialog->insert(std::move(land));
 
-    auto juedisch = std::make_unique<TRadioButtons>(
-        TRect(3, 13, 25, 16), std::vector<std::string>{"in der Diaspora", "in Israel", "keine"});
+    auto juedisch = std::make_unique<TRadioButtons>(TRect(3, 13, 25, 16),
+                                                    std::vector<std::string>{"in der Diaspora", "in Israel", "keine"});
     dialog->insert(std::make_unique<TLabel>(TRect(2, 12, 25, 13), "~J~üdische Feste:"_cp, juedisch.get()));
     dialog->insert(std::move(juedisch));
 
@@ -99,7 +113,8 @@ std::unique_ptr<ty_Dialog> baueFestedialog() {
     dialog->insert(std::move(weitere));
 
     auto perikopen = std::make_unique<TCheckBoxes>(
-        TRect(3, 17, kBreite - 3, 18), std::vector<std::string>{"Evangelische Sonntagsnamen nach der ~P~erikopenordnung"});
+        TRect(3, 17, kBreite - 3, 18),
+        std::vector<std::string>{"Evangelische Sonntagsnamen nach der ~P~erikopenordnung"});
     dialog->insert(std::move(perikopen));
 
     dialog->insert(std::make_unique<TButton>(TRect(9, 19, 23, 21), "O~K~", cmOK, bfDefault));

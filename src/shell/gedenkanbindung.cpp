@@ -3,8 +3,8 @@
 #include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
-#include "dos/zeichenketten.h"
 #include "dos/laufzeitfehler.h"
+#include "dos/zeichenketten.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
 #include "memorial/einlesen.h"
@@ -115,7 +115,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
         } catch (const ty_Sperrfehler& f) {
             const uint16_t antwort =
                 zeigeMeldungMit(meldungsgrenzen(60, 11, 0),
-                                zentriert(f.text()) + "\n" + zentriert("Noch einmal versuchen, einen anderen Satz wählen oder beenden?"_cp),
+                                zentriert(f.text()) + "\n" +
+                                    zentriert("Noch einmal versuchen, einen anderen Satz wählen oder beenden?"_cp),
                                 nachSprache("~N~ochmal", "~R~etry"), nachSprache("~A~nderer", "~O~ther"), {},
                                 mfError | mfYesButton | mfNoButton | mfCancelButton);
             if (antwort == cmYes) continue;
@@ -130,7 +131,8 @@ std::unique_ptr<ty_Gedenkdatei> oeffneSatzImProgramm(ty_Anwendung& app, std::str
             const uint16_t antwort = zeigeMeldungMit(
                 meldungsgrenzen(60, 12, 0),
                 grund + "\n" + zentriert("Mit einem neuen, leeren Satz unter anderem Namen beginnen oder beenden?"),
-                nachSprache("~N~euer", "~N~ew"), nachSprache("~E~nde", "~Q~uit"), {}, mfError | mfYesButton | mfNoButton);
+                nachSprache("~N~euer", "~N~ew"), nachSprache("~E~nde", "~Q~uit"), {},
+                mfError | mfYesButton | mfNoButton);
             if (antwort != cmYes) return nullptr;
             if (const auto name = waehleAnderenSatz(app, "Öffnen"_cp, gibFreienNamen(inh), rueckfrage)) inh = *name;
         }

@@ -31,8 +31,8 @@ constexpr std::size_t suchtextAnzeige = 61;
 constexpr std::size_t pufferLaenge = inhaltSatzLaenge + 1;
 
 const std::array<std::string, anzahlBedeutungen> bedeutungsKnoepfe = {
-    "Histor. Ereignis", "Geburtstag", "Namenstag", "Persönl. Tag"_cp, "Gedenktag",
-    "Gebotener Gedenktag", "Fest", "Herrenfest", "Hochfest",
+    "Histor. Ereignis",    "Geburtstag", "Namenstag",  "Persönl. Tag"_cp, "Gedenktag",
+    "Gebotener Gedenktag", "Fest",       "Herrenfest", "Hochfest",
 };
 
 const std::array<std::string, anzahlBereiche> bereichsKnoepfe = {
@@ -133,8 +133,11 @@ ty_Gedenkfenster::ty_Gedenkfenster(const TRect& grenzen, ty_Gedenkdatei& datei, 
         const char* titel;
         uint16_t befehl;
     };
-    const Knopf reihe[] = {{"~S~uchen", cmSuchen}, {"~W~eiter", cmWeiter}, {"~Z~urück", cmZurueck},
-                           {"S~c~hließen", cmCancel}, {"~H~ilfe", cmHelp}};
+    const Knopf reihe[] = {{"~S~uchen", cmSuchen},
+                           {"~W~eiter", cmWeiter},
+                           {"~Z~urück", cmZurueck},
+                           {"S~c~hließen", cmCancel},
+                           {"~H~ilfe", cmHelp}};
     // On a desktop of 22 rows (an 80 x 24 terminal) the row moves up one, so that its shadows
     // stay off the bottom frame.
     const int knopfzeile = std::min(20, h - 3);
@@ -291,8 +294,7 @@ bool ty_Gedenkfenster::formularEinfuegbar() {
     }
     if (!istAbgelaufen(eintrag)) return true;
     // It would be deleted the moment it is shown: the form keeps it for a correction.
-    zeigeMeldung(std::string(1, zentriermarke) +
-                     "Der Eintrag ist abgelaufen (bis %d) und würde sofort gelöscht."_cp,
+    zeigeMeldung(std::string(1, zentriermarke) + "Der Eintrag ist abgelaufen (bis %d) und würde sofort gelöscht."_cp,
                  {eintrag.bisJahr}, mfError | mfOKButton);
     return false;
 }
@@ -309,8 +311,8 @@ void ty_Gedenkfenster::fuegeEin() {
 
 bool ty_Gedenkfenster::bestaetigt(std::string_view schluss) {
     const ty_Gedenktag& e = gedenkdatei.aktuell();
-    const std::string frage =
-        "Soll der Eintrag \"" + gibTagText(e) + "." + gibMonatText(e) + ". " + e.beschreibung + "\"" + std::string(schluss);
+    const std::string frage = "Soll der Eintrag \"" + gibTagText(e) + "." + gibMonatText(e) + ". " + e.beschreibung +
+                              "\"" + std::string(schluss);
     return zeigeMeldung(std::string(1, zentriermarke) + "%s", {frage}, mfConfirmation | mfYesButton | mfNoButton) ==
            cmYes;
 }
@@ -413,8 +415,7 @@ void ty_Gedenkfenster::textSuche(ty_Gedenktag& schluessel, bool abAnfang) {
     }
     if (kommtVor(schluessel.beschreibung)) return;
 
-    zeigeMeldung(std::string(1, zentriermarke) + "Der gesuchte Text kommt nicht vor.", {},
-                 mfInformation | mfOKButton);
+    zeigeMeldung(std::string(1, zentriermarke) + "Der gesuchte Text kommt nicht vor.", {}, mfInformation | mfOKButton);
     if (warLeerstelle) {
         gedenkdatei.aktuell() = ty_Gedenktag(0, 1, 0);
         gedenkdatei.inhalte().geheZu(-1);

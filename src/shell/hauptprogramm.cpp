@@ -36,17 +36,13 @@ std::vector<std::string> gibParameter(int argc, char** argv) {
 int starteTagmerk(std::span<const std::string> parameter, ty_Dienste dienste, const ty_Startumgebung& vorgabe) {
     const ty_Befehlszeile zeile = pruefeBefehlszeile(parameter);
     switch (zeile.wunsch) {
-    case ty_Startwunsch::hilfe:
-        std::cout << gibAufrufText() << std::flush;
-        return 0;
-    case ty_Startwunsch::version:
-        std::cout << gibVersionsText() << std::flush;
-        return 0;
-    case ty_Startwunsch::falscheOption:
-        std::cerr << "tagmerk: Unbekannte Option \"" << cp437ZuUtf8(zeile.falscheOption) << "\".\n" << gibAufrufText();
-        return 2;
-    case ty_Startwunsch::programm:
-        break;
+        case ty_Startwunsch::hilfe: std::cout << gibAufrufText() << std::flush; return 0;
+        case ty_Startwunsch::version: std::cout << gibVersionsText() << std::flush; return 0;
+        case ty_Startwunsch::falscheOption:
+            std::cerr << "tagmerk: Unbekannte Option \"" << cp437ZuUtf8(zeile.falscheOption) << "\".\n"
+                      << gibAufrufText();
+            return 2;
+        case ty_Startwunsch::programm: break;
     }
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         std::cerr << gibTerminalMeldung();

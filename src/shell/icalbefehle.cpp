@@ -75,9 +75,8 @@ void exportiereIcal(ty_Anwendung& app) {
         app.fehlermelder().setzeFehler(121, {}, {});
         return;
     }
-    zeigeHinweis(std::to_string(zahlen.ereignisse) + (zahlen.ereignisse == 1 ? " Termin" : " Termine") +
-                 " der Jahre " + std::to_string(jahr) + " bis " + std::to_string(bisJahr) +
-                 " in " + name + " gespeichert.");
+    zeigeHinweis(std::to_string(zahlen.ereignisse) + (zahlen.ereignisse == 1 ? " Termin" : " Termine") + " der Jahre " +
+                 std::to_string(jahr) + " bis " + std::to_string(bisJahr) + " in " + name + " gespeichert.");
 }
 
 void liesIcalEin(ty_Anwendung& app) {

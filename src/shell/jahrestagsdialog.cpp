@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, anzahlJahrestagsregeln> regelKnoepfe = {
 }  // namespace
 
 const std::string& gibRegeltext(ty_Jahrestagsregel regel) {
-    static const std::array<std::string, anzahlJahrestagsregeln> texte = {
-        "wie gefeiert", "als Jahrzeit", "Jahrzeit, beide Adar", "nur genau am Tag"};
+    static const std::array<std::string, anzahlJahrestagsregeln> texte = {"wie gefeiert", "als Jahrzeit",
+                                                                          "Jahrzeit, beide Adar", "nur genau am Tag"};
     return texte[std::size_t(regel)];
 }
 
@@ -34,8 +34,9 @@ std::unique_ptr<ty_Dialog> erzeugeJahrestagsdialog() {
     dialog->options |= ofCentered;
     dialog->helpCtx = hcGedenkfenster;
     dialog->insert(std::make_unique<TStaticText>(
-        TRect(2, 2, 54, 5), "In Jahren ohne ihren Tag (Adar im Schaltjahr, ein fehlender 30., der 29. Februar) "
-                            "zeigt TAGMERK die Gedenktage dieses Satzes:"));
+        TRect(2, 2, 54, 5),
+        "In Jahren ohne ihren Tag (Adar im Schaltjahr, ein fehlender 30., der 29. Februar) "
+        "zeigt TAGMERK die Gedenktage dieses Satzes:"));
     std::vector<std::string> knoepfe;
     for (std::string_view k : regelKnoepfe) knoepfe.push_back(utf8ZuCp437(k));
     auto* wahl = dialog->insert(std::make_unique<TRadioButtons>(TRect(8, 6, 48, 10), knoepfe));

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "basis/befehle.h"
-#include "oberflaeche/meldungen.h"
 #include "calendar/datumsgruppe.h"
 #include "calendar/kalendertexte.h"
-#include "calendar/tagesbereich.h"
 #include "calendar/liturgisch.h"
 #include "calendar/roemisch.h"
+#include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
+#include "oberflaeche/meldungen.h"
 #include "oberflaeche/textfenster.h"
 #include "shell/anwendung.h"
 #include "shell/datumsdialog.h"
@@ -150,14 +150,16 @@ void ty_Blattansicht::zeichneBlatt(const ty_Monatsblatt& blatt, int block, std::
     const bool mitWochen = kalender_ == kaGregorianisch;
 
     std::string titel = gibMonatsname(kalender_, m.monat, m.jahr) + " " + std::to_string(m.jahr);
-    if (!mitWochen) titel += "  " + gibSpanne(std::max(blatt.ersterTag(), erster), std::min(blatt.letzterTag(), letzter), "-");
+    if (!mitWochen)
+        titel += "  " + gibSpanne(std::max(blatt.ersterTag(), erster), std::min(blatt.letzterTag(), letzter), "-");
     titel = titel.substr(0, std::size_t(blockbreite()));
     zeilen[zTitel].moveStr(links + (blockbreite() - int(titel.size())) / 2, titel, mapColor(fbTitel));
 
     const int gitter = links + gitterLinks();
     const uint8_t kopf = mapColor(fbKopf);
     if (mitWochen) zeilen[zKopf].moveStr(gitter - kWochenspalte, " Wo", kopf);
-    for (int s = 0; s < 7; ++s) zeilen[zKopf].moveStr(gitter + s * kZellenbreite + 1, wochentagsKuerzel[std::size_t(s)], kopf);
+    for (int s = 0; s < 7; ++s)
+        zeilen[zKopf].moveStr(gitter + s * kZellenbreite + 1, wochentagsKuerzel[std::size_t(s)], kopf);
 
     const ty_Blattmarken marken(blatt, gibGedenkdatei(), heute_, &gibFestauswahl());
     for (int r = 0; r < blatt.zeilen() && r < zWochen; ++r) {
@@ -233,7 +235,8 @@ void ty_Blattansicht::zeichneCursortag(std::vector<TDrawBuffer>& zeilen) const {
     texte.push_back(name.substr(0, umbruch));
     texte.push_back(umbruch == std::string::npos ? std::string() : name.substr(umbruch + 2));
     std::string feste;
-    for (const ty_Fest& f : gibBlattfeste(cursor_, cursor_, gibFestauswahl())) feste += (feste.empty() ? "" : "; ") + gibFesttext(f);
+    for (const ty_Fest& f : gibBlattfeste(cursor_, cursor_, gibFestauswahl()))
+        feste += (feste.empty() ? "" : "; ") + gibFesttext(f);
     texte.push_back(feste);
     std::string gedenken;
     if (ty_Gedenkdatei* datei = gibGedenkdatei()) {
@@ -269,7 +272,8 @@ void ty_Blattansicht::zeigeCursortag() {
     if (!umgebung_) return;
     const uint16_t nr = umgebung_->gibMusterFuerAnderenTag();
     if (nr == 0) {
-        zeigeHinweis(std::string(1, zentriermarke) + "Im Menü \"Anderer Tag\" steht keine Vorlage, mit der ich den Tag zeigen könnte."_cp);
+        zeigeHinweis(std::string(1, zentriermarke) +
+                     "Im Menü \"Anderer Tag\" steht keine Vorlage, mit der ich den Tag zeigen könnte."_cp);
         return;
     }
     umgebung_->zeigeTagMitMuster(nr, cursor_, kalender_);

@@ -6,11 +6,11 @@
 #include "streams/streamfehler.h"
 
 #include <filesystem>
-#include <iostream>
 #include <ios>
+#include <iostream>
 #include <new>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -42,8 +42,7 @@ void schreibeLaufzeitbericht(std::ostream& aus, std::istream& ein, const ty_Lauf
         aus << "Zuletzt behandelte Datei: " << cp437ZuUtf8(fehler.datei) << '\n';
         aus << "Aktuelles Verzeichnis: " << cp437ZuUtf8(verzeichnis) << '\n';
     }
-    aus << "Programm beendet. Der Fehler hat die Adresse " << fehler.segment << ':' << fehler.offset
-        << ".\n\n";
+    aus << "Programm beendet. Der Fehler hat die Adresse " << fehler.segment << ':' << fehler.offset << ".\n\n";
     aus << "Bitte drücken Sie ENTER!" << std::flush;
     std::string zeile;
     std::getline(ein, zeile);

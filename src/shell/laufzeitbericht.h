@@ -11,7 +11,7 @@ struct ty_Laufzeitfehlerdaten {
     uint16_t nummer = 0;
     uint16_t segment = 0;  // the error address: a stable identification of the failing place
     uint16_t offset = 0;
-    std::string datei;     // the file the error concerns (code page 437); empty for none
+    std::string datei;  // the file the error concerns (code page 437); empty for none
 };
 
 // Writes the report line by line (UTF-8) and then waits until a line is entered on `ein`.

@@ -70,8 +70,7 @@ void wendeEinstellungenAn(ty_Musterstand& stand) {
         case 'S':
             if (TProgram::appPalette != apBlackWhite) stand.setzePalette(1);
             break;
-        default:
-            break;
+        default: break;
     }
     stand.sommerzeitAutomatisch = gibZeichenAn(zeile, p + 2) == '+';
     if (stand.schonerWartezeit) *stand.schonerWartezeit = gibSchonerWartezeit(zeile);
@@ -106,4 +105,3 @@ bool baueMusterMenue(ty_Musterstand& stand) {
     stand.statuszeile.drawView();
     return false;
 }
-

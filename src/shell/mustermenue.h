@@ -28,4 +28,3 @@ struct ty_Musterstand {
 // menus and their status definitions (result false). When incomplete, result true and nothing
 // else changes. A missing file is a run-time error.
 bool baueMusterMenue(ty_Musterstand& stand);
-

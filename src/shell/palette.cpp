@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "einstellungen/einstellungen.h"
 
 #include "tv/palette.h"
@@ -42,7 +41,8 @@ std::string gibEinstellungszeile(uint16_t palette, bool sommerzeitAutomatisch, i
 
 int32_t gibSchonerWartezeit(std::string_view einstellungen) {
     const std::size_t doppelpunkt = einstellungen.find(':');
-    if (doppelpunkt == std::string_view::npos || einstellungen.size() <= doppelpunkt + 3) return kStandardSchonerWartezeit;
+    if (doppelpunkt == std::string_view::npos || einstellungen.size() <= doppelpunkt + 3)
+        return kStandardSchonerWartezeit;
     const std::string_view ziffern = einstellungen.substr(doppelpunkt + 3, 4);
     int32_t wert = 0;
     for (const char c : ziffern) {

@@ -5,7 +5,8 @@
 namespace {
 
 bool reicht(std::size_t groesse, uint16_t flags) {
-    const std::size_t frei = flags & gsEinBlock ? aktuellerSpeicher().groessterBlock() : aktuellerSpeicher().gesamtFrei();
+    const std::size_t frei = flags & gsEinBlock ? aktuellerSpeicher().groessterBlock()
+                                                : aktuellerSpeicher().gesamtFrei();
     return frei > kSicherheitsreserve && frei - kSicherheitsreserve > groesse;
 }
 

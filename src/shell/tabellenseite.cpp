@@ -122,7 +122,8 @@ ty_Tabellenseite::ty_Tabellenseite(ty_Zeilenleser& datei, const std::string& tit
         ty_Reihe reihe{};
         reihe.datei = teile.datei;
         auto befehl = feld(11, y, 26, 13, teile.befehl, std::make_unique<ty_BefehlPruefer>());
-        reihe.name = insert(std::make_unique<TLabel>(TRect(1, y, 10, y + 1), gibNamensanzeige(teile.datei), befehl.get()));
+        reihe.name =
+            insert(std::make_unique<TLabel>(TRect(1, y, 10, y + 1), gibNamensanzeige(teile.datei), befehl.get()));
         reihe.befehl = insert(std::move(befehl));
         reihe.menue = insert(feld(27, y, 40, 11, teile.menuename, std::make_unique<ty_MenuePruefer>()));
         reihe.taste = insert(feld(41, y, 46, 3, teile.taste, std::make_unique<ty_TastenPruefer>(this)));
@@ -140,7 +141,8 @@ ty_Tabellenseite::ty_Tabellenseite(ty_Zeilenleser& datei, const std::string& tit
 
     int x = 2;
     auto knopf = [&](const char* text, uint16_t befehl, uint8_t art) {
-        insert(std::make_unique<TButton>(TRect(x, unten - 3, x + kKnopfBreite, unten - 1), utf8ZuCp437(text), befehl, art));
+        insert(std::make_unique<TButton>(TRect(x, unten - 3, x + kKnopfBreite, unten - 1), utf8ZuCp437(text), befehl,
+                                         art));
         x += kKnopfSchritt;
     };
     if (seitenNummer > 1) knopf("~Z~urück", cmNo, bfNormal);
@@ -178,7 +180,8 @@ std::vector<TInputLine*> ty_Tabellenseite::eingabefelder() const {
 uint16_t bearbeiteTabelle(std::string_view dateiname, const ty_Seitenfabrik& erzeuge) {
     // The settings of the feasts are no row of the table; they are written back behind it.
     std::vector<std::string> gelesen = liesTextzeilen(dateiname);
-    const auto festzeile = std::find_if(gelesen.begin(), gelesen.end(), [](const std::string& z) { return istFestzeile(z); });
+    const auto festzeile =
+        std::find_if(gelesen.begin(), gelesen.end(), [](const std::string& z) { return istFestzeile(z); });
     const std::optional<ty_Festeinstellungen> feste =
         festzeile == gelesen.end() ? std::nullopt : std::optional(liesFestzeile(*festzeile));
     std::erase_if(gelesen, [](const std::string& z) { return istFestzeile(z); });

@@ -6,8 +6,6 @@ constexpr std::size_t maxTitel = 10;
 
 }  // namespace
 
-
-
 void ty_Datumseingabe::Init(int32_t neuTag, int32_t neuMonat, int32_t neuJahr) {
     tag = neuTag;
     monat = neuMonat;

@@ -1,11 +1,11 @@
 #include "shell/uebersichtsbefehle.h"
 
-#include "oberflaeche/hilfedialog.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "memorial/uebersicht.h"
+#include "oberflaeche/hilfedialog.h"
 #include "oberflaeche/textdienste.h"
 #include "oberflaeche/textfenster.h"
 #include "shell/anwendung.h"

@@ -33,8 +33,8 @@ void schreibeUhrzustand(uint8_t uhrSommer) {
 // that is not set (the machine's own, which its time zone keeps right) changes nothing: the
 // day stays as read and the file is not written. The year data are recomputed in full, so that
 // a step back from 1 January also gets the data of the previous year.
-bool stelleUhrUm(ty_DatumGregorianisch& d, int16_t tag, int16_t monat, int16_t jahr,
-                 int16_t stunde, int16_t hundertstel, uint8_t zustand) {
+bool stelleUhrUm(ty_DatumGregorianisch& d, int16_t tag, int16_t monat, int16_t jahr, int16_t stunde,
+                 int16_t hundertstel, uint8_t zustand) {
     ty_Uhr& uhr = aktuelleUhr();
     if (!uhr.setzeDatum(jahr, monat, tag)) return false;
     if (!uhr.setzeZeit({stunde, d.minute, d.sekunde, hundertstel})) return false;

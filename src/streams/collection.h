@@ -33,8 +33,7 @@ struct TItemIO<std::unique_ptr<U>> {
         auto item = s.getAs<U>();
         if constexpr (!std::is_same_v<U, TStreamable>) {
             if (!item && s.ok())
-                s.setzeFehler(ty_Streamstatus::formatfehler,
-                              "Eine Sammlung enthält ein leeres Objekt."_cp);
+                s.setzeFehler(ty_Streamstatus::formatfehler, "Eine Sammlung enthält ein leeres Objekt."_cp);
         }
         return item;
     }
@@ -69,9 +68,9 @@ public:
         const int16_t delta = s.liesInteger();
         if (!s.ok()) return;
         if (anzahl < 0 || limit < anzahl || limit > maxSammlung || delta < 0) {
-            s.setzeFehler(ty_Streamstatus::formatfehler,
-                          "Ungültige Sammlung: Anzahl "_cp + std::to_string(anzahl) + ", Grenze " +
-                              std::to_string(limit) + ", Zuwachs " + std::to_string(delta));
+            s.setzeFehler(ty_Streamstatus::formatfehler, "Ungültige Sammlung: Anzahl "_cp + std::to_string(anzahl) +
+                                                             ", Grenze " + std::to_string(limit) + ", Zuwachs " +
+                                                             std::to_string(delta));
             return;
         }
         limit_ = limit;
@@ -153,8 +152,7 @@ private:
 template <class T, class Key = std::string_view>
 class TSortedCollectionOf : public TCollectionOf<T> {
 public:
-    explicit TSortedCollectionOf(int16_t limit = 10, int16_t delta = 5)
-        : TCollectionOf<T>(limit, delta) {}
+    explicit TSortedCollectionOf(int16_t limit = 10, int16_t delta = 5) : TCollectionOf<T>(limit, delta) {}
     // Loads the items in their stored order (they are not sorted again), then the flag.
     explicit TSortedCollectionOf(TStream& s) : TCollectionOf<T>(s) {
         if (s.ok()) duplicates = s.liesBoolean();
@@ -226,8 +224,6 @@ class TStringCollection : public TSortedCollectionOf<std::string> {
 public:
     using TSortedCollectionOf::TSortedCollectionOf;
     std::string_view keyOf(const std::string& item) const override { return item; }
-    int compare(const std::string_view& a, const std::string_view& b) const override {
-        return vergleicheBytes(a, b);
-    }
+    int compare(const std::string_view& a, const std::string_view& b) const override { return vergleicheBytes(a, b); }
     uint16_t streamTyp() const override;
 };

@@ -37,8 +37,7 @@ TFileStream::TFileStream(std::string_view name, ty_Oeffnungsart art, std::size_t
     }
     datei_.reset(std::fopen(pfad.c_str(), modus(art)));
     if (!datei_) {
-        setzeFehler(ty_Streamstatus::oeffnungsfehler,
-                    "Die Datei "_cp + name_ + " kann nicht geöffnet werden."_cp);
+        setzeFehler(ty_Streamstatus::oeffnungsfehler, "Die Datei "_cp + name_ + " kann nicht geöffnet werden."_cp);
         return;
     }
     if (puffer > 0) {
@@ -46,8 +45,7 @@ TFileStream::TFileStream(std::string_view name, ty_Oeffnungsart art, std::size_t
         std::setvbuf(datei_.get(), puffer_.get(), _IOFBF, puffer);
     }
     if (std::fseek(datei_.get(), 0, SEEK_END) != 0) {
-        setzeFehler(ty_Streamstatus::zugriffsfehler,
-                    "Die Datei "_cp + name_ + " kann nicht gelesen werden."_cp);
+        setzeFehler(ty_Streamstatus::zugriffsfehler, "Die Datei "_cp + name_ + " kann nicht gelesen werden."_cp);
         return;
     }
     groesse_ = std::ftell(datei_.get());
@@ -61,8 +59,7 @@ TFileStream::~TFileStream() {
 
 void TFileStream::leere() {
     if (datei_ && std::fflush(datei_.get()) != 0)
-        setzeFehler(ty_Streamstatus::schreibfehler,
-                    "Die Datei "_cp + name_ + " kann nicht geschrieben werden."_cp);
+        setzeFehler(ty_Streamstatus::schreibfehler, "Die Datei "_cp + name_ + " kann nicht geschrieben werden."_cp);
 }
 
 std::size_t TFileStream::lesen(char* ziel, std::size_t anzahl) {

@@ -10,9 +10,9 @@
 #include "streams/stream.h"
 
 enum class ty_Oeffnungsart : uint8_t {
-    lesen,          // an existing file, read only
-    neu,            // created (an existing file is emptied), read and write
-    lesenSchreiben, // an existing file, read and write
+    lesen,           // an existing file, read only
+    neu,             // created (an existing file is emptied), read and write
+    lesenSchreiben,  // an existing file, read and write
 };
 
 class TFileStream : public TStream {

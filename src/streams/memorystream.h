@@ -8,10 +8,8 @@
 class TMemoryStream : public TStream {
 public:
     explicit TMemoryStream(const TStreamRegistry& registry = streamRegistry());
-    explicit TMemoryStream(std::vector<char> daten,
-                           const TStreamRegistry& registry = streamRegistry());
-    explicit TMemoryStream(std::span<const char> daten,
-                           const TStreamRegistry& registry = streamRegistry());
+    explicit TMemoryStream(std::vector<char> daten, const TStreamRegistry& registry = streamRegistry());
+    explicit TMemoryStream(std::span<const char> daten, const TStreamRegistry& registry = streamRegistry());
 
     const std::vector<char>& daten() const { return daten_; }
 

@@ -23,8 +23,7 @@ void TItemIO<TResourceItem>::schreibe(TStream& s, const TResourceItem& item) {
     s.schreibeString(item.schluessel);
 }
 
-TResourceFile::TResourceFile(std::unique_ptr<TStream> stream, bool neuAnlegen)
-    : stream_(std::move(stream)) {
+TResourceFile::TResourceFile(std::unique_ptr<TStream> stream, bool neuAnlegen) : stream_(std::move(stream)) {
     if (!stream_->ok()) return;
     if (neuAnlegen) {
         // Room for the header before the first object; flush() fills it in.
@@ -46,16 +45,14 @@ TResourceFile::~TResourceFile() {
     }
 }
 
-std::unique_ptr<TResourceFile> TResourceFile::oeffne(std::string_view name,
-                                                     const TStreamRegistry& registry) {
-    auto datei = std::make_unique<TResourceFile>(
-        std::make_unique<TFileStream>(name, ty_Oeffnungsart::lesen, 1024, registry));
+std::unique_ptr<TResourceFile> TResourceFile::oeffne(std::string_view name, const TStreamRegistry& registry) {
+    auto datei =
+        std::make_unique<TResourceFile>(std::make_unique<TFileStream>(name, ty_Oeffnungsart::lesen, 1024, registry));
     datei->stream().pruefe();
     return datei;
 }
 
-std::unique_ptr<TResourceFile> TResourceFile::erzeuge(std::string_view name,
-                                                      const TStreamRegistry& registry) {
+std::unique_ptr<TResourceFile> TResourceFile::erzeuge(std::string_view name, const TStreamRegistry& registry) {
     auto datei = std::make_unique<TResourceFile>(
         std::make_unique<TFileStream>(name, ty_Oeffnungsart::neu, 1024, registry), true);
     datei->stream().pruefe();
@@ -68,8 +65,7 @@ void TResourceFile::weiseZurueck(ty_Streamstatus status, const std::string& grun
     std::string text;
     if (auto* datei = dynamic_cast<TFileStream*>(stream_.get()))
         text = "Die Datei "_cp + std::string(datei->dateiname()) + " ist keine gültige Ressourcendatei: "_cp + grund;
-    else
-        text = "Keine gültige Ressourcendatei: "_cp + grund;
+    else text = "Keine gültige Ressourcendatei: "_cp + grund;
     stream_->loescheFehler();
     stream_->setzeFehler(status, std::move(text));
 }
@@ -96,15 +92,14 @@ void TResourceFile::liesKopfUndIndex() {
     }
     const int64_t ende = datengroesse + 8;
     if (datengroesse < kopfGroesse - 8 || ende > dateigroesse) {
-        weiseZurueck(ty_Streamstatus::formatfehler,
-                     "Die Größenangabe ("_cp + std::to_string(datengroesse) +
-                         ") passt nicht zur Dateigröße ("_cp + std::to_string(dateigroesse) + ")."_cp);
+        weiseZurueck(ty_Streamstatus::formatfehler, "Die Größenangabe ("_cp + std::to_string(datengroesse) +
+                                                        ") passt nicht zur Dateigröße ("_cp +
+                                                        std::to_string(dateigroesse) + ")."_cp);
         return;
     }
     if (indexPosition < kopfGroesse || indexPosition >= ende) {
         weiseZurueck(ty_Streamstatus::formatfehler,
-                     "Der Index liegt außerhalb der Datei (Position "_cp + std::to_string(indexPosition) +
-                         ")."_cp);
+                     "Der Index liegt außerhalb der Datei (Position "_cp + std::to_string(indexPosition) + ")."_cp);
         return;
     }
     s.setzePosition(indexPosition);
@@ -167,8 +162,7 @@ std::unique_ptr<TStreamable> TResourceFile::get(std::string_view schluessel) {
     auto objekt = s.get();
     s.setzeLesegrenze(vorher);
     if (!s.ok()) {
-        letzterFehler_ = "Die Ressource \""_cp + std::string(schluessel) + "\" ist beschädigt: "_cp +
-                         s.fehlertext();
+        letzterFehler_ = "Die Ressource \""_cp + std::string(schluessel) + "\" ist beschädigt: "_cp + s.fehlertext();
         s.loescheFehler();
         return nullptr;
     }
@@ -179,8 +173,7 @@ void TResourceFile::put(const TStreamable& objekt, std::string_view schluessel) 
     TStream& s = *stream_;
     if (!s.ok()) return;
     if (schluessel.size() > 255) {
-        s.setzeFehler(ty_Streamstatus::formatfehler,
-                      "Der Schlüssel einer Ressource ist länger als 255 Zeichen."_cp);
+        s.setzeFehler(ty_Streamstatus::formatfehler, "Der Schlüssel einer Ressource ist länger als 255 Zeichen."_cp);
         return;
     }
     s.setzePosition(indexPosition_);
@@ -189,10 +182,8 @@ void TResourceFile::put(const TStreamable& objekt, std::string_view schluessel) 
     const int32_t ende = s.gibPosition();
     TResourceItem item{indexPosition_, ende - indexPosition_, std::string(schluessel)};
     const int16_t da = index_.indexOf(schluessel);
-    if (da >= 0)
-        index_.at(da) = std::move(item);
-    else
-        index_.insert(std::move(item));
+    if (da >= 0) index_.at(da) = std::move(item);
+    else index_.insert(std::move(item));
     indexPosition_ = ende;
     geaendert_ = true;
 }

@@ -35,9 +35,7 @@ class TResourceCollection : public TSortedCollectionOf<TResourceItem> {
 public:
     using TSortedCollectionOf::TSortedCollectionOf;
     std::string_view keyOf(const TResourceItem& item) const override { return item.schluessel; }
-    int compare(const std::string_view& a, const std::string_view& b) const override {
-        return vergleicheBytes(a, b);
-    }
+    int compare(const std::string_view& a, const std::string_view& b) const override { return vergleicheBytes(a, b); }
     uint16_t streamTyp() const override { return 0; }
 };
 

@@ -40,20 +40,16 @@ void TStream::pruefe() const {
     if (!ok()) throw ty_Streamfehler(status_, fehlertext_, std::string(dateiname()));
 }
 
-int32_t TStream::gibPosition() {
-    return static_cast<int32_t>(std::min<int64_t>(position(), INT32_MAX));
-}
+int32_t TStream::gibPosition() { return static_cast<int32_t>(std::min<int64_t>(position(), INT32_MAX)); }
 
-int32_t TStream::gibGroesse() {
-    return static_cast<int32_t>(std::min<int64_t>(groesse(), INT32_MAX));
-}
+int32_t TStream::gibGroesse() { return static_cast<int32_t>(std::min<int64_t>(groesse(), INT32_MAX)); }
 
 void TStream::setzePosition(int32_t ziel) {
     if (!ok()) return;
     if (ziel < 0 || ziel > groesse()) {
-        setzeFehler(ty_Streamstatus::zugriffsfehler,
-                    "Die Position "_cp + zahl(ziel) + " liegt außerhalb der Daten ("_cp +
-                        zahl(groesse()) + " Bytes)."_cp);
+        setzeFehler(ty_Streamstatus::zugriffsfehler, "Die Position "_cp + zahl(ziel) +
+                                                         " liegt außerhalb der Daten ("_cp + zahl(groesse()) +
+                                                         " Bytes)."_cp);
         return;
     }
     if (!positioniere(ziel))
@@ -76,9 +72,8 @@ int32_t TStream::setzeLesegrenze(int32_t ende) {
 bool TStream::kannLesen(std::size_t anzahl) {
     if (!ok()) return false;
     if (anzahl <= static_cast<std::size_t>(restbytes())) return true;
-    setzeFehler(ty_Streamstatus::lesefehler,
-                "Lesefehler: Die Daten enden vor Position "_cp +
-                    zahl(position() + static_cast<int64_t>(anzahl)) + "."_cp);
+    setzeFehler(ty_Streamstatus::lesefehler, "Lesefehler: Die Daten enden vor Position "_cp +
+                                                 zahl(position() + static_cast<int64_t>(anzahl)) + "."_cp);
     return false;
 }
 
@@ -87,8 +82,7 @@ void TStream::liesBytes(std::span<char> ziel) {
     if (kannLesen(ziel.size())) {
         gelesen = lesen(ziel.data(), ziel.size());
         if (gelesen < ziel.size())
-            setzeFehler(ty_Streamstatus::lesefehler,
-                        "Lesefehler: Die Daten konnten nicht gelesen werden."_cp);
+            setzeFehler(ty_Streamstatus::lesefehler, "Lesefehler: Die Daten konnten nicht gelesen werden."_cp);
     }
     std::fill(ziel.begin() + static_cast<std::ptrdiff_t>(gelesen), ziel.end(), '\0');
 }
@@ -144,8 +138,7 @@ std::string TStream::liesFesterString(std::size_t kapazitaet) {
 void TStream::schreibeBytes(std::span<const char> quelle) {
     if (!ok() || quelle.empty()) return;
     if (schreiben(quelle.data(), quelle.size()) < quelle.size())
-        setzeFehler(ty_Streamstatus::schreibfehler,
-                    "Schreibfehler: Die Daten konnten nicht geschrieben werden."_cp);
+        setzeFehler(ty_Streamstatus::schreibfehler, "Schreibfehler: Die Daten konnten nicht geschrieben werden."_cp);
 }
 
 void TStream::schreibeByte(uint8_t wert) {
@@ -171,8 +164,7 @@ void TStream::schreibeBoolean(bool wert) { schreibeByte(wert ? 1 : 0); }
 
 void TStream::schreibeString(std::string_view text) {
     if (text.size() > 255) {
-        setzeFehler(ty_Streamstatus::formatfehler,
-                    "Ein Text ist länger als 255 Zeichen."_cp);
+        setzeFehler(ty_Streamstatus::formatfehler, "Ein Text ist länger als 255 Zeichen."_cp);
         return;
     }
     schreibeByte(static_cast<uint8_t>(text.size()));
@@ -181,9 +173,8 @@ void TStream::schreibeString(std::string_view text) {
 
 void TStream::schreibeFesterString(std::string_view text, std::size_t kapazitaet) {
     if (text.size() > kapazitaet || kapazitaet > 255) {
-        setzeFehler(ty_Streamstatus::formatfehler,
-                    "Ein Text ist länger als sein Feld von "_cp + zahl(static_cast<int64_t>(kapazitaet)) +
-                        " Zeichen."_cp);
+        setzeFehler(ty_Streamstatus::formatfehler, "Ein Text ist länger als sein Feld von "_cp +
+                                                       zahl(static_cast<int64_t>(kapazitaet)) + " Zeichen."_cp);
         return;
     }
     std::string feld(kapazitaet + 1, '\0');
@@ -209,8 +200,7 @@ std::unique_ptr<TStreamable> TStream::get() {
     }
     if (tiefe_ >= maxTiefe) {
         setzeFehler(ty_Streamstatus::formatfehler,
-                    "Die Objekte sind zu tief ineinander verschachtelt (Position "_cp + zahl(stelle) +
-                        ")."_cp);
+                    "Die Objekte sind zu tief ineinander verschachtelt (Position "_cp + zahl(stelle) + ")."_cp);
         return nullptr;
     }
     std::unique_ptr<TStreamable> objekt;
@@ -234,8 +224,7 @@ void TStream::put(const TStreamable* objekt) {
     }
     const uint16_t typ = objekt->streamTyp();
     if (!registry_.istRegistriert(typ)) {
-        setzeFehler(ty_Streamstatus::nichtRegistriert,
-                    "Objekttyp "_cp + zahl(typ) + " ist nicht registriert."_cp);
+        setzeFehler(ty_Streamstatus::nichtRegistriert, "Objekttyp "_cp + zahl(typ) + " ist nicht registriert."_cp);
         return;
     }
     schreibeWort(typ);

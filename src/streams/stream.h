@@ -90,8 +90,7 @@ public:
             static_cast<void>(objekt.release());  // t owns it now
             return std::unique_ptr<T>(t);
         }
-        setzeFehler(ty_Streamstatus::formatfehler,
-                    typfehlerText(objekt->streamTyp()));
+        setzeFehler(ty_Streamstatus::formatfehler, typfehlerText(objekt->streamTyp()));
         return nullptr;
     }
     // Writes the type number and the object's data; nullptr writes 0. An unregistered type is

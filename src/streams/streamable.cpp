@@ -16,8 +16,8 @@ void TStreamRegistry::registriere(uint16_t typ, std::string_view name, TLoadFunc
     auto da = klassen_.find(typ);
     if (da != klassen_.end()) {
         if (da->second.name != name)
-            throw std::logic_error("stream type " + std::to_string(typ) + " registered as " +
-                                   da->second.name + " and " + std::string(name));
+            throw std::logic_error("stream type " + std::to_string(typ) + " registered as " + da->second.name +
+                                   " and " + std::string(name));
         return;
     }
     klassen_.emplace(typ, TStreamableClass{typ, std::string(name), std::move(laden)});

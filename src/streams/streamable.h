@@ -42,9 +42,7 @@ public:
     // Registers T, loaded by its constructor T(TStream&).
     template <class T>
     void registriere(uint16_t typ, std::string_view name) {
-        registriere(typ, name, [](TStream& s) -> std::unique_ptr<TStreamable> {
-            return std::make_unique<T>(s);
-        });
+        registriere(typ, name, [](TStream& s) -> std::unique_ptr<TStreamable> { return std::make_unique<T>(s); });
     }
 
     const TStreamableClass* finde(uint16_t typ) const;

@@ -34,8 +34,7 @@ TStringList::TStringList(TStream& s) {
         satz.anzahl = s.liesWort();
         satz.offset = s.liesWort();
         if (s.ok() && satz.offset > groesse) {
-            s.setzeFehler(ty_Streamstatus::formatfehler,
-                          "Stringliste: Ein Indexsatz zeigt hinter den Textblock."_cp);
+            s.setzeFehler(ty_Streamstatus::formatfehler, "Stringliste: Ein Indexsatz zeigt hinter den Textblock."_cp);
         }
         index.push_back(satz);
     }
@@ -45,8 +44,8 @@ TStringList::TStringList(TStream& s) {
 }
 
 std::string TStringList::get(uint16_t schluessel) const {
-    const auto satz = std::find_if(index_.begin(), index_.end(),
-                                   [&](const Indexsatz& x) { return deckt(x, schluessel); });
+    const auto satz =
+        std::find_if(index_.begin(), index_.end(), [&](const Indexsatz& x) { return deckt(x, schluessel); });
     if (satz == index_.end()) return {};
     std::size_t p = satz->offset;
     for (uint32_t i = satz->schluessel; i < schluessel; ++i) {
@@ -78,15 +77,13 @@ void TStrListMaker::put(uint16_t schluessel, std::string_view text) {
         throw ty_Streamfehler(ty_Streamstatus::formatfehler,
                               "Der Text zum Schlüssel "_cp + nummer + " ist länger als 255 Zeichen."_cp);
     auto& index = liste_.index_;
-    if (std::any_of(index.begin(), index.end(),
-                    [&](const TStringList::Indexsatz& x) { return deckt(x, schluessel); }))
+    if (std::any_of(index.begin(), index.end(), [&](const TStringList::Indexsatz& x) { return deckt(x, schluessel); }))
         throw ty_Streamfehler(ty_Streamstatus::formatfehler,
                               "Der Schlüssel "_cp + nummer + " steht schon in der Stringliste."_cp);
     auto& block = liste_.block_;
     const bool folgt = !index.empty() && index.back().anzahl < 0xFFFF &&
                        static_cast<uint32_t>(index.back().schluessel) + index.back().anzahl == schluessel;
-    if (block.size() + 1 + text.size() > maxBlock ||
-        (!folgt && index.size() >= static_cast<std::size_t>(INT16_MAX)))
+    if (block.size() + 1 + text.size() > maxBlock || (!folgt && index.size() >= static_cast<std::size_t>(INT16_MAX)))
         throw ty_Streamfehler(ty_Streamstatus::formatfehler,
                               "Die Stringliste ist voll (Schlüssel "_cp + nummer + ")."_cp);
     if (folgt) {

@@ -24,8 +24,8 @@ constexpr auto katholischeFeste =
            kzGruendonnerstag, kzKarfreitag, kzKarsamstag, kzOstersonntag, kzHimmelfahrt, kzPfingstsonntag,
            kzPfingstmontag, kzDreifaltigkeit, kzFronleichnam, kzHerzJesu, kzChristkoenig});
 constexpr auto aeltereKatholischeFeste =
-    feste({kzWeihnachten, kzGottesmutter, kzEpiphanie, kzAschermittwoch, kzPalmsonntag, kzGruendonnerstag,
-           kzKarfreitag, kzKarsamstag, kzOstersonntag, kzHimmelfahrt, kzPfingstsonntag, kzFronleichnam, kzHerzJesu});
+    feste({kzWeihnachten, kzGottesmutter, kzEpiphanie, kzAschermittwoch, kzPalmsonntag, kzGruendonnerstag, kzKarfreitag,
+           kzKarsamstag, kzOstersonntag, kzHimmelfahrt, kzPfingstsonntag, kzFronleichnam, kzHerzJesu});
 constexpr auto evangelischeFeste = feste({kzPfingstmontag, kzDreifaltigkeit});
 
 constexpr int16_t ersterJahrNeuerNamen = 1970;
@@ -144,7 +144,8 @@ void ty_Blattmarken::markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkda
             if (m.gedenktag) continue;
             const ty_Monat& monat = anderes.monat();
             const ty_Jahrestag heute{anderes[anderes.indexVon(j)].tag, monat.monat, monat.jahr};
-            fuerJedenHeutigenEintrag(datei, heute, art, [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { m.gedenktag = true; });
+            fuerJedenHeutigenEintrag(datei, heute, art,
+                                     [&](int32_t, const ty_Gedenktag&, const ty_Jahrestag&) { m.gedenktag = true; });
         }
     }
     datei.stelleEin(false);

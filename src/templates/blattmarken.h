@@ -18,9 +18,9 @@ class ty_Gedenktag;
 struct ty_Tagesmarken {
     bool heute = false;
     bool sonntag = false;
-    bool fest = false;           // a liturgical feast
-    bool feiertag = false;       // a public holiday of the Land chosen, red like a Sunday
-    bool weiteresFest = false;   // a Jewish, Islamic or Coptic feast chosen
+    bool fest = false;          // a liturgical feast
+    bool feiertag = false;      // a public holiday of the Land chosen, red like a Sunday
+    bool weiteresFest = false;  // a Jewish, Islamic or Coptic feast chosen
     bool gedenktag = false;
 
     bool hatFest() const { return fest || feiertag || weiteresFest; }

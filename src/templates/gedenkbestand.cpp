@@ -36,8 +36,8 @@ ty_Bestandseintrag baueEintrag(const ty_Gedenktag& e) {
 
 // The texts the constructor made, cut as a list inserts them; an announcement with those of the
 // day it is kept on.
-ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art, const ty_Jahrestag* gehalten,
-                          std::string& tag, std::string& monat) {
+ty_Eintragswerte werteVon(const ty_Bestandseintrag& e, int16_t art, const ty_Jahrestag* gehalten, std::string& tag,
+                          std::string& monat) {
     if (!gehalten)
         return {e.tagText, e.monatText[std::size_t(art)], e.bedeutungText, e.bereichText, e.beschreibungText};
     return {e.gibTagtext(*gehalten, tag), e.gibMonatstext(*gehalten, art, monat), e.bedeutungText, e.bereichText,
@@ -137,9 +137,7 @@ void ty_Gedenkbestand::sucheFunde(bool bald, const ty_Jahrestag& heute, int16_t 
             besuch(e.nummer, e);
         }
     };
-    const auto merke = [&](int32_t i, const ty_Zelleneintrag&, const ty_Jahrestag& tag) {
-        funde.push_back({i, tag});
-    };
+    const auto merke = [&](int32_t i, const ty_Zelleneintrag&, const ty_Jahrestag& tag) { funde.push_back({i, tag}); };
     ty_Jahrestagssuche& suche = suchen_[std::size_t(art)];
     if (bald) besucheAngekuendigte(suche, regel_, heute, art, hoechsteVoraus_[std::size_t(art)], zellen, merke);
     else besucheGehaltene(suche, heute, art, zellen, merke);
@@ -181,8 +179,7 @@ void ty_Gedenkbestand::listeBald(ty_Textbereich& liste, std::string_view muster,
     liste.setzeEintraege(liste_, enden_);
 }
 
-void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
-                                        int16_t art) {
+void ty_Gedenkbestand::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     sammle(true, {tag_, monat_, jahr}, art, funde_, 1);
     liste.setze(funde_.empty() ? std::string_view() : muster);
 }

@@ -19,8 +19,7 @@ void ty_Gedenkdateiquelle::listeBald(ty_Textbereich& liste, std::string_view mus
     liste.setzeEintraege(liste_, enden_);
 }
 
-void ty_Gedenkdateiquelle::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
-                                           int16_t art) {
+void ty_Gedenkdateiquelle::ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) {
     ::ueberschriftBald(liste_, muster, datei_, {tag_, monat_, jahr}, art, kTextHoechstlaenge);
     liste.setze(liste_);
 }

@@ -2,8 +2,8 @@
 // The open set of memorial days as the source of a template's memorial-day lists.
 #include <cstdint>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "templates/gedenkquelle.h"
 

@@ -19,8 +19,7 @@ public:
     // for every memorial day it selects; jahr is the year of the rendered day in calendar art.
     virtual void listeHeute(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) = 0;
     virtual void listeBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) = 0;
-    virtual void ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr,
-                                  int16_t art) = 0;
+    virtual void ueberschriftBald(ty_Textbereich& liste, std::string_view muster, int16_t jahr, int16_t art) = 0;
 
     // Puts the set back on its own current entry after the lists of a calendar.
     virtual void stelleEin() = 0;

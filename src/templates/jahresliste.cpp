@@ -46,8 +46,7 @@ bool erfuelltBedingung(int16_t jahr, ty_Bedingung art, int16_t n) {
 
 std::string gibJahreslistenTitel(ty_Bedingung art, int16_t n) {
     std::string titel;
-    const std::string osterdatum =
-        n >= 1 && n <= 35 ? osterdaten()[static_cast<std::size_t>(n - 1)] : std::string();
+    const std::string osterdatum = n >= 1 && n <= 35 ? osterdaten()[static_cast<std::size_t>(n - 1)] : std::string();
     switch (art) {
         case bgOsternGregorianisch: titel = "Gregorianische Jahre mit Ostern am " + osterdatum; break;
         case bgOsternJulianisch: titel = "Julianische Jahre mit Ostern am " + osterdatum; break;
@@ -55,9 +54,7 @@ std::string gibJahreslistenTitel(ty_Bedingung art, int16_t n) {
             titel = n == 6 ? "Jüdische Jahresanfänge ohne Dechija"_cp
                            : "Jüdische Jahresanfänge mit "_cp + eintrag(dechijaTexte(), n);
             break;
-        case bgJuedischeJahre:
-            titel = "Jüdische Jahre, die "_cp + eintrag(juedJahrestypTexte(), n) + " sind";
-            break;
+        case bgJuedischeJahre: titel = "Jüdische Jahre, die "_cp + eintrag(juedJahrestypTexte(), n) + " sind"; break;
     }
     if (titel.size() > kTitelHoechstlaenge) titel.resize(kTitelHoechstlaenge);
     return titel;

@@ -11,13 +11,13 @@ ty_Musterdatei::ty_Musterdatei() try : text_(), arbeit_(), liste_() {
     loeseLaufzeitfehlerAus(rfSpeicherErschoepft, "ty_Musterdatei");
 }
 
-void ty_Musterdatei::verarbeite(std::string_view dateiName, std::ostream& ausgabe,
-                                const ty_Datumsgruppe& gruppe, ty_Gedenkquelle* speicher) {
+void ty_Musterdatei::verarbeite(std::string_view dateiName, std::ostream& ausgabe, const ty_Datumsgruppe& gruppe,
+                                ty_Gedenkquelle* speicher) {
     verarbeiteText(liesVorlage(dateiName), ausgabe, gruppe, speicher);
 }
 
-void ty_Musterdatei::verarbeiteText(std::string_view vorlage, std::ostream& ausgabe,
-                                    const ty_Datumsgruppe& gruppe, ty_Gedenkquelle* speicher) {
+void ty_Musterdatei::verarbeiteText(std::string_view vorlage, std::ostream& ausgabe, const ty_Datumsgruppe& gruppe,
+                                    ty_Gedenkquelle* speicher) {
     ladeText(vorlage);
     weggelassen_ = 0;
     for (const ty_Variable& variable : variablenTabelle()) {
@@ -41,9 +41,7 @@ void ty_Musterdatei::ersetze(std::string_view name, std::string_view wert) {
 
 void ty_Musterdatei::ersetzeVariable(const ty_Variable& variable, const ty_Datumsgruppe& gruppe) {
     const std::string_view name = variable.name;
-    if (text_.text().find(name.substr(0, std::min(name.size(), kNamenHoechstlaenge))) ==
-        std::string_view::npos)
-        return;
+    if (text_.text().find(name.substr(0, std::min(name.size(), kNamenHoechstlaenge))) == std::string_view::npos) return;
     wert_.clear();
     berechneWert(variable, gruppe, feste_, wert_);
     ersetze(name, wert_);
@@ -58,8 +56,8 @@ void ty_Musterdatei::ersetzeGedenkliste(const ty_Variable& variable, const ty_Da
     if (quelle && variable.liste == ty_Listenart::ueberschriftBald) quelle->stelleEin();
 }
 
-void ty_Musterdatei::ersetzeListe(std::string_view name, ty_Listenart erzeuger,
-                                  ty_Gedenkquelle* speicher, int16_t jahr, int16_t art) {
+void ty_Musterdatei::ersetzeListe(std::string_view name, ty_Listenart erzeuger, ty_Gedenkquelle* speicher, int16_t jahr,
+                                  int16_t art) {
     if (name.empty()) return;
     std::size_t ab = 0;
     while (true) {
@@ -76,9 +74,7 @@ void ty_Musterdatei::ersetzeListe(std::string_view name, ty_Listenart erzeuger,
             switch (erzeuger) {
                 case ty_Listenart::heute: speicher->listeHeute(liste_, muster, jahr, art); break;
                 case ty_Listenart::bald: speicher->listeBald(liste_, muster, jahr, art); break;
-                case ty_Listenart::ueberschriftBald:
-                    speicher->ueberschriftBald(liste_, muster, jahr, art);
-                    break;
+                case ty_Listenart::ueberschriftBald: speicher->ueberschriftBald(liste_, muster, jahr, art); break;
             }
         }
 
@@ -113,7 +109,9 @@ void ty_Musterdatei::haengeListeAn(std::string_view muster, std::size_t platz) {
     }
     const std::string_view zeilenende = muster.ends_with("\r\n") ? "\r\n" : muster.ends_with('\n') ? "\n" : "";
     std::size_t gezeigt = enden.size();
-    auto laengeMit = [&](std::size_t n) { return (n == 0 ? 0 : enden[n - 1]) + gibWeitereZeile(alle - n, zeilenende).size(); };
+    auto laengeMit = [&](std::size_t n) {
+        return (n == 0 ? 0 : enden[n - 1]) + gibWeitereZeile(alle - n, zeilenende).size();
+    };
     while (gezeigt > 0 && laengeMit(gezeigt) > platz) --gezeigt;
     arbeit_.haengeAn(liste.substr(0, gezeigt == 0 ? 0 : enden[gezeigt - 1]));
     arbeit_.haengeAn(gibWeitereZeile(alle - gezeigt, zeilenende));

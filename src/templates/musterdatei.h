@@ -38,8 +38,8 @@ public:
     void ersetze(std::string_view name, std::string_view wert);
     // Expands every occurrence of the list variable name with the producer of the given kind;
     // without speicher the variable and the rest of its line are removed.
-    void ersetzeListe(std::string_view name, ty_Listenart erzeuger, ty_Gedenkquelle* speicher,
-                      int16_t jahr, int16_t art);
+    void ersetzeListe(std::string_view name, ty_Listenart erzeuger, ty_Gedenkquelle* speicher, int16_t jahr,
+                      int16_t art);
 
     std::string_view text() const { return text_.text(); }
     // How many memorial days the last rendering left out of its lists because the page (at most
@@ -56,8 +56,7 @@ private:
     void ersetzeVariable(const ty_Variable& variable, const ty_Datumsgruppe& gruppe);
     // A list variable; the day's chains are selected before the first list of a calendar and
     // the set is put back on its current entry after the last.
-    void ersetzeGedenkliste(const ty_Variable& variable, const ty_Datumsgruppe& gruppe,
-                            ty_Gedenkquelle* speicher);
+    void ersetzeGedenkliste(const ty_Variable& variable, const ty_Datumsgruppe& gruppe, ty_Gedenkquelle* speicher);
 
     ty_Textbereich text_;
     ty_Textbereich arbeit_;

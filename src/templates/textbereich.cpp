@@ -51,8 +51,8 @@ int ersetzeAlle(ty_Textbereich& ziel, std::string_view quelle, std::string_view 
     return ersetzt;
 }
 
-void ersetzeWert(ty_Textbereich& bereich, ty_Textbereich& arbeit, std::string_view name,
-                 std::string_view wert, int hoechstens) {
+void ersetzeWert(ty_Textbereich& bereich, ty_Textbereich& arbeit, std::string_view name, std::string_view wert,
+                 int hoechstens) {
     name = name.substr(0, std::min(name.size(), kNamenHoechstlaenge));
     wert = gekuerzterWert(wert);
     if (!findeVorkommen(bereich.text(), name, 1)) return;

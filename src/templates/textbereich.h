@@ -28,7 +28,10 @@ public:
     // Appends as much of the text as still fits.
     void haengeAn(std::string_view stueck);
     // Replaces the whole content (cut to the capacity).
-    void setze(std::string_view neu) { leere(); haengeAn(neu); }
+    void setze(std::string_view neu) {
+        leere();
+        haengeAn(neu);
+    }
     void tausche(ty_Textbereich& anderer) noexcept { inhalt_.swap(anderer.inhalt_); }
 
     // A list of memorial days: the text (cut to the capacity) and the length of the list behind
@@ -63,5 +66,5 @@ inline constexpr std::size_t kWertHoechstlaenge = 120;
 // One replacement step: every occurrence (at most hoechstens) of name, compared with at most its
 // first 80 characters, becomes wert, cut to 120 characters (and at a 0 byte, which ends a text).
 // The new text is built in arbeit, then the two areas exchange their contents.
-void ersetzeWert(ty_Textbereich& bereich, ty_Textbereich& arbeit, std::string_view name,
-                 std::string_view wert, int hoechstens);
+void ersetzeWert(ty_Textbereich& bereich, ty_Textbereich& arbeit, std::string_view name, std::string_view wert,
+                 int hoechstens);

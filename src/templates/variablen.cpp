@@ -157,9 +157,7 @@ void taufeTag(const ty_Datumsgruppe& g, ty_Kalenderart art, std::string& z) {
     zahl(z, gibTaufeChristi(d.sonntagsbuchstabe));
 }
 
-void taufeMonat(const ty_Datumsgruppe&, ty_Kalenderart, std::string& z) {
-    z += '1';
-}
+void taufeMonat(const ty_Datumsgruppe&, ty_Kalenderart, std::string& z) { z += '1'; }
 
 // Day and month of the feast `abstand` days after Easter Sunday.
 template <int16_t abstand>
@@ -372,11 +370,10 @@ struct ty_Eintrag {
     ty_Zahlwert zahl = nullptr;
 };
 
-constexpr ty_Eintrag grunddaten[] = {
-    {"$Tag", tag, nullptr, tagZahl},
-    {"$Jahr", zahltext<jahrZahl>, nullptr, jahrZahl},
-    {"$Tageszahl", zahltext<tageszahlZahl>, nullptr, tageszahlZahl},
-    {"$Monat", monat, nullptr, monatZahl}};
+constexpr ty_Eintrag grunddaten[] = {{"$Tag", tag, nullptr, tagZahl},
+                                     {"$Jahr", zahltext<jahrZahl>, nullptr, jahrZahl},
+                                     {"$Tageszahl", zahltext<tageszahlZahl>, nullptr, tageszahlZahl},
+                                     {"$Monat", monat, nullptr, monatZahl}};
 
 constexpr const char* listen[] = {"$Gedenktag.heute", "$Gedenktag.bald", "$Gedenktag.bald.Überschrift"};
 
@@ -413,9 +410,14 @@ constexpr ty_Eintrag kirchenjahr[] = {
 };
 
 constexpr ty_Eintrag tagesdaten[] = {
-    {"$JulianischerTag$", julianischerTag}, {"$Wochentag$", wochentag},
-    {"$Wochentag.jüdisch$", wochentagJuedisch}, {"$Zweiwochenzyklus$", zweiwochenzyklus},
-    {"$Gruß$", gruss}, {"$Woche$", woche}, {"$Stunde$", stunde}, {"$Minute$", minute},
+    {"$JulianischerTag$", julianischerTag},
+    {"$Wochentag$", wochentag},
+    {"$Wochentag.jüdisch$", wochentagJuedisch},
+    {"$Zweiwochenzyklus$", zweiwochenzyklus},
+    {"$Gruß$", gruss},
+    {"$Woche$", woche},
+    {"$Stunde$", stunde},
+    {"$Minute$", minute},
     {"$Zeitform$", zeitform},
 };
 
@@ -447,8 +449,8 @@ constexpr ty_Eintrag juedischeJahresdaten[] = {
     {"$Jahrestyp.jüdisch$", juedJahrestyp},
 };
 
-constexpr ty_Eintrag islamischeJahresdaten[] = {
-    {"$Jahrestyp.islamisch$", islamJahrestyp}, {"$JahrImZyklus.islamisch$", islamJahrImZyklus}};
+constexpr ty_Eintrag islamischeJahresdaten[] = {{"$Jahrestyp.islamisch$", islamJahrestyp},
+                                                {"$JahrImZyklus.islamisch$", islamJahrImZyklus}};
 constexpr ty_Eintrag koptischeJahresdaten[] = {{"$Jahrestyp.koptisch$", koptJahrestyp}};
 
 std::vector<ty_Variable> baueTabelle() {

@@ -29,10 +29,10 @@ using ty_Einstellungswert = void (*)(const ty_Datumsgruppe& gruppe, ty_Kalendera
 struct ty_Variable {
     std::string name;  // code page 437, with its suffix
     ty_Kalenderart art;
-    ty_Wertfunktion wert = nullptr;     // a value variable
-    std::optional<ty_Listenart> liste;  // or a memorial-day list
+    ty_Wertfunktion wert = nullptr;                  // a value variable
+    std::optional<ty_Listenart> liste;               // or a memorial-day list
     ty_Einstellungswert mitEinstellungen = nullptr;  // or a value variable of the settings
-    ty_Zahlwert zahl = nullptr;  // a value variable's number, where it has one
+    ty_Zahlwert zahl = nullptr;                      // a value variable's number, where it has one
 };
 
 // Appends the value of a value variable for the day of the group.

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 5> eintragsNamen = {kNameGedenktagTag, kNameGedenktagMonat, kNameBedeutung,
-                                                          kNameBereich, kNameBeschreibung};
+                                                           kNameBereich, kNameBeschreibung};
 constexpr int32_t kErsterAuflistungswert = 2;  // heute lists fill Bedeutung, Bereich, Beschreibung only
 // More variables than this joined by name characters alone are not looked into.
 constexpr std::size_t kHoechstensVerbunden = 16;
@@ -114,7 +114,9 @@ std::vector<ty_Vorkommen> findeVorkommen(std::string_view text) {
 // Printable ASCII, which every output conversion leaves as it is.
 bool istSchlicht(char c) { return uint8_t(c) - 0x20u < 0x5Fu; }
 
-bool istListe(const ty_Vorkommen& v) { return !v.name->istEintrag && variablenTabelle()[std::size_t(v.name->nummer)].liste; }
+bool istListe(const ty_Vorkommen& v) {
+    return !v.name->istEintrag && variablenTabelle()[std::size_t(v.name->nummer)].liste;
+}
 
 }  // namespace
 
@@ -187,8 +189,9 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
         for (; i < vorkommen.size() && vorkommen[i].anfang < ende; ++i) {
             const ty_Vorkommen& m = vorkommen[i];
             if (m.name->istEintrag) {
-                const bool gefuellt = liste.erzeuger == ty_Listenart::bald ||
-                                      (liste.erzeuger == ty_Listenart::heute && m.name->nummer >= kErsterAuflistungswert);
+                const bool gefuellt =
+                    liste.erzeuger == ty_Listenart::bald ||
+                    (liste.erzeuger == ty_Listenart::heute && m.name->nummer >= kErsterAuflistungswert);
                 if (!gefuellt) return std::nullopt;
             } else if (istListe(m) || m.name->nummer > v.name->nummer) {
                 return std::nullopt;
@@ -206,10 +209,12 @@ std::optional<ty_Vorlagenprogramm> ty_Vorlagenprogramm::uebersetze(std::string_v
             mitVariablen.push_back(zugehoerig[r] < 0 ? ty_Zeichen{ty_Zeichen::text, vorlage[r]}
                                                      : ty_Zeichen{ty_Zeichen::variable});
             // One mark per variable of the pattern.
-            if (zugehoerig[r] >= 0) r = vorkommen[std::size_t(zugehoerig[r])].anfang + vorkommen[std::size_t(zugehoerig[r])].laenge - 1;
+            if (zugehoerig[r] >= 0)
+                r = vorkommen[std::size_t(zugehoerig[r])].anfang + vorkommen[std::size_t(zugehoerig[r])].laenge - 1;
         }
         mitListen.push_back({ty_Zeichen::liste});
-        programm.stuecke_.push_back({ty_Art::liste, uint32_t(v.anfang), uint32_t(v.laenge), int32_t(programm.listen_.size())});
+        programm.stuecke_.push_back(
+            {ty_Art::liste, uint32_t(v.anfang), uint32_t(v.laenge), int32_t(programm.listen_.size())});
         programm.listen_.push_back(std::move(liste));
         p = ende;
     }
@@ -233,7 +238,8 @@ bool ty_Vorlagenprogramm::pruefeWerte(const ty_Datumsgruppe& gruppe) {
         int32_t zahl = 0;
         tageswert.alsZahl = berechneZahl(variable, gruppe, zahl);
         if (tageswert.alsZahl) {
-            const char* ende = std::to_chars(tageswert.ziffern.data(), tageswert.ziffern.data() + tageswert.ziffern.size(), zahl).ptr;
+            const char* ende =
+                std::to_chars(tageswert.ziffern.data(), tageswert.ziffern.data() + tageswert.ziffern.size(), zahl).ptr;
             tageswert.ziffernzahl = uint8_t(ende - tageswert.ziffern.data());
             tageswert.schlicht = true;
             continue;
@@ -313,8 +319,9 @@ bool ty_Vorlagenprogramm::rendereListe(const ty_Liste& liste, const ty_Datumsgru
     }
     // A cut pattern or a list near the size of its area: the interpreter's own cutting applies.
     const std::size_t laenge = ziel.size() - anfang;
-    return laenge == 0 || (musterlaenge(liste) <= kMusterHoechstlaenge &&
-                           laenge + kMusterHoechstlaenge + eintragsNamen.size() * kWertHoechstlaenge <= kTextHoechstlaenge);
+    return laenge == 0 ||
+           (musterlaenge(liste) <= kMusterHoechstlaenge &&
+            laenge + kMusterHoechstlaenge + eintragsNamen.size() * kWertHoechstlaenge <= kTextHoechstlaenge);
 }
 
 void ty_Vorlagenprogramm::setzeUmsetzung(ty_Umsetzung umsetzung) {
@@ -345,8 +352,8 @@ void ty_Vorlagenprogramm::haengeAn(std::string& ziel, std::string_view cp437, ty
     else ziel += cp437;
 }
 
-bool ty_Vorlagenprogramm::rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand,
-                                  std::string& ausgabe, ty_Umsetzung umsetzung) {
+bool ty_Vorlagenprogramm::rendere(const ty_Datumsgruppe& gruppe, const ty_Gedenkbestand* bestand, std::string& ausgabe,
+                                  ty_Umsetzung umsetzung) {
     if (!pruefeWerte(gruppe)) return false;
     setzeUmsetzung(umsetzung);
     // First the lists, the conversions of the values that need one and the size of the output;

@@ -70,7 +70,7 @@ private:
     std::string text_;
     std::vector<ty_Stueck> stuecke_;
     std::vector<ty_Liste> listen_;
-    std::vector<int32_t> benutzt_;      // table indices of the values used
+    std::vector<int32_t> benutzt_;        // table indices of the values used
     std::vector<bool> zeilenendeStoert_;  // by table index: used in a list's pattern
     // A value of the day: a number's digits, or a text cut as a replacement cuts it.
     struct ty_Tageswert {
@@ -82,7 +82,7 @@ private:
         std::string umgesetzt;  // a text that is not through the output's conversion
         std::string_view sicht() const { return alsZahl ? std::string_view(ziffern.data(), ziffernzahl) : text; }
     };
-    std::vector<ty_Tageswert> werte_;  // the values for the day, by table index
+    std::vector<ty_Tageswert> werte_;                       // the values for the day, by table index
     mutable std::vector<ty_Gedenkbestand::ty_Fund> funde_;  // the entries of the list being rendered
     ty_Festumfeld feste_;
     uint8_t kalender_ = 0;
@@ -97,11 +97,11 @@ private:
     std::string literale_;
     std::vector<ty_Ort> literalorte_;
     std::size_t zeilenendeAnfang_ = 0;
-    std::size_t textlaenge_ = 0;           // of the text pieces in code page 437
-    std::vector<uint32_t> variabel_;       // the pieces that are not text
+    std::size_t textlaenge_ = 0;                // of the text pieces in code page 437
+    std::vector<uint32_t> variabel_;            // the pieces that are not text
     std::vector<std::string_view> tagesteile_;  // their output for the day, by place in variabel_
-    std::string liste_;  // a list's text in code page 437 before its conversion
-    std::vector<std::string> listentexte_;  // the lists of the day through the conversion, by list
+    std::string liste_;                         // a list's text in code page 437 before its conversion
+    std::vector<std::string> listentexte_;      // the lists of the day through the conversion, by list
     void setzeUmsetzung(ty_Umsetzung umsetzung);
     void haengeAn(std::string& ziel, std::string_view cp437, ty_Umsetzung umsetzung) const;
 };

@@ -64,7 +64,8 @@ std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& ar
         }
     }
     if (argumente.empty() || argumente[0].size() < 2 || argumente[0][0] != '-') return std::nullopt;
-    fehler << kMeldungsanfang << "Unbekannte Option \"" << argumente[0] << "\"; die Aufrufe zeigt tagmerk-text --help.\n";
+    fehler << kMeldungsanfang << "Unbekannte Option \"" << argumente[0]
+           << "\"; die Aufrufe zeigt tagmerk-text --help.\n";
     return kFalscheOption;
 }
 
@@ -72,8 +73,8 @@ std::string gibPunktdatum(std::string_view text, bool gregorianisch) {
     const std::size_t erster = text.find('-');
     const std::size_t zweiter = erster == std::string_view::npos ? erster : text.find('-', erster + 1);
     if (!gregorianisch || zweiter == std::string_view::npos) return std::string(text);
-    const std::array<std::string_view, 3> teile = {text.substr(0, erster), text.substr(erster + 1, zweiter - erster - 1),
-                                                  text.substr(zweiter + 1)};
+    const std::array<std::string_view, 3> teile = {
+        text.substr(0, erster), text.substr(erster + 1, zweiter - erster - 1), text.substr(zweiter + 1)};
     if (!sindZiffern(teile[0], 9) || !sindZiffern(teile[1], 2) || !sindZiffern(teile[2], 2)) return std::string(text);
     return std::string(teile[2]) + "." + std::string(teile[1]) + "." + std::string(teile[0]);
 }

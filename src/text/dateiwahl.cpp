@@ -36,7 +36,8 @@ fs::path kopiereEingabe() {
     const char* tmp = std::getenv("TMPDIR");
     std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/tagmerk-text.XXXXXX";
     const ty_Dateihandle datei(::mkstemp(muster.data()));
-    if (!datei.offen()) throw ty_Werkzeugabbruch{1, "Für die Vorlage aus der Standardeingabe lässt sich keine Datei anlegen."};
+    if (!datei.offen())
+        throw ty_Werkzeugabbruch{1, "Für die Vorlage aus der Standardeingabe lässt sich keine Datei anlegen."};
     const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     if (datei.schreibeVoll(bytes).anzahl != text.size()) {

@@ -10,11 +10,11 @@
 #include "dos/dateien.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/einlesen.h"
-#include "text/dateiwahl.h"
 #include "memorial/fehlermelder.h"
 #include "memorial/uebersicht.h"
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
+#include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 
@@ -30,8 +30,7 @@ uint16_t liesOptionen(const std::string& text) {
 bool hatDaten(const std::string& name) {
     std::error_code fehler;
     const std::filesystem::path pfad = loeseDateiname(name);
-    return std::filesystem::is_regular_file(pfad, fehler) && std::filesystem::file_size(pfad, fehler) > 0 &&
-           !fehler;
+    return std::filesystem::is_regular_file(pfad, fehler) && std::filesystem::file_size(pfad, fehler) > 0 && !fehler;
 }
 
 }  // namespace
@@ -60,7 +59,8 @@ int zeigeUebersicht(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 
 int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : gibZuVieleAngaben(aufruf.positionen, 1));
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt."
+                                                : gibZuVieleAngaben(aufruf.positionen, 1));
     const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);
@@ -82,10 +82,9 @@ int liesGedenktageEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& 
     if (!liesEin(*datei, wahl, rueckfrage, bericht)) return kDateifehler;
     const int32_t eingelesen = bericht.eingelesen;
     verwerfen.gibFrei();
-    return schliesseNachEinlesen(*datei, ziel, bericht,
-                                 std::to_string(eingelesen) + (eingelesen == 1 ? " Gedenktag" : " Gedenktage") +
-                                     " eingelesen",
-                                 aus, fehler);
+    return schliesseNachEinlesen(
+        *datei, ziel, bericht,
+        std::to_string(eingelesen) + (eingelesen == 1 ? " Gedenktag" : " Gedenktage") + " eingelesen", aus, fehler);
 }
 
 int schliesseNachEinlesen(ty_Gedenkdatei& datei, const ty_Satznamen& ziel, const ty_Einlesebericht& bericht,

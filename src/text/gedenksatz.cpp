@@ -35,12 +35,13 @@ ty_Satznamen gibSatznamen(std::string_view basisCp437) {
     // "", "." or "dir/" would give hidden files ".IDX" or "..IDX": a set needs a name of its own.
     const std::string_view name = std::string_view(basis).substr(basis.find_last_of("/\\") + 1);
     if (name.empty() || name == "." || name == "..")
-        throw ty_Werkzeugabbruch{kFalscherAufruf, "--daten braucht den Namen eines Satzes (etwa --daten FAMILIE), nicht \"" +
-                                                      utf8(basis) + "\"."};
+        throw ty_Werkzeugabbruch{kFalscherAufruf,
+                                 "--daten braucht den Namen eines Satzes (etwa --daten FAMILIE), nicht \"" +
+                                     utf8(basis) + "\"."};
     // The set's files keep names of at most 79 characters; a longer one would name another file.
     if (basis.size() + 4 > maxNamenslaenge)
-        throw ty_Werkzeugabbruch{kFalscherAufruf, "Der Name des Satzes " + utf8(basis) + " ist zu lang: " +
-                                                      "BASIS.IDX darf höchstens " +
+        throw ty_Werkzeugabbruch{kFalscherAufruf, "Der Name des Satzes " + utf8(basis) +
+                                                      " ist zu lang: " + "BASIS.IDX darf höchstens " +
                                                       std::to_string(maxNamenslaenge) + " Zeichen haben."};
     return {basis, basis + ".IDX", basis + ".INH", basis + ".VRS"};
 }
@@ -77,8 +78,9 @@ std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>&
     // Something that is no ordinary file under a name of the set is not missing: opening names it.
     if (!eintragExistiertOhneFall(namen.idx)) {
         const auto inhalt = gibGroesse(namen.inh);
-        if (!inhalt) throw ty_Werkzeugabbruch{1, "Den Satz " + utf8(namen.basis) + " gibt es nicht: die Datei " +
-                                                     utf8(namen.idx) + " fehlt."};
+        if (!inhalt)
+            throw ty_Werkzeugabbruch{1, "Den Satz " + utf8(namen.basis) + " gibt es nicht: die Datei " +
+                                            utf8(namen.idx) + " fehlt."};
         // A set closed without ever holding an entry has empty files and no index.
         if (*inhalt == 0) return nullptr;
         throw ty_Werkzeugabbruch{1, gibMeldungFehlenderIndex(namen)};
@@ -100,7 +102,7 @@ std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<s
 }
 
 std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler,
-                                              const std::optional<std::string>& jahrestage) {
+                                               const std::optional<std::string>& jahrestage) {
     const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregelOption(jahrestage);
     std::unique_ptr<ty_Gedenkdatei> datei = oeffneZumLesen(basisUtf8, fehler);
     if (datei && regel) datei->uebersteuereJahrestagsregel(*regel);

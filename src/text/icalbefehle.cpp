@@ -29,8 +29,8 @@ constexpr int16_t kJahreVoraus = 10;
 int16_t liesJahr(const std::string& text) {
     const int32_t jahr = sindZiffern(text, 4) ? liesZahl(text) : 0;
     if (jahr < erstesJahrDesBereichs)
-        brichAufrufAb("Ungültiges Jahr \"" + text + "\": erlaubt ist " + std::to_string(erstesJahrDesBereichs) + " bis " +
-                      std::to_string(letztesJahrDesBereichs) + ".");
+        brichAufrufAb("Ungültiges Jahr \"" + text + "\": erlaubt ist " + std::to_string(erstesJahrDesBereichs) +
+                      " bis " + std::to_string(letztesJahrDesBereichs) + ".");
     return int16_t(jahr);
 }
 
@@ -47,8 +47,8 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 
     const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler, aufruf.option("--jahrestage"));
     std::ostringstream kalender;
-    const std::optional<ty_Festauswahl> feste =
-        aufruf.option("--feste") ? std::optional(gibFesteinstellungen().auswahl) : std::nullopt;
+    const std::optional<ty_Festauswahl> feste = aufruf.option("--feste") ? std::optional(gibFesteinstellungen().auswahl)
+                                                                         : std::nullopt;
     const ty_Icalexport zahlen =
         schreibeIcal(kalender, datei.get(), vonJahr, bisJahr, std::time(nullptr), feste ? &*feste : nullptr);
     if (datei) datei->schliesse();
@@ -66,7 +66,8 @@ int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& feh
 
 int liesIcalEin(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (aufruf.positionen.size() != 1)
-        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt." : gibZuVieleAngaben(aufruf.positionen, 1));
+        brichAufrufAb(aufruf.positionen.empty() ? "Die Datei zum Einlesen fehlt."
+                                                : gibZuVieleAngaben(aufruf.positionen, 1));
     const ty_Satznamen ziel = gibSatznamen(gibSchreibsatz(aufruf.option("--daten")));
 
     ty_Werkzeugrueckfrage rueckfrage(fehler);

@@ -10,13 +10,13 @@
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
 #include "templates/blattmarken.h"
+#include "terminal/umkehrung.h"
 #include "text/aufruf.h"
 #include "text/ausgabe.h"
 #include "text/befehlszeile.h"
 #include "text/dateiwahl.h"
 #include "text/gedenksatz.h"
 #include "text/werkzeug.h"
-#include "terminal/umkehrung.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ struct ty_Zeile {
 };
 
 int spaltenVon(std::string_view utf8) {
-    return int(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return int(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 ty_Zeile zentriert(std::string_view utf8, int breite) {
@@ -69,9 +70,12 @@ std::string gibMonatsnameUtf8(const ty_Monat& m) { return cp437ZuUtf8(::gibMonat
 class ty_Blattsatz {
 public:
     ty_Blattsatz(const ty_Monat& monat, const ty_Blattausgabe& ausgabe)
-        : blatt_(monat), ausgabe_(ausgabe), marken_(blatt_, ausgabe.markiert ? ausgabe.datei : nullptr, ausgabe.heute,
-                                                        ausgabe.markiert ? ausgabe.feste : nullptr),
-          erster_(gibErstenBlatttag(monat.kalender)), letzter_(gibLetztenBlatttag(monat.kalender)) {}
+        : blatt_(monat),
+          ausgabe_(ausgabe),
+          marken_(blatt_, ausgabe.markiert ? ausgabe.datei : nullptr, ausgabe.heute,
+                  ausgabe.markiert ? ausgabe.feste : nullptr),
+          erster_(gibErstenBlatttag(monat.kalender)),
+          letzter_(gibLetztenBlatttag(monat.kalender)) {}
 
     bool mitWochen() const { return blatt_.monat().kalender == kaGregorianisch; }
     int breite() const { return (mitWochen() ? kWochenbreite : 0) + 7 * kZellenbreite; }
@@ -84,7 +88,8 @@ public:
         std::string titel = gibMonatsnameUtf8(m);
         if (mitJahr) titel += " " + std::to_string(m.jahr);
         z.push_back(zentriert(titel, breite()));
-        if (m.kalender != kaGregorianisch) z.push_back(zentriert(gibSpanne(ersterGezeigter(), letzterGezeigter(), kStrich), breite()));
+        if (m.kalender != kaGregorianisch)
+            z.push_back(zentriert(gibSpanne(ersterGezeigter(), letzterGezeigter(), kStrich), breite()));
         ty_Zeile kopf;
         if (mitWochen()) kopf.schreibe(kWoche);
         for (std::size_t s = 0; s < wochentagsKuerzel.size(); ++s) {
@@ -128,7 +133,8 @@ private:
         const ty_Monat& m = blatt_.monat();
         if (m.kalender == kaGregorianisch) return std::to_string(t.tag) + "." + std::to_string(m.monat) + ".";
         const std::string gregorianisch = " (" + gibGregorianischesDatum(t.tageszahl) + ")";
-        if (m.kalender == kaJulianisch) return std::to_string(t.tag) + "." + std::to_string(m.monat) + "." + gregorianisch;
+        if (m.kalender == kaJulianisch)
+            return std::to_string(t.tag) + "." + std::to_string(m.monat) + "." + gregorianisch;
         return std::to_string(t.tag) + ". " + gibMonatsnameUtf8(m) + gregorianisch;
     }
 
@@ -282,8 +288,7 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
             brichAufrufAb(std::string(jahresblatt ? "Ungültiges Jahr" : "Ungültiger Monat") + " \"" + angabe + "\".");
         const int16_t art = static_cast<int16_t>(kalender);
         const int32_t jahr = jahrText.size() > kGrossesJahr.size() ? 0 : liesZahl(jahrText);
-        if (const ty_Pruefung p = pruefeJahr(art, jahr); !p.gueltig)
-            return meldeUngueltig(fehler, angabe, p);
+        if (const ty_Pruefung p = pruefeJahr(art, jahr); !p.gueltig) return meldeUngueltig(fehler, angabe, p);
         const int32_t monatszahl = liesZahl(monatText);
         if (monatszahl < 1 || monatszahl > gibListenlaenge(art))
             return meldeUngueltig(fehler, angabe, {false, utf8ZuCp437(gibMonatFehltText(art, monatText))});
@@ -293,16 +298,16 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
     }
 
     const ty_Monatsblatt blatt(monat);
-    const ty_Jahresspanne spanne =
-        jahresblatt ? gibJahresspanne(kalender, monat.jahr) : ty_Jahresspanne{blatt.ersterTag(), blatt.letzterTag()};
+    const ty_Jahresspanne spanne = jahresblatt ? gibJahresspanne(kalender, monat.jahr)
+                                               : ty_Jahresspanne{blatt.ersterTag(), blatt.letzterTag()};
     if (!liegtImBereich(kalender, spanne.von, spanne.bis)) {
         fehler << kMeldungsanfang << (aufruf->positionen.empty() ? "" : aufruf->positionen[0] + ": ")
                << kAusserhalbDerBlatttage << "\n";
         return kFalscherAufruf;
     }
 
-    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage"))
-                                              : nullptr;
+    const auto gedenkdatei =
+        ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage")) : nullptr;
     ausgabe.datei = gedenkdatei.get();
     const ty_Festeinstellungen feste = gibFesteinstellungen();
     ausgabe.feste = &feste.auswahl;

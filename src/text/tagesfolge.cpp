@@ -25,9 +25,9 @@ void alsUtf8MitSymbolen(std::string& ziel, std::string_view cp437) {
 
 }  // namespace
 
-bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
-                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
-                        const ty_Festeinstellungen& feste, const ty_Kuerzungsmeldung& gekuerzt) {
+bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage, ty_Gedenkbestand* bestand,
+                        ty_Steuerzeichen art, std::ostream& aus, const ty_Festeinstellungen& feste,
+                        const ty_Kuerzungsmeldung& gekuerzt) {
     auto programm = ty_Vorlagenprogramm::uebersetze(vorlage);
     if (programm) programm->setzeFesteinstellungen(feste);
     ty_Musterdatei muster;

@@ -20,6 +20,6 @@
 // given, is told of every day whose page left memorial days out of a list (the number left out),
 // before that page is written.
 using ty_Kuerzungsmeldung = std::function<void(const ty_Datumsgruppe& tag, std::size_t weggelassen)>;
-bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage,
-                        ty_Gedenkbestand* bestand, ty_Steuerzeichen art, std::ostream& aus,
-                        const ty_Festeinstellungen& feste = {}, const ty_Kuerzungsmeldung& gekuerzt = {});
+bool schreibeTagesfolge(ty_Datumsgruppe& gruppe, int32_t letzter, std::string_view vorlage, ty_Gedenkbestand* bestand,
+                        ty_Steuerzeichen art, std::ostream& aus, const ty_Festeinstellungen& feste = {},
+                        const ty_Kuerzungsmeldung& gekuerzt = {});

@@ -46,12 +46,13 @@ int32_t liesTage(const ty_Aufruf& aufruf) {
 
 std::vector<ty_Termin> gibGedenktermine(ty_Gedenkdatei& datei, int32_t erster, int32_t tage) {
     std::vector<ty_Termin> termine;
-    const int32_t letzter = std::min(erster + std::max(tage, kHoechsteVorausTage + 1) - 1,
-                                     gibLetztenBlatttag(kaGregorianisch));
+    const int32_t letzter =
+        std::min(erster + std::max(tage, kHoechsteVorausTage + 1) - 1, gibLetztenBlatttag(kaGregorianisch));
     for (int32_t tag = erster; tag <= letzter; ++tag) {
         const int32_t verbleibend = tag - erster;
         fuerJedenGedenktag(datei, tag, [&](const ty_Gedenktag& e) {
-            if (verbleibend < tage || verbleibend <= e.vorausTage) termine.push_back({tag, gibTermintext(e), verbleibend});
+            if (verbleibend < tage || verbleibend <= e.vorausTage)
+                termine.push_back({tag, gibTermintext(e), verbleibend});
         });
     }
     return termine;

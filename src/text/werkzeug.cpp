@@ -192,10 +192,9 @@ struct ty_Vorlagenaufruf {
 };
 
 // Parses the arguments behind "vorlage"; a text in grund says what is wrong.
-std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente,
-                                                    std::string& grund) {
-    const auto zerlegt = zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund,
-                                       {"--roh", "--perikopen"});
+std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::string>& argumente, std::string& grund) {
+    const auto zerlegt =
+        zerlegeAufruf(argumente, {"--kalender", "--bis", "--daten", "--jahrestage"}, grund, {"--roh", "--perikopen"});
     if (!zerlegt) return std::nullopt;
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
@@ -225,9 +224,8 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
 
 // One day's page, rendered as the program renders it: its lists read from the open set only the
 // cells of the days they look at, instead of every entry read into memory first.
-bool schreibeTagesseite(ty_Datumsgruppe& gruppe, std::string_view vorlage, ty_Gedenkdatei* datei,
-                        ty_Steuerzeichen art, std::ostream& aus, const ty_Festeinstellungen& feste,
-                        const ty_Kuerzungsmeldung& gekuerzt) {
+bool schreibeTagesseite(ty_Datumsgruppe& gruppe, std::string_view vorlage, ty_Gedenkdatei* datei, ty_Steuerzeichen art,
+                        std::ostream& aus, const ty_Festeinstellungen& feste, const ty_Kuerzungsmeldung& gekuerzt) {
     std::optional<ty_Gedenkdateiquelle> quelle;
     if (datei) quelle.emplace(*datei);
     ty_Musterdatei muster;
@@ -243,8 +241,7 @@ bool schreibeTagesseite(ty_Datumsgruppe& gruppe, std::string_view vorlage, ty_Ge
     return bool(aus);
 }
 
-int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                   bool terminal) {
+int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, bool terminal) {
     std::string grund;
     const auto aufruf = liesVorlagenaufruf(argumente, grund);
     if (!aufruf) return falscherAufruf(fehler, grund);
@@ -306,8 +303,9 @@ int rendereVorlage(const std::vector<std::string>& argumente, std::ostream& aus,
                << " hat mehr als 16.382 Zeichen; " << weggelassen
                << (weggelassen == 1 ? " Gedenktag ist" : " Gedenktage sind") << " nicht aufgeführt.\n";
     };
-    const bool geschrieben = einTag ? schreibeTagesseite(gruppe, vorlage, gedenkdatei.get(), art, aus, feste, warne)
-                                    : schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste, warne);
+    const bool geschrieben = einTag
+                                 ? schreibeTagesseite(gruppe, vorlage, gedenkdatei.get(), art, aus, feste, warne)
+                                 : schreibeTagesfolge(gruppe, letzter, vorlage, bestand.get(), art, aus, feste, warne);
     return geschrieben ? kErfolg : kDateifehler;
 }
 
@@ -379,7 +377,8 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
         if (befehl == "ical" || befehl == "ical-einlesen") {
             const bool ausfuhr = befehl == "ical";
             std::string grund;
-            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente, {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"},
+            const auto aufruf = ausfuhr ? zerlegeAufruf(argumente,
+                                                        {"--daten", "--von", "--bis", "--ausgabe", "--jahrestage"},
                                                         grund, {"--feste"})
                                         : zerlegeAufruf(argumente, {"--daten"}, grund, {"--ohne-doppelte"});
             if (!aufruf) return falscherAufruf(fehler, grund);
@@ -402,7 +401,8 @@ int fuehreTextwerkzeugAus(const std::vector<std::string>& argumente, std::ostrea
 
 std::string gibMonatFehltText(int16_t art, std::string_view monat) {
     for (const auto& k : kalenderAdjektive)
-        if (k.art == art) return "Monat " + std::string(monat) + " gibt es im " + std::string(k.dativ) + " Kalender nicht.";
+        if (k.art == art)
+            return "Monat " + std::string(monat) + " gibt es im " + std::string(k.dativ) + " Kalender nicht.";
     return "Monat " + std::string(monat) + " gibt es nicht.";
 }
 

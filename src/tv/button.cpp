@@ -27,14 +27,10 @@ TPalette TButton::getPalette() const { return cpButton; }
 
 void TButton::draw() {
     uint16_t farbe;
-    if (state & sfDisabled)
-        farbe = getColor(0x0404);
-    else if (state & sfSelected)
-        farbe = getColor(0x0703);
-    else if (amDefault)
-        farbe = getColor(0x0602);
-    else
-        farbe = getColor(0x0501);
+    if (state & sfDisabled) farbe = getColor(0x0404);
+    else if (state & sfSelected) farbe = getColor(0x0703);
+    else if (amDefault) farbe = getColor(0x0602);
+    else farbe = getColor(0x0501);
     uint8_t schatten = static_cast<uint8_t>(getColor(8));
     const int breite = std::max(size.x - 1, 1);
     const int titelZeile = size.y > 1 ? (size.y - 2) / 2 : 0;
@@ -113,8 +109,7 @@ void TButton::handleEvent(TEvent& event) {
             if (state & sfDisabled) break;
             uint8_t c = hotKey(title);
             bool alt = c != 0 && altCodeFuerZeichen(c) == event.keyCode;
-            bool allein = c != 0 && owner && owner->phase == phPostProcess &&
-                          grossbuchstabe(event.charCode()) == c;
+            bool allein = c != 0 && owner && owner->phase == phPostProcess && grossbuchstabe(event.charCode()) == c;
             bool leertaste = getState(sfFocused) && event.charCode() == ' ';
             if (alt || allein || leertaste) {
                 press();
@@ -145,11 +140,9 @@ void TButton::handleEvent(TEvent& event) {
                     }
                     break;
                 }
-                default:
-                    break;
+                default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }

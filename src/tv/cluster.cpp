@@ -102,12 +102,8 @@ void TCluster::handleEvent(TEvent& event) {
     if (state & sfFocused) {
         int neu = -1;
         switch (event.keyCode) {
-            case kbUp:
-                neu = sel > 0 ? sel - 1 : anzahl() - 1;
-                break;
-            case kbDown:
-                neu = sel + 1 < anzahl() ? sel + 1 : 0;
-                break;
+            case kbUp: neu = sel > 0 ? sel - 1 : anzahl() - 1; break;
+            case kbDown: neu = sel + 1 < anzahl() ? sel + 1 : 0; break;
             case kbRight:
                 neu = sel + hoehe < anzahl() ? sel + hoehe : (sel % hoehe + 1) % hoehe;
                 if (neu >= anzahl()) neu = 0;
@@ -122,8 +118,7 @@ void TCluster::handleEvent(TEvent& event) {
                     if (neu >= anzahl()) neu = anzahl() - 1;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         if (neu >= 0) {
             waehle(neu);

@@ -57,8 +57,14 @@ enum : uint16_t {
 class TCommandSet {
 public:
     TCommandSet() = default;
-    TCommandSet(std::initializer_list<uint16_t> befehle) { for (auto b : befehle) enable(b); }
-    static TCommandSet alle() { TCommandSet s; s.bits_.set(); return s; }
+    TCommandSet(std::initializer_list<uint16_t> befehle) {
+        for (auto b : befehle) enable(b);
+    }
+    static TCommandSet alle() {
+        TCommandSet s;
+        s.bits_.set();
+        return s;
+    }
 
     bool has(uint16_t befehl) const { return bits_.test(befehl); }
     void enable(uint16_t befehl) { bits_.set(befehl); }
@@ -70,10 +76,22 @@ public:
     void disableBereich(uint16_t von, uint16_t bis);
     bool isEmpty() const { return bits_.none(); }
 
-    TCommandSet& operator+=(uint16_t befehl) { enable(befehl); return *this; }
-    TCommandSet& operator-=(uint16_t befehl) { disable(befehl); return *this; }
-    TCommandSet& operator&=(const TCommandSet& s) { bits_ &= s.bits_; return *this; }
-    TCommandSet& operator|=(const TCommandSet& s) { bits_ |= s.bits_; return *this; }
+    TCommandSet& operator+=(uint16_t befehl) {
+        enable(befehl);
+        return *this;
+    }
+    TCommandSet& operator-=(uint16_t befehl) {
+        disable(befehl);
+        return *this;
+    }
+    TCommandSet& operator&=(const TCommandSet& s) {
+        bits_ &= s.bits_;
+        return *this;
+    }
+    TCommandSet& operator|=(const TCommandSet& s) {
+        bits_ |= s.bits_;
+        return *this;
+    }
     friend bool operator==(const TCommandSet& a, const TCommandSet& b) = default;
 
 private:

@@ -52,14 +52,12 @@ std::string infoZeile(const TDateiEintrag& eintrag) {
     std::time_t t = eintrag.zeit;
     localtime_r(&t, &zeit);
     char groesse[32];
-    if (eintrag.verzeichnis)
-        std::snprintf(groesse, sizeof groesse, "%-11s", "Verzeichnis");
-    else
-        std::snprintf(groesse, sizeof groesse, "%-11llu", static_cast<unsigned long long>(eintrag.groesse));
+    if (eintrag.verzeichnis) std::snprintf(groesse, sizeof groesse, "%-11s", "Verzeichnis");
+    else std::snprintf(groesse, sizeof groesse, "%-11llu", static_cast<unsigned long long>(eintrag.groesse));
     std::string monat = utf8ZuCp437(monatsKuerzel[zeit.tm_mon % 12]);
     char zeile[400];
-    std::snprintf(zeile, sizeof zeile, " %-12s %s %2d. %3s. %4d  %2d:%02d", eintrag.name.c_str(), groesse,
-                  zeit.tm_mday, monat.c_str(), zeit.tm_year + 1900, zeit.tm_hour, zeit.tm_min);
+    std::snprintf(zeile, sizeof zeile, " %-12s %s %2d. %3s. %4d  %2d:%02d", eintrag.name.c_str(), groesse, zeit.tm_mday,
+                  monat.c_str(), zeit.tm_year + 1900, zeit.tm_hour, zeit.tm_min);
     return zeile;
 }
 
@@ -85,10 +83,8 @@ std::string namensTeil(std::string_view pfad) {
 
 std::string verbindeVerzeichnis(std::string_view basis, std::string_view relativ) {
     std::string gesamt;
-    if (!relativ.empty() && istTrenner(relativ.front()))
-        gesamt = std::string(relativ);
-    else
-        gesamt = std::string(basis.empty() ? aktuellesVerzeichnis() : std::string(basis)) + std::string(relativ);
+    if (!relativ.empty() && istTrenner(relativ.front())) gesamt = std::string(relativ);
+    else gesamt = std::string(basis.empty() ? aktuellesVerzeichnis() : std::string(basis)) + std::string(relativ);
     // Components: "." is dropped, ".." removes the one before it.
     std::vector<std::string> teile;
     std::string teil;
@@ -101,10 +97,8 @@ std::string verbindeVerzeichnis(std::string_view basis, std::string_view relativ
         teil.clear();
     };
     for (char c : gesamt) {
-        if (istTrenner(c))
-            abschliessen();
-        else
-            teil.push_back(c);
+        if (istTrenner(c)) abschliessen();
+        else teil.push_back(c);
     }
     abschliessen();
     std::string ergebnis = "/";

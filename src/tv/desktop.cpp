@@ -59,8 +59,7 @@ void TDesktop::tile(const TRect& r) {
     int mehr = n % spalten;
     // The last `mehr` columns hold one window more.
     int meisteZeilen = basis + (mehr ? 1 : 0);
-    if (r.breite() / spalten < TWindow::minWinSize.x || r.hoehe() / meisteZeilen < TWindow::minWinSize.y)
-        return;
+    if (r.breite() / spalten < TWindow::minWinSize.x || r.hoehe() / meisteZeilen < TWindow::minWinSize.y) return;
     int k = 0;
     for (int s = 0; s < spalten; ++s) {
         int zeilen = basis + (s >= spalten - mehr ? 1 : 0);
@@ -76,8 +75,7 @@ void TDesktop::cascade(const TRect& r) {
     std::vector<TView*> fenster = anzuordnen(*this);
     int n = static_cast<int>(fenster.size());
     if (n == 0) return;
-    if (r.breite() - (n - 1) < TWindow::minWinSize.x || r.hoehe() - (n - 1) < TWindow::minWinSize.y)
-        return;
+    if (r.breite() - (n - 1) < TWindow::minWinSize.x || r.hoehe() - (n - 1) < TWindow::minWinSize.y) return;
     for (int i = n - 1; i >= 0; --i) {
         int versatz = n - 1 - i;
         fenster[static_cast<std::size_t>(i)]->locate(TRect(r.a.x + versatz, r.a.y + versatz, r.b.x, r.b.y));
@@ -88,14 +86,14 @@ void TDesktop::handleEvent(TEvent& event) {
     TGroup::handleEvent(event);
     if (event.what != evCommand) return;
     switch (event.command) {
-    case cmNext:
-        if (valid(cmReleasedFocus)) selectNext(true);
-        clearEvent(event);
-        break;
-    case cmPrev:
-        if (valid(cmReleasedFocus) && current) current->putInFrontOf(background);
-        clearEvent(event);
-        break;
-    default: break;
+        case cmNext:
+            if (valid(cmReleasedFocus)) selectNext(true);
+            clearEvent(event);
+            break;
+        case cmPrev:
+            if (valid(cmReleasedFocus) && current) current->putInFrontOf(background);
+            clearEvent(event);
+            break;
+        default: break;
     }
 }

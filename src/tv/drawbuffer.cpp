@@ -57,9 +57,7 @@ void TDrawBuffer::putChar(int indent, uint8_t ch) {
     if (indent >= 0 && indent < maxBreite) zellen_[indent].ch = ch;
 }
 
-int cstrLen(std::string_view text) {
-    return static_cast<int>(text.size() - std::count(text.begin(), text.end(), '~'));
-}
+int cstrLen(std::string_view text) { return static_cast<int>(text.size() - std::count(text.begin(), text.end(), '~')); }
 
 void TScreenBuffer::setzeGroesse(int breite, int hoehe, TCell fuellung) {
     breite_ = std::max(breite, 0);

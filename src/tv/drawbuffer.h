@@ -54,8 +54,12 @@ public:
     int hoehe() const { return hoehe_; }
     TCell& at(int x, int y) { return zellen_[static_cast<size_t>(y) * breite_ + x]; }
     const TCell& at(int x, int y) const { return zellen_[static_cast<size_t>(y) * breite_ + x]; }
-    std::span<TCell> zeile(int y) { return {zellen_.data() + static_cast<size_t>(y) * breite_, static_cast<size_t>(breite_)}; }
-    std::span<const TCell> zeile(int y) const { return {zellen_.data() + static_cast<size_t>(y) * breite_, static_cast<size_t>(breite_)}; }
+    std::span<TCell> zeile(int y) {
+        return {zellen_.data() + static_cast<size_t>(y) * breite_, static_cast<size_t>(breite_)};
+    }
+    std::span<const TCell> zeile(int y) const {
+        return {zellen_.data() + static_cast<size_t>(y) * breite_, static_cast<size_t>(breite_)};
+    }
     void fuelle(TCell zelle);
 
     // Row y as code page 437 text, and its attributes (for tests and the memory driver).

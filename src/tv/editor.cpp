@@ -115,7 +115,7 @@ std::unique_ptr<TDialog> createReplaceDialog() {
     d->insert(std::make_unique<TLabel>(TRect(2, 5, 15, 6), "~N~euer Text", neu));
     d->insert(std::make_unique<TCheckBoxes>(
         TRect(3, 8, 37, 12), std::vector<std::string>{"~G~roß/klein beachten"_cp, "N~u~r ganze Wörter"_cp,
-                                                       "Mit ~B~estätigung"_cp, "~A~lles ersetzen"}));
+                                                      "Mit ~B~estätigung"_cp, "~A~lles ersetzen"}));
     d->insert(std::make_unique<TButton>(TRect(17, 13, 27, 15), "O~K~", cmOK, bfDefault));
     d->insert(std::make_unique<TButton>(TRect(28, 13, 38, 15), "Abbruch", cmCancel, bfNormal));
     suche->select();
@@ -125,8 +125,7 @@ std::unique_ptr<TDialog> createReplaceDialog() {
 uint16_t standardEditorDialog(int dialog, void* info) {
     const auto* name = static_cast<const std::string*>(info);
     switch (dialog) {
-        case edOutOfMemory:
-            return messageBox("Zu wenig Speicher für diese Operation."_cp, mfError | mfOKButton);
+        case edOutOfMemory: return messageBox("Zu wenig Speicher für diese Operation."_cp, mfError | mfOKButton);
         case edReadError:
             return messageBox(formatStr("Fehler beim Lesen von %s.", {name ? *name : std::string()}),
                               mfError | mfOKButton);
@@ -139,8 +138,7 @@ uint16_t standardEditorDialog(int dialog, void* info) {
         case edSaveModify:
             return messageBox(formatStr("%s wurde verändert. Speichern?"_cp, {name ? *name : std::string()}),
                               mfConfirmation | mfYesNoCancel);
-        case edSaveUntitled:
-            return messageBox("Unbenannte Datei speichern?", mfConfirmation | mfYesNoCancel);
+        case edSaveUntitled: return messageBox("Unbenannte Datei speichern?", mfConfirmation | mfYesNoCancel);
         case edSaveAs: {
             auto* datei = static_cast<std::string*>(info);
             TFileDialog d("*.*", "Speichern unter", "~N~ame", fdOKButton, 101);
@@ -181,14 +179,12 @@ uint16_t standardEditorDialog(int dialog, void* info) {
             }
             return ergebnis;
         }
-        case edSearchFailed:
-            return messageBox("Suchtext nicht gefunden.", mfError | mfOKButton);
+        case edSearchFailed: return messageBox("Suchtext nicht gefunden.", mfError | mfOKButton);
         case edReplacePrompt: {
             const auto* cursor = static_cast<const TPoint*>(info);
             return frageNaheCursor("Dieses Vorkommen ersetzen?", cursor ? *cursor : TPoint{0, 0});
         }
-        default:
-            return cmCancel;
+        default: return cmCancel;
     }
 }
 
@@ -398,10 +394,8 @@ void TEditor::undo() {
 void TEditor::updateCommands() {
     if (!(state & sfActive) || !(state & sfSelected) || isClipboard()) return;
     auto schalte = [](uint16_t befehl, bool an) {
-        if (an)
-            enableCommand(befehl);
-        else
-            disableCommand(befehl);
+        if (an) enableCommand(befehl);
+        else disableCommand(befehl);
     };
     schalte(cmUndo, canUndo && text.kannUndo());
     bool auswahl = hasSelection();
@@ -417,13 +411,11 @@ void TEditor::updateCommands() {
 void TEditor::setState(uint16_t aState, bool enable) {
     TView::setState(aState, enable);
     if (aState & (sfActive | sfSelected)) {
-        for (TView* v : {static_cast<TView*>(hScrollBar), static_cast<TView*>(vScrollBar),
-                         static_cast<TView*>(indicator)}) {
+        for (TView* v :
+             {static_cast<TView*>(hScrollBar), static_cast<TView*>(vScrollBar), static_cast<TView*>(indicator)}) {
             if (!v) continue;
-            if (getState(sfActive))
-                v->show();
-            else
-                v->hide();
+            if (getState(sfActive)) v->show();
+            else v->hide();
         }
         if (getState(sfActive) && getState(sfSelected)) {
             updateCommands();
@@ -484,9 +476,9 @@ void TEditor::find() {
 }
 
 void TEditor::replace() {
-    TReplaceDialogRec rec{findStr, replaceStr,
-                          static_cast<uint16_t>(editorFlags & (efCaseSensitive | efWholeWordsOnly |
-                                                               efPromptOnReplace | efReplaceAll))};
+    TReplaceDialogRec rec{
+        findStr, replaceStr,
+        static_cast<uint16_t>(editorFlags & (efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll))};
     if (editorDialog(edReplace, &rec) == cmCancel) return;
     findStr = rec.find;
     replaceStr = rec.replace;
@@ -568,9 +560,7 @@ bool TEditor::tasteBehandelt(const TEvent& event) {
         case kbCtrlPgUp: setCurPtr(0, false); return true;
         case kbCtrlPgDn: setCurPtr(text.laenge(), false); return true;
         case kbCtrlHome: setCurPtr(text.startVonZeile(delta.y), false); return true;
-        case kbCtrlEnd:
-            setCurPtr(text.lineEnd(text.startVonZeile(delta.y + size.y - 1)), false);
-            return true;
+        case kbCtrlEnd: setCurPtr(text.lineEnd(text.startVonZeile(delta.y + size.y - 1)), false); return true;
         case kbIns:
             overwrite = !overwrite;
             setState(sfCursorIns, overwrite);
@@ -597,8 +587,7 @@ bool TEditor::tasteBehandelt(const TEvent& event) {
                 geaendert();
             }
             return true;
-        default:
-            break;
+        default: break;
     }
     if (istStrg(event, 'Y')) {
         text.schliesseSchritt();
@@ -683,8 +672,7 @@ void TEditor::handleEvent(TEvent& event) {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -733,8 +721,7 @@ bool TFileEditor::saveFile() {
         const auto rechte = std::filesystem::status(pfad, fehler).permissions();
         try {
             ersetzeDurchKopie(sicherung, pfad, mode_t(rechte & std::filesystem::perms::all) & 0666);
-        } catch (const ty_Laufzeitfehler&) {
-        }
+        } catch (const ty_Laufzeitfehler&) {}
     }
     // The file is replaced as a whole: a failed save leaves the old file as it was.
     const std::string inhalt = inUtf8 ? cp437ZuUtf8(text.dateiText()) : text.dateiText();
@@ -773,10 +760,8 @@ void TFileEditor::updateCommands() {
 void TFileEditor::handleEvent(TEvent& event) {
     TEditor::handleEvent(event);
     if (event.what == evCommand && (event.command == cmSave || event.command == cmSaveAs)) {
-        if (event.command == cmSave)
-            save();
-        else
-            saveAs();
+        if (event.command == cmSave) save();
+        else saveAs();
         clearEvent(event);
     }
 }
@@ -784,16 +769,11 @@ void TFileEditor::handleEvent(TEvent& event) {
 bool TFileEditor::valid(uint16_t command) {
     if (command == cmValid) return isValid;
     if (!modified || isClipboard()) return true;
-    uint16_t antwort =
-        fileName.empty() ? editorDialog(edSaveUntitled, nullptr) : editorDialog(edSaveModify, &fileName);
+    uint16_t antwort = fileName.empty() ? editorDialog(edSaveUntitled, nullptr) : editorDialog(edSaveModify, &fileName);
     switch (antwort) {
-        case cmYes:
-            return save();
-        case cmNo:
-            modified = false;
-            return true;
-        default:
-            return false;
+        case cmYes: return save();
+        case cmNo: modified = false; return true;
+        default: return false;
     }
 }
 
@@ -815,21 +795,17 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int16_t
 }
 
 void TEditWindow::close() {
-    if (editor && editor->isClipboard())
-        hide();
-    else
-        TWindow::close();
+    if (editor && editor->isClipboard()) hide();
+    else TWindow::close();
 }
 
 std::string TEditWindow::getTitle(int maxSize) {
     std::string t;
-    if (editor && editor->isClipboard())
-        t = "Ablage";
-    else if (!editor || editor->fileName.empty())
-        t = "Unbenannt";
-    else
-        t = editor->fileName;
-    if (maxSize >= 0 && static_cast<int>(t.size()) > maxSize) t = t.substr(t.size() - static_cast<std::size_t>(maxSize));
+    if (editor && editor->isClipboard()) t = "Ablage";
+    else if (!editor || editor->fileName.empty()) t = "Unbenannt";
+    else t = editor->fileName;
+    if (maxSize >= 0 && static_cast<int>(t.size()) > maxSize)
+        t = t.substr(t.size() - static_cast<std::size_t>(maxSize));
     return t;
 }
 

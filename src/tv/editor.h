@@ -15,17 +15,17 @@
 
 // Requests of the editor to its dialog hook, with the meaning of `info`.
 enum : int {
-    edOutOfMemory = 0,    // none
-    edReadError = 1,      // const std::string*: the file name
-    edWriteError = 2,     // const std::string*
-    edCreateError = 3,    // const std::string*
-    edSaveModify = 4,     // const std::string*
-    edSaveUntitled = 5,   // none
-    edSaveAs = 6,         // std::string*: the file name, in and out
-    edFind = 7,           // TFindDialogRec*, in and out
-    edSearchFailed = 8,   // none
-    edReplace = 9,        // TReplaceDialogRec*, in and out
-    edReplacePrompt = 10, // const TPoint*: the cursor in screen coordinates
+    edOutOfMemory = 0,     // none
+    edReadError = 1,       // const std::string*: the file name
+    edWriteError = 2,      // const std::string*
+    edCreateError = 3,     // const std::string*
+    edSaveModify = 4,      // const std::string*
+    edSaveUntitled = 5,    // none
+    edSaveAs = 6,          // std::string*: the file name, in and out
+    edFind = 7,            // TFindDialogRec*, in and out
+    edSearchFailed = 8,    // none
+    edReplace = 9,         // TReplaceDialogRec*, in and out
+    edReplacePrompt = 10,  // const TPoint*: the cursor in screen coordinates
 };
 
 // Broadcast to the owner when the editor's file name changed.

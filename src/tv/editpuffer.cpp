@@ -6,8 +6,7 @@
 
 bool istWortzeichen(char c) {
     auto u = static_cast<uint8_t>(c);
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
-           u >= 0x80;
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u >= 0x80;
 }
 
 void TEditPuffer::setzeText(std::string_view dateiText) {

@@ -44,7 +44,10 @@ public:
     void loesche(std::size_t von, std::size_t bis);
     bool undo();
     bool kannUndo() const { return !rueckgaengig.empty(); }
-    void undoAus() { undoAn = false; rueckgaengig.clear(); }
+    void undoAus() {
+        undoAn = false;
+        rueckgaengig.clear();
+    }
     // Ends the current undo step so that the next change starts a new one.
     void schliesseSchritt() { offenerSchritt = false; }
 

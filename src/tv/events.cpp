@@ -37,16 +37,15 @@ TEvent TEvent::ausWorten(const std::array<uint16_t, 4>& worte) {
         e.keyCode = worte[1];
     } else if (e.what & evMessage) {
         e.command = worte[1];
-        e.infoLong = static_cast<int32_t>(static_cast<uint32_t>(worte[2]) |
-                                          (static_cast<uint32_t>(worte[3]) << 16));
+        e.infoLong = static_cast<int32_t>(static_cast<uint32_t>(worte[2]) | (static_cast<uint32_t>(worte[3]) << 16));
     }
     return e;
 }
 
 std::array<uint16_t, 4> TEvent::alsWorte() const {
     if (what & evMouse)
-        return {what, static_cast<uint16_t>(buttons | (doubleClick ? 0x100 : 0)),
-                static_cast<uint16_t>(where.x), static_cast<uint16_t>(where.y)};
+        return {what, static_cast<uint16_t>(buttons | (doubleClick ? 0x100 : 0)), static_cast<uint16_t>(where.x),
+                static_cast<uint16_t>(where.y)};
     if (what & evKeyDown) return {what, keyCode, 0, 0};
     if (what & evMessage) {
         auto info = static_cast<uint32_t>(infoLong);
@@ -72,17 +71,15 @@ struct ZeichenScan {
 };
 
 constexpr ZeichenScan satzzeichenScan[] = {
-    {' ', 0x39}, {'-', 0x0C}, {'_', 0x0C}, {'=', 0x0D}, {'+', 0x0D}, {'[', 0x1A}, {'{', 0x1A},
-    {']', 0x1B}, {'}', 0x1B}, {';', 0x27}, {':', 0x27}, {'\'', 0x28}, {'"', 0x28}, {'`', 0x29},
-    {'~', 0x29}, {'\\', 0x2B}, {'|', 0x2B}, {',', 0x33}, {'<', 0x33}, {'.', 0x34}, {'>', 0x34},
-    {'/', 0x35}, {'?', 0x35}, {'!', 0x02}, {'@', 0x03}, {'#', 0x04}, {'$', 0x05}, {'%', 0x06},
-    {'^', 0x07}, {'&', 0x08}, {'*', 0x09}, {'(', 0x0A}, {')', 0x0B},
-    {'\r', 0x1C}, {'\t', 0x0F}, {'\b', 0x0E}, {'\x1B', 0x01},
+    {' ', 0x39}, {'-', 0x0C},  {'_', 0x0C},  {'=', 0x0D},  {'+', 0x0D},    {'[', 0x1A}, {'{', 0x1A}, {']', 0x1B},
+    {'}', 0x1B}, {';', 0x27},  {':', 0x27},  {'\'', 0x28}, {'"', 0x28},    {'`', 0x29}, {'~', 0x29}, {'\\', 0x2B},
+    {'|', 0x2B}, {',', 0x33},  {'<', 0x33},  {'.', 0x34},  {'>', 0x34},    {'/', 0x35}, {'?', 0x35}, {'!', 0x02},
+    {'@', 0x03}, {'#', 0x04},  {'$', 0x05},  {'%', 0x06},  {'^', 0x07},    {'&', 0x08}, {'*', 0x09}, {'(', 0x0A},
+    {')', 0x0B}, {'\r', 0x1C}, {'\t', 0x0F}, {'\b', 0x0E}, {'\x1B', 0x01},
 };
 
 // Alt with a digit: 1..9 then 0, following the digit row.
-constexpr uint16_t altZiffer[10] = {kbAlt0, kbAlt1, kbAlt2, kbAlt3, kbAlt4,
-                                    kbAlt5, kbAlt6, kbAlt7, kbAlt8, kbAlt9};
+constexpr uint16_t altZiffer[10] = {kbAlt0, kbAlt1, kbAlt2, kbAlt3, kbAlt4, kbAlt5, kbAlt6, kbAlt7, kbAlt8, kbAlt9};
 
 }  // namespace
 

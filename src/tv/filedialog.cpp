@@ -168,7 +168,8 @@ TFileDialog::TFileDialog(std::string_view aWildCard, std::string title, const st
     if (mitOeffnen) knopf(dateidialogText(TDateidialogText::oeffnen), cmFileOpen, bfDefault);
     if (options & fdOKButton) knopf(knopfOK(), cmFileOpen, mitOeffnen ? bfNormal : bfDefault);
     if (options & fdReplaceButton)
-        knopf(dateidialogText(TDateidialogText::ersetzen), cmFileReplace, (options & (fdOpenButton | fdOKButton)) ? bfNormal : bfDefault);
+        knopf(dateidialogText(TDateidialogText::ersetzen), cmFileReplace,
+              (options & (fdOpenButton | fdOKButton)) ? bfNormal : bfDefault);
     if (options & fdClearButton) knopf(dateidialogText(TDateidialogText::loeschen), cmFileClear, bfNormal);
     knopf(dateidialogText(TDateidialogText::abbruch), cmCancel, bfNormal);
     if (options & fdHelpButton) knopf(dateidialogText(TDateidialogText::hilfe), cmHelp, bfNormal);
@@ -226,8 +227,7 @@ void TFileDialog::handleEvent(TEvent& event) {
                     clearEvent(event);
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     } else if (event.what == evBroadcast && event.command == cmFileDoubleClicked) {
         TEvent ok = TEvent::befehl(cmOK);
@@ -238,9 +238,7 @@ void TFileDialog::handleEvent(TEvent& event) {
 
 bool TFileDialog::pruefeEingabe() {
     std::string name = ohneRaender(fileName->data);
-    std::string absolut = (!name.empty() && (name[0] == '/' || name[0] == '\\'))
-                              ? name
-                              : directory + name;
+    std::string absolut = (!name.empty() && (name[0] == '/' || name[0] == '\\')) ? name : directory + name;
     std::string verzeichnisPfad = verbindeVerzeichnis("/", verzeichnisTeil(absolut));
     std::string teil = namensTeil(absolut);
     if (istWildcard(absolut)) {

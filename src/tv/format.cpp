@@ -11,8 +11,7 @@ std::string alsZahlText(const TFormatWert* wert, char art) {
     char puffer[16];
     if (art == 'x' || art == 'X')
         std::snprintf(puffer, sizeof puffer, art == 'x' ? "%x" : "%X", static_cast<uint32_t>(zahl));
-    else
-        std::snprintf(puffer, sizeof puffer, "%d", static_cast<int>(zahl));
+    else std::snprintf(puffer, sizeof puffer, "%d", static_cast<int>(zahl));
     return puffer;
 }
 
@@ -40,9 +39,7 @@ std::string formatStr(std::string_view format, std::initializer_list<TFormatWert
     std::vector<const TFormatWert*> parameter;
     for (const auto& w : werte) parameter.push_back(&w);
     std::size_t naechster = 0;
-    auto nimm = [&]() -> const TFormatWert* {
-        return naechster < parameter.size() ? parameter[naechster++] : nullptr;
-    };
+    auto nimm = [&]() -> const TFormatWert* { return naechster < parameter.size() ? parameter[naechster++] : nullptr; };
 
     std::string ergebnis;
     std::size_t i = 0;
@@ -69,22 +66,21 @@ std::string formatStr(std::string_view format, std::initializer_list<TFormatWert
         }
         char art = format[i++];
         switch (art) {
-        case '%': ergebnis += '%'; break;
-        case 's': ergebnis += fuelleAuf(alsText(nimm()), breite, links, false); break;
-        case 'd':
-        case 'x':
-        case 'X': ergebnis += fuelleAuf(alsZahlText(nimm(), art), breite, links, nullen); break;
-        case 'c': {
-            const TFormatWert* w = nimm();
-            std::string zeichen;
-            if (w && std::holds_alternative<int32_t>(*w))
-                zeichen.assign(1, static_cast<char>(std::get<int32_t>(*w)));
-            else if (w)
-                zeichen = std::get<std::string>(*w).substr(0, 1);
-            ergebnis += fuelleAuf(zeichen, breite, links, false);
-            break;
-        }
-        default: ergebnis.append(format.substr(anfang, i - anfang)); break;
+            case '%': ergebnis += '%'; break;
+            case 's': ergebnis += fuelleAuf(alsText(nimm()), breite, links, false); break;
+            case 'd':
+            case 'x':
+            case 'X': ergebnis += fuelleAuf(alsZahlText(nimm(), art), breite, links, nullen); break;
+            case 'c': {
+                const TFormatWert* w = nimm();
+                std::string zeichen;
+                if (w && std::holds_alternative<int32_t>(*w))
+                    zeichen.assign(1, static_cast<char>(std::get<int32_t>(*w)));
+                else if (w) zeichen = std::get<std::string>(*w).substr(0, 1);
+                ergebnis += fuelleAuf(zeichen, breite, links, false);
+                break;
+            }
+            default: ergebnis.append(format.substr(anfang, i - anfang)); break;
         }
     }
     return ergebnis;

@@ -117,8 +117,7 @@ void TFrame::handleEvent(TEvent& event) {
             if (verfolge(2, 4)) putEvent(TEvent::befehl(cmClose, fenster));
         } else if (aktiv && (fenster->flags & wfZoom) &&
                    ((wo.x >= size.x - 5 && wo.x <= size.x - 3) || event.doubleClick)) {
-            if (event.doubleClick || verfolge(size.x - 5, size.x - 3))
-                putEvent(TEvent::befehl(cmZoom, fenster));
+            if (event.doubleClick || verfolge(size.x - 5, size.x - 3)) putEvent(TEvent::befehl(cmZoom, fenster));
         } else if (fenster->flags & wfMove) {
             TPoint min, max;
             fenster->sizeLimits(min, max);

@@ -83,8 +83,8 @@ void TGroup::insertView(TView& view, TView* target) {
     view.owner = this;
     if (state & sfActive) view.setState(sfActive, true);
     if (sichtbar) view.show();
-    if ((view.options & ofSelectable) && (view.state & sfVisible) &&
-        (!current || (view.options & ofTopSelect)) && !(view.state & sfDisabled))
+    if ((view.options & ofSelectable) && (view.state & sfVisible) && (!current || (view.options & ofTopSelect)) &&
+        !(view.state & sfDisabled))
         setCurrent(&view, normalSelect);
 }
 
@@ -153,9 +153,8 @@ void TGroup::setCurrent(TView* view, uint8_t mode) {
 }
 
 void TGroup::resetCurrent() {
-    TView* oben = firstThat([](TView* v) {
-        return (v->state & sfVisible) && (v->options & ofSelectable) && !(v->state & sfDisabled);
-    });
+    TView* oben = firstThat(
+        [](TView* v) { return (v->state & sfVisible) && (v->options & ofSelectable) && !(v->state & sfDisabled); });
     setCurrent(oben, normalSelect);
 }
 
@@ -170,8 +169,7 @@ TView* findeNaechste(const std::vector<TView*>& liste, TView* current, bool forw
     for (std::size_t schritt = 0; schritt < n; ++schritt) {
         i = forwards ? (i + 1) % n : (i + n - 1) % n;
         TView* v = liste[i];
-        if ((v->state & sfVisible) && !(v->state & sfDisabled) && (v->options & ofSelectable))
-            return v;
+        if ((v->state & sfVisible) && !(v->state & sfDisabled) && (v->options & ofSelectable)) return v;
     }
     return nullptr;
 }

@@ -35,8 +35,9 @@ void TInputLine::draw() {
     TDrawBuffer b;
     b.moveChar(0, ' ', farbe, size.x);
     if (firstPos < static_cast<int>(data.size()))
-        b.moveStr(1, std::string_view(data).substr(static_cast<std::size_t>(firstPos),
-                                                   static_cast<std::size_t>(std::max(size.x - 2, 0))),
+        b.moveStr(1,
+                  std::string_view(data).substr(static_cast<std::size_t>(firstPos),
+                                                static_cast<std::size_t>(std::max(size.x - 2, 0))),
                   farbe);
     if (canScroll(1)) b.moveChar(size.x - 1, pfeilRechts, static_cast<uint8_t>(getColor(4)), 1);
     if (state & sfFocused) {
@@ -123,12 +124,8 @@ void TInputLine::handleEvent(TEvent& event) {
             if (curPos < static_cast<int>(data.size())) ++curPos;
             selStart = selEnd = curPos;
             break;
-        case kbHome:
-            curPos = selStart = selEnd = 0;
-            break;
-        case kbEnd:
-            curPos = selStart = selEnd = static_cast<int>(data.size());
-            break;
+        case kbHome: curPos = selStart = selEnd = 0; break;
+        case kbEnd: curPos = selStart = selEnd = static_cast<int>(data.size()); break;
         case kbBack:
             if (selStart == selEnd && curPos > 0) selStart = curPos - 1, selEnd = curPos;
             loescheAuswahl();
@@ -139,9 +136,7 @@ void TInputLine::handleEvent(TEvent& event) {
             loescheAuswahl();
             textGeaendert = true;
             break;
-        case kbIns:
-            setState(sfCursorIns, !getState(sfCursorIns));
-            break;
+        case kbIns: setState(sfCursorIns, !getState(sfCursorIns)); break;
         case kbCtrlY:
             data.clear();
             curPos = selStart = selEnd = 0;

@@ -58,8 +58,9 @@ void TListViewer::draw() {
             if (item < range) {
                 std::string t = getText(item, 255);
                 if (indent < static_cast<int>(t.size()))
-                    b.moveStr(x + 1, std::string_view(t).substr(static_cast<std::size_t>(indent),
-                                                                static_cast<std::size_t>(std::max(breite - 1, 0))),
+                    b.moveStr(x + 1,
+                              std::string_view(t).substr(static_cast<std::size_t>(indent),
+                                                         static_cast<std::size_t>(std::max(breite - 1, 0))),
                               farbe);
                 if (showMarkers && farbe != normal) {
                     b.putChar(x, 0xAF);
@@ -119,10 +120,8 @@ void TListViewer::setState(uint16_t aState, bool enable) {
     if (aState & (sfSelected | sfActive | sfVisible)) {
         for (TScrollBar* b : {hScrollBar, vScrollBar}) {
             if (!b) continue;
-            if (getState(sfActive) && getState(sfVisible))
-                b->show();
-            else
-                b->hide();
+            if (getState(sfActive) && getState(sfVisible)) b->show();
+            else b->hide();
         }
         drawView();
     }
@@ -165,8 +164,14 @@ void TListViewer::handleEvent(TEvent& event) {
         switch (event.keyCode) {
             case kbUp: neu = focused - 1; break;
             case kbDown: neu = focused + 1; break;
-            case kbRight: if (numCols == 1) return; neu = focused + size.y; break;
-            case kbLeft: if (numCols == 1) return; neu = focused - size.y; break;
+            case kbRight:
+                if (numCols == 1) return;
+                neu = focused + size.y;
+                break;
+            case kbLeft:
+                if (numCols == 1) return;
+                neu = focused - size.y;
+                break;
             case kbPgDn: neu = focused + seite; break;
             case kbPgUp: neu = focused - seite; break;
             case kbHome: neu = topItem; break;

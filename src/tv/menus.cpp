@@ -1,7 +1,7 @@
 #include "tv/menus.h"
 
-std::unique_ptr<TMenuItem> newItem(std::string name, std::string param, uint16_t keyCode,
-                                   uint16_t command, uint16_t helpCtx) {
+std::unique_ptr<TMenuItem> newItem(std::string name, std::string param, uint16_t keyCode, uint16_t command,
+                                   uint16_t helpCtx) {
     auto item = std::make_unique<TMenuItem>();
     item->name = std::move(name);
     item->param = std::move(param);

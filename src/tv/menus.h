@@ -28,10 +28,9 @@ struct TMenu {
 };
 
 // Builders: newItem("~N~eu", "F3", kbF3, cmNew, hcNoContext) and newSubMenu("~D~atei", 0, menu).
-std::unique_ptr<TMenuItem> newItem(std::string name, std::string param, uint16_t keyCode,
-                                   uint16_t command, uint16_t helpCtx = 0);
-std::unique_ptr<TMenuItem> newSubMenu(std::string name, uint16_t helpCtx,
-                                      std::unique_ptr<TMenu> menu);
+std::unique_ptr<TMenuItem> newItem(std::string name, std::string param, uint16_t keyCode, uint16_t command,
+                                   uint16_t helpCtx = 0);
+std::unique_ptr<TMenuItem> newSubMenu(std::string name, uint16_t helpCtx, std::unique_ptr<TMenu> menu);
 std::unique_ptr<TMenuItem> newLine();
 std::unique_ptr<TMenu> newMenu(std::vector<std::unique_ptr<TMenuItem>> items);
 

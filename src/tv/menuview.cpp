@@ -186,21 +186,21 @@ TMenuView::Ausgang TMenuView::laufe(uint16_t& befehl) {
             TEvent weiter = box->weiter_;
             box.reset();
             switch (a) {
-            case Ausgang::befehl: befehl = unten; return Ausgang::befehl;
-            case Ausgang::zurueck: offen = false; break;
-            case Ausgang::links:
-                if (bar) waehle(-1);
-                else offen = false;
-                break;
-            case Ausgang::rechts:
-                if (!bar) return Ausgang::rechts;
-                waehle(+1);
-                break;
-            case Ausgang::weiter:
-                e = weiter;
-                habeEreignis = true;
-                offen = false;
-                break;
+                case Ausgang::befehl: befehl = unten; return Ausgang::befehl;
+                case Ausgang::zurueck: offen = false; break;
+                case Ausgang::links:
+                    if (bar) waehle(-1);
+                    else offen = false;
+                    break;
+                case Ausgang::rechts:
+                    if (!bar) return Ausgang::rechts;
+                    waehle(+1);
+                    break;
+                case Ausgang::weiter:
+                    e = weiter;
+                    habeEreignis = true;
+                    offen = false;
+                    break;
             }
             if (!habeEreignis && offen) continue;
         }
@@ -253,41 +253,39 @@ TMenuView::Ausgang TMenuView::laufe(uint16_t& befehl) {
         if (e.what == evKeyDown) {
             uint16_t k = e.keyCode;
             switch (k) {
-            case kbUp:
-                if (!bar) waehle(-1);
-                continue;
-            case kbDown:
-                if (bar) offen = true;
-                else waehle(+1);
-                continue;
-            case kbLeft:
-                if (bar) waehle(-1);
-                else return Ausgang::links;
-                continue;
-            case kbRight:
-                if (bar) waehle(+1);
-                else if (current && current->subMenu) offen = true;
-                else return Ausgang::rechts;
-                continue;
-            case kbHome:
-            case kbEnd:
-                if (!bar && menu && !menu->items.empty()) {
-                    current = nullptr;
-                    waehle(k == kbHome ? +1 : -1);
-                }
-                continue;
-            case kbEnter:
-                if (current && current->subMenu) offen = true;
-                else if (waehlbar(current)) {
-                    befehl = current->command;
-                    return Ausgang::befehl;
-                }
-                continue;
-            case kbEsc:
-                return bar ? Ausgang::befehl : Ausgang::zurueck;
-            case kbF10:
-                return Ausgang::befehl;
-            default: break;
+                case kbUp:
+                    if (!bar) waehle(-1);
+                    continue;
+                case kbDown:
+                    if (bar) offen = true;
+                    else waehle(+1);
+                    continue;
+                case kbLeft:
+                    if (bar) waehle(-1);
+                    else return Ausgang::links;
+                    continue;
+                case kbRight:
+                    if (bar) waehle(+1);
+                    else if (current && current->subMenu) offen = true;
+                    else return Ausgang::rechts;
+                    continue;
+                case kbHome:
+                case kbEnd:
+                    if (!bar && menu && !menu->items.empty()) {
+                        current = nullptr;
+                        waehle(k == kbHome ? +1 : -1);
+                    }
+                    continue;
+                case kbEnter:
+                    if (current && current->subMenu) offen = true;
+                    else if (waehlbar(current)) {
+                        befehl = current->command;
+                        return Ausgang::befehl;
+                    }
+                    continue;
+                case kbEsc: return bar ? Ausgang::befehl : Ausgang::zurueck;
+                case kbF10: return Ausgang::befehl;
+                default: break;
             }
             if (uint8_t alt = zeichenFuerAltCode(k)) {
                 if (bar) {
@@ -338,45 +336,45 @@ void TMenuView::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     if (!menu) return;
     switch (event.what) {
-    case evMouseDown: {
-        if (!istMenueleiste()) break;
-        TMenuItem* item = itemAt(event.where);
-        TEvent start = event;
-        uint16_t befehl = starte(item, item != nullptr, &start);
-        if (befehl && commandEnabled(befehl)) event = TEvent::befehl(befehl);
-        else clearEvent(event);
-        break;
-    }
-    case evKeyDown: {
-        if (!istMenueleiste()) break;
-        if (event.keyCode == kbF10) {
-            uint16_t befehl = starte(nullptr, false, nullptr);
+        case evMouseDown: {
+            if (!istMenueleiste()) break;
+            TMenuItem* item = itemAt(event.where);
+            TEvent start = event;
+            uint16_t befehl = starte(item, item != nullptr, &start);
             if (befehl && commandEnabled(befehl)) event = TEvent::befehl(befehl);
             else clearEvent(event);
             break;
         }
-        if (uint8_t alt = zeichenFuerAltCode(event.keyCode)) {
-            if (TMenuItem* item = findItem(alt)) {
-                uint16_t befehl = starte(item, true, nullptr);
+        case evKeyDown: {
+            if (!istMenueleiste()) break;
+            if (event.keyCode == kbF10) {
+                uint16_t befehl = starte(nullptr, false, nullptr);
                 if (befehl && commandEnabled(befehl)) event = TEvent::befehl(befehl);
                 else clearEvent(event);
                 break;
             }
+            if (uint8_t alt = zeichenFuerAltCode(event.keyCode)) {
+                if (TMenuItem* item = findItem(alt)) {
+                    uint16_t befehl = starte(item, true, nullptr);
+                    if (befehl && commandEnabled(befehl)) event = TEvent::befehl(befehl);
+                    else clearEvent(event);
+                    break;
+                }
+            }
+            if (TMenuItem* item = hotKey(event.keyCode)) event = TEvent::befehl(item->command);
+            break;
         }
-        if (TMenuItem* item = hotKey(event.keyCode)) event = TEvent::befehl(item->command);
-        break;
-    }
-    case evCommand:
-        if (event.command == cmMenu && istMenueleiste()) {
-            uint16_t befehl = starte(nullptr, false, nullptr);
-            if (befehl && commandEnabled(befehl)) event = TEvent::befehl(befehl);
-            else clearEvent(event);
-        }
-        break;
-    case evBroadcast:
-        if (event.command == cmCommandSetChanged && updateMenu(menu)) drawView();
-        break;
-    default: break;
+        case evCommand:
+            if (event.command == cmMenu && istMenueleiste()) {
+                uint16_t befehl = starte(nullptr, false, nullptr);
+                if (befehl && commandEnabled(befehl)) event = TEvent::befehl(befehl);
+                else clearEvent(event);
+            }
+            break;
+        case evBroadcast:
+            if (event.command == cmCommandSetChanged && updateMenu(menu)) drawView();
+            break;
+        default: break;
     }
 }
 

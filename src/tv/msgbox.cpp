@@ -23,8 +23,8 @@ constexpr TextPaar titel[4] = {
     {"Warnung", "Warning"}, {"Fehler", "Error"}, {"Information", "Information"}, {"Bestätigung", "Confirm"}};
 
 constexpr TextPaar dateidialog[6] = {
-    {"Ö~f~fnen", "~O~pen"},   {"~E~rsetzen", "R~e~place"}, {"~L~öschen", "C~l~ear"},
-    {"Abbruch", "Cancel"},    {"~H~ilfe", "~H~elp"},       {"~D~ateien", "~F~iles"},
+    {"Ö~f~fnen", "~O~pen"}, {"~E~rsetzen", "R~e~place"}, {"~L~öschen", "C~l~ear"},
+    {"Abbruch", "Cancel"},  {"~H~ilfe", "~H~elp"},       {"~D~ateien", "~F~iles"},
 };
 
 std::string waehle(const TextPaar& p) { return utf8ZuCp437(englisch ? p.englisch : p.deutsch); }

@@ -38,15 +38,15 @@ enum : uint16_t {
 TPalette gibAnwendungspalette(uint16_t modus);
 
 // Palettes of the core views, as index strings into their owner's palette.
-extern const TPalette cpBackground;   // 1 → application 1
-extern const TPalette cpMenuView;     // 1..6 → application 2..7
-extern const TPalette cpStatusLine;   // 1..6 → application 2..7
-extern const TPalette cpBlueWindow;   // 1..8 → application 8..15
-extern const TPalette cpCyanWindow;   // 1..8 → application 16..23
-extern const TPalette cpGrayWindow;   // 1..8 → application 24..31
-extern const TPalette cpDialog;       // 1..32 → application 32..63
-extern const TPalette cpHelpWindow;   // 1..8 → application 64..71
-extern const TPalette cpFrame;        // 1 passive, 2 active, 3 icons → window 1, 2, 3
+extern const TPalette cpBackground;  // 1 → application 1
+extern const TPalette cpMenuView;    // 1..6 → application 2..7
+extern const TPalette cpStatusLine;  // 1..6 → application 2..7
+extern const TPalette cpBlueWindow;  // 1..8 → application 8..15
+extern const TPalette cpCyanWindow;  // 1..8 → application 16..23
+extern const TPalette cpGrayWindow;  // 1..8 → application 24..31
+extern const TPalette cpDialog;      // 1..32 → application 32..63
+extern const TPalette cpHelpWindow;  // 1..8 → application 64..71
+extern const TPalette cpFrame;       // 1 passive, 2 active, 3 icons → window 1, 2, 3
 
 // The attribute shown for a colour index that no palette holds.
 inline constexpr uint8_t errorAttr = 0xCF;

@@ -28,9 +28,7 @@ namespace {
 constexpr int maxBreite = 1024;
 constexpr int maxHoehe = 512;
 
-TPoint begrenzt(TPoint g) {
-    return {std::clamp(g.x, 1, maxBreite), std::clamp(g.y, 1, maxHoehe)};
-}
+TPoint begrenzt(TPoint g) { return {std::clamp(g.x, 1, maxBreite), std::clamp(g.y, 1, maxHoehe)}; }
 
 bool punktSichtbar(const TView* v, TPoint p) {
     while (v) {
@@ -255,8 +253,7 @@ void TProgram::setScreenMode(uint16_t palette) {
 
 void TProgram::zeigeZeile(int y, int x1, int x2, const TCell* zellen) {
     if (y < 0 || y >= bildschirm_.hoehe()) return;
-    for (int x = std::max(x1, 0); x < x2 && x < bildschirm_.breite(); ++x)
-        bildschirm_.at(x, y) = zellen[x - x1];
+    for (int x = std::max(x1, 0); x < x2 && x < bildschirm_.breite(); ++x) bildschirm_.at(x, y) = zellen[x - x1];
 }
 
 TPoint TProgram::gibLayoutgroesse() const {
@@ -303,10 +300,8 @@ void TProgram::zeigeBildschirm() {
         if (!g->current) break;
         v = g->current;
     }
-    bool sichtbar = v != this && (v->state & sfCursorVis) && (v->state & sfFocused) &&
-                    punktSichtbar(v, v->cursor);
-    anzeige_->setzeCursor(sichtbar ? v->makeGlobal(v->cursor) : TPoint{0, 0}, sichtbar,
-                          (v->state & sfCursorIns) != 0);
+    bool sichtbar = v != this && (v->state & sfCursorVis) && (v->state & sfFocused) && punktSichtbar(v, v->cursor);
+    anzeige_->setzeCursor(sichtbar ? v->makeGlobal(v->cursor) : TPoint{0, 0}, sichtbar, (v->state & sfCursorIns) != 0);
 }
 
 void TProgram::pruefeGroesse() {
@@ -383,9 +378,18 @@ void TApplication::handleEvent(TEvent& event) {
     TProgram::handleEvent(event);
     if (event.what != evCommand) return;
     switch (event.command) {
-    case cmDosShell: dosShell(); clearEvent(event); break;
-    case cmTile: tile(); clearEvent(event); break;
-    case cmCascade: cascade(); clearEvent(event); break;
-    default: break;
+        case cmDosShell:
+            dosShell();
+            clearEvent(event);
+            break;
+        case cmTile:
+            tile();
+            clearEvent(event);
+            break;
+        case cmCascade:
+            cascade();
+            clearEvent(event);
+            break;
+        default: break;
     }
 }

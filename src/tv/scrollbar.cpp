@@ -97,7 +97,8 @@ void TScrollBar::handleEvent(TEvent& event) {
             do {
                 TPoint p = makeLocal(maus.where);
                 int pos = std::clamp((vertikal() ? p.y : p.x) - 1, 0, strecke);
-                setValue(minVal + static_cast<int>((static_cast<long long>(pos) * (maxVal - minVal) + strecke / 2) / strecke));
+                setValue(minVal +
+                         static_cast<int>((static_cast<long long>(pos) * (maxVal - minVal) + strecke / 2) / strecke));
             } while (mouseEvent(maus, evMouseMove));
         } else {
             do {
@@ -136,10 +137,8 @@ void TScrollBar::handleEvent(TEvent& event) {
 
 TScrollBar* standardScrollBar(TWindow& fenster, uint16_t optionen) {
     TRect r = fenster.getExtent();
-    if (optionen & sbVertical)
-        r = TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1);
-    else
-        r = TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
+    if (optionen & sbVertical) r = TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1);
+    else r = TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
     auto balken = std::make_unique<TScrollBar>(r);
     if (optionen & sbHandleKeyboard) balken->options |= ofPostProcess;
     return fenster.insert(std::move(balken));

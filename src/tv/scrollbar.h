@@ -48,8 +48,15 @@ private:
 
 // Parts of a scroll bar.
 enum : int {
-    sbLeftArrow = 0, sbRightArrow = 1, sbPageLeft = 2, sbPageRight = 3,
-    sbUpArrow = 4, sbDownArrow = 5, sbPageUp = 6, sbPageDown = 7, sbIndicator = 8,
+    sbLeftArrow = 0,
+    sbRightArrow = 1,
+    sbPageLeft = 2,
+    sbPageRight = 3,
+    sbUpArrow = 4,
+    sbDownArrow = 5,
+    sbPageUp = 6,
+    sbPageDown = 7,
+    sbIndicator = 8,
 };
 
 // A scroll bar on the right (vertical) or bottom (horizontal) frame line of a window, inserted

@@ -19,10 +19,8 @@ TPalette TScroller::getPalette() const { return cpScroller; }
 
 void TScroller::zeigeBalken(TScrollBar* balken) {
     if (!balken) return;
-    if (getState(sfActive | sfSelected))
-        balken->show();
-    else
-        balken->hide();
+    if (getState(sfActive | sfSelected)) balken->show();
+    else balken->hide();
 }
 
 void TScroller::setState(uint16_t aState, bool enable) {
@@ -45,10 +43,8 @@ void TScroller::scrollDraw() {
     if (d != delta) {
         setCursor(cursor.x + delta.x - d.x, cursor.y + delta.y - d.y);
         delta = d;
-        if (drawLock != 0)
-            drawFlag = true;
-        else
-            drawView();
+        if (drawLock != 0) drawFlag = true;
+        else drawView();
     }
 }
 

@@ -70,8 +70,8 @@ void TStatusLine::zeichneMit(const TStatusItem* markiert) {
             int breite = cstrLen(item.text);
             if (x + breite + 1 > size.x) break;
             bool an = commandEnabled(item.command);
-            uint16_t farbe = getColor(&item == markiert ? (an ? farbeGewaehlt : farbeGewaehltAus)
-                                                        : (an ? farbeNormal : farbeAus));
+            uint16_t farbe =
+                getColor(&item == markiert ? (an ? farbeGewaehlt : farbeGewaehltAus) : (an ? farbeNormal : farbeAus));
             b.moveChar(x - 1, ' ', static_cast<uint8_t>(farbe & 0xFF), breite + 2);
             b.moveCStr(x, item.text, farbe);
             x += breite + 2;
@@ -80,8 +80,7 @@ void TStatusLine::zeichneMit(const TStatusItem* markiert) {
     std::string text = hint(aktuellerKontext);
     if (!text.empty() && x + 2 < size.x) {
         b.putChar(x, trennstrich);
-        b.moveStr(x + 2, text.substr(0, static_cast<std::size_t>(size.x - x - 2)),
-                  static_cast<uint8_t>(normal & 0xFF));
+        b.moveStr(x + 2, text.substr(0, static_cast<std::size_t>(size.x - x - 2)), static_cast<uint8_t>(normal & 0xFF));
     }
     writeLine(0, 0, size.x, 1, b);
     // Shown on the terminal at once: a line painted just before a long operation stays visible
@@ -105,41 +104,40 @@ const TStatusItem* TStatusLine::itemAt(int x) {
 void TStatusLine::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     switch (event.what) {
-    case evMouseDown: {
-        const TStatusItem* markiert = nullptr;
-        TEvent e = event;
-        do {
-            TPoint wo = makeLocal(e.where);
-            const TStatusItem* jetzt = mouseInView(e.where) ? itemAt(wo.x) : nullptr;
-            if (jetzt != markiert) {
-                markiert = jetzt;
-                zeichneMit(markiert);
+        case evMouseDown: {
+            const TStatusItem* markiert = nullptr;
+            TEvent e = event;
+            do {
+                TPoint wo = makeLocal(e.where);
+                const TStatusItem* jetzt = mouseInView(e.where) ? itemAt(wo.x) : nullptr;
+                if (jetzt != markiert) {
+                    markiert = jetzt;
+                    zeichneMit(markiert);
+                }
+            } while (mouseEvent(e, evMouseMove));
+            if (markiert && markiert->command != 0 && commandEnabled(markiert->command)) {
+                uint16_t befehl = markiert->command;
+                drawView();
+                event = TEvent::befehl(befehl);
+            } else {
+                drawView();
+                clearEvent(event);
             }
-        } while (mouseEvent(e, evMouseMove));
-        if (markiert && markiert->command != 0 && commandEnabled(markiert->command)) {
-            uint16_t befehl = markiert->command;
-            drawView();
-            event = TEvent::befehl(befehl);
-        } else {
-            drawView();
-            clearEvent(event);
+            break;
         }
-        break;
-    }
-    case evKeyDown:
-        if (items) {
-            for (const TStatusItem& item : *items) {
-                if (item.keyCode != kbNoKey && item.keyCode == event.keyCode &&
-                    commandEnabled(item.command)) {
-                    event = TEvent::befehl(item.command);
-                    break;
+        case evKeyDown:
+            if (items) {
+                for (const TStatusItem& item : *items) {
+                    if (item.keyCode != kbNoKey && item.keyCode == event.keyCode && commandEnabled(item.command)) {
+                        event = TEvent::befehl(item.command);
+                        break;
+                    }
                 }
             }
-        }
-        break;
-    case evBroadcast:
-        if (event.command == cmCommandSetChanged) drawView();
-        break;
-    default: break;
+            break;
+        case evBroadcast:
+            if (event.command == cmCommandSetChanged) drawView();
+            break;
+        default: break;
     }
 }

@@ -93,11 +93,8 @@ std::size_t TRangeValidator::transfer(std::string& s, void* rec, TVTransfer flag
             schreibeLong(rec, wert);
             break;
         }
-        case TVTransfer::vtSetData:
-            s = std::to_string(leseLong(rec));
-            break;
-        case TVTransfer::vtDataSize:
-            break;
+        case TVTransfer::vtSetData: s = std::to_string(leseLong(rec)); break;
+        case TVTransfer::vtDataSize: break;
     }
     return 4;
 }
@@ -106,9 +103,7 @@ bool TLookupValidator::isValid(const std::string& s) { return lookup(s); }
 
 bool TLookupValidator::lookup(const std::string&) { return true; }
 
-TStringLookupValidator::TStringLookupValidator(std::vector<std::string> strings) {
-    newStringList(std::move(strings));
-}
+TStringLookupValidator::TStringLookupValidator(std::vector<std::string> strings) { newStringList(std::move(strings)); }
 
 void TStringLookupValidator::newStringList(std::vector<std::string> strings) {
     liste = std::move(strings);
@@ -119,6 +114,4 @@ void TStringLookupValidator::error() {
     messageBox("Die Eingabe ist nicht in der Liste der gültigen Werte."_cp, mfError | mfOKButton);
 }
 
-bool TStringLookupValidator::lookup(const std::string& s) {
-    return std::binary_search(liste.begin(), liste.end(), s);
-}
+bool TStringLookupValidator::lookup(const std::string& s) { return std::binary_search(liste.begin(), liste.end(), s); }

@@ -62,9 +62,7 @@ TPoint TView::makeLocal(TPoint p) const {
 
 bool TView::mouseInView(TPoint mouse) const { return getExtent().contains(makeLocal(mouse)); }
 
-bool TView::containsMouse(const TEvent& event) const {
-    return (state & sfVisible) && mouseInView(event.where);
-}
+bool TView::containsMouse(const TEvent& event) const { return (state & sfVisible) && mouseInView(event.where); }
 
 void TView::setBounds(const TRect& bounds) {
     origin = bounds.a;
@@ -142,8 +140,7 @@ void TView::calcBounds(TRect& bounds, TPoint delta) {
     achse(bounds.a.y, bounds.b.y, gfGrowLoY, gfGrowHiY, ofCenterY, s.y, delta.y, min.y, max.y);
 }
 
-void TView::moveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
-                     uint8_t mode) {
+void TView::moveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize, uint8_t mode) {
     if (s.x != size.x) s.x = std::clamp(s.x, minSize.x, std::max(minSize.x, maxSize.x));
     if (s.y != size.y) s.y = std::clamp(s.y, minSize.y, std::max(minSize.y, maxSize.y));
     p.x = std::clamp(p.x, limits.a.x - s.x + 1, std::max(limits.a.x - s.x + 1, limits.b.x - 1));
@@ -187,21 +184,48 @@ void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
             bool bewegen = (mode & dmDragMove) != 0;
             bool groesse = (mode & dmDragGrow) != 0;
             switch (k) {
-            case kbLeft: if (bewegen) --p.x; break;
-            case kbRight: if (bewegen) ++p.x; break;
-            case kbUp: if (bewegen) --p.y; break;
-            case kbDown: if (bewegen) ++p.y; break;
-            case kbHome: if (bewegen) p.x = limits.a.x; break;
-            case kbEnd: if (bewegen) p.x = limits.b.x - s.x; break;
-            case kbPgUp: if (bewegen) p.y = limits.a.y; break;
-            case kbPgDn: if (bewegen) p.y = limits.b.y - s.y; break;
-            case kbCtrlLeft: if (groesse) --s.x; break;
-            case kbCtrlRight: if (groesse) ++s.x; break;
-            case kbCtrlUp: if (groesse) --s.y; break;
-            case kbCtrlDown: if (groesse) ++s.y; break;
-            case kbEnter: setState(sfDragging, false); return;
-            case kbEsc: locate(vorher); setState(sfDragging, false); return;
-            default: break;
+                case kbLeft:
+                    if (bewegen) --p.x;
+                    break;
+                case kbRight:
+                    if (bewegen) ++p.x;
+                    break;
+                case kbUp:
+                    if (bewegen) --p.y;
+                    break;
+                case kbDown:
+                    if (bewegen) ++p.y;
+                    break;
+                case kbHome:
+                    if (bewegen) p.x = limits.a.x;
+                    break;
+                case kbEnd:
+                    if (bewegen) p.x = limits.b.x - s.x;
+                    break;
+                case kbPgUp:
+                    if (bewegen) p.y = limits.a.y;
+                    break;
+                case kbPgDn:
+                    if (bewegen) p.y = limits.b.y - s.y;
+                    break;
+                case kbCtrlLeft:
+                    if (groesse) --s.x;
+                    break;
+                case kbCtrlRight:
+                    if (groesse) ++s.x;
+                    break;
+                case kbCtrlUp:
+                    if (groesse) --s.y;
+                    break;
+                case kbCtrlDown:
+                    if (groesse) ++s.y;
+                    break;
+                case kbEnter: setState(sfDragging, false); return;
+                case kbEsc:
+                    locate(vorher);
+                    setState(sfDragging, false);
+                    return;
+                default: break;
             }
             moveGrow(p, s, limits, minSize, maxSize, mode);
         }
@@ -356,24 +380,22 @@ void TView::setState(uint16_t aState, bool enable) {
     else state &= static_cast<uint16_t>(~aState);
     if (!owner) return;
     switch (aState) {
-    case sfVisible:
-    case sfShadow: {
-        TRect bereich = getBounds();
-        bereich.b.x += shadowSize.x;
-        bereich.b.y += shadowSize.y;
-        if (aState == sfVisible && !enable && owner->current == this) {
-            if (options & ofSelectable) owner->resetCurrent();
-            else owner->setCurrent(nullptr, normalSelect);
+        case sfVisible:
+        case sfShadow: {
+            TRect bereich = getBounds();
+            bereich.b.x += shadowSize.x;
+            bereich.b.y += shadowSize.y;
+            if (aState == sfVisible && !enable && owner->current == this) {
+                if (options & ofSelectable) owner->resetCurrent();
+                else owner->setCurrent(nullptr, normalSelect);
+            }
+            owner->zeichneBereich(bereich);
+            if (aState == sfVisible && enable && (options & ofSelectable) && !owner->current)
+                owner->setCurrent(this, normalSelect);
+            break;
         }
-        owner->zeichneBereich(bereich);
-        if (aState == sfVisible && enable && (options & ofSelectable) && !owner->current)
-            owner->setCurrent(this, normalSelect);
-        break;
-    }
-    case sfFocused:
-        message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
-        break;
-    default: break;
+        case sfFocused: message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this); break;
+        default: break;
     }
 }
 
@@ -388,8 +410,7 @@ bool TView::focus() {
     if (!owner) return true;
     if (!owner->focus()) return false;
     TView* jetzt = owner->current;
-    if (jetzt && jetzt != this && (jetzt->options & ofValidate) && !jetzt->valid(cmReleasedFocus))
-        return false;
+    if (jetzt && jetzt != this && (jetzt->options & ofValidate) && !jetzt->valid(cmReleasedFocus)) return false;
     select();
     return true;
 }

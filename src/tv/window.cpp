@@ -10,15 +10,13 @@ TWindow::TWindow(const TRect& bounds, std::string title_, int16_t number_)
     if (auto f = initFrame(getExtent())) frame = insert(std::move(f));
 }
 
-std::unique_ptr<TFrame> TWindow::initFrame(const TRect& bounds) {
-    return std::make_unique<TFrame>(bounds);
-}
+std::unique_ptr<TFrame> TWindow::initFrame(const TRect& bounds) { return std::make_unique<TFrame>(bounds); }
 
 TPalette TWindow::getPalette() const {
     switch (palette) {
-    case wpCyanWindow: return cpCyanWindow;
-    case wpGrayWindow: return cpGrayWindow;
-    default: return cpBlueWindow;
+        case wpCyanWindow: return cpCyanWindow;
+        case wpGrayWindow: return cpGrayWindow;
+        default: return cpBlueWindow;
     }
 }
 
@@ -58,32 +56,32 @@ void TWindow::handleEvent(TEvent& event) {
     if (event.what == evCommand) {
         bool meint = event.infoPtr == nullptr || event.infoPtr == this;
         switch (event.command) {
-        case cmResize:
-            if ((flags & (wfMove | wfGrow)) && owner) {
-                TPoint min, max;
-                sizeLimits(min, max);
-                dragView(event, dragMode | (flags & (wfMove | wfGrow)), owner->getExtent(), min, max);
-                clearEvent(event);
-            }
-            break;
-        case cmClose:
-            if ((flags & wfClose) && meint) {
-                clearEvent(event);
-                if (!(state & sfModal)) {
-                    // The window may release itself here; nothing of it is used afterwards.
-                    close();
-                    return;
+            case cmResize:
+                if ((flags & (wfMove | wfGrow)) && owner) {
+                    TPoint min, max;
+                    sizeLimits(min, max);
+                    dragView(event, dragMode | (flags & (wfMove | wfGrow)), owner->getExtent(), min, max);
+                    clearEvent(event);
                 }
-                putEvent(TEvent::befehl(cmCancel));
-            }
-            break;
-        case cmZoom:
-            if ((flags & wfZoom) && meint) {
-                zoom();
-                clearEvent(event);
-            }
-            break;
-        default: break;
+                break;
+            case cmClose:
+                if ((flags & wfClose) && meint) {
+                    clearEvent(event);
+                    if (!(state & sfModal)) {
+                        // The window may release itself here; nothing of it is used afterwards.
+                        close();
+                        return;
+                    }
+                    putEvent(TEvent::befehl(cmCancel));
+                }
+                break;
+            case cmZoom:
+                if ((flags & wfZoom) && meint) {
+                    zoom();
+                    clearEvent(event);
+                }
+                break;
+            default: break;
         }
     } else if (event.what == evKeyDown) {
         if (event.keyCode == kbTab) {
@@ -93,8 +91,8 @@ void TWindow::handleEvent(TEvent& event) {
             focusNext(false);
             clearEvent(event);
         }
-    } else if (event.what == evBroadcast && event.command == cmSelectWindowNum &&
-               event.infoLong == number && (options & ofSelectable) && number != wnNoNumber) {
+    } else if (event.what == evBroadcast && event.command == cmSelectWindowNum && event.infoLong == number &&
+               (options & ofSelectable) && number != wnNoNumber) {
         select();
         clearEvent(event);
     }

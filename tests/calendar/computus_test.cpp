@@ -42,8 +42,8 @@ TEST(Computus, OsternStimmtMitDenUeblichenTafelnUeberein) {
         ASSERT_EQ(gibOstersonntag(y, kalGregorianisch), tagImJahr(kalGregorianisch, y, greg)) << y;
         ASSERT_EQ(gibOstersonntag(y, kalJulianisch), tagImJahr(kalJulianisch, y, osternJulianischOrakel(y))) << y;
         // Easter is a Sunday between 22 March and 25 April, after the Paschal full moon.
-        for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalGregorianisch),
-                                       static_cast<const ty_Kalender*>(&kalJulianisch)}) {
+        for (const ty_Kalender* kal :
+             {static_cast<const ty_Kalender*>(&kalGregorianisch), static_cast<const ty_Kalender*>(&kalJulianisch)}) {
             int16_t e = gibOstersonntag(y, *kal);
             uint8_t t = kal->gibJahrestyp(y);
             ASSERT_EQ(gibWochentag(e, kal->gibSonntagsbuchstabe(y)), wtSonntag) << y;
@@ -87,8 +87,10 @@ TEST(Computus, Beispieljahre) {
 }
 
 TEST(Computus, ErstepakteWechseltNurInJahrhundertjahren) {
-    struct Fall { int16_t jahr, erstepakte; };
-    const Fall faelle[] = {{1582, 0}, {1583, 1}, {1699, 1}, {1700, 0}, {1899, 0}, {1900, 29},
+    struct Fall {
+        int16_t jahr, erstepakte;
+    };
+    const Fall faelle[] = {{1582, 0},  {1583, 1},  {1699, 1},  {1700, 0},  {1899, 0},  {1900, 29},
                            {2199, 29}, {2200, 28}, {2300, 27}, {2400, 28}, {4200, 19}, {4300, 19}};
     for (const auto& f : faelle) EXPECT_EQ(gibErstepakte(f.jahr, kalGregorianisch), f.erstepakte) << f.jahr;
     for (int16_t y = 1584; y <= letztesJahrDesBereichs; ++y) {
@@ -112,8 +114,8 @@ TEST(Computus, JulianischeEpaktenUndZyklen) {
 
 TEST(Computus, FesteImJahr) {
     for (int16_t y = 1; y <= letztesJahrDesBereichs; ++y) {
-        for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalGregorianisch),
-                                       static_cast<const ty_Kalender*>(&kalJulianisch)}) {
+        for (const ty_Kalender* kal :
+             {static_cast<const ty_Kalender*>(&kalGregorianisch), static_cast<const ty_Kalender*>(&kalJulianisch)}) {
             char s = kal->gibSonntagsbuchstabe(y);
             uint8_t t = kal->gibJahrestyp(y);
             int16_t taufe = gibTaufeChristi(s);

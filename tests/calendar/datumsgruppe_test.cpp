@@ -121,8 +121,8 @@ TEST(Datumsgruppe, TagVorNachGesetztemDatum) {
         int16_t tag, monat, jahr;
     };
     const ty_Fall faelle[] = {
-        {kaGregorianisch, 4, 10, 1582}, {kaJuedisch, 29, 6, 5784},  {kaJuedisch, 29, 12, 5783},
-        {kaIslamisch, 29, 12, 1445},    {kaKoptisch, 5, 13, 1739},  {kaJulianisch, 28, 2, 1900},
+        {kaGregorianisch, 4, 10, 1582},  {kaJuedisch, 29, 6, 5784},     {kaJuedisch, 29, 12, 5783},
+        {kaIslamisch, 29, 12, 1445},     {kaKoptisch, 5, 13, 1739},     {kaJulianisch, 28, 2, 1900},
         {kaGregorianisch, 31, 12, 1999}, {kaGregorianisch, 1, 1, 2000},
     };
     ty_Datumsgruppe schritt(2451545);

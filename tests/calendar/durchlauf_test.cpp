@@ -29,9 +29,7 @@ struct ty_Tag {
     bool operator==(const ty_Tag&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const ty_Tag& t) {
-    return os << t.tag << '.' << t.monat << '.' << t.jahr;
-}
+std::ostream& operator<<(std::ostream& os, const ty_Tag& t) { return os << t.tag << '.' << t.monat << '.' << t.jahr; }
 
 ty_Tag tagVon(const ty_Datum& d) { return {d.tag(), d.monat(), d.jahr()}; }
 
@@ -40,8 +38,7 @@ ty_Tag ersterImMonat(int monat, const ty_Tag& t) { return {1, static_cast<int16_
 ty_Tag neujahr(const ty_Tag& t) { return {1, 1, static_cast<int16_t>(t.jahr + 1)}; }
 
 bool bestehtEingabe(int16_t art, const ty_Tag& t) {
-    return pruefeJahr(art, t.jahr).gueltig &&
-           pruefeMonat(art, t.monat, t.jahr, gibListenlaenge(art)).gueltig &&
+    return pruefeJahr(art, t.jahr).gueltig && pruefeMonat(art, t.monat, t.jahr, gibListenlaenge(art)).gueltig &&
            pruefeTag(art, t.tag, t.monat, t.jahr).gueltig;
 }
 
@@ -49,8 +46,7 @@ bool bestehtEingabe(int16_t art, const ty_Tag& t) {
 // month lengths, independently of the conversion from the day count.
 class ty_Spur {
 public:
-    ty_Spur(const char* name, int32_t anfang, ty_Tag ersterTag)
-        : name(name), anfang(anfang), ersterTag(ersterTag) {}
+    ty_Spur(const char* name, int32_t anfang, ty_Tag ersterTag) : name(name), anfang(anfang), ersterTag(ersterTag) {}
     virtual ~ty_Spur() = default;
     virtual const ty_Datum& setze(int32_t tageszahl) = 0;
     virtual ty_Tag naechster(const ty_Tag& t) const = 0;
@@ -261,8 +257,8 @@ TEST(Durchlauf, EndetAm31Dezember9999) {
 // Month lengths add up to the year length in every year of every calendar.
 TEST(Durchlauf, MonatslaengenErgebenJahreslaenge) {
     for (int16_t y = 1; y <= letztesJahrDesBereichs; ++y) {
-        for (const ty_Kalender* kal : {static_cast<const ty_Kalender*>(&kalGregorianisch),
-                                       static_cast<const ty_Kalender*>(&kalJulianisch)}) {
+        for (const ty_Kalender* kal :
+             {static_cast<const ty_Kalender*>(&kalGregorianisch), static_cast<const ty_Kalender*>(&kalJulianisch)}) {
             uint8_t t = kal->gibJahrestyp(y);
             int summe = 0;
             for (int16_t m = 1; m <= 12; ++m) {

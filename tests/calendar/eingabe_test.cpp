@@ -109,9 +109,12 @@ TEST(Eingabe, Feldpruefungen) {
 }
 
 TEST(Eingabe, ZahlenLesen) {
-    struct Fall { const char* text; int32_t zahl; };
-    const Fall faelle[] = {{"12", 12}, {"  12", 12}, {"12 ", 0}, {"1 2", 0}, {"", 0},
-                           {"abc", 0}, {"-5", -5}, {"+7", 7}, {"99999999999", 0}};
+    struct Fall {
+        const char* text;
+        int32_t zahl;
+    };
+    const Fall faelle[] = {{"12", 12}, {"  12", 12}, {"12 ", 0}, {"1 2", 0},        {"", 0},
+                           {"abc", 0}, {"-5", -5},   {"+7", 7},  {"99999999999", 0}};
     for (const auto& f : faelle) EXPECT_EQ(liesZahl(f.text), f.zahl) << f.text;
     EXPECT_TRUE(bestehtBereichstest(" 1 2 ", 1, 12));
     EXPECT_FALSE(bestehtBereichstest("", 1, 12));
@@ -135,7 +138,10 @@ TEST(Eingabe, Listennummer) {
 
 TEST(Eingabe, VonDerEingabeZumTag) {
     ty_Datumsgruppe g(2451545);
-    struct Fall { int16_t art, tag, monat, jahr; int16_t gTag, gMonat, gJahr; };
+    struct Fall {
+        int16_t art, tag, monat, jahr;
+        int16_t gTag, gMonat, gJahr;
+    };
     const Fall faelle[] = {
         {eaGregorianisch, 29, 2, 2000, 29, 2, 2000},
         {eaJuedisch, 15, 7, 5750, 10, 4, 1990},
@@ -149,8 +155,8 @@ TEST(Eingabe, VonDerEingabeZumTag) {
     };
     for (const auto& f : faelle) {
         uebernimmEingabe(g, f.art, f.tag, f.monat, f.jahr);
-        std::string wo = std::to_string(f.art) + ": " + std::to_string(f.tag) + "." +
-                         std::to_string(f.monat) + "." + std::to_string(f.jahr);
+        std::string wo = std::to_string(f.art) + ": " + std::to_string(f.tag) + "." + std::to_string(f.monat) + "." +
+                         std::to_string(f.jahr);
         EXPECT_EQ(g.gregorianisch().tag(), f.gTag) << wo;
         EXPECT_EQ(g.gregorianisch().monat(), f.gMonat) << wo;
         EXPECT_EQ(g.gregorianisch().jahr(), f.gJahr) << wo;
@@ -167,11 +173,11 @@ TEST(Eingabe, Jahrestage) {
         bool gueltig;
     };
     const Fall faelle[] = {
-        {eaGregorianisch, 29, 2, true},   {eaGregorianisch, 30, 2, false}, {eaGregorianisch, 31, 4, false},
-        {eaGregorianisch, 31, 12, true},  {eaGregorianisch, 0, 1, false},  {eaJuedisch, 30, 2, true},
-        {eaJuedisch, 30, 3, true},        {eaJuedisch, 30, 6, true},       {eaJuedisch, 30, 13, false},
-        {eaJuedisch, 30, 4, false},       {eaJuedisch, 31, 1, false},      {eaJuedisch, 29, 13, true},
-        {eaIslamisch, 30, 12, true},      {eaIslamisch, 30, 10, false},    {eaIslamisch, 30, 9, true},
+        {eaGregorianisch, 29, 2, true},  {eaGregorianisch, 30, 2, false}, {eaGregorianisch, 31, 4, false},
+        {eaGregorianisch, 31, 12, true}, {eaGregorianisch, 0, 1, false},  {eaJuedisch, 30, 2, true},
+        {eaJuedisch, 30, 3, true},       {eaJuedisch, 30, 6, true},       {eaJuedisch, 30, 13, false},
+        {eaJuedisch, 30, 4, false},      {eaJuedisch, 31, 1, false},      {eaJuedisch, 29, 13, true},
+        {eaIslamisch, 30, 12, true},     {eaIslamisch, 30, 10, false},    {eaIslamisch, 30, 9, true},
     };
     for (const Fall& f : faelle) {
         const ty_Pruefung p = pruefeJahrestag(f.art, f.tag, f.monat);

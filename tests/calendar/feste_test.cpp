@@ -107,9 +107,17 @@ TEST(Feste, DiasporaUndIsrael) {
         {"eight days in the Diaspora", diaspora, jd, 2024, "Pessach (8. Tag)", {"2024-04-30"}},
         {"seven in Israel", israel, jd, 2024, "Pessach (7. Tag)", {"2024-04-29"}},
         {"seven in Israel", israel, jd, 2024, "Pessach (8. Tag)", {}},
-        {"Chol haMoed from the third day in the Diaspora", diaspora, jd, 2024, "Pessach (3. Tag, Chol haMoed)",
+        {"Chol haMoed from the third day in the Diaspora",
+         diaspora,
+         jd,
+         2024,
+         "Pessach (3. Tag, Chol haMoed)",
          {"2024-04-25"}},
-        {"Chol haMoed from the second day in Israel", israel, jd, 2024, "Pessach (2. Tag, Chol haMoed)",
+        {"Chol haMoed from the second day in Israel",
+         israel,
+         jd,
+         2024,
+         "Pessach (2. Tag, Chol haMoed)",
          {"2024-04-24"}},
         {"the last day is a feast day again", diaspora, jd, 2024, "Pessach (7. Tag)", {"2024-04-29"}},
         {"two feast days of Sukkot in the Diaspora", diaspora, jd, 2024, "Sukkot (2. Tag)", {"2024-10-18"}},
@@ -118,7 +126,12 @@ TEST(Feste, DiasporaUndIsrael) {
         {"22 Tischri in Israel, with Schemini Azeret", israel, jd, 2024, "Schemini Azeret", {"2024-10-24"}},
         {"two days in the Diaspora", diaspora, jd, 2024, "Schawuot (2. Tag)", {"2024-06-13"}},
         {"one day in Israel", israel, jd, 2024, "Schawuot (2. Tag)", {}},
-        {"eight days everywhere, across the year's end", israel, jd, 2025, "Chanukka (8. Tag)", {"2025-01-02", "2025-12-22"}},
+        {"eight days everywhere, across the year's end",
+         israel,
+         jd,
+         2025,
+         "Chanukka (8. Tag)",
+         {"2025-01-02", "2025-12-22"}},
     });
     EXPECT_TRUE(gibFeste(tageszahl(2024, 1, 1), tageszahl(2024, 12, 31), juedisch(ty_JuedischeFeste::aus)).empty());
 }
@@ -126,7 +139,12 @@ TEST(Feste, DiasporaUndIsrael) {
 TEST(Feste, RoschChodeschNachEinstellung) {
     const ty_Festauswahl mit = juedisch(ty_JuedischeFeste::diaspora, true);
     pruefe({
-        {"after a month of 30 days two days", mit, jd, 2024, "Rosch Chodesch Marcheschwan", {"2024-11-01", "2024-11-02"}},
+        {"after a month of 30 days two days",
+         mit,
+         jd,
+         2024,
+         "Rosch Chodesch Marcheschwan",
+         {"2024-11-01", "2024-11-02"}},
         {"after a month of 29 days one day", mit, jd, 2025, "Rosch Chodesch Nisan", {"2025-03-30"}},
         {"Adar I of a leap year", mit, jd, 2024, "Rosch Chodesch Adar I", {"2024-02-09", "2024-02-10"}},
         {"Adar II of a leap year", mit, jd, 2024, "Rosch Chodesch Adar II", {"2024-03-10", "2024-03-11"}},
@@ -188,12 +206,20 @@ TEST(Feste, IslamischeUndKoptischeFeste) {
         {"1 Ramadan 1446", islamisch, is, 2025, "Beginn des Ramadan", {"2025-03-01"}},
         {"three days from 1 Schawwal", islamisch, is, 2025, "Id al-Fitr (3. Tag)", {"2025-04-02"}},
         {"four days from 10 Du'l-hiddscha", islamisch, is, 2027, "Id al-Adha (4. Tag)", {"2027-05-20"}},
-        {"the lunar year is shorter: twice in a Gregorian year", islamisch, is, 2027, "Isra und Mi'radsch",
+        {"the lunar year is shorter: twice in a Gregorian year",
+         islamisch,
+         is,
+         2027,
+         "Isra und Mi'radsch",
          {"2027-01-06", "2027-12-26"}},
         {"1 Thout after a Coptic leap year", koptisch, ko, 2027, "Nairuz", {"2027-09-12"}},
         {"1 Thout", koptisch, ko, 2026, "Nairuz", {"2026-09-11"}},
         {"29 Kiyahk", koptisch, ko, 2027, "Weihnachten", {"2027-01-07"}},
-        {"28 Kiyahk after the Coptic leap year 1743: still 25 December Julian", koptisch, ko, 2028, "Weihnachten",
+        {"28 Kiyahk after the Coptic leap year 1743: still 25 December Julian",
+         koptisch,
+         ko,
+         2028,
+         "Weihnachten",
          {"2028-01-07"}},
         {"11 Tobi after the Coptic leap year", koptisch, ko, 2028, "Epiphanie", {"2028-01-20"}},
         {"11 Tobi", koptisch, ko, 2027, "Epiphanie", {"2027-01-19"}},
@@ -245,7 +271,8 @@ TEST(Feste, SpanneUndOrdnung) {
     for (const ty_Fest& f : gibFeste(tageszahl(2025, 1, 1), ende, alle)) zusammen.push_back(f.tageszahl);
     std::vector<int32_t> einzeln;
     for (int16_t j = 2025; j <= 2030; ++j)
-        for (const ty_Fest& f : gibFeste(tageszahl(j, 1, 1), tageszahl(j, 12, 31), alle)) einzeln.push_back(f.tageszahl);
+        for (const ty_Fest& f : gibFeste(tageszahl(j, 1, 1), tageszahl(j, 12, 31), alle))
+            einzeln.push_back(f.tageszahl);
     EXPECT_EQ(zusammen, einzeln);
     EXPECT_TRUE(gibFeste(bis, von, alle).empty());
     // The engine's range of days bounds any span.

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     int32_t erster = 0;
     int32_t letzter = 0;
     if (art == "juedisch") {
-        auswahl.juedisch = std::string_view(argv[2]) == "israel" ? ty_JuedischeFeste::israel : ty_JuedischeFeste::diaspora;
+        auswahl.juedisch = std::string_view(argv[2]) == "israel" ? ty_JuedischeFeste::israel
+                                                                 : ty_JuedischeFeste::diaspora;
         auswahl.roschChodesch = true;
         erster = gibRoschHaschanah(von);
         letzter = gibRoschHaschanah(static_cast<int16_t>(bis + 1)) - 1;

@@ -6,7 +6,10 @@
 #include "calendar/juedisch.h"
 
 TEST(Gedenktag, DatumNachBereich) {
-    struct Fall { int16_t bereich; const char* kalender; };
+    struct Fall {
+        int16_t bereich;
+        const char* kalender;
+    };
     const Fall faelle[] = {{0, "greg"}, {1, "greg"}, {2, "jued"}, {3, "islam"}, {5, "greg"}, {8, "greg"}};
     for (const auto& f : faelle) {
         ty_Gedenktag e(3, 5, 0);
@@ -14,8 +17,9 @@ TEST(Gedenktag, DatumNachBereich) {
         e.erzeugeDatum();
         ASSERT_NE(e.datum, nullptr);
         std::string art = dynamic_cast<ty_DatumGregorianisch*>(e.datum) ? "greg"
-                          : dynamic_cast<ty_DatumJuedisch*>(e.datum) ? "jued"
-                          : dynamic_cast<ty_DatumIslamisch*>(e.datum) ? "islam" : "?";
+                          : dynamic_cast<ty_DatumJuedisch*>(e.datum)    ? "jued"
+                          : dynamic_cast<ty_DatumIslamisch*>(e.datum)   ? "islam"
+                                                                        : "?";
         EXPECT_EQ(art, f.kalender) << f.bereich;
         EXPECT_EQ(e.datum->eintrag, &e);
         e.erzeugeDatum();  // replaces the first one

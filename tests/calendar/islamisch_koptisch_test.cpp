@@ -41,7 +41,9 @@ TEST(IslamischKoptisch, Epochen) {
 TEST(IslamischKoptisch, IslamischeMonate) {
     const int16_t vorMonat[13] = {0, 0, 30, 59, 89, 118, 148, 177, 207, 236, 266, 295, 325};
     for (int16_t m = 1; m <= 12; ++m) EXPECT_EQ(gibIslamTageVorMonat(m), vorMonat[m]) << m;
-    struct Fall { int16_t tagImJahr, monat; };
+    struct Fall {
+        int16_t tagImJahr, monat;
+    };
     const Fall faelle[] = {{1, 1}, {30, 1}, {31, 2}, {59, 2}, {60, 3}, {325, 11}, {326, 12}, {354, 12}, {355, 12}};
     for (const auto& f : faelle) EXPECT_EQ(gibIslamMonat(f.tagImJahr), f.monat) << f.tagImJahr;
     // Day 355 of a leap year (16 of a cycle) is 30 Dhul-Hiddscha.

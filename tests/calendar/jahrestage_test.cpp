@@ -156,10 +156,9 @@ TEST(Jahrestage, VorausschauSchreitetWieDieDaten) {
             for (int i = 0; i < 400; ++i, gruppe.geheTagVor()) {
                 const ty_Datum& d = gruppe.datum(art);
                 std::vector<ty_Jahrestag> schritte;
-                suche.fuerJedenKommendenQuelltag({d.tag(), d.monat(), d.jahr()}, 3,
-                                                 [&](const ty_Jahrestag&, const ty_Jahrestag& tag, int16_t) {
-                                                     schritte.push_back(tag);
-                                                 });
+                suche.fuerJedenKommendenQuelltag(
+                    {d.tag(), d.monat(), d.jahr()}, 3,
+                    [&](const ty_Jahrestag&, const ty_Jahrestag& tag, int16_t) { schritte.push_back(tag); });
                 ty_Datumsgruppe folge(d.julianischerTag);
                 std::vector<ty_Jahrestag> erwartet;
                 for (int k = 0; k < 3; ++k) {
@@ -191,14 +190,17 @@ TEST(Jahrestage, VorausschauJahresweiseWieTageweise) {
                     const ty_Datum& d = gruppe.datum(art);
                     const ty_Jahrestag heute{d.tag(), d.monat(), d.jahr()};
                     std::vector<Schritt> erwartet, schritte;
-                    tageweise.fuerJedenKommendenQuelltag(heute, 99, [&](const ty_Jahrestag& q, const ty_Jahrestag& g, int16_t a) {
-                        erwartet.push_back({q, g, a});
-                    });
-                    jahresweise.fuerJedenKommendenQuelltag(heute, 99, [&](const ty_Jahrestag& q, const ty_Jahrestag& g, int16_t a) {
-                        schritte.push_back({q, g, a});
-                    });
+                    tageweise.fuerJedenKommendenQuelltag(heute, 99,
+                                                         [&](const ty_Jahrestag& q, const ty_Jahrestag& g, int16_t a) {
+                                                             erwartet.push_back({q, g, a});
+                                                         });
+                    jahresweise.fuerJedenKommendenQuelltag(
+                        heute, 99, [&](const ty_Jahrestag& q, const ty_Jahrestag& g, int16_t a) {
+                            schritte.push_back({q, g, a});
+                        });
                     ASSERT_FALSE(erwartet.empty());
-                    ASSERT_TRUE(schritte == erwartet) << "Regel " << regel << ", Kalender " << art << " ab " << text(heute);
+                    ASSERT_TRUE(schritte == erwartet)
+                        << "Regel " << regel << ", Kalender " << art << " ab " << text(heute);
                 }
             }
         }

@@ -44,15 +44,17 @@ TEST(Juedisch, NeujahrStimmtMitDerAnderenRechnungUeberein) {
 }
 
 TEST(Juedisch, Beispieljahre) {
-    EXPECT_EQ(gibRoschHaschanah(5760), 2451433);  // 11 September 1999
+    EXPECT_EQ(gibRoschHaschanah(5760), 2451433);      // 11 September 1999
     EXPECT_EQ((gibRoschHaschanah(5760) + 1) % 7, 6);  // a Saturday
     EXPECT_EQ(gibDechija(5760), dechijaAdu);
     EXPECT_EQ(gibRoschHaschanah(5784), 2460204);  // 16 September 2023
     EXPECT_EQ(gibJuedJahreslaenge(5784), 383);
     EXPECT_EQ(gibJuedJahreslaenge(5761), 353);
-    struct Fall { int16_t jahr, dechija; };
-    const Fall faelle[] = {{5761, dechijaJachUndAdu}, {5766, dechijaBatutaqafat},
-                           {5789, dechijaGatarad}, {5786, dechijaJach}};
+    struct Fall {
+        int16_t jahr, dechija;
+    };
+    const Fall faelle[] = {
+        {5761, dechijaJachUndAdu}, {5766, dechijaBatutaqafat}, {5789, dechijaGatarad}, {5786, dechijaJach}};
     for (const auto& f : faelle) EXPECT_EQ(gibDechija(f.jahr), f.dechija) << f.jahr;
     for (int16_t y = 3763; y <= 13760; ++y) {
         static const int16_t tage[6] = {1, 1, 2, 2, 1, 0};
@@ -68,8 +70,8 @@ TEST(Juedisch, MoladUndZyklus) {
     EXPECT_EQ(gibMonateVorher(2), 12);
     EXPECT_EQ(gibMonateVorher(20), 235);
     // Leap years 3, 6, 8, 11, 14, 17, 19 of the cycle.
-    const bool schalt[20] = {false, false, false, true, false, false, true, false, true, false, false,
-                             true, false, false, true, false, false, true, false, true};
+    const bool schalt[20] = {false, false, false, true,  false, false, true,  false, true,  false,
+                             false, true,  false, false, true,  false, false, true,  false, true};
     for (int16_t c = 1; c <= 19; ++c) EXPECT_EQ(istJuedSchaltjahr(5757 + c), schalt[c]) << c;
     // The approximate molad day is corrected by the exact weekday of the molad.
     for (int16_t y = 3763; y <= 13760; y += 7) {
@@ -114,12 +116,15 @@ TEST(Juedisch, Monate) {
 }
 
 TEST(Juedisch, DatumAusTageszahl) {
-    struct Fall { int32_t tageszahl; int16_t tag, monat, jahr, jahrAm1Januar; };
+    struct Fall {
+        int32_t tageszahl;
+        int16_t tag, monat, jahr, jahrAm1Januar;
+    };
     const Fall faelle[] = {
-        {2451433, 1, 1, 5760, 5759},   // 11 September 1999
-        {2451432, 29, 12, 5759, 5759}, // 10 September 1999
-        {2451545, 23, 4, 5760, 5760},  // 1 January 2000
-        {2460204, 1, 1, 5784, 5783},   // 16 September 2023
+        {2451433, 1, 1, 5760, 5759},    // 11 September 1999
+        {2451432, 29, 12, 5759, 5759},  // 10 September 1999
+        {2451545, 23, 4, 5760, 5760},   // 1 January 2000
+        {2460204, 1, 1, 5784, 5783},    // 16 September 2023
     };
     for (const auto& f : faelle) {
         ty_DatumJuedisch d(f.tageszahl);
@@ -152,7 +157,7 @@ TEST(Juedisch, TagZurueck) {
         {1, 7, 5783, 29, 6, 5783, false},   // 1 Nisan of a common year: 29 Adar
         {1, 3, 5783, 30, 2, 5783, true},    // a complete year: 30 Marcheschwan
         // Recurring entries (year 0).
-        {1, 7, 0, 30, 6, 0, true},          // 30 Adar
+        {1, 7, 0, 30, 6, 0, true},  // 30 Adar
         {30, 6, 0, 29, 6, 0, false},
         {1, 13, 0, 30, 6, 0, false},
         {1, 3, 0, 30, 2, 0, true},

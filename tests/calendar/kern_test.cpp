@@ -26,9 +26,7 @@ TEST(Kern, AnkerDerTageszahl) {
         {2299161, 15, 10, 1582, 6, true},  // Friday 15 October 1582
         {2299161, 5, 10, 1582, 6, false},  // the same day in the Julian calendar
         {2451545, 1, 1, 2000, 7, true},    // Saturday 1 January 2000
-        {2451545, 19, 12, 1999, 7, false},
-        {2341973, 1, 1, 1700, 6, true},
-        {5373484, 31, 12, 9999, 6, true},
+        {2451545, 19, 12, 1999, 7, false}, {2341973, 1, 1, 1700, 6, true}, {5373484, 31, 12, 9999, 6, true},
     };
     for (const auto& f : faelle) {
         std::unique_ptr<ty_DatumJulianisch> d;
@@ -89,7 +87,10 @@ TEST(Kern, DifferenzAmNeujahr) {
 }
 
 TEST(Kern, Schaltjahre) {
-    struct Fall { int16_t jahr; uint8_t gregorianisch, julianisch; };
+    struct Fall {
+        int16_t jahr;
+        uint8_t gregorianisch, julianisch;
+    };
     const Fall faelle[] = {{1500, 1, 1}, {1600, 1, 1}, {1700, 0, 1}, {1800, 0, 1}, {1900, 0, 1},
                            {2000, 1, 1}, {2001, 0, 0}, {2004, 1, 1}, {2100, 0, 1}};
     for (const auto& f : faelle) {
@@ -97,9 +98,9 @@ TEST(Kern, Schaltjahre) {
         EXPECT_EQ(kalJulianisch.gibJahrestyp(f.jahr), f.julianisch) << f.jahr;
     }
     // Islamic leap years of a cycle, and the Coptic ones.
-    const bool islam[31] = {false, false, true, false, false, true, false, true, false, false, true,
-                            false, false, true, false, false, true, false, true, false, false, true,
-                            false, false, true, false, true, false, false, true, false};
+    const bool islam[31] = {false, false, true, false, false, true,  false, true, false, false, true,
+                            false, false, true, false, false, true,  false, true, false, false, true,
+                            false, false, true, false, true,  false, false, true, false};
     for (int16_t y = 1; y <= 30; ++y) {
         EXPECT_EQ(zyklusIslamisch.istSchaltjahr(y), islam[y]) << y;
         EXPECT_EQ(zyklusIslamisch.istSchaltjahr(y + 30 * 47), islam[y]) << y;
@@ -136,19 +137,21 @@ TEST(Kern, SonntagsbuchstabeUndWochentag) {
 TEST(Kern, WochentagDerTageszahlAuchVorDemTagNull) {
     const std::pair<int32_t, int16_t> faelle[] = {
         {2451605, 4},  // 1 March 2000, a Wednesday
-        {0, 2}, {-1, 1}, {-2, 7}, {-3, 6}, {-8, 1}, {-700001, 1}, {-699998, 4},
+        {0, 2},       {-1, 1}, {-2, 7}, {-3, 6}, {-8, 1}, {-700001, 1}, {-699998, 4},
     };
     for (const auto& [tageszahl, wochentag] : faelle) EXPECT_EQ(gibWochentagVon(tageszahl), wochentag) << tageszahl;
 }
 
 TEST(Kern, Kalenderwoche) {
-    struct Fall { int16_t tag, monat, jahr, woche; };
+    struct Fall {
+        int16_t tag, monat, jahr, woche;
+    };
     const Fall faelle[] = {
         {1, 1, 2005, 53},   // a Saturday
         {31, 12, 2008, 1},  // a Wednesday
-        {1, 1, 2010, 53},   {4, 1, 2010, 1},   {29, 12, 2014, 1}, {28, 12, 2014, 52},
-        {1, 1, 2016, 53},   {31, 12, 2020, 53}, {1, 1, 2021, 53},  {4, 1, 2021, 1},
-        {1, 1, 2001, 1},    {30, 12, 2001, 52}, {31, 12, 2001, 1},
+        {1, 1, 2010, 53},  {4, 1, 2010, 1},    {29, 12, 2014, 1}, {28, 12, 2014, 52},
+        {1, 1, 2016, 53},  {31, 12, 2020, 53}, {1, 1, 2021, 53},  {4, 1, 2021, 1},
+        {1, 1, 2001, 1},   {30, 12, 2001, 52}, {31, 12, 2001, 1},
     };
     for (const auto& f : faelle) {
         auto d = am<ty_DatumGregorianisch>(f.tag, f.monat, f.jahr);
@@ -191,9 +194,12 @@ TEST(Kern, JahrNullIstNichtGueltig) {
 
 TEST(Kern, Gruss) {
     ty_DatumGregorianisch d(2451545);
-    struct Fall { int16_t stunde; const char* gruss; };
-    const Fall faelle[] = {{0, "Morgen"}, {12, "Morgen"}, {13, "Tag"}, {17, "Tag"},
-                           {18, "Abend"}, {24, "Abend"}, {25, "unverändert"}, {-1, "unverändert"}};
+    struct Fall {
+        int16_t stunde;
+        const char* gruss;
+    };
+    const Fall faelle[] = {{0, "Morgen"}, {12, "Morgen"}, {13, "Tag"},         {17, "Tag"},
+                           {18, "Abend"}, {24, "Abend"},  {25, "unverändert"}, {-1, "unverändert"}};
     for (const auto& f : faelle) {
         std::string s = "unverändert";
         d.stunde = f.stunde;

@@ -25,8 +25,8 @@ TEST(Liturgisch, NamenDerDreiTraditionen) {
     const ty_Namen faelle[] = {
         {12, 3, 2000, "1. Sonntag in der Fastenzeit", "Sonntag Invocavit (1.Fastensonntag)",
          "1. Sonntag in der Fastenzeit"},
-        {13, 3, 2000, "Montag der 1. Woche in der Fastenzeit",
-         "Montag nach dem Sonntag Invocavit (1.Fastensonntag)", "Montag der 1. Woche in der Fastenzeit"},
+        {13, 3, 2000, "Montag der 1. Woche in der Fastenzeit", "Montag nach dem Sonntag Invocavit (1.Fastensonntag)",
+         "Montag der 1. Woche in der Fastenzeit"},
         {1, 1, 2000, "Samstag, Hochfest der Gottesmutter", "Samstag, Beschneidung Christi", "Samstag, Neujahr"},
         {9, 1, 2000, "Sonntag, Taufe Christi", "1. Sonntag nach Epiphanie", "1. Sonntag nach Epiphanias"},
         {10, 1, 2000, "Montag der 1. Woche im Jahreskreis", "Montag nach dem 1. Sonntag nach Epiphanie",
@@ -45,15 +45,17 @@ TEST(Liturgisch, NamenDerDreiTraditionen) {
         {1, 6, 2000, "Donnerstag, Christi Himmelfahrt", "Donnerstag, Christi Himmelfahrt",
          "Donnerstag, Christi Himmelfahrt"},
         {12, 6, 2000, "Pfingstmontag", "Montag nach Pfingsten", "Pfingstmontag"},
-        {14, 6, 2000, "Mittwoch der 10. Woche im Jahreskreis", "Mittwoch nach Pfingsten",
-         "Mittwoch nach Pfingsten"},
-        {18, 6, 2000, "Sonntag, Dreifaltigkeitssonntag", "1. Sonntag nach Pfingsten", "Sonntag, Dreifaltigkeitssonntag"},
+        {14, 6, 2000, "Mittwoch der 10. Woche im Jahreskreis", "Mittwoch nach Pfingsten", "Mittwoch nach Pfingsten"},
+        {18, 6, 2000, "Sonntag, Dreifaltigkeitssonntag", "1. Sonntag nach Pfingsten",
+         "Sonntag, Dreifaltigkeitssonntag"},
         {22, 6, 2000, "Donnerstag, Fronleichnam", "Donnerstag, Fronleichnam", "Donnerstag nach Trinitatis"},
         {25, 6, 2000, "12. Sonntag im Jahreskreis", "2. Sonntag nach Pfingsten", "1. Sonntag nach Trinitatis"},
-        {12, 11, 2000, "32. Sonntag im Jahreskreis", "22. Sonntag nach Pfingsten", "Drittletzter Sonntag des Kirchenjahres"},
-        {19, 11, 2000, "33. Sonntag im Jahreskreis", "23. Sonntag nach Pfingsten", "Vorletzter Sonntag des Kirchenjahres"},
-        {22, 11, 2000, "Mittwoch der 33. Woche im Jahreskreis",
-         "Mittwoch nach dem 23. Sonntag nach Pfingsten", "Buß- und Bettag"},
+        {12, 11, 2000, "32. Sonntag im Jahreskreis", "22. Sonntag nach Pfingsten",
+         "Drittletzter Sonntag des Kirchenjahres"},
+        {19, 11, 2000, "33. Sonntag im Jahreskreis", "23. Sonntag nach Pfingsten",
+         "Vorletzter Sonntag des Kirchenjahres"},
+        {22, 11, 2000, "Mittwoch der 33. Woche im Jahreskreis", "Mittwoch nach dem 23. Sonntag nach Pfingsten",
+         "Buß- und Bettag"},
         {26, 11, 2000, "Sonntag, Christkönigsfest", "24. Sonntag nach Pfingsten", "Ewigkeitssonntag"},
         {3, 12, 2000, "1. Sonntag im Advent", "1. Sonntag im Advent", "1. Sonntag im Advent"},
         {25, 12, 2000, "Montag, Weihnachten", "Montag, Weihnachten", "Montag, Weihnachten"},
@@ -72,7 +74,10 @@ TEST(Liturgisch, NamenDerDreiTraditionen) {
 }
 
 TEST(Liturgisch, VereinterName) {
-    struct Fall { int16_t tag, monat, jahr; const char* name; };
+    struct Fall {
+        int16_t tag, monat, jahr;
+        const char* name;
+    };
     const Fall faelle[] = {
         {12, 3, 2000, "1. Sonntag in der Fastenzeit"},
         {22, 11, 2000, "Mittwoch der 33. Woche im Jahreskreis / Buß- und Bettag"},
@@ -135,20 +140,22 @@ TEST(Liturgisch, KirchenzeitspanneHaeltIhreZeit) {
 }
 
 TEST(Liturgisch, Festregeln) {
-    struct Fall { int16_t regel, x, jahr, tag, monat; };
+    struct Fall {
+        int16_t regel, x, jahr, tag, monat;
+    };
     const Fall faelle[] = {
-        {6, 0, 2000, 12, 3},    // Invocavit
-        {31, 1, 2000, 25, 6},   // 1st Sunday after Trinity
-        {25, 33, 2000, 19, 11}, // 33rd Sunday in ordinary time, counted back from Advent
-        {25, 2, 2000, 16, 1},   // 2nd Sunday in ordinary time
-        {26, 1, 2000, 9, 1},    // 1st Sunday after Epiphany
-        {1, 0, 2000, 9, 1},     // Baptism of Christ
-        {12, 0, 2000, 23, 4},   // Easter Sunday
-        {34, 0, 2000, 22, 11},  // Buß- und Bettag
-        {35, 4, 2000, 24, 12},  // 4th Sunday of Advent
-        {28, 6, 2000, 16, 4},   // 6th Sunday of Lent: Palm Sunday
-        {29, 8, 2000, 11, 6},   // 8th Sunday of Easter: Pentecost
-        {27, 0, 2000, 13, 2},   // last Sunday after Epiphany
+        {6, 0, 2000, 12, 3},     // Invocavit
+        {31, 1, 2000, 25, 6},    // 1st Sunday after Trinity
+        {25, 33, 2000, 19, 11},  // 33rd Sunday in ordinary time, counted back from Advent
+        {25, 2, 2000, 16, 1},    // 2nd Sunday in ordinary time
+        {26, 1, 2000, 9, 1},     // 1st Sunday after Epiphany
+        {1, 0, 2000, 9, 1},      // Baptism of Christ
+        {12, 0, 2000, 23, 4},    // Easter Sunday
+        {34, 0, 2000, 22, 11},   // Buß- und Bettag
+        {35, 4, 2000, 24, 12},   // 4th Sunday of Advent
+        {28, 6, 2000, 16, 4},    // 6th Sunday of Lent: Palm Sunday
+        {29, 8, 2000, 11, 6},    // 8th Sunday of Easter: Pentecost
+        {27, 0, 2000, 13, 2},    // last Sunday after Epiphany
     };
     for (const auto& f : faelle) {
         ty_DatumGregorianisch d(2451545);
@@ -164,7 +171,10 @@ TEST(Liturgisch, Festregeln) {
 }
 
 TEST(Liturgisch, FestregelnMitMeldung) {
-    struct Fall { int16_t regel, x; const char* meldung; };
+    struct Fall {
+        int16_t regel, x;
+        const char* meldung;
+    };
     const Fall faelle[] = {
         {35, 5, "Und wenn die 5. Kerze brennt ..."},
         {28, 7, "Es gibt nur 6 Fastensonntage."},
@@ -224,8 +234,15 @@ TEST(Liturgisch, SonntagImJahreskreisEntfaellt) {
 // Easter 31 March, Advent 1 December) and a common year (2025, Easter 20 April, Advent
 // 30 November).
 TEST(Liturgisch, JedeFestregelMitNamen) {
-    struct Tag { int16_t tag, monat; };
-    struct Fall { int16_t regel; const char* name; int16_t x; Tag in2024, in2025; };
+    struct Tag {
+        int16_t tag, monat;
+    };
+    struct Fall {
+        int16_t regel;
+        const char* name;
+        int16_t x;
+        Tag in2024, in2025;
+    };
     const Fall faelle[] = {
         {1, "Taufe Chr.", 0, {7, 1}, {12, 1}},
         // Counted from Easter.
@@ -282,7 +299,10 @@ TEST(Liturgisch, JedeFestregelMitNamen) {
 }
 
 TEST(Liturgisch, EvangelischeSonntagsnamenDerPerikopenordnung) {
-    struct Fall { int16_t tag, monat, jahr; const char* name; };
+    struct Fall {
+        int16_t tag, monat, jahr;
+        const char* name;
+    };
     // Easter 2000 was 23 April, Easter 2027 is 28 March.
     const Fall faelle[] = {
         {12, 3, 2000, "Sonntag Invokavit"},

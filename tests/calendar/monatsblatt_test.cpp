@@ -12,8 +12,8 @@ namespace {
 struct ty_Fall {
     const char* name;
     ty_Monat monat;
-    ty_GregTag erster;        // Gregorian date of the first day
-    int16_t wochentag;        // of the first day, 1 = Sunday
+    ty_GregTag erster;  // Gregorian date of the first day
+    int16_t wochentag;  // of the first day, 1 = Sunday
     int16_t laenge;
     std::vector<int16_t> tage;  // the day numbers, when they are not 1 … laenge
 };
@@ -140,7 +140,8 @@ TEST(Monatsblatt, VersetzenNachMonatUndJahrLandetAufEinemTagDenEsGibt) {
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(testing::Message() << "Kalender " << s.kalender << " von " << s.von << " um " << s.n);
-        const int32_t nach = s.jahre ? versetzeUmJahre(s.kalender, s.von, s.n) : versetzeUmMonate(s.kalender, s.von, s.n);
+        const int32_t nach = s.jahre ? versetzeUmJahre(s.kalender, s.von, s.n)
+                                     : versetzeUmMonate(s.kalender, s.von, s.n);
         EXPECT_EQ(nach, s.nach);
     }
 }

@@ -6,7 +6,10 @@
 #include "testhilfen.h"
 
 TEST(Roemisch, NameEinesTages) {
-    struct Fall { int16_t tag, monat, jahr; const char* name; };
+    struct Fall {
+        int16_t tag, monat, jahr;
+        const char* name;
+    };
     const Fall faelle[] = {
         {1, 1, 2001, "Kalendis Ianuarii"},
         {2, 1, 2001, "Ante diem IV Nonas Ianuarii"},
@@ -36,19 +39,20 @@ TEST(Roemisch, NameEinesTages) {
 }
 
 TEST(Roemisch, TagAusZahlUndCode) {
-    struct Fall { int16_t n, code; uint8_t t; int16_t tag, monat; };
+    struct Fall {
+        int16_t n, code;
+        uint8_t t;
+        int16_t tag, monat;
+    };
     const Fall faelle[] = {
-        {1, 7, jtGemeinjahr, 1, 3},  {1, 7, jtSchaltjahr, 1, 3},
-        {2, 7, jtSchaltjahr, 29, 2}, {2, 7, jtGemeinjahr, 28, 2},
-        {6, 7, jtSchaltjahr, 24, 2}, {5, 7, jtSchaltjahr, 26, 2},
-        {37, 37, jtSchaltjahr, 25, 2}, {1, 37, jtSchaltjahr, 25, 2},
-        {19, 1, jtGemeinjahr, 14, 12}, {2, 1, jtGemeinjahr, 31, 12},
-        {14, 2, jtGemeinjahr, 0, 1},  // no such day
-        {4, 2, jtGemeinjahr, 2, 1},   {1, 3, jtGemeinjahr, 13, 1},
-        {8, 9, jtGemeinjahr, 8, 3},   {3, 8, jtGemeinjahr, 5, 3},
-        {7, 8, jtGemeinjahr, 0, 3},   // would be the 1st, which is the Kalends
-        {10, 9, jtGemeinjahr, 0, 3},  // would lie on the Nones
-        {19, 7, jtGemeinjahr, 0, 2},  // would lie on the Ides of February
+        {1, 7, jtGemeinjahr, 1, 3},    {1, 7, jtSchaltjahr, 1, 3},   {2, 7, jtSchaltjahr, 29, 2},
+        {2, 7, jtGemeinjahr, 28, 2},   {6, 7, jtSchaltjahr, 24, 2},  {5, 7, jtSchaltjahr, 26, 2},
+        {37, 37, jtSchaltjahr, 25, 2}, {1, 37, jtSchaltjahr, 25, 2}, {19, 1, jtGemeinjahr, 14, 12},
+        {2, 1, jtGemeinjahr, 31, 12},  {14, 2, jtGemeinjahr, 0, 1},  // no such day
+        {4, 2, jtGemeinjahr, 2, 1},    {1, 3, jtGemeinjahr, 13, 1},  {8, 9, jtGemeinjahr, 8, 3},
+        {3, 8, jtGemeinjahr, 5, 3},    {7, 8, jtGemeinjahr, 0, 3},  // would be the 1st, which is the Kalends
+        {10, 9, jtGemeinjahr, 0, 3},                                // would lie on the Nones
+        {19, 7, jtGemeinjahr, 0, 2},                                // would lie on the Ides of February
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(gibRoemTagAusCode(f.n, f.code, f.t), f.tag) << f.n << "/" << f.code;

@@ -26,7 +26,9 @@ TEST(SommerzeitRegel, Grenzen2000) {
 }
 
 TEST(SommerzeitRegel, StundeVorUndZurueck) {
-    struct Vor { int16_t tag, monat, stunde, nTag, nMonat, nStunde; };
+    struct Vor {
+        int16_t tag, monat, stunde, nTag, nMonat, nStunde;
+    };
     const Vor vor[] = {{31, 3, 23, 1, 4, 0}, {15, 3, 10, 15, 3, 11}, {30, 4, 23, 1, 5, 0}, {29, 4, 23, 30, 4, 0}};
     for (const auto& f : vor) {
         int16_t t = f.tag, m = f.monat, h = f.stunde;
@@ -35,9 +37,13 @@ TEST(SommerzeitRegel, StundeVorUndZurueck) {
         EXPECT_EQ(m, f.nMonat);
         EXPECT_EQ(h, f.nStunde);
     }
-    struct Zurueck { int16_t tag, monat, jahr, stunde, nTag, nMonat, nJahr, nStunde; };
-    const Zurueck zurueck[] = {{1, 11, 2000, 0, 31, 10, 2000, 23}, {1, 1, 2001, 0, 31, 12, 2000, 23},
-                               {1, 3, 2000, 0, 29, 2, 2000, 23}, {1, 3, 1900, 0, 28, 2, 1900, 23},
+    struct Zurueck {
+        int16_t tag, monat, jahr, stunde, nTag, nMonat, nJahr, nStunde;
+    };
+    const Zurueck zurueck[] = {{1, 11, 2000, 0, 31, 10, 2000, 23},
+                               {1, 1, 2001, 0, 31, 12, 2000, 23},
+                               {1, 3, 2000, 0, 29, 2, 2000, 23},
+                               {1, 3, 1900, 0, 28, 2, 1900, 23},
                                {5, 11, 2000, 7, 5, 11, 2000, 6}};
     for (const auto& f : zurueck) {
         int16_t t = f.tag, m = f.monat, j = f.jahr, h = f.stunde;
@@ -52,7 +58,11 @@ TEST(SommerzeitRegel, StundeVorUndZurueck) {
 // Today takes the time of day and whether it is summer time, and only reads the clock: a clock
 // that could be set stays as it was, on either side of a switch.
 TEST(SommerzeitHeute, LiestDieUhrNur) {
-    struct Fall { ty_Systemdatum datum; ty_Systemzeit zeit; bool sommer; } faelle[] = {
+    struct Fall {
+        ty_Systemdatum datum;
+        ty_Systemzeit zeit;
+        bool sommer;
+    } faelle[] = {
         {{2000, 3, 26, 0}, {1, 59, 30, 0}, false},
         {{2000, 3, 31, 5}, {23, 30, 12, 50}, true},
         {{2000, 10, 29, 0}, {2, 59, 0, 0}, true},

@@ -16,9 +16,9 @@ TEST(Codepage, JedesByteUeberstehtDieRundreise) {
 }
 
 TEST(Codepage, UnbekanntesUndKaputtesWirdFragezeichen) {
-    EXPECT_EQ(utf8ZuCp437("a\u20ACb"), "a?b");             // Euro has no place in the code page
-    EXPECT_EQ(utf8ZuCp437(std::string("a\xC3")), "a?");    // truncated sequence
-    EXPECT_EQ(utf8ZuCp437(std::string("\xC0\xAF")), "??"); // overlong form
+    EXPECT_EQ(utf8ZuCp437("a\u20ACb"), "a?b");              // Euro has no place in the code page
+    EXPECT_EQ(utf8ZuCp437(std::string("a\xC3")), "a?");     // truncated sequence
+    EXPECT_EQ(utf8ZuCp437(std::string("\xC0\xAF")), "??");  // overlong form
 }
 
 TEST(Codepage, ErkenntUtf8MitMehrbytefolgen) {

@@ -22,9 +22,7 @@ protected:
         std::ofstream(ordner_ / "LIESMICH") << "";
         fs::current_path(ordner_);
     }
-    void TearDown() override {
-        fs::current_path(vorher_);
-    }
+    void TearDown() override { fs::current_path(vorher_); }
     ty_Tempverzeichnis ort_{"tagmerk_dos"};
     const fs::path ordner_ = ort_.pfad();
     fs::path vorher_;
@@ -52,11 +50,22 @@ TEST_F(Dateien, SuchtMitMusterSortiert) {
 }
 
 TEST(Muster, DosPlatzhalter) {
-    struct Fall { const char* name; const char* muster; bool passt; };
+    struct Fall {
+        const char* name;
+        const char* muster;
+        bool passt;
+    };
     const Fall faelle[] = {
-        {"heute.zkr", "*.ZKR", true},  {"heute.zkr.bak", "*.zkr", false}, {"lektion1.txt", "LEKTION?.TXT", true},
-        {"lektion12.txt", "lektion?.txt", false}, {"LIESMICH", "*.*", true}, {"LIESMICH", "liesmich.*", true},
-        {"a.b", "*", true}, {"", "*", true}, {"abc", "a*c*", true}, {"abc", "a*d", false},
+        {"heute.zkr", "*.ZKR", true},
+        {"heute.zkr.bak", "*.zkr", false},
+        {"lektion1.txt", "LEKTION?.TXT", true},
+        {"lektion12.txt", "lektion?.txt", false},
+        {"LIESMICH", "*.*", true},
+        {"LIESMICH", "liesmich.*", true},
+        {"a.b", "*", true},
+        {"", "*", true},
+        {"abc", "a*c*", true},
+        {"abc", "a*d", false},
     };
     for (const auto& f : faelle) EXPECT_EQ(passtMuster(f.name, f.muster), f.passt) << f.name << " ~ " << f.muster;
 }

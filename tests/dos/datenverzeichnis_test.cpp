@@ -36,7 +36,12 @@ private:
 };
 
 TEST(Datenverzeichnis, WahlNachDerUmgebung) {
-    struct Fall { const char* daten; const char* xdg; const char* heim; std::string erwartet; } faelle[] = {
+    struct Fall {
+        const char* daten;
+        const char* xdg;
+        const char* heim;
+        std::string erwartet;
+    } faelle[] = {
         {"/tmp/eigene", "/tmp/xdg", "/tmp/heim", "/tmp/eigene/"},
         {nullptr, "/tmp/xdg", "/tmp/heim", "/tmp/xdg/tagmerk/"},
         {"", "/tmp/xdg/", "/tmp/heim", "/tmp/xdg/tagmerk/"},
@@ -84,8 +89,10 @@ TEST(Datenverzeichnis, NeuesVerzeichnisIstPrivatUndFremdBeschreibbaresWirdAbgewi
     fs::create_directories(ordner);
     fs::permissions(ordner, fs::perms(0757));
     EXPECT_EQ(richteDatenverzeichnisEin(ordner.string() + "/"),
-              "Das Datenverzeichnis " + ordner.string() + " ist für alle beschreibbar und wird nicht benutzt; bitte mit "
-              "\"chmod o-w " + ordner.string() + "\" ändern.");
+              "Das Datenverzeichnis " + ordner.string() +
+                  " ist für alle beschreibbar und wird nicht benutzt; bitte mit "
+                  "\"chmod o-w " +
+                  ordner.string() + "\" ändern.");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 TEST(Laufzeitfehler, TexteNachNummer) {
-    struct Fall { uint16_t nummer; const char* text; };
+    struct Fall {
+        uint16_t nummer;
+        const char* text;
+    };
     const Fall faelle[] = {
         {2, "Datei nicht gefunden."},
         {101, "Diskette / Festplatte voll."},

@@ -31,10 +31,15 @@ TEST(Zeichenketten, TeileUndSuchen) {
     EXPECT_EQ(teile(",", rest), "abc");
     EXPECT_EQ(rest, "");
 
-    struct Fall { const char* p; const char* s; int n; int stelle; };
+    struct Fall {
+        const char* p;
+        const char* s;
+        int n;
+        int stelle;
+    };
     const Fall faelle[] = {
         {"aa", "aaaa", 1, 1}, {"aa", "aaaa", 2, 2}, {"aa", "aaaa", 3, 3}, {"aa", "aaaa", 4, 0},
-        {"b", "abcb", 2, 4}, {"x", "abc", 1, 0}, {"", "abc", 1, 0}, {"a", "abc", 0, 0},
+        {"b", "abcb", 2, 4},  {"x", "abc", 1, 0},   {"", "abc", 1, 0},    {"a", "abc", 0, 0},
     };
     for (const Fall& f : faelle) EXPECT_EQ(findeNtes(f.p, f.s, f.n), f.stelle) << f.p << " in " << f.s << " #" << f.n;
 }

@@ -1,11 +1,11 @@
 #include "einstellungen/einstellungen.h"
 
-#include "testverzeichnis.h"
 #include "dos/codepage.h"
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/zeichenketten.h"
+#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@ namespace {
 // A template line in the columns of the file: name to 9, command to 14, menu to 12, key to 4.
 std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
                   const std::string& taste, const std::string& erklaerung) {
-    auto fuelle = [](const std::string& s, std::size_t w) { return s.size() < w ? s + std::string(w - s.size(), ' ') : s; };
+    auto fuelle = [](const std::string& s, std::size_t w) {
+        return s.size() < w ? s + std::string(w - s.size(), ' ') : s;
+    };
     return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
 }
 
@@ -27,7 +29,10 @@ std::string datei(std::initializer_list<std::string> zeilen) {
 // A name longer than the eight columns of older files is written whole and pushes the other
 // fields right; the line reads back field by field, and a line in the old columns still does.
 TEST(Musterzeile, LangeNamenSchiebenDieSpalten) {
-    struct Fall { std::string datei; std::string zeile; };
+    struct Fall {
+        std::string datei;
+        std::string zeile;
+    };
     const Fall faelle[] = {
         {"geburtstage_der_familie", "geburtstage_der_familie ~G~eburtstag  Anderer Tag F5  Wer hat Geburtstag?"},
         {"geburtst", "geburtst ~G~eburtstag  Anderer Tag F5  Wer hat Geburtstag?"},
@@ -65,7 +70,10 @@ TEST(Musterzeile, SpaltenUndVollstaendigkeit) {
     EXPECT_EQ(teile.erklaerung, "Der heutige Tag");
     EXPECT_EQ(gibZeilenschluessel("he ute   x"), "HEUTE");
 
-    struct Fall { std::string zeile; bool vollstaendig; };
+    struct Fall {
+        std::string zeile;
+        bool vollstaendig;
+    };
     const Fall faelle[] = {
         {z, true},
         {zeile("a", "Befehl", "Anderer Tag", "", "ohne Taste"), true},
@@ -142,12 +150,13 @@ TEST_F(Pruefung, OhneDateiUndOhneMusterIstSieVollstaendig) {
 
 TEST_F(Pruefung, VollstaendigeDateiBleibtUnberuehrt) {
     verzeichnis.schreibe("heute.zkr", "x");
-    const std::string inhalt = datei({"Einstellungen:S-", zeile("heute", "~H~eute", "Heute", "F2", "Heute"),
-                                      "", zeile("weg", "~W~eg", "Details", "", "Vorlage gelöscht")});
+    const std::string inhalt = datei({"Einstellungen:S-", zeile("heute", "~H~eute", "Heute", "F2", "Heute"), "",
+                                      zeile("weg", "~W~eg", "Details", "", "Vorlage gelöscht")});
     verzeichnis.schreibe("tagmerk.ini", inhalt);
     EXPECT_FALSE(pruefeEinstellungen(einstellungen));
     EXPECT_EQ(einstellungen, "Einstellungen:S-");
-    EXPECT_EQ(verzeichnis.lies("tagmerk.ini"), inhalt) << "a line of a template that is gone stays until the next rewrite";
+    EXPECT_EQ(verzeichnis.lies("tagmerk.ini"), inhalt)
+        << "a line of a template that is gone stays until the next rewrite";
 }
 
 TEST_F(Pruefung, NeueVorlageBekommtEineZeileAmEnde) {
@@ -209,7 +218,8 @@ TEST_F(Pruefung, FestzeileBleibtHinterDerTabelle) {
     verzeichnis.schreibe("heute.zkr", "x");
     verzeichnis.schreibe("neu.zkr", "x");
     const std::string heute = zeile("heute", "~H~eute", "Heute", "F2", "Heute");
-    const std::string feste = "Feste:Land=BY Juedisch=israel RoschChodesch=nein Islamisch=ja Koptisch=nein Perikopen=ja";
+    const std::string feste =
+        "Feste:Land=BY Juedisch=israel RoschChodesch=nein Islamisch=ja Koptisch=nein Perikopen=ja";
     // Also where a hand put it: between the template lines.
     verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", feste, heute}));
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
@@ -226,14 +236,14 @@ protected:
 };
 
 TEST_F(ZeileErsetzen, Modi) {
-    struct Fall { int32_t nummer; int16_t modus; std::string ergebnis; };
+    struct Fall {
+        int32_t nummer;
+        int16_t modus;
+        std::string ergebnis;
+    };
     const Fall faelle[] = {
-        {2, 1, datei({"a", "X", "c"})},
-        {2, 2, datei({"a", "X", "b", "c"})},
-        {2, 0, datei({"a", "c"})},
-        {3, 7, datei({"a", "b"})},
-        {4, 1, datei({"a", "b", "c"})},
-        {0, 1, datei({"a", "b", "c"})},
+        {2, 1, datei({"a", "X", "c"})}, {2, 2, datei({"a", "X", "b", "c"})}, {2, 0, datei({"a", "c"})},
+        {3, 7, datei({"a", "b"})},      {4, 1, datei({"a", "b", "c"})},      {0, 1, datei({"a", "b", "c"})},
     };
     for (const Fall& f : faelle) {
         verzeichnis.schreibe("d.txt", "a\r\nb\nc");
@@ -273,7 +283,8 @@ TEST_F(ZeileErsetzen, FehlerLassenDieDateiGanz) {
 namespace {
 
 TEST(MitgelieferteEinstellungen, SindVollstaendigUndBindenF2BisF4) {
-    const std::filesystem::path daten = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    const std::filesystem::path daten = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                                        "data";
     ty_Arbeitsverzeichnis verzeichnis("b_mitgeliefert");
     for (const auto& eintrag : std::filesystem::directory_iterator(daten)) {
         const std::string name = eintrag.path().filename().string();

@@ -76,5 +76,6 @@ inline Verzeichnisstand gibStand(const std::filesystem::path& verzeichnis) {
 // Dates every file of the directory back, so that a file written again shows a new time stamp.
 inline void datiereZurueck(const std::filesystem::path& verzeichnis) {
     for (const auto& e : std::filesystem::directory_iterator(verzeichnis))
-        std::filesystem::last_write_time(e.path(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+        std::filesystem::last_write_time(e.path(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
 }

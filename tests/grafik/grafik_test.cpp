@@ -1,10 +1,10 @@
-#include "grafik/ausgabe.h"
 #include "grafik/grafik.h"
+#include "grafik/ausgabe.h"
 #include "grafik/halbbloecke.h"
 #include "grafik/treiberdatei.h"
+#include "testverzeichnis.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/display/terminalgrafik.h"
-#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +59,7 @@ protected:
         ausgabe = speicher.get();
         g = std::make_unique<ty_Grafik>(std::move(speicher));
     }
-    void TearDown() override {
-        g.reset();
-    }
+    void TearDown() override { g.reset(); }
     void starte() {
         int16_t treiber = grAutomatisch, modus = 0;
         g->initialisiere(treiber, modus, verzeichnis.string() + "/");
@@ -136,7 +134,7 @@ TEST_F(GrafikTest, SichtfensterVerschiebtUndSchneidetAb) {
     g->setzeSichtfenster(100, 50, 109, 59, true);
     g->setzePixel(0, 0, 3);
     g->setzePixel(9, 9, 4);
-    g->setzePixel(10, 0, 5);   // outside the viewport: clipped
+    g->setzePixel(10, 0, 5);  // outside the viewport: clipped
     g->setzePixel(-1, 0, 5);
     EXPECT_EQ(g->puffer().gib(100, 50), 3);
     EXPECT_EQ(g->puffer().gib(109, 59), 4);

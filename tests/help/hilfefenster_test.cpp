@@ -343,9 +343,14 @@ TEST_F(Hilfe, F1UndHilfeknopfInAllenDialogen) {
     dienste_.lernprogramm = erzeugeLernprogramm;
     starte();
     // The about box comes over the page "Copyright", which a third Esc closes.
-    struct Fall { uint16_t befehl; uint16_t taste; const char* thema; int fenster; };
+    struct Fall {
+        uint16_t befehl;
+        uint16_t taste;
+        const char* thema;
+        int fenster;
+    };
     const Fall faelle[] = {
-        {cmBildschirm, kbF1, "Bildschirm", 2},        {cmInfo, kbF1, "Copyright", 3},
+        {cmBildschirm, kbF1, "Bildschirm", 2},         {cmInfo, kbF1, "Copyright", 3},
         {cmMusterTabelle, kbF1, "Vorlagentabelle", 2}, {cmOpen, kbF1, "Dateiauswahl", 2},
         {cmUebersichtSpeichern, kbF1, "Übersicht", 2}, {cmUebersichtSpeichern, kbAltH, "Übersicht", 2},
         {cmIcalExportieren, kbF1, "iCalendar", 2},     {cmIcalExportieren, kbAltH, "iCalendar", 2},
@@ -368,7 +373,10 @@ TEST_F(Hilfe, F1UndHilfeknopfInAllenDialogen) {
 // the about box comes over the page "Copyright".
 TEST_F(Hilfe, DialogeUndInfoMitDenMitgeliefertenSeiten) {
     starte();
-    struct Fall { uint16_t befehl; const char* thema; };
+    struct Fall {
+        uint16_t befehl;
+        const char* thema;
+    };
     for (const Fall& fall : {Fall{cmJahreBedingung, "JahreBedingung"}, Fall{cmMusterErster + 1, "Datumsfenster"}}) {
         anzeige_.befehl(fall.befehl);
         anzeige_.leerlauf();  // the status line follows the dialog

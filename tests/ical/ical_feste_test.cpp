@@ -45,9 +45,9 @@ std::vector<ty_Ereignis> gibEreignisse(const std::string& text) {
          e = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT)) {
         const icaltimetype start = icalcomponent_get_dtstart(e);
         const icaltimetype ende = icalcomponent_get_dtend(e);
-        ereignisse.push_back({icalcomponent_get_uid(e), alsTag(start), icalcomponent_get_summary(e),
-                              start.is_date == 1, icaltime_day_of_year(ende) - icaltime_day_of_year(start) +
-                                                      (ende.year - start.year) * 365});
+        ereignisse.push_back(
+            {icalcomponent_get_uid(e), alsTag(start), icalcomponent_get_summary(e), start.is_date == 1,
+             icaltime_day_of_year(ende) - icaltime_day_of_year(start) + (ende.year - start.year) * 365});
     }
     icalcomponent_free(kalender);
     return ereignisse;
@@ -110,14 +110,16 @@ TEST_F(IcalFeste, DieFesteAlsGanztaegigeTermineMitBleibenderUid) {
          gibEreignisse(fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027", "--feste"}).aus))
         nochmal.insert(t.uid);
     EXPECT_EQ(nochmal, uids);
-    const std::vector<ty_Ereignis> ohne = gibEreignisse(fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027"}).aus);
+    const std::vector<ty_Ereignis> ohne =
+        gibEreignisse(fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027"}).aus);
     ASSERT_EQ(ohne.size(), 1u);
     EXPECT_EQ(ohne[0].titel, "Anna");
 }
 
 TEST_F(IcalFeste, ZaehltDieFesteMit) {
     const std::string datei = (verzeichnis_ / "F.ics").string();
-    const Ergebnis e = fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027", "--feste", "--ausgabe", datei});
+    const Ergebnis e =
+        fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027", "--feste", "--ausgabe", datei});
     EXPECT_EQ(e.status, kErfolg);
     const std::string liste = fuehreAus({"feste", "2027"}).aus;
     const auto feste = std::count(liste.begin(), liste.end(), '\n');
@@ -128,8 +130,9 @@ TEST_F(IcalFeste, ZaehltDieFesteMit) {
 
 TEST_F(IcalFeste, EinlesenLaesstDieFesteAus) {
     const std::string datei = (verzeichnis_ / "F.ics").string();
-    ASSERT_EQ(fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027", "--feste", "--ausgabe", datei}).status,
-              kErfolg);
+    ASSERT_EQ(
+        fuehreAus({"ical", "--daten", basis_, "--von", "2027", "--bis", "2027", "--feste", "--ausgabe", datei}).status,
+        kErfolg);
     const std::string liste = fuehreAus({"feste", "2027"}).aus;
     const std::string feste = std::to_string(std::count(liste.begin(), liste.end(), '\n'));
     // The feasts are computed anew from the settings; only the memorial day becomes an entry.

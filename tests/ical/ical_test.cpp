@@ -6,8 +6,6 @@
 #include <libical/ical.h>
 
 #include <cstdlib>
-#include <sys/stat.h>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,13 +14,15 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "dos/uhr.h"
+#include "gedenksaetze.h"
 #include "im_prozess.h"
 #include "testverzeichnis.h"
-#include "gedenksaetze.h"
 #include "text/werkzeug.h"
 
 namespace fs = std::filesystem;
@@ -341,8 +341,9 @@ TEST_F(Ical, OhneDatenDerSatzDesAktuellenVerzeichnissesSonstDesDatenverzeichniss
     const ty_Datenverzeichnis daten(verzeichnis_ / "daten");
     baueSatz(verzeichnis_ / "daten", "TAGMERK", {{24, 12, "Anna"}});
     baueSatz(verzeichnis_ / "daten", "FAMILIE", {{3, 5, "Bert"}});
-    schreibe("x.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\n"
-                      "DTSTART;VALUE=DATE:20270301\r\nSUMMARY:Clara\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    schreibe("x.ics",
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\n"
+             "DTSTART;VALUE=DATE:20270301\r\nSUMMARY:Clara\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     auto titel = [](const std::vector<std::string>& argumente) {
         const Ergebnis e = fuehreAus(argumente);
         EXPECT_EQ(e.status, kErfolg) << e.fehler;
@@ -388,8 +389,8 @@ TEST_F(Ical, TermineNachDerJahrestagsregel) {
     EXPECT_EQ(termine({"--jahrestage", "genau"}).first,
               (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2028-3-12", "Purim"}}));
     const auto [beide, text] = termine({"--jahrestage", "jahrzeit-beide"});
-    EXPECT_EQ(beide, (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2027-3-23", "Purim"},
-                              {"2028-3-12", "Purim"}}));
+    EXPECT_EQ(beide,
+              (Termine{{"2026-3-3", "Purim"}, {"2027-2-21", "Purim"}, {"2027-3-23", "Purim"}, {"2028-3-12", "Purim"}}));
     std::set<std::string> uids;
     for (std::size_t stelle = text.find("UID:"); stelle != std::string::npos; stelle = text.find("UID:", stelle + 1))
         uids.insert(text.substr(stelle, text.find('\n', stelle) - stelle));
@@ -502,7 +503,8 @@ TEST_F(Ical, BeschaedigteUndFeindlicheDateien) {
     // No file, and a pipe in the file's place, which is not waited for.
     fs::remove(verzeichnis_ / "x.ics");
     const Verzeichnisstand ohne = gibStand(verzeichnis_);
-    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler, "tagmerk-text: Die Datei x.ics existiert nicht.\n");
+    EXPECT_EQ(fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"}).fehler,
+              "tagmerk-text: Die Datei x.ics existiert nicht.\n");
     ASSERT_EQ(::mkfifo((verzeichnis_ / "x.ics").c_str(), 0600), 0);
     const Ergebnis rohr = fuehreAus({"ical-einlesen", "x.ics", "--daten", "S"});
     EXPECT_EQ(rohr.status, kDateifehler);

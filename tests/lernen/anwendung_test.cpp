@@ -87,8 +87,7 @@ TEST_F(Lernanwendung, DieAuswahlZeigtDieDreiLektionenUndAbbruchStartetKeine) {
     bool auswahl = false;
     anzeige_.aktion([&] {
         const std::string bild = anzeige_.bildUtf8();
-        auswahl = bild.find("Lernprogramm") != std::string::npos &&
-                  bild.find("Lektion 2  ") != std::string::npos &&
+        auswahl = bild.find("Lernprogramm") != std::string::npos && bild.find("Lektion 2  ") != std::string::npos &&
                   bild.find("am Beispiel \"Invocavit 1522\".") != std::string::npos;
     });
     anzeige_.taste(kbEsc);
@@ -114,8 +113,16 @@ TEST_F(Lernanwendung, Lektionen1Und3RechnenIhrenTagVonSelbstUm) {
         std::vector<std::string_view> texte;
         int16_t tag, monat, jahr;
     } lektionen[] = {
-        {'1', {"Willkommen zur Lektion 1!", "═ 10.4.1990 ═", "Einzelheiten zum 10.4.1990", "Das war die Lektion 1."}, 10, 4, 1990},
-        {'3', {"Willkommen zur Lektion 3!", "Invocavit", "═ 9.3.1522 ═", "Sonntag Invocavit", "Das war die Lektion 3."}, 9, 3, 1522},
+        {'1',
+         {"Willkommen zur Lektion 1!", "═ 10.4.1990 ═", "Einzelheiten zum 10.4.1990", "Das war die Lektion 1."},
+         10,
+         4,
+         1990},
+        {'3',
+         {"Willkommen zur Lektion 3!", "Invocavit", "═ 9.3.1522 ═", "Sonntag Invocavit", "Das war die Lektion 3."},
+         9,
+         3,
+         1522},
     };
     for (const auto& lektion : lektionen) {
         bilder_.clear();
@@ -195,7 +202,8 @@ TEST_F(Lernanwendung, EinBeschaedigtesSkriptWirdGemeldet) {
     std::string bild;
     anzeige_.aktion([&] {
         bild = anzeige_.bildUtf8();
-        meldung = anzeige_.enthaelt("lektion3.txt") && anzeige_.enthaelt(utf8ZuCp437("beschädigt: In Zeile 2 fehlt die 6."));
+        meldung = anzeige_.enthaelt("lektion3.txt") &&
+                  anzeige_.enthaelt(utf8ZuCp437("beschädigt: In Zeile 2 fehlt die 6."));
     });
     anzeige_.taste(kbEnter);
     anzeige_.befehl(cmQuit);

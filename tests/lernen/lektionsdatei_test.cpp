@@ -159,7 +159,8 @@ TEST_F(Lektionsdatei, UnanlegbareAufnahmeWirdGemeldet) {
         SCOPED_TRACE(pfad.string());
         ty_Lektionsdatei aufnahme(pfad.string(), true);
         EXPECT_TRUE(aufnahme.ende);
-        EXPECT_EQ(cp437ZuUtf8(aufnahme.fehler()), "Die Lektionsdatei " + pfad.string() + " kann nicht angelegt werden.");
+        EXPECT_EQ(cp437ZuUtf8(aufnahme.fehler()),
+                  "Die Lektionsdatei " + pfad.string() + " kann nicht angelegt werden.");
         EXPECT_FALSE(aufnahme.schreibeSchritt(TEvent::taste(kbAltG), 0, 0, ""));
     }
     EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));

@@ -11,8 +11,8 @@
 #include "dos/uhr.h"
 #include "lernen/lernspieler.h"
 #include "lernen/meldungsrahmen.h"
-#include "tv/group.h"
 #include "testverzeichnis.h"
+#include "tv/group.h"
 
 namespace fs = std::filesystem;
 

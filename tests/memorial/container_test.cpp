@@ -305,7 +305,10 @@ TEST(BaumTest, GleicheTexteKommenHinterDieVorhandenen) {
 TEST(BaumTest, LoeschenHaeltDieOrdnungUndRuecktDenCursorWeiter) {
     ty_Baum baum;
     for (const char* t : {"m", "f", "t", "c", "h", "p", "w", "g", "r"}) baum.haengeAn(t);
-    struct Fall { const char* weg; const char* danach; };
+    struct Fall {
+        const char* weg;
+        const char* danach;
+    };
     // a node with both subtrees (m: the root), one with one subtree, a leaf, and the last one
     for (Fall fall : {Fall{"m", "p"}, Fall{"h", "p"}, Fall{"c", "f"}, Fall{"w", nullptr}}) {
         baum.geheZumErsten();

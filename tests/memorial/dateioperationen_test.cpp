@@ -62,12 +62,17 @@ TEST(DateioperationenTest, KopierenAufSichSelbstLaesstDieDateiUnveraendert) {
 }
 
 TEST(DateioperationenTest, NamensteileEinesPfades) {
-    struct Fall { const char* pfad; const char* erweiterung; const char* name; const char* verzeichnis; };
-    for (Fall f : {Fall{"C:\\DATEN\\TAGMERK.INH", "INH", "TAGMERK", "C:\\DATEN\\"},
-                   Fall{"daten/lernen.idx", "idx", "lernen", "daten/"}, Fall{"ZKR_TMP.VRS", "VRS", "ZKR_TMP", ""},
-                   Fall{"LANGERNAME.DTN", "DTN", "LANGERNA", ""}, Fall{"OHNE", "", "OHNE", ""},
-                   Fall{"A.B", "B", "A", ""}, Fall{"VERZ.EICH\\DATEI", "", "DATEI", "VERZ.EICH\\"},
-                   Fall{"X.LANG", "", "X", ""}}) {
+    struct Fall {
+        const char* pfad;
+        const char* erweiterung;
+        const char* name;
+        const char* verzeichnis;
+    };
+    for (Fall f :
+         {Fall{"C:\\DATEN\\TAGMERK.INH", "INH", "TAGMERK", "C:\\DATEN\\"},
+          Fall{"daten/lernen.idx", "idx", "lernen", "daten/"}, Fall{"ZKR_TMP.VRS", "VRS", "ZKR_TMP", ""},
+          Fall{"LANGERNAME.DTN", "DTN", "LANGERNA", ""}, Fall{"OHNE", "", "OHNE", ""}, Fall{"A.B", "B", "A", ""},
+          Fall{"VERZ.EICH\\DATEI", "", "DATEI", "VERZ.EICH\\"}, Fall{"X.LANG", "", "X", ""}}) {
         EXPECT_EQ(gibErweiterung(f.pfad), f.erweiterung) << f.pfad;
         EXPECT_EQ(gibName(f.pfad), f.name) << f.pfad;
         EXPECT_EQ(gibVerzeichnis(f.pfad), f.verzeichnis) << f.pfad;

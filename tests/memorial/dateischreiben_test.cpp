@@ -158,9 +158,8 @@ TEST(DateischreibenTest, UmbenennungenJedesVerzeichnissesWerdenVorDemEndeSynchro
     }
     EXPECT_EQ(text("unter/S.IDX"), "neu");
     const auto& s = protokoll.schritte;
-    const auto letzteUmbenennung = std::find_if(s.rbegin(), s.rend(), [](const auto& schritt) {
-        return schritt.first == ty_Schreibschritt::umbenennen;
-    });
+    const auto letzteUmbenennung = std::find_if(
+        s.rbegin(), s.rend(), [](const auto& schritt) { return schritt.first == ty_Schreibschritt::umbenennen; });
     ASSERT_NE(letzteUmbenennung, s.rend());
     const fs::path unter = fs::absolute("unter").lexically_normal();
     EXPECT_TRUE(std::any_of(s.rbegin(), letzteUmbenennung, [&](const auto& schritt) {
@@ -196,9 +195,9 @@ TEST(DateischreibenTest, GeplanteDateienBeiAusgabeUndErsetzen) {
     struct ty_Fall {
         const char* name;
         ty_Art art;
-        bool ausgabe;      // schreibeAusgabe, else ersetzeDatei
-        bool opferNeu;     // the planted target holds the new content afterwards
-        bool abgewiesen;   // refused with the file named
+        bool ausgabe;     // schreibeAusgabe, else ersetzeDatei
+        bool opferNeu;    // the planted target holds the new content afterwards
+        bool abgewiesen;  // refused with the file named
     };
     const ty_Fall faelle[] = {
         {"Ausgabe über harten Verweis", ty_Art::hart, true, false, false},

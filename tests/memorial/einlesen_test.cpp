@@ -6,13 +6,13 @@
 
 #include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
+#include "gedenkhilfe.h"
 #include "memorial/datenobjekte.h"
 #include "memorial/einlesen.h"
 #include "memorial/einlesetypen.h"
 #include "streams/filestream.h"
 #include "streams/memorystream.h"
 #include "streams/resourcefile.h"
-#include "gedenkhilfe.h"
 #include "testhilfe.h"
 
 namespace {
@@ -31,22 +31,30 @@ protected:
 };
 
 TEST_F(EinlesenTest, ArbeitskopieUndLernsatzSindNichtEinlesbar) {
-    struct Fall { const char* name; const char* grund; };
-    for (Fall f : {Fall{"ZKR_TMP.INH", " dient nur der Datensicherheit. "}, Fall{"zkr_tmp.vrs", " dient nur der Datensicherheit. "},
+    struct Fall {
+        const char* name;
+        const char* grund;
+    };
+    for (Fall f : {Fall{"ZKR_TMP.INH", " dient nur der Datensicherheit. "},
+                   Fall{"zkr_tmp.vrs", " dient nur der Datensicherheit. "},
                    Fall{"ANDERE.INH.ZKR_TMP.Ab12Cd", " dient nur der Datensicherheit. "},
                    Fall{"LERNEN.INH", " ist nur für das Lernprogramm. "}}) {
         antwort.hinweise.clear();
         EXPECT_FALSE(pruefeEinlesbar(f.name, antwort));
         ASSERT_EQ(antwort.hinweise.size(), 1u);
-        EXPECT_EQ(antwort.hinweise[0], "\x03"_cp + "Die Datei " + f.name + utf8ZuCp437(f.grund) +
-                                           "Sie kann nicht eingelesen werden.");
+        EXPECT_EQ(antwort.hinweise[0],
+                  "\x03"_cp + "Die Datei " + f.name + utf8ZuCp437(f.grund) + "Sie kann nicht eingelesen werden.");
     }
     EXPECT_TRUE(pruefeEinlesbar("ANDERE.INH", antwort));
 }
 
 TEST_F(EinlesenTest, DieGewaehlteDateiWirdGeprueft) {
     for (const char* n : {"mesz.dtn", "notiz.txt", "alt.inh", "lernen.inh", "tage.dtn"}) schreibeDateiBytes(n, {});
-    struct Fall { const char* name; ty_Einleseart art; const char* meldung; };
+    struct Fall {
+        const char* name;
+        ty_Einleseart art;
+        const char* meldung;
+    };
     for (Fall f : {Fall{"fehlt.inh", ty_Einleseart::keine, "Die Datei fehlt.inh existiert nicht."},
                    Fall{"mesz.dtn", ty_Einleseart::keine, "Die Datei mesz.dtn enthält keine Gedenktage."},
                    Fall{"notiz.txt", ty_Einleseart::keine, "Die Datei notiz.txt enthält keine Gedenktage."},
@@ -156,9 +164,12 @@ TEST_F(EinlesenTest, BeschaedigteDtnDateienGebenEineMeldungUndAendernNichts) {
     schreibeDateiBytes("KEINE.DTN", {'M', 'Z', 0, 1, 2, 3});
     schreibeRoh("OHNELISTE.DTN", false, true);
     schreibeRoh("OHNEEINTRAG.DTN", true, false);
-    struct Fall { const char* name; const char* meldung; };
-    for (Fall f : {Fall{"KEINE.DTN", "Die Datei KEINE.DTN ist beschädigt oder keine Datei mit Gedenktagen."}, Fall{"OHNELISTE.DTN", "keine Liste"},
-                   Fall{"OHNEEINTRAG.DTN", "der Gedenktag 3.5. fehlt"}}) {
+    struct Fall {
+        const char* name;
+        const char* meldung;
+    };
+    for (Fall f : {Fall{"KEINE.DTN", "Die Datei KEINE.DTN ist beschädigt oder keine Datei mit Gedenktagen."},
+                   Fall{"OHNELISTE.DTN", "keine Liste"}, Fall{"OHNEEINTRAG.DTN", "der Gedenktag 3.5. fehlt"}}) {
         antwort.hinweise.clear();
         ty_Einlesebericht bericht;
         EXPECT_FALSE(liesDtnEin(*datei, f.name, antwort, bericht)) << f.name;
@@ -194,7 +205,13 @@ TEST_F(EinlesenTest, BeschaedigteDtnDateienGebenEineMeldungUndAendernNichts) {
 // Every entry read in passes the checks of the memorial-day window; what fails is counted by its
 // reason, the rest read in. Entries the set holds already are counted and, on request, left out.
 TEST_F(EinlesenTest, EintraegeWerdenGeprueftUndDoppelteGezaehlt) {
-    struct Fall { int32_t tag, monat; int16_t bereich; int32_t voraus, von, bis; int16_t bedeutung; ty_Eintragsmangel mangel; };
+    struct Fall {
+        int32_t tag, monat;
+        int16_t bereich;
+        int32_t voraus, von, bis;
+        int16_t bedeutung;
+        ty_Eintragsmangel mangel;
+    };
     const Fall faelle[] = {
         {1, 1, brAllgemein, 0, 3, 9999, bdGeburtstag, ty_Eintragsmangel::keiner},
         {30, 12, brIslamisch, 99, 3, 9999, bdFest, ty_Eintragsmangel::keiner},
@@ -220,7 +237,8 @@ TEST_F(EinlesenTest, EintraegeWerdenGeprueftUndDoppelteGezaehlt) {
         e.vonJahr = f.von;
         e.bisJahr = f.bis;
         e.bedeutung = f.bedeutung;
-        EXPECT_EQ(pruefeEintrag(e), f.mangel) << f.tag << "." << f.monat << " " << f.voraus << " " << f.von << "-" << f.bis;
+        EXPECT_EQ(pruefeEintrag(e), f.mangel)
+            << f.tag << "." << f.monat << " " << f.voraus << " " << f.von << "-" << f.bis;
     }
 
     // An older set whose records the window would refuse (changed in the file itself).

@@ -5,9 +5,9 @@
 
 #include "calendar/tagesbereich.h"
 #include "dos/codepage.h"
+#include "gedenkhilfe.h"
 #include "memorial/eintrag.h"
 #include "memorial/uebersicht.h"
-#include "gedenkhilfe.h"
 #include "testhilfe.h"
 
 namespace {
@@ -31,11 +31,15 @@ TEST(EintragTest, DatensatzHatDieFestenStellenInLittleEndian) {
     e.danachLoeschen = 1;
     e.bereich = brDioezesan;
     const ty_Eintragsdaten d = gibDatensatz(e);
-    struct Feld { std::size_t stelle; std::vector<uint8_t> bytes; };
+    struct Feld {
+        std::size_t stelle;
+        std::vector<uint8_t> bytes;
+    };
     for (const Feld& f : {Feld{0, {3, 0, 0, 0}}, Feld{4, {5, 0, 0, 0}}, Feld{8, {2}}, Feld{9, {11, 'A'}},
                           Feld{265, {4, 3, 2, 1}}, Feld{269, {0x80, 0x07, 0, 0}}, Feld{273, {0x0F, 0x27, 0, 0}},
                           Feld{277, {1, 0}}, Feld{279, {1, 0}}, Feld{281, {7, 0}}}) {
-        EXPECT_EQ(std::vector<uint8_t>(d.begin() + long(f.stelle), d.begin() + long(f.stelle + f.bytes.size())), f.bytes)
+        EXPECT_EQ(std::vector<uint8_t>(d.begin() + long(f.stelle), d.begin() + long(f.stelle + f.bytes.size())),
+                  f.bytes)
             << "Stelle " << f.stelle;
     }
     ty_Gedenktag zurueck;
@@ -87,10 +91,14 @@ TEST(EintragTest, KurzeUndAusfuehrlicheTextform) {
     schreibeEintrag(kurz, beispiel(), false, fehler);
     EXPECT_EQ(kurz.str(), " 3. 5. Anna Müller\r\n"_cp);
     schreibeEintrag(lang, beispiel(), true, fehler);
-    EXPECT_EQ(lang.str(), " 3. 5. Anna Müller\r\n"
-                          "  Geburtstag (allgemein)\r\n"
-                          "  Anzeigen von 1920 bis 9999, nicht löschen, 7 Tage vorher ankündigen.\r\n\r\n"_cp);
-    struct Fall { int32_t tage; const char* text; };
+    EXPECT_EQ(lang.str(),
+              " 3. 5. Anna Müller\r\n"
+              "  Geburtstag (allgemein)\r\n"
+              "  Anzeigen von 1920 bis 9999, nicht löschen, 7 Tage vorher ankündigen.\r\n\r\n"_cp);
+    struct Fall {
+        int32_t tage;
+        const char* text;
+    };
     for (Fall f : {Fall{0, " 0 Tage "}, Fall{1, " 1 Tag vorher"}, Fall{2, " 2 Tage "}}) {
         ty_Gedenktag e = beispiel();
         e.vorausTage = f.tage;
@@ -152,10 +160,14 @@ TEST(UebersichtTest, OptionenWaehlenDieBereiche) {
     fuegeEin(*datei, 1, 1, "jued", 0, brJuedisch);
     fuegeEin(*datei, 3, 1, "islam", 0, brIslamisch);
     fuegeEin(*datei, 4, 1, "lokal", 0, brLokal);
-    struct Fall { uint16_t optionen; std::string text; };
-    for (const Fall& f : {Fall{7, " 1. Tischri jued\r\n 2. 1. kath\r\n 3. Muharram islam\r\n 4. 1. lokal\r\n"},
-                          Fall{uoChristlich, " 2. 1. kath\r\n 4. 1. lokal\r\n"}, Fall{uoJuedisch, " 1. Tischri jued\r\n"},
-                          Fall{uoIslamisch, " 3. Muharram islam\r\n"}, Fall{0, ""}, Fall{uoAusfuehrlich, ""}}) {
+    struct Fall {
+        uint16_t optionen;
+        std::string text;
+    };
+    for (const Fall& f :
+         {Fall{7, " 1. Tischri jued\r\n 2. 1. kath\r\n 3. Muharram islam\r\n 4. 1. lokal\r\n"},
+          Fall{uoChristlich, " 2. 1. kath\r\n 4. 1. lokal\r\n"}, Fall{uoJuedisch, " 1. Tischri jued\r\n"},
+          Fall{uoIslamisch, " 3. Muharram islam\r\n"}, Fall{0, ""}, Fall{uoAusfuehrlich, ""}}) {
         ty_Fehlerspeicher fehler;
         std::ostringstream aus;
         EXPECT_EQ(schreibeUebersicht(aus, f.optionen, *datei, fehler), 4);
@@ -165,8 +177,9 @@ TEST(UebersichtTest, OptionenWaehlenDieBereiche) {
     std::ostringstream aus;
     ty_Fehlerspeicher fehler;
     schreibeUebersicht(aus, uoJuedisch | uoAusfuehrlich, *datei, fehler);
-    EXPECT_EQ(aus.str(), " 1. Tischri jued\r\n  Geburtstag (jüdisch)\r\n"
-                         "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\r\n\r\n"_cp);
+    EXPECT_EQ(aus.str(),
+              " 1. Tischri jued\r\n  Geburtstag (jüdisch)\r\n"
+              "  Anzeigen von    3 bis 9999, nicht löschen, 0 Tage vorher ankündigen.\r\n\r\n"_cp);
 }
 
 // A device that takes the text into its buffer and fails only when the buffer is written out,

@@ -10,10 +10,10 @@
 
 #include "dos/codepage.h"
 #include "dos/laufzeitfehler.h"
+#include "gedenkhilfe.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/satzsperre.h"
-#include "gedenkhilfe.h"
 #include "testhilfe.h"
 
 namespace {
@@ -167,9 +167,19 @@ TEST_F(GedenkdateiTest, AnkuendigungenUeberdeckenDieVorausTage) {
 TEST_F(GedenkdateiTest, JuedischeAnkuendigungenGeltenAuchImWeAdar) {
     auto datei = oeffne();
     fuegeEin(*datei, 2, 7, "Nisan", 3, brJuedisch);
-    struct Fall { int tag, monat; bool angekuendigt; };
-    for (Fall f : {Fall{1, 7, true}, {30, 6, true}, {29, 6, true}, {28, 6, true}, {27, 6, false},
-                   {29, 13, true}, {28, 13, true}, {30, 13, false}, {27, 13, false}}) {
+    struct Fall {
+        int tag, monat;
+        bool angekuendigt;
+    };
+    for (Fall f : {Fall{1, 7, true},
+                   {30, 6, true},
+                   {29, 6, true},
+                   {28, 6, true},
+                   {27, 6, false},
+                   {29, 13, true},
+                   {28, 13, true},
+                   {30, 13, false},
+                   {27, 13, false}}) {
         EXPECT_EQ(!angekuendigt(*datei, f.tag, f.monat).empty(), f.angekuendigt) << f.tag << "." << f.monat;
     }
     datei->geheZumAnfang();
@@ -323,7 +333,9 @@ TEST_F(NeuaufbauTest, JaStelltAlleSaetzeWiederHer) {
 // thousands of references each).
 TEST_F(NeuaufbauTest, UnmoeglicheSaetzeWerdenAusgelassen) {
     auto bytes = inh;
-    struct Fall { int32_t tag, monat, voraus; };
+    struct Fall {
+        int32_t tag, monat, voraus;
+    };
     for (Fall f : {Fall{0, 7, 1}, Fall{7, 14, 1}, Fall{7, 7, 0xFFFF}, Fall{7, 7, 100}}) {
         const auto satz = satzFuer(f.tag, f.monat, "kaputt", f.voraus);
         bytes.insert(bytes.end(), satz.begin(), satz.end());
@@ -448,7 +460,7 @@ TEST_F(GedenkdateiTest, ZweiterSchreiberWirdAbgewiesen) {
         EXPECT_EQ(f.halter(), ::getpid());
         EXPECT_EQ(f.nummer(), rfZugriffVerweigert);
         EXPECT_EQ(f.text(), "Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess "_cp +
-                                   std::to_string(::getpid()) + "); bitte später noch einmal versuchen."_cp);
+                                std::to_string(::getpid()) + "); bitte später noch einmal versuchen."_cp);
     }
     // Names found regardless of case are the same set.
     EXPECT_THROW(ty_Gedenkdatei::oeffne("tagmerk.idx", "tagmerk.inh", "tagmerk.vrs", false, antwort), ty_Sperrfehler);

@@ -25,9 +25,10 @@ public:
 };
 
 inline std::array<uint8_t, inhaltSatzLaenge> satzFuer(int32_t tag, int32_t monat, const std::string& text,
-                                                     int32_t voraus = 0, int16_t bereich = brAllgemein,
-                                                     int32_t von = erstesJahrDesBereichs, int32_t bis = letztesJahrDesBereichs,
-                                                     int16_t bedeutung = bdGeburtstag) {
+                                                      int32_t voraus = 0, int16_t bereich = brAllgemein,
+                                                      int32_t von = erstesJahrDesBereichs,
+                                                      int32_t bis = letztesJahrDesBereichs,
+                                                      int16_t bedeutung = bdGeburtstag) {
     ty_Gedenktag e(tag, monat, 0);
     e.nummer = 1;
     e.beschreibung = text;
@@ -39,8 +40,9 @@ inline std::array<uint8_t, inhaltSatzLaenge> satzFuer(int32_t tag, int32_t monat
     return gibInhaltssatz(e);
 }
 
-inline void fuegeEin(ty_Gedenkdatei& datei, int32_t tag, int32_t monat, const std::string& text,
-                     int32_t voraus = 0, int16_t bereich = brAllgemein, int32_t von = erstesJahrDesBereichs, int32_t bis = letztesJahrDesBereichs) {
+inline void fuegeEin(ty_Gedenkdatei& datei, int32_t tag, int32_t monat, const std::string& text, int32_t voraus = 0,
+                     int16_t bereich = brAllgemein, int32_t von = erstesJahrDesBereichs,
+                     int32_t bis = letztesJahrDesBereichs) {
     auto satz = satzFuer(tag, monat, text, voraus, bereich, von, bis);
     datei.fuegeEin(satz);
 }
@@ -51,8 +53,8 @@ inline std::vector<std::string> alleEintraege(ty_Gedenkdatei& datei) {
     datei.geheZumAnfang();
     for (int32_t i = 0; i < datei.anzahl(); ++i) {
         const ty_Gedenktag& e = datei.aktuell();
-        liste.push_back(std::to_string(e.tag) + "." + std::to_string(e.monat) + ".#" + std::to_string(e.nummer) +
-                        " " + e.beschreibung);
+        liste.push_back(std::to_string(e.tag) + "." + std::to_string(e.monat) + ".#" + std::to_string(e.nummer) + " " +
+                        e.beschreibung);
         datei.naechster();
     }
     return liste;

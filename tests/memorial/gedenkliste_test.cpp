@@ -5,8 +5,8 @@
 #include "calendar/datumsgruppe.h"
 #include "calendar/kalendertexte.h"
 #include "dos/codepage.h"
-#include "memorial/gedenkliste.h"
 #include "gedenkhilfe.h"
+#include "memorial/gedenkliste.h"
 #include "testhilfe.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include "dos/codepage.h"
 #include "dos/dateischreiben.h"
+#include "gedenkhilfe.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
-#include "gedenkhilfe.h"
 #include "testhilfe.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "dos/dateien.h"
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
+#include "gedenkhilfe.h"
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
-#include "gedenkhilfe.h"
 #include "testhilfe.h"
 
 namespace {
@@ -66,7 +66,8 @@ protected:
         EXPECT_NE(datei, nullptr);
         Liste eintraege = alleEintraege(*datei);
         for (int tag = 1; tag <= 31; ++tag) {
-            for (const std::string& text : angekuendigt(*datei, tag, 4)) eintraege.push_back(std::to_string(tag) + ":" + text);
+            for (const std::string& text : angekuendigt(*datei, tag, 4))
+                eintraege.push_back(std::to_string(tag) + ":" + text);
         }
         datei->verwerfen = true;
         return eintraege;
@@ -74,9 +75,8 @@ protected:
     Liste mitAnkuendigungen(const Liste& eintraege, bool istNeu) {
         Liste ergebnis = eintraege;
         const Liste altAnk = {"7:alt eins", "8:alt eins", "9:alt eins", "9:alt zwei", "10:alt zwei"};
-        const Liste neuAnk = {"8:neu 0", "9:alt zwei", "9:neu 0", "9:neu 1", "10:alt zwei", "10:neu 0",
-                              "10:neu 1", "10:neu 2", "11:neu 0", "11:neu 1", "11:neu 2", "12:neu 1",
-                              "12:neu 2", "13:neu 2"};
+        const Liste neuAnk = {"8:neu 0",  "9:alt zwei", "9:neu 0",  "9:neu 1",  "10:alt zwei", "10:neu 0", "10:neu 1",
+                              "10:neu 2", "11:neu 0",   "11:neu 1", "11:neu 2", "12:neu 1",    "12:neu 2", "13:neu 2"};
         const Liste& ank = istNeu ? neuAnk : altAnk;
         ergebnis.insert(ergebnis.end(), ank.begin(), ank.end());
         return ergebnis;
@@ -173,8 +173,7 @@ TEST_F(SicherheitTest, UebernehmenImOffenenSatzBeiJedemFehlschritt) {
             ty_SchreibstoerungEinsatz einsatz(stoerung);
             try {
                 datei->uebernimm();
-            } catch (const ty_Laufzeitfehler&) {
-            }
+            } catch (const ty_Laufzeitfehler&) {}
         }
         const Liste zwischen = lies();
         EXPECT_TRUE(zwischen == alt || zwischen == neu) << "Schritt " << fehl;
@@ -320,14 +319,16 @@ TEST_F(SicherheitTest, BeschaedigteDateienWerdenSicherAbgewiesen) {
                     for (int i = 0; i < 4; ++i) opfer[stelle + std::size_t(i)] = uint8_t(ziel >> (8 * i));
                 } else {
                     const std::size_t saetze = opfer.size() / satz;
-                    const std::size_t stelle = std::uniform_int_distribution<std::size_t>(0, saetze - 1)(zufall) * satz + satz - 4;
+                    const std::size_t stelle =
+                        std::uniform_int_distribution<std::size_t>(0, saetze - 1)(zufall) * satz + satz - 4;
                     const uint32_t ziel = uint32_t(zufall() % saetze);
                     for (int i = 0; i < 4; ++i) opfer[stelle + std::size_t(i)] = uint8_t(ziel >> (8 * i));
                 }
                 break;
             }
             default:  // a wild value anywhere
-                for (int i = 0; i < 4; ++i) opfer[std::uniform_int_distribution<std::size_t>(0, opfer.size() - 1)(zufall)] = 0xFF;
+                for (int i = 0; i < 4; ++i)
+                    opfer[std::uniform_int_distribution<std::size_t>(0, opfer.size() - 1)(zufall)] = 0xFF;
                 break;
         }
         for (std::size_t i = 0; i < namen.size(); ++i) schreibeDateiBytes(namen[i], dateien[i]);
@@ -353,9 +354,14 @@ TEST_F(SicherheitTest, BeschaedigteDateienWerdenSicherAbgewiesen) {
 // or reads a directory without end.
 TEST_F(SicherheitTest, KeineGewoehnlicheDateiWirdAbgewiesen) {
     legeAltenSatzAn();
-    struct Fall { const char* datei; bool pipe; bool ohneIndex; };
-    for (Fall f : {Fall{"TAGMERK.IDX", true, false}, Fall{"TAGMERK.IDX", false, false}, Fall{"TAGMERK.INH", false, true},
-                   Fall{"TAGMERK.INH", true, true}, Fall{"TAGMERK.INH", true, false}}) {
+    struct Fall {
+        const char* datei;
+        bool pipe;
+        bool ohneIndex;
+    };
+    for (Fall f :
+         {Fall{"TAGMERK.IDX", true, false}, Fall{"TAGMERK.IDX", false, false}, Fall{"TAGMERK.INH", false, true},
+          Fall{"TAGMERK.INH", true, true}, Fall{"TAGMERK.INH", true, false}}) {
         const auto heil = liesDateiBytes(f.datei);
         fs::remove(f.datei);
         if (f.pipe) ASSERT_EQ(::mkfifo(f.datei, 0600), 0);
@@ -378,7 +384,11 @@ TEST_F(SicherheitTest, SchaedenWerdenAufDeutschBenannt) {
         datei->schliesse();
     }
     const auto heil = liesDateiBytes("TAGMERK.INH");
-    struct Fall { std::size_t stelle; uint8_t wert; const char* text; };
+    struct Fall {
+        std::size_t stelle;
+        uint8_t wert;
+        const char* text;
+    };
     for (Fall f : {Fall{287 + 8, 5, "laufenden Nummern"}, Fall{283, 0, "im Kreis"}, Fall{287 + 283, 0, "im Kreis"},
                    Fall{0, 3, "anderen Tag"}}) {
         auto kaputt = heil;
@@ -415,7 +425,10 @@ TEST_F(SicherheitTest, GemischteGruppeWirdErkannt) {
     const auto heil = liesDateiBytes("TAGMERK.INH");
     legeAltenSatzAn();  // over the new one: the old entries are added
     const auto spaeter = liesDateiBytes("TAGMERK.INH");
-    struct Fall { std::vector<uint8_t> inh; std::string text; };
+    struct Fall {
+        std::vector<uint8_t> inh;
+        std::string text;
+    };
     auto veraendert = spaeter;
     veraendert[20] ^= 1;  // a letter of the first description: the structure is sound
     for (const Fall& f : {Fall{heil, "TAGMERK.INH"}, Fall{veraendert, "TAGMERK.INH"}}) {
@@ -426,8 +439,9 @@ TEST_F(SicherheitTest, GemischteGruppeWirdErkannt) {
                 ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", direkt, antwort);
                 ADD_FAILURE() << direkt;
             } catch (const ty_Datenfehler& fehler) {
-                EXPECT_EQ(fehler.text(), "Die Dateien TAGMERK.IDX und TAGMERK.INH passen nicht zusammen: "
-                                            "TAGMERK.INH ist verändert oder stammt aus einem anderen Stand des Satzes."_cp);
+                EXPECT_EQ(fehler.text(),
+                          "Die Dateien TAGMERK.IDX und TAGMERK.INH passen nicht zusammen: "
+                          "TAGMERK.INH ist verändert oder stammt aus einem anderen Stand des Satzes."_cp);
             }
         }
         EXPECT_EQ(liesDateiBytes("TAGMERK.INH"), f.inh);
@@ -480,7 +494,7 @@ TEST_F(SicherheitTest, MeldungenNennenDieEchteUrsache) {
         } catch (const ty_Datenfehler& f) {
             EXPECT_EQ(f.nummer(), rfZugriffVerweigert);
             EXPECT_EQ(f.text(), "Der Satz TAGMERK kann nicht geändert werden: in das Verzeichnis "_cp +
-                                       vonDateisystemname(fs::current_path()) + " darf nicht geschrieben werden.");
+                                    vonDateisystemname(fs::current_path()) + " darf nicht geschrieben werden.");
         }
         EXPECT_EQ(alleEintraege(*ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", true, antwort)),
                   alt);
@@ -494,7 +508,8 @@ TEST_F(SicherheitTest, MeldungenNennenDieEchteUrsache) {
         oeffne();
         ADD_FAILURE() << "opened";
     } catch (const ty_Datenfehler& f) {
-        EXPECT_EQ(f.text(), "Die Datei TAGMERK.IDX ist beschädigt: ein Verweis zeigt hinter das Ende von TAGMERK.INH."_cp);
+        EXPECT_EQ(f.text(),
+                  "Die Datei TAGMERK.IDX ist beschädigt: ein Verweis zeigt hinter das Ende von TAGMERK.INH."_cp);
     }
 }
 

@@ -50,10 +50,13 @@ protected:
 TEST_F(Meldungen, EinKnopfStehtInDerMitte) {
     std::string zeile;
     bool text = false;
-    const uint16_t ende = zeige("Wert %d von %s", {int32_t(7), std::string("Liste")}, mfError | mfOKButton, [&] {
-        zeile = knopfzeile();
-        text = anzeige_.enthaelt("Wert 7 von Liste") && anzeige_.enthaelt("Fehler");
-    }, kbEnter);
+    const uint16_t ende = zeige(
+        "Wert %d von %s", {int32_t(7), std::string("Liste")}, mfError | mfOKButton,
+        [&] {
+            zeile = knopfzeile();
+            text = anzeige_.enthaelt("Wert 7 von Liste") && anzeige_.enthaelt("Fehler");
+        },
+        kbEnter);
     EXPECT_EQ(ende, cmOK);
     EXPECT_TRUE(text) << anzeige_.bildUtf8();
     // The box spans columns 20 to 59; the 10 columns of its button begin at 20 + 15.
@@ -64,7 +67,11 @@ TEST_F(Meldungen, EinKnopfStehtInDerMitte) {
 }
 
 TEST_F(Meldungen, KnoepfeInFesterReihenfolgeJeNachSprache) {
-    struct Fall { bool englisch; const char* titel; std::vector<std::string> knoepfe; };
+    struct Fall {
+        bool englisch;
+        const char* titel;
+        std::vector<std::string> knoepfe;
+    };
     const Fall faelle[] = {
         {false, "Best\x84tigung", {"Ja", "Nein", "Abbruch"}},
         {true, "Confirm", {"Yes", "No", "Cancel"}},
@@ -98,9 +105,13 @@ TEST_F(Meldungen, TextOhneWerteErscheintWieErSteht) {
 }
 
 TEST_F(Meldungen, ErsterKnopfHatDenFokus) {
-    EXPECT_EQ(zeige("Weiter?", {}, mfConfirmation | mfYesButton | mfNoButton, [] {}, kbEnter), cmYes);
+    EXPECT_EQ(zeige(
+                  "Weiter?", {}, mfConfirmation | mfYesButton | mfNoButton, [] {}, kbEnter),
+              cmYes);
     anzeige_.taste(kbTab);
-    EXPECT_EQ(zeige("Weiter?", {}, mfConfirmation | mfYesButton | mfNoButton, [] {}, kbEnter), cmNo);
+    EXPECT_EQ(zeige(
+                  "Weiter?", {}, mfConfirmation | mfYesButton | mfNoButton, [] {}, kbEnter),
+              cmNo);
 }
 
 TEST_F(Meldungen, HinweisUndFrameworkMeldungenLaufenUeberDieProgrammbox) {
@@ -128,7 +139,10 @@ TEST(OeffneDatei, MeldetFehlerMitDemNamenDerDatei) {
     EXPECT_EQ(oeffneDatei(fehlt, "GIBTSNICHT.BMP", false), rfDateiNichtGefunden);
     // The error names the file, no more than its first 80 characters.
     const std::string lang = (ort / std::string(90, 'x')).string();
-    struct Fall { std::string name; std::string genannt; };
+    struct Fall {
+        std::string name;
+        std::string genannt;
+    };
     const Fall faelle[] = {{"GIBTSNICHT.BMP", "GIBTSNICHT.BMP"}, {lang, lang.substr(0, 80)}};
     for (const Fall& f : faelle) {
         try {

@@ -2,8 +2,8 @@
 
 #include "dos/codepage.h"
 #include "memorial/datenobjekte.h"
-#include "memorial/eintrag.h"
 #include "memorial/einlesetypen.h"
+#include "memorial/eintrag.h"
 #include "streams/resourcefile.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,12 @@ TEST(Gedenkquelle, LiestZeilenUndVerweigertFehler) {
     EXPECT_EQ(eintraege[0].beschreibung, "Heiliger Abend");
 
     const char* falsch[] = {
-        "24.12 | 7 | bdFest | brChristlich | x\n", "24.12. | 7 | bdFest | brChristlich\n",
-        "24.12. | x | bdFest | brChristlich | x\n", "24.12. | 7 | bdFeier | brChristlich | x\n",
-        "24.12. | 7 | bdFest | brMars | x\n", "24.12. | 7 | bdFest | brChristlich | \n",
+        "24.12 | 7 | bdFest | brChristlich | x\n",
+        "24.12. | 7 | bdFest | brChristlich\n",
+        "24.12. | x | bdFest | brChristlich | x\n",
+        "24.12. | 7 | bdFeier | brChristlich | x\n",
+        "24.12. | 7 | bdFest | brMars | x\n",
+        "24.12. | 7 | bdFest | brChristlich | \n",
         "24.12. | 7 | bdFest | brChristlich | Ein Gedenktag mit einer Beschreibung von mehr als fünfzig Zeichen\n",
         "24.12. | 7 | bdFest | brChristlich | Heiliger Abend – Weihnachten\n",
     };

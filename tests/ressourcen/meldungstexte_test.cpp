@@ -67,7 +67,8 @@ struct ty_Literal {
 };
 
 std::vector<std::vector<ty_Literal>> gibAnweisungen(const std::string& quelle) {
-    static const std::regex teil(R"re(//[^\n]*|/\*[\s\S]*?\*/|R"\([\s\S]*?\)"|"(?:\\.|[^"\\\n])*"(_cp)?|'(?:\\.|[^'\\\n])*'|[;{}])re");
+    static const std::regex teil(
+        R"re(//[^\n]*|/\*[\s\S]*?\*/|R"\([\s\S]*?\)"|"(?:\\.|[^"\\\n])*"(_cp)?|'(?:\\.|[^'\\\n])*'|[;{}])re");
     std::vector<std::vector<ty_Literal>> anweisungen(1);
     std::size_t letztesEnde = std::string::npos;
     for (auto it = std::sregex_iterator(quelle.begin(), quelle.end(), teil); it != std::sregex_iterator(); ++it) {
@@ -85,7 +86,9 @@ std::vector<std::vector<ty_Literal>> gibAnweisungen(const std::string& quelle) {
             literale.back().text += t;
             literale.back().cp437 = (*it)[1].matched;
         } else {
-            literale.push_back({t, (*it)[1].matched, std::size_t(std::count(quelle.begin(), quelle.begin() + std::ptrdiff_t(anfang), '\n')) + 1});
+            literale.push_back(
+                {t, (*it)[1].matched,
+                 std::size_t(std::count(quelle.begin(), quelle.begin() + std::ptrdiff_t(anfang), '\n')) + 1});
         }
         letztesEnde = anfang + t.size();
     }
@@ -101,9 +104,11 @@ bool hatUmlaute(const std::string& text) {
 std::vector<std::string> findeMischungen(const std::string& quelle, const std::string& name) {
     std::vector<std::string> funde;
     for (const auto& literale : gibAnweisungen(quelle)) {
-        const bool mitCp437 = std::any_of(literale.begin(), literale.end(), [](const ty_Literal& l) { return l.cp437; });
+        const bool mitCp437 =
+            std::any_of(literale.begin(), literale.end(), [](const ty_Literal& l) { return l.cp437; });
         for (const ty_Literal& l : literale)
-            if (mitCp437 && !l.cp437 && hatUmlaute(l.text)) funde.push_back(name + ":" + std::to_string(l.zeile) + " " + l.text);
+            if (mitCp437 && !l.cp437 && hatUmlaute(l.text))
+                funde.push_back(name + ":" + std::to_string(l.zeile) + " " + l.text);
     }
     return funde;
 }

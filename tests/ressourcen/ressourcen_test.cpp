@@ -106,12 +106,31 @@ TEST_F(Ressourcendatei, MenueleisteErreichtJedenBefehl) {
 
     std::set<uint16_t> befehle, tastencodes;
     sammleBefehle(*leiste->menu, befehle, tastencodes);
-    const uint16_t gebraucht[] = {cmQuit, cmTile, cmCascade, 31, cmDosShell, cmMusterPruefen, cmGedenktage, cmMusterLoeschen,
-                            cmUebersichtAnzeigen, cmUebersichtSpeichern, cmTextSpeichern, cmJahreBedingung,
-                            cmEinlesen, cmDatenWechseln, cmIcalExportieren, cmIcalEinlesen, cmBildschirm, cmInfo, cmHilfeIndex,
-                            cmHilfeHilfe, cmKurzanleitung, cmMusterTabelle, cmHilfeKapitel, cmLernprogramm};
-    for (uint16_t befehl : gebraucht)
-        EXPECT_TRUE(befehle.count(befehl)) << "command " << befehl << " is in no menu";
+    const uint16_t gebraucht[] = {cmQuit,
+                                  cmTile,
+                                  cmCascade,
+                                  31,
+                                  cmDosShell,
+                                  cmMusterPruefen,
+                                  cmGedenktage,
+                                  cmMusterLoeschen,
+                                  cmUebersichtAnzeigen,
+                                  cmUebersichtSpeichern,
+                                  cmTextSpeichern,
+                                  cmJahreBedingung,
+                                  cmEinlesen,
+                                  cmDatenWechseln,
+                                  cmIcalExportieren,
+                                  cmIcalEinlesen,
+                                  cmBildschirm,
+                                  cmInfo,
+                                  cmHilfeIndex,
+                                  cmHilfeHilfe,
+                                  cmKurzanleitung,
+                                  cmMusterTabelle,
+                                  cmHilfeKapitel,
+                                  cmLernprogramm};
+    for (uint16_t befehl : gebraucht) EXPECT_TRUE(befehle.count(befehl)) << "command " << befehl << " is in no menu";
     for (uint16_t taste = kbF2; taste <= kbF10; taste += 0x100)
         EXPECT_FALSE(tastencodes.count(taste)) << "the function keys F2 to F10 are left to the templates";
 }
@@ -122,9 +141,10 @@ TEST_F(Ressourcendatei, StatuszeileHatJedenHilfekontext) {
     ASSERT_FALSE(zeile->defs.empty());
     EXPECT_NE(zeile->defs.front()->items.front().text.find("~~ ."), std::string::npos);
     for (const auto& definition : zeile->defs) EXPECT_FALSE(definition->items.empty());
-    const uint16_t kontexte[] = {hcStart, hcMustertext, hcSommerzeit, hcHilfe, hcInfo, hcArbeit, hcTabelle,
-                                 hcGedenkfenster, hcDatumsfenster, hcUebersicht, hcJahreBedingung, hcSuchkasten, hcIcal,
-                                 hcDateidialog, hcBildschirm, hcLernprogramm};
+    const uint16_t kontexte[] = {hcStart,         hcMustertext,  hcSommerzeit,     hcHilfe,
+                                 hcInfo,          hcArbeit,      hcTabelle,        hcGedenkfenster,
+                                 hcDatumsfenster, hcUebersicht,  hcJahreBedingung, hcSuchkasten,
+                                 hcIcal,          hcDateidialog, hcBildschirm,     hcLernprogramm};
     for (uint16_t kontext : kontexte) {
         const TStatusDef* definition = zeile->findeDefinition(kontext);
         ASSERT_TRUE(definition) << kontext;
@@ -154,10 +174,10 @@ TEST_F(Ressourcendatei, FehlerlisteHatDieTexte120Und121) {
 }
 
 TEST_F(Ressourcendatei, HilfeseitenUndIhreVerweise) {
-    const std::string gefragt[] = {"Kapitel", "Index", "Hilfe", "Kurzanleitung", "Variable", "MESZ",
-                                   "Gedenkfenster", "Datumsfenster", "Übersicht"_cp, "JahreBedingung",
-                                   "Suchkasten", "Copyright", "Vorlagentabelle", "Dateiauswahl", "Bildschirm",
-                                   "Lernprogramm"};
+    const std::string gefragt[] = {"Kapitel",         "Index",          "Hilfe",         "Kurzanleitung",
+                                   "Variable",        "MESZ",           "Gedenkfenster", "Datumsfenster",
+                                   "Übersicht"_cp,    "JahreBedingung", "Suchkasten",    "Copyright",
+                                   "Vorlagentabelle", "Dateiauswahl",   "Bildschirm",    "Lernprogramm"};
     for (const std::string& thema : gefragt) EXPECT_TRUE(datei->enthaelt("hilfe" + thema)) << thema;
     for (const std::string& schluessel : datei->keys()) {
         if (!schluessel.starts_with("hilfe")) continue;
@@ -207,13 +227,23 @@ TEST(Ressourcenquelle, LiestMenueStatusUndFehler) {
 
 TEST(Ressourcenquelle, VerweigertFehlerhafteQuellen) {
     const char* menues[] = {
-        "", "    ~N~eu = cmOpen\n", "Datei\n", "Menü ~D~atei\n    ~N~eu = cmUnbekannt\n",
-        "Menü ~D~atei\n    ~N~eu = cmOpen, Hyper-Q\n", "Menü ~D~atei\n    ~N~eu\n", "Menü ~D~atei – neu\n",
+        "",
+        "    ~N~eu = cmOpen\n",
+        "Datei\n",
+        "Menü ~D~atei\n    ~N~eu = cmUnbekannt\n",
+        "Menü ~D~atei\n    ~N~eu = cmOpen, Hyper-Q\n",
+        "Menü ~D~atei\n    ~N~eu\n",
+        "Menü ~D~atei – neu\n",
     };
     for (const char* quelle : menues) EXPECT_THROW(leseMenueleiste(quelle, "m"), ty_Quellfehler) << quelle;
     const char* status[] = {
-        "", "    Text\n", "Bereich 5\n    Text\n", "Bereich 5 .. 4\n    Text\n", "Bereich 1 .. 2\n",
-        "Bereich hcNichts .. 2\n    Text\n", "Bereich 1 .. 70000\n    Text\n",
+        "",
+        "    Text\n",
+        "Bereich 5\n    Text\n",
+        "Bereich 5 .. 4\n    Text\n",
+        "Bereich 1 .. 2\n",
+        "Bereich hcNichts .. 2\n    Text\n",
+        "Bereich 1 .. 70000\n    Text\n",
     };
     for (const char* quelle : status) EXPECT_THROW(leseStatuszeile(quelle, "s"), ty_Quellfehler) << quelle;
     EXPECT_THROW(leseFehlerliste("zwölf = Text\n", "f"), ty_Quellfehler);
@@ -232,8 +262,8 @@ TEST(Ressourcenquelle, VerweigertFehlerhafteQuellen) {
 // A link's button covers a cell on each side of its text: what stands there would vanish.
 TEST(Ressourcenquelle, VerweigertVerweiseOhneRaumUndOhneZiel) {
     const char* verdeckt[] = {
-        "mit ~Einlesen~, wie", "(~Index~)", "~Index~ am Anfang", "Ende mit ~Index~.", "ⁿZentriert ~Index~;",
-        "mit ~Text√Index~:",
+        "mit ~Einlesen~, wie", "(~Index~)",           "~Index~ am Anfang",
+        "Ende mit ~Index~.",   "ⁿZentriert ~Index~;", "mit ~Text√Index~:",
     };
     for (const char* zeile : verdeckt)
         EXPECT_THROW(leseHilfeseite(std::string("Thema: X\n----\nErste Zeile\n") + zeile + "\n", "h"), ty_Quellfehler)

@@ -1,6 +1,6 @@
 // Reading a picture: its rows top row first, the pictures that are refused, short files.
-#include "schonertest.h"
 #include "dos/speicher.h"
+#include "schonertest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr uint8_t kFarbe = 5;
-constexpr uint8_t kRand = 7;   // the picture's right column
+constexpr uint8_t kRand = 7;  // the picture's right column
 constexpr uint8_t kAndere = 9;
 constexpr int16_t kBreite = 6, kHoehe = 4;
 
@@ -70,7 +70,10 @@ TEST_F(Schoner, BildTrittRechtsEinEinenPunktVorDemRand) {
 }
 
 TEST_F(Schoner, EinSchrittNachLinksOderAufUndAb) {
-    struct Fall { int16_t zufall; int dx, dy; } faelle[] = {
+    struct Fall {
+        int16_t zufall;
+        int dx, dy;
+    } faelle[] = {
         {0, 0, -1}, {2, 0, -1},  // with the step: up while it is −1
         {3, 0, 1},               // against the step
         {4, -1, 0}, {19, -1, 0},
@@ -106,7 +109,10 @@ TEST_F(Schoner, WechseltZuDenAnderenBildernDesVerzeichnisses) {
     auto& s = starte();
     ASSERT_EQ(s.suche.eintraege.size(), 2u) << "a directory is no picture";
     // The listing stands on its first file; each skip moves on, from the start again at its end.
-    struct Fall { int16_t ueberspringen; uint8_t farbe; } faelle[] = {{0, kAndere}, {1, kFarbe}, {1, kAndere}, {2, kAndere}};
+    struct Fall {
+        int16_t ueberspringen;
+        uint8_t farbe;
+    } faelle[] = {{0, kAndere}, {1, kFarbe}, {1, kAndere}, {2, kAndere}};
     for (const auto& fall : faelle) {
         stelle(1, 120);
         dienste.zahlen = {4, 0, fall.ueberspringen};
@@ -131,10 +137,14 @@ TEST_F(Schoner, EinUnbrauchbaresBildBeendetDenLauf) {
 
 TEST_F(Schoner, PralltObenUndUntenAbUndKehrtDenSchrittUm) {
     auto& s = starte();
-    struct Fall { int16_t y, zufall, schritt; int nachY; int16_t schrittDanach; } faelle[] = {
+    struct Fall {
+        int16_t y, zufall, schritt;
+        int nachY;
+        int16_t schrittDanach;
+    } faelle[] = {
         {479 - kHoehe, 4, -1, 478 - kHoehe, 1},  // bottom: one up
         {478 - kHoehe, 3, -1, 478 - kHoehe, 1},  // one down onto the bottom, one up again
-        {1, 0, -1, 1, 1},                         // one up onto the top, one down again
+        {1, 0, -1, 1, 1},                        // one up onto the top, one down again
         {0, 4, 1, 1, -1},
     };
     for (const auto& fall : faelle) {

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 // A BMP file: `farbe(x, y)` gives the pixel values (y = 0 is the top row); rows are stored bottom
 // row first and padded to four bytes. `abschneiden` bytes are cut off the end.
-inline std::string baueBmp(uint16_t breite, uint16_t hoehe, uint16_t bits, const std::function<uint8_t(int, int)>& farbe,
-                           std::size_t abschneiden = 0) {
+inline std::string baueBmp(uint16_t breite, uint16_t hoehe, uint16_t bits,
+                           const std::function<uint8_t(int, int)>& farbe, std::size_t abschneiden = 0) {
     const uint32_t zeile = (uint32_t(breite) * bits + 7) / 8;
     const uint32_t gepolstert = (zeile + 3) / 4 * 4;
     const uint32_t versatz = 14 + 40 + 64;

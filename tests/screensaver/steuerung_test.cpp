@@ -1,16 +1,19 @@
 // When the saver runs, and what it does without its picture, without its driver, with too little
 // memory and with a damaged picture.
 #include "dos/laufzeitfehler.h"
+#include "dos/speicher.h"
 #include "dos/uhr.h"
 #include "schonertest.h"
-#include "dos/speicher.h"
 #include "screensaver/schonersteuerung.h"
 
 namespace {
 
 TEST(Schonerzeit, StartetNachDerWartezeitAuchUeberMitternacht) {
     constexpr int32_t kWarte = 300;
-    struct Fall { int32_t letzte, jetzt; bool faellig; } faelle[] = {
+    struct Fall {
+        int32_t letzte, jetzt;
+        bool faellig;
+    } faelle[] = {
         {43200, 43500, false},  // exactly 300 seconds
         {43200, 43501, true},   // 301 seconds
         {43200, 43200, false},  // no time at all

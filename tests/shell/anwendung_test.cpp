@@ -2,9 +2,9 @@
 #include "shell/anwendung.h"
 
 #include "basis/programmdaten.h"
-#include "oberflaeche/hilfedialog.h"
 #include "dos/codepage.h"
 #include "dos/uhr.h"
+#include "oberflaeche/hilfedialog.h"
 #include "oberflaeche/textfenster.h"
 #include "shell/befehlstabelle.h"
 #include "streams/resourcefile.h"
@@ -59,7 +59,10 @@ TEST_F(Anwendung, ZeigtAmStartHeuteUndEndetMitEnter) {
 }
 
 TEST_F(Anwendung, AndereTasteBeendetDenStartmodus) {
-    struct Fall { const char* name; std::function<void(TSpeicheranzeige&)> eingabe; };
+    struct Fall {
+        const char* name;
+        std::function<void(TSpeicheranzeige&)> eingabe;
+    };
     const Fall faelle[] = {
         {"Pfeil", [](TSpeicheranzeige& a) { a.taste(kbDown); }},
         {"Linksklick", [](TSpeicheranzeige& a) { a.klick(40, 12); }},
@@ -186,7 +189,9 @@ TEST_F(Anwendung, TagesfensterBeginnenMitDerErstenZeile) {
     for (uint16_t nr = cmMusterErster; nr <= tabelle.gibLetztenBefehl(); ++nr)
         tabelle.trageEin(nr, "lang", tabelle.gibMenue(nr));
     anzeige_.taste(kbDown);
-    struct Blick { bool anfang = false, ende = true; };
+    struct Blick {
+        bool anfang = false, ende = true;
+    };
     Blick heute, details, weiter;
     auto sieh = [&](Blick& blick, const char* tag) {
         anzeige_.aktion([&, tag] {
@@ -213,7 +218,11 @@ TEST_F(Anwendung, MitgelieferteSeitenPassenInsFenster) {
     legeNeujahrseintraegeAn(5, "Ein recht langer Gedenktag Nummer");
     auto& app = starte();
     anzeige_.taste(kbDown);
-    struct Seite { std::string titel; std::size_t zeilen = 99, breiteste = 99; int innen = 0; };
+    struct Seite {
+        std::string titel;
+        std::size_t zeilen = 99, breiteste = 99;
+        int innen = 0;
+    };
     std::vector<Seite> seiten;
     auto miss = [&] {
         anzeige_.aktion([&] {
@@ -402,9 +411,18 @@ TEST_F(Anwendung, VorlageLadenBearbeitenUndSpeichern) {
 // A template written in UTF-8 shows its umlauts in the editor, and is saved in code page 437.
 // A template is edited in code page 437 and written back in the encoding it was read in.
 TEST_F(Anwendung, VorlageWirdInIhrerKodierungZurueckgeschrieben) {
-    struct Fall { const char* inhalt; const char* gespeichert; } faelle[] = {
-        {"Gr\xC3\xBC\xC3\x9F""e $Tag$\r\n", "XGr\xC3\xBC\xC3\x9F""e $Tag$\r\n"},  // UTF-8
-        {"Gr\x81\xE1""e $Tag$\r\n", "XGr\x81\xE1""e $Tag$\r\n"},                      // code page 437
+    struct Fall {
+        const char* inhalt;
+        const char* gespeichert;
+    } faelle[] = {
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e $Tag$\r\n",
+         "XGr\xC3\xBC\xC3\x9F"
+         "e $Tag$\r\n"},  // UTF-8
+        {"Gr\x81\xE1"
+         "e $Tag$\r\n",
+         "XGr\x81\xE1"
+         "e $Tag$\r\n"},  // code page 437
     };
     for (const Fall& fall : faelle) {
         std::ofstream(ordner_ / "details.zkr", std::ios::binary) << fall.inhalt;
@@ -428,10 +446,14 @@ TEST_F(Anwendung, VorlageWirdInIhrerKodierungZurueckgeschrieben) {
 // Saving a window's text writes the file; a file that cannot be created is reported like the
 // overview's (error 121) instead of passing in silence.
 TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
-    struct Fall { const char* name; uint16_t fehlernummer; };  // 121: the text file cannot be created
+    struct Fall {
+        const char* name;
+        uint16_t fehlernummer;
+    };  // 121: the text file cannot be created
     // A name as long as the file system allows is taken whole.
     const std::string langerName = std::string(200, 'l') + "_Notiz.txt";
-    for (const Fall& fall : {Fall{"TEXT.TXT", 0}, Fall{langerName.c_str(), 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
+    for (const Fall& fall :
+         {Fall{"TEXT.TXT", 0}, Fall{langerName.c_str(), 0}, Fall{"/proc/tagmerk_kein_ort.txt", 121}}) {
         SCOPED_TRACE(fall.name);
         auto& app = starte();
         anzeige_.taste(kbDown);
@@ -458,8 +480,12 @@ TEST_F(Anwendung, FenstertextSpeichernMeldetEineUnanlegbareDatei) {
 // nowhere, is reported (error 121) and nothing is made at the link's target.
 TEST_F(Anwendung, UebersichtSpeichernMeldetEineUnanlegbareDatei) {
     std::filesystem::create_symlink(ordner_ / "fehlt" / "ziel.txt", ordner_ / "TOT.TXT");
-    struct Fall { const char* name; bool gemeldet; };
-    for (const Fall& fall : {Fall{"LISTE.TXT", false}, Fall{"TOT.TXT", true}, Fall{"/proc/tagmerk_kein_ort.txt", true}}) {
+    struct Fall {
+        const char* name;
+        bool gemeldet;
+    };
+    for (const Fall& fall :
+         {Fall{"LISTE.TXT", false}, Fall{"TOT.TXT", true}, Fall{"/proc/tagmerk_kein_ort.txt", true}}) {
         SCOPED_TRACE(fall.name);
         starte();
         anzeige_.taste(kbDown);
@@ -481,17 +507,23 @@ TEST_F(Anwendung, UebersichtSpeichernMeldetEineUnanlegbareDatei) {
 
 TEST_F(Anwendung, HilfethemenNachBefehlUndKontext) {
     auto& app = starte();
-    struct Fall { uint16_t befehl; const char* thema; };
+    struct Fall {
+        uint16_t befehl;
+        const char* thema;
+    };
     for (const Fall& f : {Fall{cmHelp, "Kapitel"}, Fall{cmHilfeKapitel, "Kapitel"}, Fall{cmHilfeHilfe, "Hilfe"},
                           Fall{cmKurzanleitung, "Kurzanleitung"}, Fall{cmHilfeIndex, "Index"}, Fall{cmInfo, ""}})
         EXPECT_EQ(app.gibThemaZuBefehl(f.befehl), f.thema) << f.befehl;
 
-    struct Kontext { uint16_t kontext; std::string thema; };
-    for (const Kontext& k : {Kontext{hcStart, "Kapitel"}, Kontext{hcSommerzeit, "MESZ"},
-                             Kontext{hcGedenkfenster, "Gedenkfenster"}, Kontext{hcDatumsfenster, "Datumsfenster"},
-                             Kontext{hcUebersicht, "Übersicht"_cp}, Kontext{hcJahreBedingung, "JahreBedingung"},
-                             Kontext{hcSuchkasten, "Suchkasten"}, Kontext{hcIcal, "iCalendar"},
-                             Kontext{hcArbeit, "Kapitel"}, Kontext{4711, "Kapitel"}})
+    struct Kontext {
+        uint16_t kontext;
+        std::string thema;
+    };
+    for (const Kontext& k :
+         {Kontext{hcStart, "Kapitel"}, Kontext{hcSommerzeit, "MESZ"}, Kontext{hcGedenkfenster, "Gedenkfenster"},
+          Kontext{hcDatumsfenster, "Datumsfenster"}, Kontext{hcUebersicht, "Übersicht"_cp},
+          Kontext{hcJahreBedingung, "JahreBedingung"}, Kontext{hcSuchkasten, "Suchkasten"},
+          Kontext{hcIcal, "iCalendar"}, Kontext{hcArbeit, "Kapitel"}, Kontext{4711, "Kapitel"}})
         EXPECT_EQ(app.gibThemaZuKontext(k.kontext), k.thema) << k.kontext;
 
     // While a template is edited, the help key names the list of template variables.
@@ -520,9 +552,10 @@ TEST_F(Anwendung, FehlendeRessourcendateiBeendetVorDemBildschirm) {
         starte();
         FAIL() << "the start went on";
     } catch (const ty_Startabbruch& abbruch) {
-        EXPECT_EQ(abbruch.meldung, "Die Datei TAGMERK.TVR konnte nicht gelesen werden.\n"
-                                   "Bitte überprüfen Sie, ob sich diese Datei im selben Verzeichnis\n"
-                                   "wie TAGMERK.EXE befindet.\n");
+        EXPECT_EQ(abbruch.meldung,
+                  "Die Datei TAGMERK.TVR konnte nicht gelesen werden.\n"
+                  "Bitte überprüfen Sie, ob sich diese Datei im selben Verzeichnis\n"
+                  "wie TAGMERK.EXE befindet.\n");
     }
     EXPECT_FALSE(anzeige_.gestartet());
 }

@@ -61,8 +61,9 @@ protected:
 TEST_F(BesondereDateien, KeineDateiHaeltDasProgrammAuf) {
     if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
     enum class Art { rohr, ordner, endlos, tot };
-    const char* const dateien[] = {"TAGMERK.TVR", "TAGMERK.INI", "heute.zkr", "MESZ.DTN", "TAGMERK.IDX",
-                                   "TAGMERK.INH", "TAGMERK.VRS", "TAGMERK.IDX.wechsel", "TAGMERK.IDX.sperre"};
+    const char* const dateien[] = {"TAGMERK.TVR", "TAGMERK.INI",         "heute.zkr",
+                                   "MESZ.DTN",    "TAGMERK.IDX",         "TAGMERK.INH",
+                                   "TAGMERK.VRS", "TAGMERK.IDX.wechsel", "TAGMERK.IDX.sperre"};
     for (const char* datei : dateien) {
         for (Art art : {Art::rohr, Art::ordner, Art::endlos, Art::tot}) {
             const std::string fall = std::string(datei) + " " + std::to_string(int(art));
@@ -87,7 +88,8 @@ TEST_F(BesondereDateien, KeineDateiHaeltDasProgrammAuf) {
             }
             int status = 0;
             ::waitpid(kind, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status)) << fall << (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " hangs" : "");
+            EXPECT_TRUE(WIFEXITED(status))
+                << fall << (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " hangs" : "");
             std::ifstream ein(befund);
             const std::string text((std::istreambuf_iterator<char>(ein)), {});
             ein.close();
@@ -97,13 +99,15 @@ TEST_F(BesondereDateien, KeineDateiHaeltDasProgrammAuf) {
                 EXPECT_EQ(e.path().filename().string().find("zkr_tmp"), std::string::npos) << fall;
             const std::string name(datei);
             if (name == "TAGMERK.TVR") {
-                EXPECT_TRUE(text.starts_with("start: Die Datei TAGMERK.TVR konnte nicht gelesen werden.")) << fall << text;
+                EXPECT_TRUE(text.starts_with("start: Die Datei TAGMERK.TVR konnte nicht gelesen werden."))
+                    << fall << text;
             } else if (name == "TAGMERK.INI") {
                 // Without a file (a link to nothing) the program starts its table editor.
                 if (art != Art::tot) {
                     EXPECT_TRUE(text.starts_with("fehler 100: TAGMERK.INI")) << fall << text;
                 }
-            } else if (name.starts_with("TAGMERK.") && !name.ends_with(".wechsel") && !(name == "TAGMERK.VRS" && art == Art::tot)) {
+            } else if (name.starts_with("TAGMERK.") && !name.ends_with(".wechsel") &&
+                       !(name == "TAGMERK.VRS" && art == Art::tot)) {
                 // The set cannot be had: the box names the file, and Esc ends the program.
                 EXPECT_TRUE(text.starts_with("start: ")) << fall << text;
                 EXPECT_NE(text.find(name), std::string::npos) << fall << text;

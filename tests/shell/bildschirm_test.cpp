@@ -1,8 +1,8 @@
 #include "shell/bildschirmdialog.h"
 #include "shell/palette.h"
 
-#include "rahmenumgebung.h"
 #include "arbeitsverzeichnis.h"
+#include "rahmenumgebung.h"
 #include "tv/events.h"
 #include "tv/palette.h"
 #include "tv/view.h"
@@ -41,7 +41,7 @@ TEST_F(Bildschirm, OhneFarbeGibtEsEinenHinweis) {
     farbeMoeglich = false;
     std::string einstellungen = "Einstellungen:S+";
     bool hinweis = false, wieder = false;
-    anzeige.taste(kbUp);     // from black and white to colour
+    anzeige.taste(kbUp);  // from black and white to colour
     anzeige.taste(kbEnter);
     merkeOb("Farbmonitore sind im Fachhandel", hinweis);
     anzeige.taste(kbEnter);  // the information box
@@ -83,8 +83,8 @@ TEST(Einstellungszeile, BuchstabeSommerzeitUndWartezeit) {
         const char* zeile;
         int32_t wartezeit;
     };
-    const Fall faelle[] = {{"Einstellungen:F+", 300}, {"Einstellungen:F+60", 60}, {"Einstellungen:M-0", 0},
-                           {"Einstellungen:F+x", 300}, {"Einstellungen", 300}, {"Einstellungen:F+99999", 9999}};
+    const Fall faelle[] = {{"Einstellungen:F+", 300},  {"Einstellungen:F+60", 60}, {"Einstellungen:M-0", 0},
+                           {"Einstellungen:F+x", 300}, {"Einstellungen", 300},     {"Einstellungen:F+99999", 9999}};
     for (const auto& f : faelle) EXPECT_EQ(gibSchonerWartezeit(f.zeile), f.wartezeit) << f.zeile;
 }
 

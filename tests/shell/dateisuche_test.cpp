@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTreiber = "TAGMERK Grafiktreiber\nAufloesung 640 480\nPalette 0 4 2 6 1 5 3 7 8 12 10 14 9 13 11 15\n";
+const std::string kTreiber =
+    "TAGMERK Grafiktreiber\nAufloesung 640 480\nPalette 0 4 2 6 1 5 3 7 8 12 10 14 9 13 11 15\n";
 
 class Dateisuche : public ::testing::Test {
 protected:

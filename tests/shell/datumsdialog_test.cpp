@@ -80,7 +80,11 @@ TEST_F(Datumsdialog, LaedtDenSatzInDieFelderUndDieListeFolgt) {
 // The list starts on the first kind: a number beyond that list must survive until the kind
 // buttons switch to a list long enough for it.
 TEST_F(Datumsdialog, LetzterEintragLangerListenUeberlebtDasLaden) {
-    struct Fall { int16_t art; int32_t monat; const char* name; };
+    struct Fall {
+        int16_t art;
+        int32_t monat;
+        const char* name;
+    };
     const Fall faelle[] = {{1, 13, "WeAdar"}, {3, 13, "Epagomen"}, {7, 37, "bis VI K.Mar."}, {5, 30, "Vorletzt."}};
     for (const auto& fall : faelle) {
         auto s = satz(1, fall.monat, 2000, fall.art);
@@ -226,14 +230,17 @@ TEST_F(Datumsdialog, AblehnungZeigtDieMeldungUndFokussiertDasFeld) {
 }
 
 TEST_F(Datumsdialog, GueltigeEingabenSchliessenDenDialog) {
-    struct Fall { const char* name; int16_t art; const char* tag; const char* monat; const char* jahr; };
+    struct Fall {
+        const char* name;
+        int16_t art;
+        const char* tag;
+        const char* monat;
+        const char* jahr;
+    };
     const Fall faelle[] = {
-        {"letzter Julianischer Tag", 0, "4", "10", "1582"},
-        {"erster Gregorianischer Tag", 0, "15", "10", "1582"},
-        {"Julianisch 10.10.1582", 4, "10", "10", "1582"},
-        {"Julianisch 29.2.1900", 4, "29", "2", "1900"},
-        {"Kislev in 355 Tagen", 1, "30", "3", "5783"},
-        {"Epagomen im Schaltjahr", 3, "6", "13", "1723"},
+        {"letzter Julianischer Tag", 0, "4", "10", "1582"},  {"erster Gregorianischer Tag", 0, "15", "10", "1582"},
+        {"Julianisch 10.10.1582", 4, "10", "10", "1582"},    {"Julianisch 29.2.1900", 4, "29", "2", "1900"},
+        {"Kislev in 355 Tagen", 1, "30", "3", "5783"},       {"Epagomen im Schaltjahr", 3, "6", "13", "1723"},
         {"bis sextum im Schaltjahr", 7, "20", "37", "2000"},
     };
     // A dialog that refuses stays open and runs out of events.

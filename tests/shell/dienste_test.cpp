@@ -1,13 +1,13 @@
-#include "oberflaeche/textdienste.h"
 #include "dos/speicher.h"
+#include "oberflaeche/textdienste.h"
 #include "shell/bereichspruefer.h"
 #include "shell/dateidialog.h"
 #include "shell/textliste.h"
 
-#include "rahmenumgebung.h"
 #include "arbeitsverzeichnis.h"
 #include "basis/befehle.h"
 #include "basis/programmdaten.h"
+#include "rahmenumgebung.h"
 #include "streams/memorystream.h"
 #include "streams/streamtypen.h"
 #include "tv/button.h"
@@ -72,8 +72,12 @@ TEST(Textliste, BehaeltDieReihenfolgeUndGleiche) {
 
 TEST(Textdienste, KnopftextAusDemTitel) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"Laden", "~L~aden"}, {"Speichern unter", "~S~peichern"}, {"Löschen", "~L~öschen"},
-        {"Datenwechselei", "~D~atenwech"}, {"X", "~X~"}, {"", ""},
+        {"Laden", "~L~aden"},
+        {"Speichern unter", "~S~peichern"},
+        {"Löschen", "~L~öschen"},
+        {"Datenwechselei", "~D~atenwech"},
+        {"X", "~X~"},
+        {"", ""},
     };
     for (const auto& [titel, text] : faelle) EXPECT_EQ(gibKnopftext(titel), std::string(text)) << titel;
 }
@@ -125,7 +129,8 @@ TEST_F(Dialoge, KnopfreiheLaesstLeereTitelAus) {
         if (auto* b = dynamic_cast<TButton*>(v)) gebaut.push_back(b);
     });
     ASSERT_EQ(gebaut.size(), 3u);
-    std::sort(gebaut.begin(), gebaut.end(), [](TButton* a, TButton* b) { return a->getBounds().a.x < b->getBounds().a.x; });
+    std::sort(gebaut.begin(), gebaut.end(),
+              [](TButton* a, TButton* b) { return a->getBounds().a.x < b->getBounds().a.x; });
     EXPECT_EQ(gebaut[0]->getBounds(), TRect(2, 5, 14, 7));
     EXPECT_EQ(gebaut[1]->getBounds(), TRect(17, 5, 29, 7));
     EXPECT_EQ(gebaut[2]->getBounds(), TRect(32, 5, 44, 7));
@@ -195,7 +200,7 @@ TEST_F(Dateidialoge, SpeichernUnterFragtVorDemUeberschreiben) {
     anzeige.text("alt");
     anzeige.taste(kbEnter);
     merkeOb("Die Datei existiert bereits.", gefragt);
-    anzeige.taste(kbAltN);   // no: the dialog again
+    anzeige.taste(kbAltN);  // no: the dialog again
     merkeOb("Speichern", wiederDa);
     anzeige.aktion([&] { namensfeld = dialog->fileName->text(); });
     anzeige.taste(kbEsc);
@@ -206,7 +211,7 @@ TEST_F(Dateidialoge, SpeichernUnterFragtVorDemUeberschreiben) {
 
     anzeige.text("alt");
     anzeige.taste(kbEnter);
-    anzeige.taste(kbAltJ);   // yes: overwrite
+    anzeige.taste(kbAltJ);  // yes: overwrite
     EXPECT_EQ(speichereUnter(std::make_unique<ty_Dateidialog>("*.txt", "Speichern", "~N~ame", 0, 0), name, "txt"),
               cmYes);
     EXPECT_EQ(std::filesystem::path(name).filename(), "alt.txt") << "the name comes back as the dialog completed it";

@@ -37,7 +37,10 @@ TEST(Fehlerliste, FehlertextAusDerListe) {
     auto datei = ressourcenMitFehlerliste();
     ty_Fehler satz;
     satz.setzeFehler(120, "TAGMERK.INH", "C:\\DATEN");
-    struct Fall { uint16_t nummer; std::string t1, t2, erwartet; };
+    struct Fall {
+        uint16_t nummer;
+        std::string t1, t2, erwartet;
+    };
     const Fall faelle[] = {
         {0, "", "", "Fehler beim Schreiben von TAGMERK.INH in C:\\DATEN."},
         {0, "X.INH", "", "Fehler beim Schreiben von X.INH in C:\\DATEN."},

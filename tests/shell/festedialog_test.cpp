@@ -45,11 +45,12 @@ TEST_F(Festedialog, WahlWirdGespeichertUndGezeigt) {
     anzeige_.taste(kbDown);
     anzeige_.befehl(cmFeste);
     bool offen = false;
-    anzeige_.aktion([&] { offen = zeigt("Feste und Feiertage") && zeigt("(•) keines") && zeigt("[X] islamische Feste"); });
-    anzeige_.taste(kbDown);   // Baden-Württemberg
-    anzeige_.taste(kbDown);   // Bayern
+    anzeige_.aktion(
+        [&] { offen = zeigt("Feste und Feiertage") && zeigt("(•) keines") && zeigt("[X] islamische Feste"); });
+    anzeige_.taste(kbDown);  // Baden-Württemberg
+    anzeige_.taste(kbDown);  // Bayern
     anzeige_.taste(kbTab);
-    anzeige_.taste(kbDown);   // in Israel
+    anzeige_.taste(kbDown);  // in Israel
     anzeige_.taste(kbTab);
     anzeige_.taste(kbSpace);  // Rosch Chodesch
     anzeige_.taste(kbTab);
@@ -58,9 +59,8 @@ TEST_F(Festedialog, WahlWirdGespeichertUndGezeigt) {
     // The sheet of January 2000 marks Neujahr and Heilige Drei Könige like Sundays and names them.
     anzeige_.befehl(cmKalenderblatt);
     bool blatt = false;
-    anzeige_.aktion([&] {
-        blatt = zeigt(" Sonntag, Feiertag ") && zeigt("Feiertag: Neujahr") && zeigt("  4+  5   6+");
-    });
+    anzeige_.aktion(
+        [&] { blatt = zeigt(" Sonntag, Feiertag ") && zeigt("Feiertag: Neujahr") && zeigt("  4+  5   6+"); });
     laufe();
     EXPECT_TRUE(offen);
     EXPECT_TRUE(blatt) << anzeige_.bildUtf8();
@@ -69,8 +69,9 @@ TEST_F(Festedialog, WahlWirdGespeichertUndGezeigt) {
     EXPECT_TRUE(app.feste().auswahl.roschChodesch);
     EXPECT_TRUE(app.feste().perikopen);
     const std::string inhalt = ini();
-    EXPECT_NE(inhalt.find("\r\n\r\nFeste:Land=BY Juedisch=israel RoschChodesch=ja Islamisch=ja Koptisch=ja Perikopen=ja\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        inhalt.find("\r\n\r\nFeste:Land=BY Juedisch=israel RoschChodesch=ja Islamisch=ja Koptisch=ja Perikopen=ja\r\n"),
+        std::string::npos)
         << inhalt;
     // The next start reads the choice.
     app_.reset();

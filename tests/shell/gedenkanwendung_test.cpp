@@ -160,10 +160,10 @@ TEST_F(Gedenkanwendung, GesperrterSatzBeimStart) {
     });
     anzeige_.taste(kbEnter);  // Nochmal: now free
     starte();
-    const std::string meldung =
-        utf8ZuCp437("Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess " +
-                    std::to_string(::getpid()) + "); bitte später noch einmal versuchen. Noch einmal versuchen, "
-                    "einen anderen Satz wählen oder beenden? Nochmal ");
+    const std::string meldung = utf8ZuCp437(
+        "Der Satz TAGMERK wird gerade von einem anderen Programm geändert (Prozess " + std::to_string(::getpid()) +
+        "); bitte später noch einmal versuchen. Noch einmal versuchen, "
+        "einen anderen Satz wählen oder beenden? Nochmal ");
     for (const std::string& kasten : {erst, dann}) {
         EXPECT_TRUE(kasten.starts_with(meldung)) << kasten;
         EXPECT_NE(kasten.find("Anderer"), std::string::npos);
@@ -196,9 +196,10 @@ TEST_F(Gedenkanwendung, SatzDenDasProgrammNichtHabenKann) {
     anzeige_.taste(kbEnter);  // Neuer: the file dialog proposes a free name
     anzeige_.taste(kbEnter);
     starte();
-    EXPECT_TRUE(grund.starts_with(utf8ZuCp437("Die Datei TAGMERK.IDX ist beschädigt: die Zahl der Einträge stimmt nicht "
-                                              "mit den Ketten überein. Mit einem neuen, leeren Satz unter anderem "
-                                              "Namen beginnen oder beenden? Neuer ")))
+    EXPECT_TRUE(
+        grund.starts_with(utf8ZuCp437("Die Datei TAGMERK.IDX ist beschädigt: die Zahl der Einträge stimmt nicht "
+                                      "mit den Ketten überein. Mit einem neuen, leeren Satz unter anderem "
+                                      "Namen beginnen oder beenden? Neuer ")))
         << grund;
     EXPECT_NE(grund.find("Ende"), std::string::npos);
     ASSERT_NE(app_->gedenkdatei(), nullptr);
@@ -239,8 +240,9 @@ TEST_F(Gedenkanwendung, BeschaedigterSatzBeimEinlesenNenntDenGrund) {
     anzeige_.aktion([&] { kasten = kastentext("Fehler"); });
     anzeige_.taste(kbEnter);
     laufe();
-    EXPECT_TRUE(kasten.starts_with(utf8ZuCp437("Die Datei KAPUTT.IDX ist beschädigt: die Zahl der Einträge stimmt nicht "
-                                               "mit den Ketten überein.")))
+    EXPECT_TRUE(
+        kasten.starts_with(utf8ZuCp437("Die Datei KAPUTT.IDX ist beschädigt: die Zahl der Einträge stimmt nicht "
+                                       "mit den Ketten überein.")))
         << kasten << anzeige_.bildUtf8();
     app_.reset();
     EXPECT_EQ(gespeichert(), std::vector<std::string>{"Bleibt"});

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "rahmenumgebung.h"
 #include "arbeitsverzeichnis.h"
 #include "calendar/tagesbereich.h"
 #include "memorial/gedenkdatei.h"
+#include "rahmenumgebung.h"
 #include "streams/memorystream.h"
 #include "tv/statictext.h"
 
@@ -212,7 +212,7 @@ TEST_F(Gedenkfenster, EinfuegenAufDerLeerstelleSpeichertAlleFelder) {
         ersetzeFeld(kbAltV, "7");
         ersetzeFeld(kbAltA, "1920");
         anzeige.taste(kbAltU);
-        anzeige.taste(kbDown);  // Geburtstag
+        anzeige.taste(kbDown);   // Geburtstag
         anzeige.taste(kbEnter);  // the default button: Einfügen
         dann([&] {
             // The last entry in calendar order is shown.
@@ -291,11 +291,8 @@ TEST_F(Gedenkfenster, UngueltigesFeldVerhindertDasEinfuegen) {
         const char* wert;
     };
     const Fall faelle[] = {
-        {"Tag 0", kbAltT, "0"},
-        {"Tag 32", kbAltT, "32"},
-        {"Monat 13 gregorianisch", kbAltM, "13"},
-        {"Jahr 2", kbAltJ, "2"},
-        {"Vorlauf leer", kbAltV, ""},
+        {"Tag 0", kbAltT, "0"},  {"Tag 32", kbAltT, "32"},     {"Monat 13 gregorianisch", kbAltM, "13"},
+        {"Jahr 2", kbAltJ, "2"}, {"Vorlauf leer", kbAltV, ""},
     };
     for (const Fall& fall : faelle) {
         bool meldung = false;
@@ -445,7 +442,8 @@ TEST_F(Gedenkfenster, JedeAenderungIstSofortGespeichert) {
         auto leser = ty_Gedenkdatei::oeffne("TEST.IDX", "TEST.INH", "TEST.VRS", true, nein);
         std::vector<std::string> texte;
         leser->geheZumAnfang();
-        for (int32_t n = 1; n <= leser->anzahl(); ++n, leser->naechster()) texte.push_back(leser->aktuell().beschreibung);
+        for (int32_t n = 1; n <= leser->anzahl(); ++n, leser->naechster())
+            texte.push_back(leser->aktuell().beschreibung);
         return texte;
     };
     laufe([&] {

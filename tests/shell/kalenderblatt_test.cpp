@@ -252,7 +252,10 @@ TEST_F(Kalenderblatt, GroesseaenderungOrdnetDasBlattNeu) {
     anzeige_.aendereGroesse(132, 25);
     starte();
     anzeige_.befehl(cmKalenderblatt);
-    struct Stand { int breite = 0, links = 0, blaetter = 0; bool rechterRand = false; };
+    struct Stand {
+        int breite = 0, links = 0, blaetter = 0;
+        bool rechterRand = false;
+    };
     std::vector<Stand> staende;
     auto merke = [&] {
         anzeige_.aktion([&] {

@@ -16,9 +16,16 @@ TEST(Konfiguration, UnlesbareDateiNenntSichImBericht) {
     std::filesystem::create_directory(verzeichnis.pfad() / "TAGMERK.INI");
     verzeichnis.schreibe("heute.zkr", "$Tag$\r\n");
 
-    struct Fall { const char* name; void (*lies)(); };
+    struct Fall {
+        const char* name;
+        void (*lies)();
+    };
     const Fall faelle[] = {
-        {"pruefeEinstellungen", [] { std::string e; pruefeEinstellungen(e); }},
+        {"pruefeEinstellungen",
+         [] {
+             std::string e;
+             pruefeEinstellungen(e);
+         }},
         {"liesTextzeilen", [] { liesTextzeilen("TAGMERK.INI"); }},
         {"ersetzeZeile", [] { ersetzeZeile("Einstellungen:F-", 1, "TAGMERK.INI", 1); }},
     };

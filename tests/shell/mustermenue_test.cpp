@@ -15,7 +15,9 @@ namespace {
 
 std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
                   const std::string& taste, const std::string& erklaerung) {
-    auto fuelle = [](const std::string& s, std::size_t w) { return s.size() < w ? s + std::string(w - s.size(), ' ') : s; };
+    auto fuelle = [](const std::string& s, std::size_t w) {
+        return s.size() < w ? s + std::string(w - s.size(), ' ') : s;
+    };
     return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
 }
 
@@ -25,10 +27,9 @@ protected:
         paletteVorher = TProgram::appPalette;
         TProgram::appPalette = apColor;
         leiste = std::make_unique<TMenuBar>(
-            TRect(0, 0, 80, 1),
-            menuAus(newSubMenu("~V~orlagen", 0, menuAus(newItem("~L~aden", "", 0, 31))),
-                    newSubMenu("He~u~te", 0, menuAus(newItem("Aus der Ressource", "", 0, 99))),
-                    newItem("~A~nderer Tag", "", 0, 0), newItem("~D~etails", "", 0, 0)));
+            TRect(0, 0, 80, 1), menuAus(newSubMenu("~V~orlagen", 0, menuAus(newItem("~L~aden", "", 0, 31))),
+                                        newSubMenu("He~u~te", 0, menuAus(newItem("Aus der Ressource", "", 0, 99))),
+                                        newItem("~A~nderer Tag", "", 0, 0), newItem("~D~etails", "", 0, 0)));
         std::vector<std::unique_ptr<TStatusDef>> defs;
         defs.push_back(newStatusDef(0, 0xFFFF, {{"~Alt-X~ Ende", 0x2D00, 1}}));
         statuszeile = std::make_unique<TStatusLine>(TRect(0, 24, 80, 25), std::move(defs));
@@ -36,8 +37,12 @@ protected:
     void TearDown() override { TProgram::appPalette = paletteVorher; }
 
     bool baue() {
-        ty_Musterstand stand{einstellungen, tabelle, sommerzeit,
-                             *leiste, *statuszeile, [this](int16_t modus) {
+        ty_Musterstand stand{einstellungen,
+                             tabelle,
+                             sommerzeit,
+                             *leiste,
+                             *statuszeile,
+                             [this](int16_t modus) {
                                  paletten.push_back(modus);
                                  return true;
                              },
@@ -67,13 +72,14 @@ protected:
 };
 
 TEST_F(Mustermenue, BautDieDreiMenuesMitTastenUndStatustexten) {
-    for (const char* name : {"heute", "anderer", "details", "fest", "spaet"}) verzeichnis.schreibe(std::string(name) + ".zkr", "x");
+    for (const char* name : {"heute", "anderer", "details", "fest", "spaet"})
+        verzeichnis.schreibe(std::string(name) + ".zkr", "x");
     std::string inhalt = "Einstellungen:s-\r\n";
-    for (const std::string& z : {zeile("heute", "~H~eute", "Heute", "F2", "Der heutige Tag"),
-                                 zeile("anderer", "~T~ag", "Anderer Tag", "f10", "Ein anderer Tag"),
-                                 zeile("details", "~D~etails", "Details", "", "Mehr"),
-                                 zeile("fest", "~F~est", "Heute", "F3", "Feste"), std::string("   "),
-                                 zeile("spaet", "~S~paet", "Heute", "F4", "nach der Leerzeile")})
+    for (const std::string& z :
+         {zeile("heute", "~H~eute", "Heute", "F2", "Der heutige Tag"),
+          zeile("anderer", "~T~ag", "Anderer Tag", "f10", "Ein anderer Tag"),
+          zeile("details", "~D~etails", "Details", "", "Mehr"), zeile("fest", "~F~est", "Heute", "F3", "Feste"),
+          std::string("   "), zeile("spaet", "~S~paet", "Heute", "F4", "nach der Leerzeile")})
         inhalt += z + "\r\n";
     verzeichnis.schreibe("TAGMERK.INI", inhalt);
 

@@ -37,7 +37,9 @@ protected:
         ini.front() = zeile;
         schreibeTextzeilen(kKonfigurationsdatei, ini);
         std::vector<int32_t> wartezeiten;
-        dienste_.schoner = [&wartezeiten](ty_Anwendungszugang&, const std::string&) { return std::make_unique<ty_Zaehlschoner>(wartezeiten); };
+        dienste_.schoner = [&wartezeiten](ty_Anwendungszugang&, const std::string&) {
+            return std::make_unique<ty_Zaehlschoner>(wartezeiten);
+        };
         auto& app = starte();
         anzeige_.taste(kbDown);
         anzeige_.aktion([&app] {

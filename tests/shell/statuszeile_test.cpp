@@ -24,7 +24,10 @@ std::vector<std::unique_ptr<TStatusDef>> definitionen() {
 }
 
 TEST(Statuszeile, KurzeVersionNimmtZweiStellenNachDemPunkt) {
-    struct Fall { const char* version; std::string kurz; };
+    struct Fall {
+        const char* version;
+        std::string kurz;
+    };
     for (const Fall& f : {Fall{"4.105,22.12.2026", "4.10"}, Fall{"12.3,1.1.2000", "12.3,"}})
         EXPECT_EQ(kurzeVersion(f.version), f.kurz) << f.version;
 }

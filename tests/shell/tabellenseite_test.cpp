@@ -1,7 +1,7 @@
 #include "shell/tabellenseite.h"
 
-#include "rahmenumgebung.h"
 #include "arbeitsverzeichnis.h"
+#include "rahmenumgebung.h"
 #include "tv/commands.h"
 #include "tv/events.h"
 
@@ -9,7 +9,9 @@ namespace {
 
 std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
                   const std::string& taste, const std::string& erklaerung) {
-    auto fuelle = [](const std::string& s, std::size_t w) { return s.size() < w ? s + std::string(w - s.size(), ' ') : s; };
+    auto fuelle = [](const std::string& s, std::size_t w) {
+        return s.size() < w ? s + std::string(w - s.size(), ' ') : s;
+    };
     return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
 }
 
@@ -28,14 +30,17 @@ std::vector<std::string> vorlagen(int anzahl, const std::string& taste = "") {
 
 TEST(Tabellenpruefer, BefehlUndMenue) {
     ty_BefehlPruefer befehl;
-    struct Fall { std::string text; bool gueltig; };
-    const Fall befehle[] = {{"~H~eute", true}, {" x ", true}, {"", false}, {"   ", false},
-                            {"a\x01", false}, {"\xE1", true}, {"\xE2", false}};
+    struct Fall {
+        std::string text;
+        bool gueltig;
+    };
+    const Fall befehle[] = {{"~H~eute", true}, {" x ", true},  {"", false},    {"   ", false},
+                            {"a\x01", false},  {"\xE1", true}, {"\xE2", false}};
     for (const Fall& f : befehle) EXPECT_EQ(befehl.isValid(f.text), f.gueltig) << f.text;
 
     ty_MenuePruefer menue;
-    const Fall menues[] = {{"Heute", true}, {"Anderer Tag", true}, {"Details", true},
-                           {"He~u~te", false}, {"heute", false}, {"Heute ", false}, {"", false}};
+    const Fall menues[] = {{"Heute", true},  {"Anderer Tag", true}, {"Details", true}, {"He~u~te", false},
+                           {"heute", false}, {"Heute ", false},     {"", false}};
     for (const Fall& f : menues) EXPECT_EQ(menue.isValid(f.text), f.gueltig) << f.text;
     EXPECT_EQ(menue.strings(), (std::vector<std::string>{"Anderer Tag", "Details", "Heute"}))
         << "the message names them in this order";
@@ -85,10 +90,13 @@ TEST_F(Tabelle, TastenpruefungVergleichtNurDieEigeneSeite) {
     ty_Zeilenleser leser(zeilen);
     ty_Tabellenseite seite(leser, "1", TRect(0, 0, 75, 18));
     ty_TastenPruefer pruefer(&seite);
-    struct Fall { std::string text; bool gueltig; };
-    const Fall faelle[] = {{"", true}, {"F2", true}, {"f10", true}, {" F 3", true}, {"F02", true},
-                           {"F5", false}, {"f5", false}, {"F11", false}, {"F1", false}, {"F", false},
-                           {"5", false}, {"Fx", false}, {"G2", false}};
+    struct Fall {
+        std::string text;
+        bool gueltig;
+    };
+    const Fall faelle[] = {{"", true},    {"F2", true},  {"f10", true},  {" F 3", true}, {"F02", true},
+                           {"F5", false}, {"f5", false}, {"F11", false}, {"F1", false},  {"F", false},
+                           {"5", false},  {"Fx", false}, {"G2", false}};
     for (const Fall& f : faelle) EXPECT_EQ(pruefer.isValid(f.text), f.gueltig) << "[" << f.text << "]";
     ty_TastenPruefer fremd(nullptr);
     EXPECT_TRUE(fremd.isValid("F5")) << "another page's key does not count";
@@ -127,16 +135,16 @@ TEST_F(Tabelleneditor, NeueVorlageErgaenzenUndSpeichern) {
     zeilen.push_back("NEU");
     verzeichnis.schreibe("TAGMERK.INI", datei(zeilen));
     bool fehlerGezeigt = false;
-    anzeige.taste(kbAltW);                  // page 2
-    anzeige.taste(kbTab);                   // past row 13
+    anzeige.taste(kbAltW);  // page 2
+    anzeige.taste(kbTab);   // past row 13
     anzeige.taste(kbTab);
     anzeige.taste(kbTab);
-    anzeige.taste(kbTab);                   // the command field of NEU
+    anzeige.taste(kbTab);  // the command field of NEU
     anzeige.text("~N~eu");
-    anzeige.taste(kbAltS);                  // refused: the menu is missing
+    anzeige.taste(kbAltS);  // refused: the menu is missing
     merkeOb("Mögliche Einträge", fehlerGezeigt);
     anzeige.taste(kbEnter);
-    anzeige.text("Details");                // the focus is on the menu field now
+    anzeige.text("Details");  // the focus is on the menu field now
     anzeige.taste(kbTab);
     anzeige.text("f9");
     anzeige.taste(kbAltS);

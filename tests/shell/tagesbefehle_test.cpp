@@ -18,8 +18,8 @@
 #include "shell/jahresliste_fenster.h"
 #include "shell/uhrumstellung.h"
 #include "templates/jahresliste.h"
-#include "tv/display/speicheranzeige.h"
 #include "testverzeichnis.h"
+#include "tv/display/speicheranzeige.h"
 
 namespace fs = std::filesystem;
 

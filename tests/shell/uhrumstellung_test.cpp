@@ -36,9 +36,7 @@ std::unique_ptr<ty_Datumsgruppe> heute() {
 // A fresh current directory and a test clock for each test.
 class Uhrumstellung : public ::testing::Test {
 protected:
-    static void schreibeZustand(char byte) {
-        std::ofstream("MESZ.DTN", std::ios::binary).put(byte);
-    }
+    static void schreibeZustand(char byte) { std::ofstream("MESZ.DTN", std::ios::binary).put(byte); }
     static int liesZustand() {
         std::ifstream datei("MESZ.DTN", std::ios::binary);
         char byte = 0;
@@ -169,7 +167,12 @@ TEST_F(Uhrumstellung, UhrDieNichtGestelltWirdBleibtUnveraendert) {
         bool setzeDatum(int16_t, int16_t, int16_t) override { return false; }
         bool setzeZeit(const ty_Systemzeit&) override { return false; }
     };
-    struct Fall { ty_Systemdatum datum; ty_Systemzeit zeit; char zustand; bool sommer; } faelle[] = {
+    struct Fall {
+        ty_Systemdatum datum;
+        ty_Systemzeit zeit;
+        char zustand;
+        bool sommer;
+    } faelle[] = {
         {{2000, 3, 31, 5}, {23, 30, 0, 0}, 0, true},
         {{2000, 11, 1, 3}, {0, 15, 0, 0}, 1, false},
     };

@@ -34,8 +34,8 @@ TEST_F(VorlageLoeschen, DateienDerGedenktageWerdenVerweigert) {
     ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, ja)->schliesse();
     for (const char* name : {"lernen.idx", "lernen.inh", "lernen.vrs", "ZKR_TMP.INH", "ANDERE.INH.zkr_tmp.Ab12Cd"})
         std::ofstream(ordner_ / name, std::ios::binary) << "x";
-    const char* dateien[] = {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", "lernen.inh", "ZKR_TMP.INH",
-                             "ANDERE.INH.zkr_tmp.Ab12Cd"};
+    const char* dateien[] = {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS",
+                             "lernen.inh",  "ZKR_TMP.INH", "ANDERE.INH.zkr_tmp.Ab12Cd"};
     std::vector<bool> vorhanden;
     for (const char* name : dateien) vorhanden.push_back(fs::exists(ordner_ / name));
     EXPECT_TRUE(vorhanden[1]) << "the set is on disk";
@@ -45,7 +45,7 @@ TEST_F(VorlageLoeschen, DateienDerGedenktageWerdenVerweigert) {
         const char* name;
         const char* grund;
     } faelle[] = {
-        {"TAGMERK.IDX", "geöffneten"}, {"tagmerk.inh", "geöffneten"}, {"TAGMERK.VRS", "geöffneten"},
+        {"TAGMERK.IDX", "geöffneten"},  {"tagmerk.inh", "geöffneten"},   {"TAGMERK.VRS", "geöffneten"},
         {"lernen.inh", "Lernprogramm"}, {"ZKR_TMP.INH", "Arbeitskopie"}, {"andere.inh.ZKR_TMP.Ab12Cd", "Arbeitskopie"},
     };
     std::vector<std::string> gesehen;

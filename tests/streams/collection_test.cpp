@@ -28,8 +28,7 @@ TEST(Collection, ObjectItemsRoundTripInOrderWithEmptyItems) {
     TMemoryStream s(testRegistry());
     s.put(c);
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(std::vector<char>(s.daten().begin(), s.daten().begin() + 8),
-              bytes({50, 0, 3, 0, 5, 0, 3, 0}));
+    EXPECT_EQ(std::vector<char>(s.daten().begin(), s.daten().begin() + 8), bytes({50, 0, 3, 0, 5, 0, 3, 0}));
 
     s.setzePosition(0);
     auto gelesen = s.getAs<TCollection>();

@@ -12,13 +12,9 @@
 
 namespace {
 
-std::vector<char> inhaltVon(TResourceFile& datei) {
-    return dynamic_cast<TMemoryStream&>(datei.stream()).daten();
-}
+std::vector<char> inhaltVon(TResourceFile& datei) { return dynamic_cast<TMemoryStream&>(datei.stream()).daten(); }
 
-TResourceFile neueDatei() {
-    return TResourceFile(std::make_unique<TMemoryStream>(testRegistry()), true);
-}
+TResourceFile neueDatei() { return TResourceFile(std::make_unique<TMemoryStream>(testRegistry()), true); }
 
 std::unique_ptr<TResourceFile> leseDatei(std::vector<char> daten) {
     return std::make_unique<TResourceFile>(std::make_unique<TMemoryStream>(std::move(daten), testRegistry()));
@@ -50,7 +46,8 @@ int32_t langAn(const std::vector<char>& d, std::size_t p) {
 }
 
 void setzeLong(std::vector<char>& d, std::size_t p, int32_t wert) {
-    for (int i = 0; i < 4; ++i) d[p + static_cast<std::size_t>(i)] = static_cast<char>((static_cast<uint32_t>(wert) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        d[p + static_cast<std::size_t>(i)] = static_cast<char>((static_cast<uint32_t>(wert) >> (8 * i)) & 0xFF);
 }
 
 // Checks everything a reader of the file would do; a damaged file must fail with a reason.
@@ -192,7 +189,10 @@ TEST(ResourceFile, DamagedHeadersAreRefused) {
         {"index inside the header", mit([](auto& d) { setzeLong(d, 8, 11); })},
         {"index behind the end", mit([](auto& d) { setzeLong(d, 8, static_cast<int32_t>(d.size())); })},
         {"negative index position", mit([](auto& d) { setzeLong(d, 8, -1); })},
-        {"index runs past the end", mit([&](auto& d) { d[static_cast<std::size_t>(index)] = 5; d[static_cast<std::size_t>(index) + 2] = 10; })},
+        {"index runs past the end", mit([&](auto& d) {
+             d[static_cast<std::size_t>(index)] = 5;
+             d[static_cast<std::size_t>(index) + 2] = 10;
+         })},
         {"item outside the data", mit([&](auto& d) { setzeLong(d, static_cast<std::size_t>(index) + 6, index - 2); })},
         {"item with negative size", mit([&](auto& d) { setzeLong(d, static_cast<std::size_t>(index) + 10, -5); })},
         {"keys out of order", mit([&](auto& d) { d[static_cast<std::size_t>(index) + 15] = 'Z'; })},
@@ -283,8 +283,7 @@ TEST_F(ResourceFileDatei, CreateThenOpenFromDisk) {
     auto datei = TResourceFile::oeffne(pfad("tagmerk.tvr"), testRegistry());
     EXPECT_EQ(datei->keys(), (std::vector<std::string>{"Namen", "Punkt"}));
     EXPECT_EQ(datei->getAs<Punkt>("Punkt")->name, "vier");
-    EXPECT_EQ(std::filesystem::file_size(pfad("TAGMERK.TVR")),
-              static_cast<uintmax_t>(datei->stream().gibGroesse()));
+    EXPECT_EQ(std::filesystem::file_size(pfad("TAGMERK.TVR")), static_cast<uintmax_t>(datei->stream().gibGroesse()));
 }
 
 TEST_F(ResourceFileDatei, DestructorWritesAChangedIndex) {

@@ -24,8 +24,8 @@ TEST(Stream, PrimitivesAreLittleEndianFieldByField) {
     s.schreibeFesterString("7", 2);
     s.schreibeByte(0xE1);
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(s.daten(), bytes({0x34, 0x12, 0xFE, 0xFF, 0x98, 0xBA, 0xDC, 0xFE, 1, 0, 3, 'M', 0x84,
-                                'r', 0, 2, '1', '2', 1, '7', 0, 0xE1}));
+    EXPECT_EQ(s.daten(), bytes({0x34, 0x12, 0xFE, 0xFF, 0x98, 0xBA, 0xDC, 0xFE, 1,   0, 3,
+                                'M',  0x84, 'r',  0,    2,    '1',  '2',  1,    '7', 0, 0xE1}));
 
     s.setzePosition(0);
     EXPECT_EQ(s.liesWort(), 0x1234);

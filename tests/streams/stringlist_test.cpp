@@ -23,8 +23,15 @@ TEST(StringList, LookupByKeyAndKeysNoRecordCovers) {
         std::string text;
     };
     const Fall faelle[] = {
-        {120, "Schreibfehler in %s"_cp}, {121, "Datei %s nicht anlegbar"_cp}, {122, ""},
-        {5, "fünf"_cp}, {119, ""}, {123, ""}, {0, ""}, {6, ""}, {65535, ""},
+        {120, "Schreibfehler in %s"_cp},
+        {121, "Datei %s nicht anlegbar"_cp},
+        {122, ""},
+        {5, "fünf"_cp},
+        {119, ""},
+        {123, ""},
+        {0, ""},
+        {6, ""},
+        {65535, ""},
     };
     for (const Fall& f : faelle) EXPECT_EQ(liste.get(f.schluessel), f.text) << f.schluessel;
 }

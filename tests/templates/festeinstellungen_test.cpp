@@ -108,8 +108,9 @@ TEST(Festeinstellungen, AusDerDatei) {
     const ty_Tempverzeichnis ort("tagmerk_feste");
     const fs::path datei = ort / "TAGMERK.INI";
     EXPECT_EQ(liesFesteinstellungen(datei), ty_Festeinstellungen{});
-    std::ofstream(datei, std::ios::binary) << "Einstellungen:F+\r\nheute    ~H~eute       Heute       F2  Der Tag\r\n\r\n"
-                                              "Feste:Land=NW Perikopen=ja\r\n";
+    std::ofstream(datei, std::ios::binary)
+        << "Einstellungen:F+\r\nheute    ~H~eute       Heute       F2  Der Tag\r\n\r\n"
+           "Feste:Land=NW Perikopen=ja\r\n";
     EXPECT_EQ(liesFesteinstellungen(datei), mit("NW", ty_JuedischeFeste::diaspora, true, true, true));
     std::ofstream(datei, std::ios::binary) << "Einstellungen:F+\n";
     EXPECT_EQ(liesFesteinstellungen(datei), ty_Festeinstellungen{});

@@ -56,13 +56,13 @@ TEST(Jahresliste, BedingungenDerJuedischenJahre) {
     // 5760 Adu, 5761 Jach and Adu (353 days), 5766 Batutaqafat, 5786 Jach, 5789 Gatarad;
     // 5784 has 383 days, 5760 385.
     const Fall faelle[] = {
-        {5760, bgDechija, 2}, {5761, bgDechija, 3}, {5766, bgDechija, 5}, {5786, bgDechija, 1},
-        {5789, bgDechija, 4}, {5761, bgJuedischeJahre, 1}, {5784, bgJuedischeJahre, 4},
-        {5760, bgJuedischeJahre, 6},
+        {5760, bgDechija, 2}, {5761, bgDechija, 3},        {5766, bgDechija, 5},        {5786, bgDechija, 1},
+        {5789, bgDechija, 4}, {5761, bgJuedischeJahre, 1}, {5784, bgJuedischeJahre, 4}, {5760, bgJuedischeJahre, 6},
     };
     for (const auto& f : faelle) {
         for (int16_t n = 1; n <= 6; ++n)
-            EXPECT_EQ(erfuelltBedingung(f.jahr, f.art, n), n == f.n) << f.jahr << " Bedingung " << f.art << " Nr. " << n;
+            EXPECT_EQ(erfuelltBedingung(f.jahr, f.art, n), n == f.n)
+                << f.jahr << " Bedingung " << f.art << " Nr. " << n;
     }
 }
 

@@ -208,5 +208,6 @@ TEST_F(Jahrestage, AnkuendigungenNachVorlaufUndUeberschrift) {
         {11, 9, ""},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(listen(tageszahl(kaGregorianisch, f.tag, f.monat, 2026), vorlage), f.liste) << f.tag << "." << f.monat;
+        EXPECT_EQ(listen(tageszahl(kaGregorianisch, f.tag, f.monat, 2026), vorlage), f.liste)
+            << f.tag << "." << f.monat;
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/feste.h"
-#include "calendar/tagesbereich.h"
 #include "calendar/monatsblatt.h"
+#include "calendar/tagesbereich.h"
 #include "templates/blattmarken.h"
 
 namespace {

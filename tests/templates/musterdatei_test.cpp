@@ -87,92 +87,156 @@ void pruefeWerte(int32_t tageszahl, std::initializer_list<Wert> werte, Uhrzeit z
 
 TEST(Variablen, GregorianischerOstersonntag2000) {
     pruefeWerte(kOstern2000, {
-        {"$Tag$", "23"}, {"$Monat$", "4"}, {"$Jahr$", "2000"}, {"$Tageszahl$", "114"},
-        {"$Jahrestyp$", "ein Schaltjahr"}, {"$GoldeneZahl$", "6"}, {"$Sonntagsbuchstabe$", "B"},
-        {"$Indiktion$", "8"}, {"$Jahresepakte$", "24"}, {"$Ostervollmond.Tag$", "18"},
-        {"$Ostervollmond.Monat$", "4"}, {"$Differenz.Julianischer$", "13"}, {"$Erstepakte$", "29"},
-        {"$Epakte25$", "26"}, {"$Lesejahr$", "B"}, {"$TaufeChristi.Tag$", "9"},
-        {"$TaufeChristi.Monat$", "1"}, {"$Aschermittwoch.Tag$", "8"}, {"$Aschermittwoch.Monat$", "3"},
-        {"$Ostern.Tag$", "23"}, {"$Ostern.Monat$", "4"}, {"$Pfingsten.Tag$", "11"},
-        {"$Pfingsten.Monat$", "6"}, {"$HerzJesu.Tag$", "30"}, {"$HerzJesu.Monat$", "6"},
-        {"$ErsterAdvent.Tag$", "3"}, {"$ErsterAdvent.Monat$", "12"},
-        {"$Tag.liturgisch.katholisch$", "Ostersonntag"},
-        {"$JulianischerTag$", "2451658"}, {"$Wochentag$", "Sonntag"}, {"$Wochentag.jüdisch$", "Sonntag"},
-        {"$Zweiwochenzyklus$", "2"}, {"$Woche$", "16"},
-    });
+                                 {"$Tag$", "23"},
+                                 {"$Monat$", "4"},
+                                 {"$Jahr$", "2000"},
+                                 {"$Tageszahl$", "114"},
+                                 {"$Jahrestyp$", "ein Schaltjahr"},
+                                 {"$GoldeneZahl$", "6"},
+                                 {"$Sonntagsbuchstabe$", "B"},
+                                 {"$Indiktion$", "8"},
+                                 {"$Jahresepakte$", "24"},
+                                 {"$Ostervollmond.Tag$", "18"},
+                                 {"$Ostervollmond.Monat$", "4"},
+                                 {"$Differenz.Julianischer$", "13"},
+                                 {"$Erstepakte$", "29"},
+                                 {"$Epakte25$", "26"},
+                                 {"$Lesejahr$", "B"},
+                                 {"$TaufeChristi.Tag$", "9"},
+                                 {"$TaufeChristi.Monat$", "1"},
+                                 {"$Aschermittwoch.Tag$", "8"},
+                                 {"$Aschermittwoch.Monat$", "3"},
+                                 {"$Ostern.Tag$", "23"},
+                                 {"$Ostern.Monat$", "4"},
+                                 {"$Pfingsten.Tag$", "11"},
+                                 {"$Pfingsten.Monat$", "6"},
+                                 {"$HerzJesu.Tag$", "30"},
+                                 {"$HerzJesu.Monat$", "6"},
+                                 {"$ErsterAdvent.Tag$", "3"},
+                                 {"$ErsterAdvent.Monat$", "12"},
+                                 {"$Tag.liturgisch.katholisch$", "Ostersonntag"},
+                                 {"$JulianischerTag$", "2451658"},
+                                 {"$Wochentag$", "Sonntag"},
+                                 {"$Wochentag.jüdisch$", "Sonntag"},
+                                 {"$Zweiwochenzyklus$", "2"},
+                                 {"$Woche$", "16"},
+                             });
 }
 
 TEST(Variablen, JulianischerTagDesOstersonntags2000) {
     // 23 April 2000 is 10 April 2000 in the Julian calendar.
     pruefeWerte(kOstern2000, {
-        {"$Tag.julianisch$", "10"}, {"$Monat.julianisch$", "4"}, {"$Jahr.julianisch$", "2000"},
-        {"$Tageszahl.julianisch$", "101"}, {"$Jahrestyp.julianisch$", "ein Schaltjahr"},
-        {"$GoldeneZahl.julianisch$", "6"}, {"$Sonntagsbuchstabe.julianisch$", "C"},
-        {"$Jahresepakte.julianisch$", "25"}, {"$Ostervollmond.Tag.julianisch$", "10"},
-        {"$Ostervollmond.Monat.julianisch$", "4"}, {"$Ostern.Tag.julianisch$", "17"},
-        {"$Ostern.Monat.julianisch$", "4"}, {"$TaufeChristi.Tag.julianisch$", "10"},
-        {"$Aschermittwoch.Tag.julianisch$", "2"}, {"$Aschermittwoch.Monat.julianisch$", "3"},
-        {"$Pfingsten.Tag.julianisch$", "5"}, {"$Pfingsten.Monat.julianisch$", "6"},
-        // The names of the day follow the Julian Easter: 10 April is Palm Sunday there.
-        {"$Tag.liturgisch.julianisch$", "Palmsonntag"},
-        {"$Tag.liturgisch.katholisch.julianisch$", "Palmsonntag"},
-        {"$Tag.liturgisch.katholisch.alt.julianisch$", "Palmsonntag"},
-        {"$Tag.liturgisch.evangelisch.julianisch$", "Palmsonntag"},
-        {"$Tag.römisch.julianisch$", "Ante diem IV Idus Aprilis"},
-        {"$Tag.römisch$", "Ante diem IX Kalendas Maii"},
-    });
+                                 {"$Tag.julianisch$", "10"},
+                                 {"$Monat.julianisch$", "4"},
+                                 {"$Jahr.julianisch$", "2000"},
+                                 {"$Tageszahl.julianisch$", "101"},
+                                 {"$Jahrestyp.julianisch$", "ein Schaltjahr"},
+                                 {"$GoldeneZahl.julianisch$", "6"},
+                                 {"$Sonntagsbuchstabe.julianisch$", "C"},
+                                 {"$Jahresepakte.julianisch$", "25"},
+                                 {"$Ostervollmond.Tag.julianisch$", "10"},
+                                 {"$Ostervollmond.Monat.julianisch$", "4"},
+                                 {"$Ostern.Tag.julianisch$", "17"},
+                                 {"$Ostern.Monat.julianisch$", "4"},
+                                 {"$TaufeChristi.Tag.julianisch$", "10"},
+                                 {"$Aschermittwoch.Tag.julianisch$", "2"},
+                                 {"$Aschermittwoch.Monat.julianisch$", "3"},
+                                 {"$Pfingsten.Tag.julianisch$", "5"},
+                                 {"$Pfingsten.Monat.julianisch$", "6"},
+                                 // The names of the day follow the Julian Easter: 10 April is Palm Sunday there.
+                                 {"$Tag.liturgisch.julianisch$", "Palmsonntag"},
+                                 {"$Tag.liturgisch.katholisch.julianisch$", "Palmsonntag"},
+                                 {"$Tag.liturgisch.katholisch.alt.julianisch$", "Palmsonntag"},
+                                 {"$Tag.liturgisch.evangelisch.julianisch$", "Palmsonntag"},
+                                 {"$Tag.römisch.julianisch$", "Ante diem IV Idus Aprilis"},
+                                 {"$Tag.römisch$", "Ante diem IX Kalendas Maii"},
+                             });
 }
 
 TEST(Variablen, JuedischIslamischKoptisch) {
     pruefeWerte(kOstern2000, {
-        {"$Tag.jüdisch$", "18"}, {"$Monat.jüdisch$", "Nisan"}, {"$Jahr.jüdisch$", "5760"},
-        {"$JahrAm1Januar.jüdisch$", "5760"}, {"$ZyklenVorher.jüdisch$", "303"},
-        {"$JahrImZyklus.jüdisch$", "3"}, {"$MonateVorher.jüdisch$", "71229"},
-        {"$MoledTischriCirca.JulianischerTag$", "2451432"}, {"$MoledTischriCirca.Wochentag$", "Freitag"},
-        {"$MoledTischri.JulianischerTag$", "2451432"}, {"$MoledTischri.Wochentag$", "Freitag"},
-        {"$Charakter.Tage$", "6"}, {"$Charakter.Stunden$", "21"}, {"$Charakter.Chalukot$", "801"},
-        {"$RoschHaschanah.JulianischerTag$", "2451433"}, {"$Dechija$", "Dechija Adu"},
-        {"$JahreslängeAm1Januar.jüdisch$", "385"},
-        {"$JahrestypAm1Januar.jüdisch$", "ein überzähliges Schaltjahr"},
-        {"$Jahreslänge.jüdisch$", "385"}, {"$Jahrestyp.jüdisch$", "ein überzähliges Schaltjahr"},
-        {"$Tag.islamisch$", "18"}, {"$Monat.islamisch$", "Muharram"}, {"$Jahr.islamisch$", "1421"},
-        {"$Tageszahl.islamisch$", "18"}, {"$Jahrestyp.islamisch$", "kein Schaltjahr"},
-        {"$JahrImZyklus.islamisch$", "11"},
-        {"$Tag.koptisch$", "15"}, {"$Monat.koptisch$", "Barmuda"}, {"$Jahr.koptisch$", "1716"},
-        {"$Tageszahl.koptisch$", "225"}, {"$Jahrestyp.koptisch$", "kein Schaltjahr"},
-    });
+                                 {"$Tag.jüdisch$", "18"},
+                                 {"$Monat.jüdisch$", "Nisan"},
+                                 {"$Jahr.jüdisch$", "5760"},
+                                 {"$JahrAm1Januar.jüdisch$", "5760"},
+                                 {"$ZyklenVorher.jüdisch$", "303"},
+                                 {"$JahrImZyklus.jüdisch$", "3"},
+                                 {"$MonateVorher.jüdisch$", "71229"},
+                                 {"$MoledTischriCirca.JulianischerTag$", "2451432"},
+                                 {"$MoledTischriCirca.Wochentag$", "Freitag"},
+                                 {"$MoledTischri.JulianischerTag$", "2451432"},
+                                 {"$MoledTischri.Wochentag$", "Freitag"},
+                                 {"$Charakter.Tage$", "6"},
+                                 {"$Charakter.Stunden$", "21"},
+                                 {"$Charakter.Chalukot$", "801"},
+                                 {"$RoschHaschanah.JulianischerTag$", "2451433"},
+                                 {"$Dechija$", "Dechija Adu"},
+                                 {"$JahreslängeAm1Januar.jüdisch$", "385"},
+                                 {"$JahrestypAm1Januar.jüdisch$", "ein überzähliges Schaltjahr"},
+                                 {"$Jahreslänge.jüdisch$", "385"},
+                                 {"$Jahrestyp.jüdisch$", "ein überzähliges Schaltjahr"},
+                                 {"$Tag.islamisch$", "18"},
+                                 {"$Monat.islamisch$", "Muharram"},
+                                 {"$Jahr.islamisch$", "1421"},
+                                 {"$Tageszahl.islamisch$", "18"},
+                                 {"$Jahrestyp.islamisch$", "kein Schaltjahr"},
+                                 {"$JahrImZyklus.islamisch$", "11"},
+                                 {"$Tag.koptisch$", "15"},
+                                 {"$Monat.koptisch$", "Barmuda"},
+                                 {"$Jahr.koptisch$", "1716"},
+                                 {"$Tageszahl.koptisch$", "225"},
+                                 {"$Jahrestyp.koptisch$", "kein Schaltjahr"},
+                             });
 }
 
 TEST(Variablen, NeujahrAmSabbat) {
     pruefeWerte(kNeujahr2000, {
-        {"$Wochentag$", "Samstag"}, {"$Wochentag.jüdisch$", "Sabbat"}, {"$Woche$", "52"},
-        {"$Zweiwochenzyklus$", "1"}, {"$Tag.jüdisch$", "23"}, {"$Monat.jüdisch$", "Tebet"},
-        {"$Tag.julianisch$", "19"}, {"$Monat.julianisch$", "12"}, {"$Jahr.julianisch$", "1999"},
-        {"$Tag.römisch$", "Kalendis Ianuarii"},
-        {"$Tag.römisch.julianisch$", "Ante diem XIV Kalendas Ianuarii"},
-    });
+                                  {"$Wochentag$", "Samstag"},
+                                  {"$Wochentag.jüdisch$", "Sabbat"},
+                                  {"$Woche$", "52"},
+                                  {"$Zweiwochenzyklus$", "1"},
+                                  {"$Tag.jüdisch$", "23"},
+                                  {"$Monat.jüdisch$", "Tebet"},
+                                  {"$Tag.julianisch$", "19"},
+                                  {"$Monat.julianisch$", "12"},
+                                  {"$Jahr.julianisch$", "1999"},
+                                  {"$Tag.römisch$", "Kalendis Ianuarii"},
+                                  {"$Tag.römisch.julianisch$", "Ante diem XIV Kalendas Ianuarii"},
+                              });
 }
 
 TEST(Variablen, SonderfaelleDerZyklen) {
     // 2011: epact 25 counts as 26; 1990: Islamic 1410 is the last year of its cycle; 1997: Jewish
     // 5757 is the last year of its cycle; 1582 is the reform year only in the Gregorian reckoning.
-    pruefeWerte(2455676, {{"$GoldeneZahl$", "17"}, {"$Jahresepakte$", "25"}, {"$Epakte25$", "26"},
-                          {"$Ostervollmond.Tag$", "17"}, {"$Ostern.Tag$", "24"}});
-    pruefeWerte(2447992, {{"$JahrImZyklus.islamisch$", "0"}, {"$Tag.jüdisch$", "15"},
-                          {"$Monat.jüdisch$", "Nisan"}, {"$Jahr.jüdisch$", "5750"}});
+    pruefeWerte(2455676, {{"$GoldeneZahl$", "17"},
+                          {"$Jahresepakte$", "25"},
+                          {"$Epakte25$", "26"},
+                          {"$Ostervollmond.Tag$", "17"},
+                          {"$Ostern.Tag$", "24"}});
+    pruefeWerte(2447992, {{"$JahrImZyklus.islamisch$", "0"},
+                          {"$Tag.jüdisch$", "15"},
+                          {"$Monat.jüdisch$", "Nisan"},
+                          {"$Jahr.jüdisch$", "5750"}});
     pruefeWerte(2450450, {{"$JahrAm1Januar.jüdisch$", "5757"}, {"$JahrImZyklus.jüdisch$", "19"}});
     pruefeWerte(kReformtag, {{"$Jahrestyp$", "der Annus Correctionis"},
                              {"$Jahrestyp.julianisch$", "kein Schaltjahr"},
-                             {"$Tag$", "15"}, {"$Tag.julianisch$", "5"}, {"$Erstepakte$", "0"}});
+                             {"$Tag$", "15"},
+                             {"$Tag.julianisch$", "5"},
+                             {"$Erstepakte$", "0"}});
 }
 
 TEST(Variablen, UngueltigeTageVorDerKoptischenUndIslamischenAera) {
     const int32_t jahr100 = 1721424 + 36500;
     pruefeWerte(jahr100, {
-        {"$Tag.koptisch$", "vor Beginn der Zählung"}, {"$Jahr.koptisch$", ""}, {"$Tageszahl.koptisch$", "0"},
-        {"$Monat.koptisch$", ""}, {"$Jahrestyp.koptisch$", ""},
-        {"$Monat.islamisch$", ""}, {"$Jahrestyp.islamisch$", ""}, {"$JahrImZyklus.islamisch$", "0"},
-    });
+                             {"$Tag.koptisch$", "vor Beginn der Zählung"},
+                             {"$Jahr.koptisch$", ""},
+                             {"$Tageszahl.koptisch$", "0"},
+                             {"$Monat.koptisch$", ""},
+                             {"$Jahrestyp.koptisch$", ""},
+                             {"$Monat.islamisch$", ""},
+                             {"$Jahrestyp.islamisch$", ""},
+                             {"$JahrImZyklus.islamisch$", "0"},
+                         });
     // The date line of the shipped templates reads as a sentence, not "0. 0. 0".
     EXPECT_EQ(rendere("$Tag.islamisch$. $Monat.islamisch$ $Jahr.islamisch$", jahr100), "vor Beginn der Zählung.  \r\n");
     Testquelle quelle;
@@ -187,10 +251,8 @@ TEST(Variablen, UhrzeitGrussUndZeitform) {
     };
     const Fall faelle[] = {
         // The flag of the moment today was taken does not decide: 1 January is winter time.
-        {{9, 5, true}, "9:05 Morgen Winterzeit"},
-        {{13, 0, false}, "13:00 Tag Winterzeit"},
-        {{18, 45, false}, "18:45 Abend Winterzeit"},
-        {{12, 59, false}, "12:59 Morgen Winterzeit"},
+        {{9, 5, true}, "9:05 Morgen Winterzeit"},    {{13, 0, false}, "13:00 Tag Winterzeit"},
+        {{18, 45, false}, "18:45 Abend Winterzeit"}, {{12, 59, false}, "12:59 Morgen Winterzeit"},
         {{0, 7, false}, "0:07 Morgen Winterzeit"},
     };
     for (const auto& f : faelle)
@@ -207,7 +269,7 @@ TEST(Variablen, ZeitformDesGezeigtenTages) {
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {kNeujahr2000 + 85, {1, 59, false}, "Winterzeit"}, {kNeujahr2000 + 85, {2, 0, false}, "Sommerzeit"},
+        {kNeujahr2000 + 85, {1, 59, false}, "Winterzeit"},  {kNeujahr2000 + 85, {2, 0, false}, "Sommerzeit"},
         {kNeujahr2000 + 196, {12, 0, false}, "Sommerzeit"}, {kNeujahr2000 + 302, {2, 59, false}, "Sommerzeit"},
         {kNeujahr2000 + 302, {3, 0, true}, "Winterzeit"},
     };
@@ -221,8 +283,7 @@ TEST(Text, OhneVariablenUnveraendertMitZeilenende) {
 }
 
 TEST(Text, NurGenaueNamenWerdenErsetzt) {
-    EXPECT_EQ(rendere("$Tag $tag$ $TAG$ $Tga$ $ $$ $Tag.liturgisch.falsch$ $Wochentag.julianisch$",
-                      kNeujahr2000),
+    EXPECT_EQ(rendere("$Tag $tag$ $TAG$ $Tga$ $ $$ $Tag.liturgisch.falsch$ $Wochentag.julianisch$", kNeujahr2000),
               "$Tag $tag$ $TAG$ $Tga$ $ $$ $Tag.liturgisch.falsch$ $Wochentag.julianisch$\r\n");
     // Names that contain another name's letters: each is found only as itself.
     EXPECT_EQ(rendere("$JahrAm1Januar.jüdisch$|$Jahr$|$Gedenktag.Tag$|$Tag$x$Tag$", kNeujahr2000),
@@ -256,8 +317,8 @@ TEST(Listen, OhneQuelleVerschwindetDieZeileMitIhremEnde) {
 TEST(Listen, MusterJeEintragUndAnJederStelle) {
     Testquelle quelle;
     quelle.heute[kaGregorianisch] = {"eins", "zwei"};
-    EXPECT_EQ(rendere("Heute: $Gedenktag.heute$- $Beschreibung$\n--\n$Gedenktag.heute$* $Beschreibung$\n",
-                      kNeujahr2000, {}, &quelle),
+    EXPECT_EQ(rendere("Heute: $Gedenktag.heute$- $Beschreibung$\n--\n$Gedenktag.heute$* $Beschreibung$\n", kNeujahr2000,
+                      {}, &quelle),
               "Heute: - eins\n- zwei\n--\n* eins\n* zwei\n\r\n");
 }
 
@@ -271,12 +332,10 @@ TEST(Listen, UeberschriftNurMitAngekuendigtenTagen) {
 
 TEST(Listen, QuelleErfaehrtTagJahrUndKalender) {
     Testquelle quelle;
-    rendere("$Gedenktag.heute$x\n$Gedenktag.heute.jüdisch$x\n$Gedenktag.heute.islamisch$x\n", kOstern2000, {},
-            &quelle);
+    rendere("$Gedenktag.heute$x\n$Gedenktag.heute.jüdisch$x\n$Gedenktag.heute.islamisch$x\n", kOstern2000, {}, &quelle);
     const std::vector<std::string> erwartet = {
-        "waehle 23.4", "heute 0 2000", "stelleEin",
-        "waehle 18.7", "heute 1 5760", "stelleEin",
-        "waehle 18.1", "heute 2 1421", "stelleEin",
+        "waehle 23.4", "heute 0 2000", "stelleEin",    "waehle 18.7", "heute 1 5760",
+        "stelleEin",   "waehle 18.1",  "heute 2 1421", "stelleEin",
     };
     EXPECT_EQ(quelle.protokoll, erwartet);
 }
@@ -287,8 +346,8 @@ TEST(Listen, EingefuegteNamenFolgenDerFestenReihenfolge) {
     Testquelle quelle;
     quelle.heute[kaGregorianisch] = {"Ostern am $Ostern.Tag$., nicht $Tag$"};
     quelle.heute[kaIslamisch] = {"$Tag.koptisch$ / $Tag.jüdisch$"_cp};
-    EXPECT_EQ(rendere("$Gedenktag.heute$$Beschreibung$\n$Gedenktag.heute.islamisch$$Beschreibung$\n",
-                      kOstern2000, {}, &quelle),
+    EXPECT_EQ(rendere("$Gedenktag.heute$$Beschreibung$\n$Gedenktag.heute.islamisch$$Beschreibung$\n", kOstern2000, {},
+                      &quelle),
               "Ostern am 23., nicht $Tag$\n15 / $Tag.jüdisch$\n\r\n");
 }
 

@@ -14,9 +14,13 @@ TEST(FindeVorkommen, ZaehltUeberlappendeVorkommen) {
         std::optional<std::size_t> erwartet;
     };
     const Fall faelle[] = {
-        {"aaaa", "aa", 1, 0},  {"aaaa", "aa", 2, 1}, {"aaaa", "aa", 3, 2},
-        {"aaaa", "aa", 4, std::nullopt}, {"x$Tag$y$Tag$", "$Tag$", 2, 7},
-        {"abc", "", 1, std::nullopt},    {"abc", "b", 0, std::nullopt},
+        {"aaaa", "aa", 1, 0},
+        {"aaaa", "aa", 2, 1},
+        {"aaaa", "aa", 3, 2},
+        {"aaaa", "aa", 4, std::nullopt},
+        {"x$Tag$y$Tag$", "$Tag$", 2, 7},
+        {"abc", "", 1, std::nullopt},
+        {"abc", "b", 0, std::nullopt},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(findeVorkommen(f.text, f.muster, f.n), f.erwartet) << f.text << " / " << f.muster << " / " << f.n;

@@ -76,10 +76,8 @@ ty_Synopsis gibManpage() {
         if (block.empty()) return;
         std::smatch befehl;
         const auto optionen = gibOptionen(block, R"(\\-)");
-        if (std::regex_search(block, befehl, std::regex(R"(\.Cm ([a-z-]+))")))
-            synopsis[befehl[1].str()] = optionen;
-        else if (!optionen.empty())
-            synopsis[*optionen.begin()] = optionen;
+        if (std::regex_search(block, befehl, std::regex(R"(\.Cm ([a-z-]+))"))) synopsis[befehl[1].str()] = optionen;
+        else if (!optionen.empty()) synopsis[*optionen.begin()] = optionen;
         block.clear();
     };
     for (const std::string& zeile : gibZeilen(liesDatei("paket/tagmerk-text.1"))) {
@@ -108,7 +106,8 @@ ty_Vervollstaendigung gibVervollstaendigung() {
     ty_Vervollstaendigung v;
     const std::string text = liesDatei("paket/tagmerk-text.bash");
     std::smatch erstes;
-    if (std::regex_search(text, erstes, std::regex(R"re(COMP_CWORD -eq 1 \]\]; then\s+COMPREPLY=\(\$\(compgen -W "([^"]*)")re"))) {
+    if (std::regex_search(text, erstes,
+                          std::regex(R"re(COMP_CWORD -eq 1 \]\]; then\s+COMPREPLY=\(\$\(compgen -W "([^"]*)")re"))) {
         std::istringstream woerter(erstes[1].str());
         for (std::string wort; woerter >> wort;) v.erstesWort.insert(wort);
     }
@@ -143,8 +142,10 @@ ty_Synopsis gibReadme() {
 
 TEST(Aufrufe, HilfeHatDieBefehleUndOptionen) {
     const ty_Synopsis hilfe = gibHilfe();
-    for (const char* befehl : {"vorlage", "jahre", "ical", "feste", "--help"}) EXPECT_TRUE(hilfe.contains(befehl)) << befehl;
-    EXPECT_EQ(hilfe.at("vorlage"), (ty_Optionen{"--kalender", "--bis", "--daten", "--roh", "--jahrestage", "--perikopen"}));
+    for (const char* befehl : {"vorlage", "jahre", "ical", "feste", "--help"})
+        EXPECT_TRUE(hilfe.contains(befehl)) << befehl;
+    EXPECT_EQ(hilfe.at("vorlage"),
+              (ty_Optionen{"--kalender", "--bis", "--daten", "--roh", "--jahrestage", "--perikopen"}));
     EXPECT_EQ(hilfe.at("--help"), (ty_Optionen{"--help", "--version"}));
 }
 
@@ -174,8 +175,6 @@ TEST(Aufrufe, VervollstaendigungKenntDieselbenBefehleUndOptionen) {
     EXPECT_EQ(v.erstesWort, erstesWort);
 }
 
-TEST(Aufrufe, ReadmeZeigtDieselbenBefehleUndOptionen) {
-    EXPECT_EQ(gibReadme(), gibHilfe());
-}
+TEST(Aufrufe, ReadmeZeigtDieselbenBefehleUndOptionen) { EXPECT_EQ(gibReadme(), gibHilfe()); }
 
 }  // namespace

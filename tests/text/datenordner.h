@@ -23,9 +23,7 @@ protected:
         ::setenv("TAGMERK_DATEN", daten_.c_str(), 1);
         einstellungen("Feste:Juedisch=aus Islamisch=nein Koptisch=nein");
     }
-    void TearDown() override {
-        ::unsetenv("TAGMERK_DATEN");
-    }
+    void TearDown() override { ::unsetenv("TAGMERK_DATEN"); }
     // The data directory's TAGMERK.INI with this line of the feasts.
     void einstellungen(const std::string& festzeile) {
         std::ofstream(daten_ / "TAGMERK.INI") << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";

@@ -14,8 +14,8 @@
 
 #include "dos/uhr.h"
 #include "im_prozess.h"
-#include "text/werkzeug.h"
 #include "testverzeichnis.h"
+#include "text/werkzeug.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +33,8 @@ protected:
         else ::unsetenv("TAGMERK_DATEN");
     }
     void schreibeEinstellungen(const std::string& festzeile) {
-        std::ofstream(verzeichnis_ / "TAGMERK.INI", std::ios::binary) << "Einstellungen:F+\r\n\r\n" << festzeile << "\r\n";
+        std::ofstream(verzeichnis_ / "TAGMERK.INI", std::ios::binary) << "Einstellungen:F+\r\n\r\n"
+                                                                      << festzeile << "\r\n";
     }
 
     ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_feste"};
@@ -53,7 +54,8 @@ bool enthaelt(const std::string& text, const std::string& zeile) {
 }
 
 TEST_F(Festbefehl, GregorianischesJahrMitLandUndKirchlichenFesten) {
-    const Ergebnis e = fuehreAus({"feste", "--land", "BE", "--juedisch", "aus", "--ohne-islamisch", "--ohne-koptisch", "2020"});
+    const Ergebnis e =
+        fuehreAus({"feste", "--land", "BE", "--juedisch", "aus", "--ohne-islamisch", "--ohne-koptisch", "2020"});
     EXPECT_EQ(e.status, kErfolg);
     EXPECT_EQ(e.fehler, "");
     EXPECT_EQ(e.aus,
@@ -146,8 +148,8 @@ TEST_F(Festbefehl, IslamischesUndJulianischesJahr) {
     EXPECT_EQ(islamisch.back(), "2027-06-04\tHerz-Jesu-Fest\tkirchlich");
     EXPECT_TRUE(enthaelt(text, "2027-05-20\tId al-Adha (4. Tag)\tislamisch"));
     // The Julian year from 14 January 2027 with the feasts of the Julian reckoning.
-    const Ergebnis julianisch = fuehreAus({"feste", "--kalender", "julianisch", "--juedisch", "aus", "--ohne-islamisch",
-                                           "--ohne-koptisch", "2027"});
+    const Ergebnis julianisch = fuehreAus(
+        {"feste", "--kalender", "julianisch", "--juedisch", "aus", "--ohne-islamisch", "--ohne-koptisch", "2027"});
     const std::vector<std::string> z = zeilen(julianisch.aus);
     ASSERT_FALSE(z.empty());
     EXPECT_EQ(z.front(), "2027-01-14\tHochfest der Gottesmutter\tkirchlich");
@@ -209,9 +211,10 @@ TEST_F(Festbefehl, Fehler) {
     // A year the calendar does not have: the date dialog's message alone.
     const Ergebnis vorher = fuehreAus({"feste", "--kalender", "juedisch", "3762"});
     EXPECT_EQ(vorher.status, kFalscherAufruf);
-    EXPECT_EQ(vorher.fehler,
-              "tagmerk-text: 3762: Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär "
-              "gehandhabt.\n");
+    EXPECT_EQ(
+        vorher.fehler,
+        "tagmerk-text: 3762: Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär "
+        "gehandhabt.\n");
     EXPECT_EQ(fuehreAus({"feste", "10000"}).fehler,
               "tagmerk-text: 10000: Nur Jahreszahlen zwischen 3 und 9999 können verarbeitet werden.\n");
     // Islamic 9999 lies wholly after 31 December 9999: the last Islamic year is 9666.
@@ -220,7 +223,8 @@ TEST_F(Festbefehl, Fehler) {
     EXPECT_EQ(danach.aus, "");
     EXPECT_EQ(danach.fehler, "tagmerk-text: 9999: Nur Jahreszahlen zwischen 1 und 9666 können verarbeitet werden.\n");
     // Jewish 3763 began in the year 2: its days from 1 January 3.
-    const Ergebnis anfang = fuehreAus({"feste", "--kalender", "juedisch", "--ohne-islamisch", "--ohne-koptisch", "3763"});
+    const Ergebnis anfang =
+        fuehreAus({"feste", "--kalender", "juedisch", "--ohne-islamisch", "--ohne-koptisch", "3763"});
     EXPECT_EQ(anfang.status, kErfolg);
     EXPECT_TRUE(anfang.aus.starts_with("0003-01-01\tHochfest der Gottesmutter\tkirchlich\n")) << anfang.aus;
 }

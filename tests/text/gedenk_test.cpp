@@ -19,12 +19,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "dos/dateischreiben.h"
 #include "gedenksaetze.h"
 #include "lauf.h"
-#include "dos/dateischreiben.h"
 #include "memorial/einlesen.h"
-#include "text/werkzeug.h"
 #include "testverzeichnis.h"
+#include "text/werkzeug.h"
 
 namespace fs = std::filesystem;
 
@@ -230,7 +230,8 @@ TEST_F(Gedenktage, EinlesenEinesSatzesAuchInSichSelbst) {
     // A retrying script no longer doubles every entry.
     const Lauf ohne = tool({"einlesen", "QUELLE.INH", "--daten", "ZIEL", "--ohne-doppelte"});
     EXPECT_EQ(ohne.status, 0) << ohne.fehler;
-    EXPECT_EQ(ohne.aus, "0 Gedenktage eingelesen.\n7 Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
+    EXPECT_EQ(ohne.aus,
+              "0 Gedenktage eingelesen.\n7 Einträge waren schon im Satz und wurden nicht noch einmal eingelesen.\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus,
               " 1. Ramadan Beginn des Fastenmonats\n 1. Ramadan Beginn des Fastenmonats\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--ohne-doppelte"}).status, 2);
@@ -283,15 +284,20 @@ TEST_F(Gedenktage, EinlesenVerweigertOhneEtwasZuAendern) {
         {{"einlesen", "fehlt.inh", "--daten", "ZIEL"}, 1, "Die Datei fehlt.inh existiert nicht.\n"},
         {{"einlesen", "mesz.dtn", "--daten", "ZIEL"}, 2, "Die Datei MESZ.DTN enthält keine Gedenktage.\n"},
         {{"einlesen", "notiz.txt", "--daten", "ZIEL"}, 2, "Die Datei notiz.txt enthält keine Gedenktage.\n"},
-        {{"einlesen", "zkr_tmp.inh", "--daten", "ZIEL"}, 2,
+        {{"einlesen", "zkr_tmp.inh", "--daten", "ZIEL"},
+         2,
          "Die Datei ZKR_TMP.INH dient nur der Datensicherheit. Sie kann nicht eingelesen werden.\n"},
-        {{"einlesen", "Lernen.Inh", "--daten", "ZIEL"}, 2,
+        {{"einlesen", "Lernen.Inh", "--daten", "ZIEL"},
+         2,
          "Die Datei LERNEN.INH ist nur für das Lernprogramm. Sie kann nicht eingelesen werden.\n"},
-        {{"einlesen", "QUELLE.INH", "--daten", "lernen"}, 2,
+        {{"einlesen", "QUELLE.INH", "--daten", "lernen"},
+         2,
          "Die Datei lernen.INH ist nur für das Lernprogramm. Sie kann nicht eingelesen werden.\n"},
-        {{"einlesen", "QUELLE.INH", "--daten", "ZKR_TMP"}, 2,
+        {{"einlesen", "QUELLE.INH", "--daten", "ZKR_TMP"},
+         2,
          "Die Datei ZKR_TMP.INH dient nur der Datensicherheit. Sie kann nicht eingelesen werden.\n"},
-        {{"einlesen", "QUELLE.INH", "--daten", "OHNE"}, 1,
+        {{"einlesen", "QUELLE.INH", "--daten", "OHNE"},
+         1,
          "Die Datei OHNE.IDX fehlt, aber OHNE.INH enthält Daten. Nur das Programm TAGMERK kann den Index "
          "nach einer Rückfrage neu aufbauen; der Satz bleibt unverändert.\n"},
     };
@@ -416,7 +422,8 @@ TEST_F(Gedenktage, ZweiSchreiberZugleich) {
             ASSERT_NE(rohr, nullptr);
             std::string text;
             std::array<char, 512> puffer;
-            for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;) text.append(puffer.data(), n);
+            for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;)
+                text.append(puffer.data(), n);
             const int status = WEXITSTATUS(::pclose(rohr));
             if (status == 0) {
                 EXPECT_TRUE(text.starts_with("7 Gedenktage eingelesen.\n")) << text;
@@ -448,7 +455,9 @@ TEST_F(Gedenktage, BerichtAufVolleAusgabe) {
     std::ifstream ein(fehlerDatei);
     const std::string fehler((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     fs::remove(fehlerDatei);
-    EXPECT_EQ(fehler, "tagmerk-text: 7 Gedenktage eingelesen; die Meldung konnte nicht ausgegeben werden: Diskette / Festplatte voll.\n");
+    EXPECT_EQ(
+        fehler,
+        "tagmerk-text: 7 Gedenktage eingelesen; die Meldung konnte nicht ausgegeben werden: Diskette / Festplatte voll.\n");
     EXPECT_EQ(tool({"uebersicht", "--daten", "ZIEL", "--optionen", "4"}).aus, " 1. Ramadan Beginn des Fastenmonats\n");
 }
 
@@ -509,8 +518,9 @@ TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
             EXPECT_TRUE(aus.starts_with("2 Gedenktage eingelesen.\n")) << "Schritt " << fehl << ": " << aus;
             if (!fehler.empty()) {
                 ++vervollstaendigt;
-                EXPECT_EQ(fehler, "tagmerk-text: Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
-                                  "vervollständigt.\n");
+                EXPECT_EQ(fehler,
+                          "tagmerk-text: Die Gedenktage sind gespeichert; der Satz ZIEL wird beim nächsten Öffnen "
+                          "vervollständigt.\n");
             }
         } else {
             ++gescheitert;
@@ -531,7 +541,10 @@ TEST(EinlesenFehlschlag, StatusStimmtMitDemSatzUeberein) {
 TEST_F(Gedenktage, BesondereDateienHaltenNichtAuf) {
     if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
     enum class Art { rohr, ordner, endlos, tot };
-    struct Fall { const char* datei; std::vector<std::string> aufruf; };
+    struct Fall {
+        const char* datei;
+        std::vector<std::string> aufruf;
+    };
     const std::vector<std::string> einlesen = {"einlesen", "QUELLE.INH", "--daten", "ZIEL"};
     const Fall faelle[] = {
         {"t.zkr", {"vorlage", "t.zkr", "--daten", "ZIEL"}},
@@ -575,7 +588,8 @@ TEST_F(Gedenktage, BesondereDateienHaltenNichtAuf) {
             ASSERT_NE(rohr, nullptr);
             std::string text;
             std::array<char, 512> puffer;
-            for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;) text.append(puffer.data(), n);
+            for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;)
+                text.append(puffer.data(), n);
             const int status = WEXITSTATUS(::pclose(rohr));
             EXPECT_NE(status, 124) << fall << " hangs";
             EXPECT_FALSE(fs::exists(ziel)) << fall << ": created through the link";

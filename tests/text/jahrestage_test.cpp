@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -115,9 +115,7 @@ protected:
         vorher_ = fs::current_path();
         fs::current_path(verzeichnis_);
     }
-    void TearDown() override {
-        fs::current_path(vorher_);
-    }
+    void TearDown() override { fs::current_path(vorher_); }
     ty_Testuhr uhr_;
     ty_UhrEinsatz einsatz_;
     ty_Tempverzeichnis verzeichnisOrt_{"tagmerk_referenz"};
@@ -129,17 +127,20 @@ TEST_F(Jahrestagsreferenz, ExportUndListenWieHebcalUndConvertdate1583Bis2400) {
     const Referenz referenz = liesReferenz();
     ASSERT_EQ(referenz.size(), 28u) << "daten/jahrestage_referenz.txt fehlt oder ist unvollständig";
     baueSatz(verzeichnis_, "S",
-             {{14, 6, "14 Adar", 0, brJuedisch}, {5, 13, "5 Adar II", 0, brJuedisch},
-              {30, 6, "30 Adar I", 0, brJuedisch}, {30, 2, "30 Marcheschwan", 0, brJuedisch},
-              {30, 3, "30 Kislev", 0, brJuedisch}, {30, 12, "30 Du'l-hiddscha", 0, brIslamisch},
+             {{14, 6, "14 Adar", 0, brJuedisch},
+              {5, 13, "5 Adar II", 0, brJuedisch},
+              {30, 6, "30 Adar I", 0, brJuedisch},
+              {30, 2, "30 Marcheschwan", 0, brJuedisch},
+              {30, 3, "30 Kislev", 0, brJuedisch},
+              {30, 12, "30 Du'l-hiddscha", 0, brIslamisch},
               {29, 2, "29 Februar", 0, brAllgemein}});
     std::ofstream("tage.zkr") << kTagesvorlage;
     for (const std::string regel : {"feiern", "jahrzeit", "jahrzeit-beide", "genau"}) {
         const Ergebnis e = fuehreAus({"ical", "--daten", "S", "--von", "1583", "--bis", "2400", "--jahrestage", regel});
         ASSERT_EQ(e.status, kErfolg) << e.fehler;
         vergleiche(referenz, regel, gibTage(e.aus), "Export");
-        const Ergebnis liste = fuehreAus({"vorlage", "tage.zkr", "--daten", "S", "--jahrestage", regel, "1.1.1583",
-                                          "--bis", "31.12.2400"});
+        const Ergebnis liste = fuehreAus(
+            {"vorlage", "tage.zkr", "--daten", "S", "--jahrestage", regel, "1.1.1583", "--bis", "31.12.2400"});
         ASSERT_EQ(liste.status, kErfolg) << liste.fehler;
         vergleiche(referenz, regel, gibGelisteteTage(liste.aus), "Listen");
     }

@@ -24,9 +24,7 @@ class Werkzeugkanten : public ::testing::Test {
 protected:
     Werkzeugkanten() : uhr_({2000, 1, 1, 6}, {9, 5, 30, 0}), einsatz_(uhr_) {}
 
-    void SetUp() override {
-        baueSatz(verzeichnis_, "S", {{1, 1, "Alarm\x07 und \x1B[2J", 0}});
-    }
+    void SetUp() override { baueSatz(verzeichnis_, "S", {{1, 1, "Alarm\x07 und \x1B[2J", 0}}); }
 
     std::string schreibe(const fs::path& pfad, const std::string& inhalt) {
         fs::create_directories(pfad.parent_path());
@@ -64,16 +62,36 @@ TEST_F(Werkzeugkanten, Tabelle) {
         {"lange Basis verweigert", {"vorlage", steuer, "--daten", langeBasis}, false, kFalscherAufruf, "", "zu lang"},
         {"lange Basis in der Übersicht", {"uebersicht", "--daten", langeBasis}, false, kFalscherAufruf, "", "zu lang"},
         {"Steuerzeichen als Symbole", {"vorlage", steuer, "1.1.2000"}, false, kErfolg, symbole, ""},
-        {"roh in eine Pipe", {"vorlage", steuer, "1.1.2000", "--roh"}, false, kErfolg,
-         "\x1B]0;Titel\x07|\t|\x7F|\x01 1\n", ""},
+        {"roh in eine Pipe",
+         {"vorlage", steuer, "1.1.2000", "--roh"},
+         false,
+         kErfolg,
+         "\x1B]0;Titel\x07|\t|\x7F|\x01 1\n",
+         ""},
         {"roh, aber ein Terminal", {"vorlage", steuer, "--roh", "1.1.2000"}, true, kErfolg, symbole, ""},
-        {"Beschreibung als Symbole", {"vorlage", liste, "--daten", satz, "1.1.2000"}, false, kErfolg,
-         "Alarm\u2022 und \u2190[2J\n", ""},
-        {"Beschreibung roh", {"vorlage", liste, "--daten", satz, "--roh", "1.1.2000"}, false, kErfolg,
-         "Alarm\x07 und \x1B[2J\n", ""},
-        {"Bereich rückwärts", {"vorlage", steuer, "10.1.2000", "--bis", "1.1.2000"}, false, kFalscherAufruf, "",
+        {"Beschreibung als Symbole",
+         {"vorlage", liste, "--daten", satz, "1.1.2000"},
+         false,
+         kErfolg,
+         "Alarm\u2022 und \u2190[2J\n",
+         ""},
+        {"Beschreibung roh",
+         {"vorlage", liste, "--daten", satz, "--roh", "1.1.2000"},
+         false,
+         kErfolg,
+         "Alarm\x07 und \x1B[2J\n",
+         ""},
+        {"Bereich rückwärts",
+         {"vorlage", steuer, "10.1.2000", "--bis", "1.1.2000"},
+         false,
+         kFalscherAufruf,
+         "",
          "--bis liegt vor dem ersten Tag"},
-        {"leerer Jahresbereich", {"jahre", "dechija", "1", "9999", "3763"}, false, kFalscherAufruf, "",
+        {"leerer Jahresbereich",
+         {"jahre", "dechija", "1", "9999", "3763"},
+         false,
+         kFalscherAufruf,
+         "",
          "Das Jahr VON liegt nach dem Jahr BIS"},
     };
     for (const ty_Fall& f : faelle) {
@@ -111,9 +129,8 @@ TEST_F(Werkzeugkanten, VollerTagWirdMitHinweisGekuerzt) {
     const std::string vorlage =
         schreibe(verzeichnis_ / "tag.zkr", "Anfang\r\n$Gedenktag.heute$$Beschreibung$\r\nEnde der Seite\r\n");
     std::ostringstream aus, fehler;
-    const int status = fuehreTextwerkzeugAus({"vorlage", vorlage, "--daten", (verzeichnis_ / "V").string(), "2.1.2000",
-                                              "--bis", "3.1.2000"},
-                                             aus, fehler);
+    const int status = fuehreTextwerkzeugAus(
+        {"vorlage", vorlage, "--daten", (verzeichnis_ / "V").string(), "2.1.2000", "--bis", "3.1.2000"}, aus, fehler);
     EXPECT_EQ(status, kErfolg) << fehler.str();
     const std::string text = aus.str();
     const std::size_t ende = text.find("Ende der Seite\n");
@@ -122,7 +139,8 @@ TEST_F(Werkzeugkanten, VollerTagWirdMitHinweisGekuerzt) {
     ASSERT_NE(hinweis, std::string::npos);
     const std::size_t gezeigt = std::size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(hinweis), '\n')) - 1;
     EXPECT_GT(gezeigt, 700u);
-    EXPECT_EQ(text.substr(hinweis, ende - hinweis), "... und " + std::to_string(1200 - gezeigt) + " weitere Gedenktage\n");
+    EXPECT_EQ(text.substr(hinweis, ende - hinweis),
+              "... und " + std::to_string(1200 - gezeigt) + " weitere Gedenktage\n");
     EXPECT_EQ(fehler.str(), "tagmerk-text: Warnung: Die Seite vom 2.1.2000 hat mehr als 16.382 Zeichen; " +
                                 std::to_string(1200 - gezeigt) + " Gedenktage sind nicht aufgeführt.\n");
     EXPECT_TRUE(text.ends_with("\nAnfang\nEnde der Seite\n\n")) << text.substr(text.size() - 80);
@@ -154,7 +172,9 @@ TEST_F(Werkzeugkanten, SatznamenFehlendeDateienUndZeilenenden) {
         {{"vorlage", "NOPE.zkr"}, kDateifehler, "NOPE.zkr"},
         {{"ical", "--daten", "NOPE"}, kDateifehler, "NOPE.IDX"},
         // A set in a folder that does not exist: the folder is named, not the set's lock file.
-        {{"ical-einlesen", "cr.ics", "--daten", "kein_ordner/S"}, kDateifehler, "das Verzeichnis kein_ordner gibt es nicht."},
+        {{"ical-einlesen", "cr.ics", "--daten", "kein_ordner/S"},
+         kDateifehler,
+         "das Verzeichnis kein_ordner gibt es nicht."},
         {{"ical-einlesen", "cr.ics", "--daten", "S"}, kErfolg, "1 Gedenktag eingelesen"},
     };
     for (const ty_Fall& f : faelle) {

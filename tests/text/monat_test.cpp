@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "im_prozess.h"
 #include "datenordner.h"
 #include "gedenksaetze.h"
+#include "im_prozess.h"
 #include "text/monatsbefehle.h"
 #include "text/werkzeug.h"
 
@@ -134,7 +134,8 @@ TEST_F(Monatsblatt, JahrDreiMonateNebeneinander) {
     const Ergebnis koptisch = fuehreAus({"jahr", "--kalender", "koptisch", "1716"});
     EXPECT_NE(koptisch.aus.find("      Epagomen\n   6.9.–10.9.2000\nMo Di Mi Do Fr Sa So\n       1  2  3  4  5\n"),
               std::string::npos);
-    EXPECT_EQ(koptisch.aus.substr(0, 84), std::string(32, ' ') + "1716\n" + std::string(25, ' ') + "12.9.1999–10.9.2000\n");
+    EXPECT_EQ(koptisch.aus.substr(0, 84),
+              std::string(32, ' ') + "1716\n" + std::string(25, ' ') + "12.9.1999–10.9.2000\n");
 }
 
 // Year sheets at the ends of the days print only spans of days that exist: a month wholly
@@ -178,12 +179,16 @@ TEST_F(Monatsblatt, UngueltigeMonateUndAufrufe) {
         {{"monat", "--kalender", "juedisch", "13.5750"}, "Den Monat Adar II gibt es nur in Schaltjahren.\n"},
         {{"monat", "13.2000"}, "Monat 13 gibt es im gregorianischen Kalender nicht.\n"},
         {{"monat", "--kalender", "islamisch", "0.1400"}, "Monat 0 gibt es im islamischen Kalender nicht.\n"},
-        {{"monat", "1.2"}, "Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine "
-                           "Berechnung vorher unmöglich.\n"},
-        {{"jahr", "--kalender", "juedisch", "3700"}, "Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der "
-                                                     "jüdischen Weltära) regulär gehandhabt.\n"},
-        {{"monat", "--kalender", "islamisch", "1.9667"}, "Nur Jahreszahlen zwischen 1 und 9666 können verarbeitet werden.\n"},
-        {{"jahr", "--kalender", "juedisch", "13761"}, "Nur Jahreszahlen zwischen 3763 und 13760 können verarbeitet werden.\n"},
+        {{"monat", "1.2"},
+         "Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine "
+         "Berechnung vorher unmöglich.\n"},
+        {{"jahr", "--kalender", "juedisch", "3700"},
+         "Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der "
+         "jüdischen Weltära) regulär gehandhabt.\n"},
+        {{"monat", "--kalender", "islamisch", "1.9667"},
+         "Nur Jahreszahlen zwischen 1 und 9666 können verarbeitet werden.\n"},
+        {{"jahr", "--kalender", "juedisch", "13761"},
+         "Nur Jahreszahlen zwischen 3763 und 13760 können verarbeitet werden.\n"},
         {{"jahr", "12345"}, "Nur Jahreszahlen zwischen 3 und 9999 können verarbeitet werden.\n"},
     };
     for (const auto& f : faelle) {
@@ -193,9 +198,11 @@ TEST_F(Monatsblatt, UngueltigeMonateUndAufrufe) {
         EXPECT_EQ(e.fehler, "tagmerk-text: " + f.argumente.back() + ": " + f.meldung);
         EXPECT_EQ(e.aus, "");
     }
-    for (const std::vector<std::string>& falsch : std::vector<std::vector<std::string>>{
-             {"monat", "10"}, {"monat", "x.1990"}, {"jahr", "--kalender", "maya"}, {"monat", "1.1", "2.2"},
-             {"jahr", "--daten"}}) {
+    for (const std::vector<std::string>& falsch : std::vector<std::vector<std::string>>{{"monat", "10"},
+                                                                                        {"monat", "x.1990"},
+                                                                                        {"jahr", "--kalender", "maya"},
+                                                                                        {"monat", "1.1", "2.2"},
+                                                                                        {"jahr", "--daten"}}) {
         const Ergebnis e = fuehreAus(falsch);
         EXPECT_EQ(e.status, kFalscherAufruf);
         EXPECT_NE(e.fehler.find("Aufruf:"), std::string::npos) << falsch.back();

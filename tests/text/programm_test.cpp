@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(Programm, HeutigeSeiteAmFestenTag) {
-    std::ofstream(verzeichnis_ / "kurz.zkr") << "$Gruß$, $Wochentag$ $Tag$.$Monat$.$Jahr$ $Stunde$:$Minute$ $Zeitform$\n";
+    std::ofstream(verzeichnis_ / "kurz.zkr")
+        << "$Gruß$, $Wochentag$ $Tag$.$Monat$.$Jahr$ $Stunde$:$Minute$ $Zeitform$\n";
     const Lauf lauf = starte("2000-01-01 18:07:00", {"vorlage", "KURZ.ZKR"}, verzeichnis_);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, "Abend, Samstag 1.1.2000 18:07 Winterzeit\n\n");
@@ -89,13 +90,17 @@ TEST_F(Programm, MitgelieferteVorlagenSindVollstaendig) {
 // of their window, so that it opens on the headline; the memorial days follow it at once.
 TEST_F(Programm, HeuteUndAndererTagPassenInIhrFenster) {
     baueSatz(verzeichnis_, "TAGMERK",
-             {{25, 12, "Christfest", 0, brChristlich, bdHochfest}, {25, 12, "Opa Karl"},
-              {26, 12, "Stephanus", 0, brKatholisch, bdFest}, {27, 12, "Tante Wilma", 7},
-              {29, 12, "Onkel Otto", 7}, {31, 12, "Silvester", 7, brAllgemein, bdPersoenlich}});
+             {{25, 12, "Christfest", 0, brChristlich, bdHochfest},
+              {25, 12, "Opa Karl"},
+              {26, 12, "Stephanus", 0, brKatholisch, bdFest},
+              {27, 12, "Tante Wilma", 7},
+              {29, 12, "Onkel Otto", 7},
+              {31, 12, "Silvester", 7, brAllgemein, bdPersoenlich}});
     const struct {
         const char* vorlage;
         const char* kopf;
-    } seiten[] = {{"heute.zkr", "Heute ist Mittwoch, der 25.12.2024"}, {"anderer.zkr", "Der 25.12.2024 ist ein Mittwoch"}};
+    } seiten[] = {{"heute.zkr", "Heute ist Mittwoch, der 25.12.2024"},
+                  {"anderer.zkr", "Der 25.12.2024 ist ein Mittwoch"}};
     for (const auto& seite : seiten) {
         const Lauf lauf = starte("2024-12-25 09:05:00", {"vorlage", seite.vorlage, "25.12.2024"}, verzeichnis_);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -106,12 +111,14 @@ TEST_F(Programm, HeuteUndAndererTagPassenInIhrFenster) {
         EXPECT_LE(zeilen.size(), 21u) << seite.vorlage << ":\n" << lauf.aus;
         ASSERT_GE(zeilen.size(), 3u);
         EXPECT_EQ(zeilen[0].rfind(seite.kopf, 0), 0u) << zeilen[0];
-        EXPECT_NE(zeilen[2].find("Hochfest: Christfest"), std::string::npos) << "memorial days right below the headline";
+        EXPECT_NE(zeilen[2].find("Hochfest: Christfest"), std::string::npos)
+            << "memorial days right below the headline";
         EXPECT_EQ(lauf.aus.find(": Hochfest:"), std::string::npos) << "no doubled colon:\n" << lauf.aus;
         // The values of the calendars stand in one column, the Julian day's too.
         std::size_t spalte = std::string::npos;
         for (const std::string& zeile : zeilen) {
-            if (zeile.rfind("  julianisch ", 0) == 0) spalte = zeichenzahl(zeile.substr(0, zeile.find_first_not_of(' ', 12)));
+            if (zeile.rfind("  julianisch ", 0) == 0)
+                spalte = zeichenzahl(zeile.substr(0, zeile.find_first_not_of(' ', 12)));
             if (zeile.rfind("  Julianischer Tag ", 0) == 0) {
                 EXPECT_EQ(zeichenzahl(zeile.substr(0, zeile.find_first_not_of(' ', 18))), spalte) << zeile;
             }

@@ -32,11 +32,10 @@ struct ty_Spanne {
 // 1 January 3 on; the reform of 1582 with the change to 1583; mid-2018 to the end of 2024 (the
 // end of an Islamic cycle in 1440, Jewish leap, deficient and complete years, the Coptic leap
 // day of 1739); the last days of 9999.
-constexpr ty_Spanne spannen[] = {
-    {ersterTagDesBereichs, ersterTagDesBereichs + 46},
-    {2299146, 2299259},
-    {2458271, 2460676},
-    {letzterTagDesBereichs - 60, letzterTagDesBereichs}};
+constexpr ty_Spanne spannen[] = {{ersterTagDesBereichs, ersterTagDesBereichs + 46},
+                                 {2299146, 2299259},
+                                 {2458271, 2460676},
+                                 {letzterTagDesBereichs - 60, letzterTagDesBereichs}};
 
 std::string alleVariablen() {
     std::string text;
@@ -126,7 +125,8 @@ protected:
                 while (p < folge.size() && p < erwartet.size() && folge[p] == erwartet[p]) ++p;
                 const std::size_t ab = p < 80 ? 0 : p - 80;
                 ADD_FAILURE() << name << ", Tage " << s.von << " bis " << s.bis << ", ab Byte " << p << ":\n"
-                              << folge.substr(ab, 200) << "\nstatt\n" << erwartet.substr(ab, 200);
+                              << folge.substr(ab, 200) << "\nstatt\n"
+                              << erwartet.substr(ab, 200);
                 return;
             }
         }
@@ -146,9 +146,12 @@ TEST_F(Tagesfolge, UebersetzteVorlagenWieDerInterpreter) {
     std::vector<ty_Fall> faelle = {
         {"jüdisch", utf8ZuCp437("$Monat$/$Tag$/$Jahr$ $Tag.jüdisch$. $Monat.jüdisch$ $Jahr.jüdisch$")},
         {"alle Variablen", alleVariablen()},
-        {"Liste am Ende ohne Zeilenende", "$Tag$.$Monat$.\n$Gedenktag.bald$ $Gedenktag.Tag$.$Gedenktag.Monat$ $Beschreibung$"},
-        {"Listen mit Text davor", "A $Gedenktag.heute$$Beschreibung$\nB $Gedenktag.heute.j\201disch$[$Beschreibung$]\n"},
-        {"Wert mit Zeilenende im Muster", "$Gedenktag.heute.j\201disch$ $Beschreibung$ ($Tag.liturgisch$)\n$Tag.liturgisch$\n"},
+        {"Liste am Ende ohne Zeilenende",
+         "$Tag$.$Monat$.\n$Gedenktag.bald$ $Gedenktag.Tag$.$Gedenktag.Monat$ $Beschreibung$"},
+        {"Listen mit Text davor",
+         "A $Gedenktag.heute$$Beschreibung$\nB $Gedenktag.heute.j\201disch$[$Beschreibung$]\n"},
+        {"Wert mit Zeilenende im Muster",
+         "$Gedenktag.heute.j\201disch$ $Beschreibung$ ($Tag.liturgisch$)\n$Tag.liturgisch$\n"},
         {"Dollar zwischen Leerzeichen", "Preis $ 5, $Tag$.$Monat$ $ \n"},
         {"Steuerzeichen", "\x1B]0;Titel\x07 $Tag$\t$Monat$\x7F\x01\r\n"},
     };
@@ -220,8 +223,8 @@ TEST_F(Tagesfolge, BeimErstenMisslungenenSchreibenIstSchluss) {
     std::ostream aus(&voll);
     ty_Datumsgruppe g(2451545);
     // A thousand years would be about ten million bytes.
-    EXPECT_FALSE(schreibeTagesfolge(g, 2451545 + 365243, utf8ZuCp437("$Tag$.$Monat$.$Jahr$ $Tag.jüdisch$"),
-                                    nullptr, ty_Steuerzeichen::roh, aus));
+    EXPECT_FALSE(schreibeTagesfolge(g, 2451545 + 365243, utf8ZuCp437("$Tag$.$Monat$.$Jahr$ $Tag.jüdisch$"), nullptr,
+                                    ty_Steuerzeichen::roh, aus));
     EXPECT_GT(voll.angeboten, 0u);
     EXPECT_LT(voll.angeboten, 2u << 20);
 }

@@ -76,7 +76,8 @@ TEST_F(Termine, FolgtDerJahrestagsregel) {
     const Ergebnis feiern = fuehreAus({"termine", "--tage", "40", "--daten", basis, "2027-02-15"});
     EXPECT_EQ(feiern.status, kErfolg) << feiern.fehler;
     EXPECT_EQ(feiern.aus, "2027-03-23\tGeburtstag von Esther (jüd.)\tin 36 Tagen\n");
-    const Ergebnis genau = fuehreAus({"termine", "--tage", "40", "--daten", basis, "--jahrestage", "genau", "2027-02-15"});
+    const Ergebnis genau =
+        fuehreAus({"termine", "--tage", "40", "--daten", basis, "--jahrestage", "genau", "2027-02-15"});
     EXPECT_EQ(genau.status, kErfolg) << genau.fehler;
     EXPECT_EQ(genau.aus, "2027-02-21\tGeburtstag von Esther (jüd.)\tin 6 Tagen\n");
 }

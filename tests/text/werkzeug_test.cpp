@@ -42,8 +42,9 @@ TEST_F(Textwerkzeug, VorlageFuerHeute) {
 }
 
 TEST_F(Textwerkzeug, VorlageFuerEinenTagEinesAnderenKalenders) {
-    const std::string datei = vorlage("$Tag$.$Monat$.$Jahr$ = $Tag.julianisch$.$Monat.julianisch$. = "
-                                      "$Tag.jüdisch$. $Monat.jüdisch$ $Stunde$:$Minute$");
+    const std::string datei = vorlage(
+        "$Tag$.$Monat$.$Jahr$ = $Tag.julianisch$.$Monat.julianisch$. = "
+        "$Tag.jüdisch$. $Monat.jüdisch$ $Stunde$:$Minute$");
     const auto e = fuehreAus({"vorlage", datei, "--kalender", "juedisch", "15.7.5750"});
     EXPECT_EQ(e.status, kErfolg);
     EXPECT_EQ(e.aus, "10.4.1990 = 28.3. = 15. Nisan 9:05\n");
@@ -87,8 +88,9 @@ TEST_F(Textwerkzeug, UngueltigesDatumMitDerMeldungDesDatumsdialogs) {
         {{"1.13.2000"}, "Monat 13 gibt es im gregorianischen Kalender nicht."},
         {{"--kalender", "koptisch", "1.14.1700"}, "Monat 14 gibt es im koptischen Kalender nicht."},
         {{"0.1.2000"}, "Der Wert im Feld »Tag« muss mindestens 1 sein."},
-        {{"1.1.2"}, "Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine "
-                    "Berechnung vorher unmöglich."},
+        {{"1.1.2"},
+         "Da der julianische Kalender erst ab 3 n. Chr. regulär gehandhabt wurde, ist eine "
+         "Berechnung vorher unmöglich."},
         {{"1.1.10000"}, "Nur Jahreszahlen zwischen 3 und 9999 können verarbeitet werden."},
         {{"--kalender", "juedisch", "1.1.3762"},
          "Der julianische Kalender wurde erst ab 3 n. Chr. (3763 der jüdischen Weltära) regulär gehandhabt."},
@@ -155,7 +157,8 @@ TEST_F(Textwerkzeug, ZuVieleAngabenNenntDieErsteZuviel) {
     const std::string datei = vorlage("x");
     EXPECT_TRUE(fuehreAus({"vorlage", datei, "1.1.2000", "2.1.2000"})
                     .fehler.starts_with("tagmerk-text: Zu viele Angaben: \"2.1.2000\".\nAufruf:"));
-    EXPECT_TRUE(fuehreAus({"monat", "1.2000", "2.2000"}).fehler.starts_with("tagmerk-text: Zu viele Angaben: \"2.2000\"."));
+    EXPECT_TRUE(
+        fuehreAus({"monat", "1.2000", "2.2000"}).fehler.starts_with("tagmerk-text: Zu viele Angaben: \"2.2000\"."));
 }
 
 // The checks of "jahre" name the argument that is wrong.

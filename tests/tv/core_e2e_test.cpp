@@ -42,7 +42,8 @@ protected:
         sockel_ = (std::filesystem::temp_directory_path() / ("tvdemo" + std::to_string(getpid()))).string();
         tmux_ = "tmux -u -S " + sockel_ + " ";
         // LINES and COLUMNS of a parent must not hold the screen at their size on a resize.
-        fuehreAus(tmux_ + "-f /dev/null new-session -d -x 80 -y 25 -s demo "
+        fuehreAus(tmux_ +
+                  "-f /dev/null new-session -d -x 80 -y 25 -s demo "
                   "'env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color LINES=25 COLUMNS=80 "
                   "SHELL=/bin/sh PS1=SHELLPROMPT\\$ " TV_DEMO_PFAD "'");
     }

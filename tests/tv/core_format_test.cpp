@@ -31,7 +31,8 @@ TEST(FormatStr, Faelle) {
         {"Text als Zahl: %d", {std::string("7")}, "Text als Zahl: 0"},
         {"unbekannt %q bleibt", {}, "unbekannt %q bleibt"},
         {"Ende %", {}, "Ende %"},
-        {"Wert liegt nicht im Bereich zwischen %d und %d.", {int32_t{1}, int32_t{31}},
+        {"Wert liegt nicht im Bereich zwischen %d und %d.",
+         {int32_t{1}, int32_t{31}},
          "Wert liegt nicht im Bereich zwischen 1 und 31."},
     };
     for (const Fall& f : faelle) {
@@ -40,9 +41,7 @@ TEST(FormatStr, Faelle) {
     }
 }
 
-TEST(FormatStr, CodePageTextBleibtByteweise) {
-    EXPECT_EQ(formatStr("%s!"_cp, {"Grüße"_cp}), "Grüße!"_cp);
-}
+TEST(FormatStr, CodePageTextBleibtByteweise) { EXPECT_EQ(formatStr("%s!"_cp, {"Grüße"_cp}), "Grüße!"_cp); }
 
 TEST(Tastencodes, ZeichenUndAlt) {
     struct Fall {
@@ -73,12 +72,9 @@ TEST(Ereignis, VierWorteHinUndZurueck) {
         uint16_t what;
     };
     const Fall faelle[] = {
-        {{evKeyDown, kbF2, 0, 0}, evKeyDown},
-        {{evCommand, 1201, 0x1234, 0x0001}, evCommand},
-        {{evBroadcast, 55, 3, 0}, evBroadcast},
-        {{evMouseDown, 0x0101, 40, 12}, evMouseDown},
-        {{evMouseUp, 0x0002, 79, 24}, evMouseUp},
-        {{evNothing, 0, 0, 0}, evNothing},
+        {{evKeyDown, kbF2, 0, 0}, evKeyDown},     {{evCommand, 1201, 0x1234, 0x0001}, evCommand},
+        {{evBroadcast, 55, 3, 0}, evBroadcast},   {{evMouseDown, 0x0101, 40, 12}, evMouseDown},
+        {{evMouseUp, 0x0002, 79, 24}, evMouseUp}, {{evNothing, 0, 0, 0}, evNothing},
     };
     for (const Fall& f : faelle) {
         TEvent e = TEvent::ausWorten(f.worte);

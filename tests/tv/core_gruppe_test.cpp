@@ -53,8 +53,7 @@ public:
     }
     void handleEvent(TEvent& event) override {
         TWindow::handleEvent(event);
-        if (event.what == evCommand && (event.command == cmOK || event.command == cmCancel ||
-                                        event.command == cmYes)) {
+        if (event.what == evCommand && (event.command == cmOK || event.command == cmCancel || event.command == cmYes)) {
             endModal(event.command);
             clearEvent(event);
         }
@@ -98,7 +97,10 @@ TEST_F(GruppeTest, GesperrteUndVersteckteFelderWerdenUebersprungen) {
     b->setState(sfDisabled, true);
     anzeige.taste(kbTab);
     anzeige.aktion([&] { EXPECT_EQ(w->current, c); });
-    anzeige.aktion([&] { b->setState(sfDisabled, false); c->hide(); });
+    anzeige.aktion([&] {
+        b->setState(sfDisabled, false);
+        c->hide();
+    });
     anzeige.taste(kbTab);
     anzeige.taste(kbTab);
     laufe();

@@ -88,10 +88,8 @@ TEST(Shell, NurEinAbsoluterAusfuehrbarerPfadAusShell) {
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"/bin/sh", "/bin/sh"},
-        {"sh -c 'rm -rf /'", "/bin/sh"},
-        {"relativ/sh", "/bin/sh"},
-        {"/gibt/es/nicht", "/bin/sh"},
+        {"/bin/sh", "/bin/sh"},    {"sh -c 'rm -rf /'", "/bin/sh"},
+        {"relativ/sh", "/bin/sh"}, {"/gibt/es/nicht", "/bin/sh"},
         {"", "/bin/sh"},
     };
     for (const Fall& f : faelle) {

@@ -27,10 +27,10 @@ protected:
 
 std::unique_ptr<TMenuBar> beispielleiste() {
     auto untermenue = menuAus(newItem("~T~ief", "", kbNoKey, 1300, 7));
-    auto menu = menuAus(
-        newSubMenu("He~u~te"_cp, 0, menuAus(newItem("~F~est", "F2", kbF2, 1200, 1200), newLine(),
-                                            newSubMenu("~M~ehr", 3, std::move(untermenue)))),
-        newSubMenu("~A~nderer Tag", 0, nullptr), newItem("~E~nde", "Alt-X", kbAltX, 1));
+    auto menu = menuAus(newSubMenu("He~u~te"_cp, 0,
+                                   menuAus(newItem("~F~est", "F2", kbF2, 1200, 1200), newLine(),
+                                           newSubMenu("~M~ehr", 3, std::move(untermenue)))),
+                        newSubMenu("~A~nderer Tag", 0, nullptr), newItem("~E~nde", "Alt-X", kbAltX, 1));
     menu->items[2]->disabled = true;
     menu->deflt = menu->items[1].get();
     return std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), std::move(menu));

@@ -27,18 +27,17 @@ public:
 
     std::unique_ptr<TMenuBar> initMenuBar(const TRect& r) override {
         TRect zeile(r.a.x, r.a.y, r.b.x, r.a.y + 1);
-        auto menu = menuAus(
-            newSubMenu("~D~atei", hcNoContext,
-                       menuAus(newItem("~N~eu", "F3", kbF3, cmNew, hcNeu),
-                               newItem("Ö~f~fnen"_cp, "", kbNoKey, cmOpen, hcOeffnen), newLine(),
-                               newItem("~B~eenden", "Alt-X", kbAltX, cmQuit))),
-            newSubMenu("~F~enster", hcNoContext,
-                       menuAus(newItem("~N~ebeneinander", "", kbNoKey, cmTile),
-                               newItem("~G~estaffelt", "", kbNoKey, cmCascade),
-                               newSubMenu("~W~eiteres", hcNoContext,
-                                          menuAus(newItem("~A~", "", kbNoKey, cmTestA),
-                                                  newItem("~B~", "", kbNoKey, cmTestB))))),
-            newItem("~H~ilfe", "", kbNoKey, cmHelp));
+        auto menu = menuAus(newSubMenu("~D~atei", hcNoContext,
+                                       menuAus(newItem("~N~eu", "F3", kbF3, cmNew, hcNeu),
+                                               newItem("Ö~f~fnen"_cp, "", kbNoKey, cmOpen, hcOeffnen), newLine(),
+                                               newItem("~B~eenden", "Alt-X", kbAltX, cmQuit))),
+                            newSubMenu("~F~enster", hcNoContext,
+                                       menuAus(newItem("~N~ebeneinander", "", kbNoKey, cmTile),
+                                               newItem("~G~estaffelt", "", kbNoKey, cmCascade),
+                                               newSubMenu("~W~eiteres", hcNoContext,
+                                                          menuAus(newItem("~A~", "", kbNoKey, cmTestA),
+                                                                  newItem("~B~", "", kbNoKey, cmTestB))))),
+                            newItem("~H~ilfe", "", kbNoKey, cmHelp));
         return std::make_unique<TMenuBar>(zeile, std::move(menu));
     }
 
@@ -47,11 +46,9 @@ public:
         std::vector<std::unique_ptr<TStatusDef>> defs;
         defs.push_back(newStatusDef(hcNeu, hcOeffnen, {{"~F1~ Hilfe", kbF1, cmHelp}}));
         defs.push_back(newStatusDef(hcFenster, hcFenster, {{"~F8~ Test", kbF8, cmTestA}}));
-        defs.push_back(newStatusDef(0, 0xFFFF,
-                                    {{"~Alt-X~ Ende", kbAltX, cmQuit},
-                                     {"~F5~ Zoom", kbF5, cmZoom},
-                                     {"", kbF10, cmMenu},
-                                     {"", kbF6, cmNext}}));
+        defs.push_back(newStatusDef(
+            0, 0xFFFF,
+            {{"~Alt-X~ Ende", kbAltX, cmQuit}, {"~F5~ Zoom", kbF5, cmZoom}, {"", kbF10, cmMenu}, {"", kbF6, cmNext}}));
         return std::make_unique<Statuszeile>(zeile, std::move(defs));
     }
 

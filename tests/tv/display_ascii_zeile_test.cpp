@@ -22,14 +22,16 @@ std::string alsText(const std::string& cp437) {
 }
 
 TEST(AsciiZeile, UmlauteAusgeschriebenDieSpaltenDahinterBleiben) {
-    struct Fall { std::string cp437, text; } faelle[] = {
+    struct Fall {
+        std::string cp437, text;
+    } faelle[] = {
         {"\xBA  j\201disch   Tag\xB3", "|  juedisch  Tag|"},
         {"\xC9\xCD Gr\x81\341e \xCD\xCD\xCD\xBB", "+# Gruesse #+"},
         // No room before a frame: the text is cut, the frame keeps its column.
         {"r\x94misch \xB3", "roemisch|"},
         {"\xBA Mari\x84 Himmelfahrt\xBA", "| Mariae Himmelfahr|"},
         {"Gr\x81\341e\xB3\xB1", "Grues|+"},
-        {"r\x94misch", "roemisc"},              // no symbol: the row is cut at its width
+        {"r\x94misch", "roemisc"},  // no symbol: the row is cut at its width
         {"a\001b", "a?b"},
         {"\xB0\xDB\x1E\x1F", "++++"},
     };

@@ -23,7 +23,9 @@ protected:
         for (int fd : {haupt, neben, ausgabe[0], ausgabe[1]})
             if (fd >= 0) ::close(fd);
     }
-    void tippe(const std::string& text) const { ASSERT_EQ(::write(haupt, text.data(), text.size()), ssize_t(text.size())); }
+    void tippe(const std::string& text) const {
+        ASSERT_EQ(::write(haupt, text.data(), text.size()), ssize_t(text.size()));
+    }
     std::string ausgegeben() const {
         char puffer[256];
         const ssize_t n = ::read(ausgabe[0], puffer, sizeof puffer);

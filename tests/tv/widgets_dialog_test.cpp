@@ -46,10 +46,10 @@ Probe baueProbe() {
     tagPruefer->options |= voTransfer;
     p.tag = d.insert(std::make_unique<TInputLine>(TRect(3, 4, 8, 5), 2, std::move(tagPruefer)));
     d.insert(std::make_unique<TLabel>(TRect(2, 3, 8, 4), "~T~ag", p.tag));
-    p.art = d.insert(std::make_unique<TRadioButtons>(TRect(3, 6, 20, 9),
-                                                      std::vector<std::string>{"~E~ins", "~Z~wei", "~D~rei"}));
-    p.schalter = d.insert(
-        std::make_unique<TCheckBoxes>(TRect(22, 6, 40, 8), std::vector<std::string>{"~L~aut", "~K~lar"}));
+    p.art = d.insert(
+        std::make_unique<TRadioButtons>(TRect(3, 6, 20, 9), std::vector<std::string>{"~E~ins", "~Z~wei", "~D~rei"}));
+    p.schalter =
+        d.insert(std::make_unique<TCheckBoxes>(TRect(22, 6, 40, 8), std::vector<std::string>{"~L~aut", "~K~lar"}));
     p.liste = d.insert(std::make_unique<TListBox>(TRect(3, 10, 30, 14), 2, nullptr));
     p.liste->newList({"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"});
     d.insert(std::make_unique<TButton>(TRect(42, 2, 54, 4), "~O~K", cmOK, bfDefault));
@@ -189,8 +189,8 @@ TEST_F(WidgetsDialog, ClickOnListItemsAndDoubleClick) {
 TEST_F(WidgetsDialog, InputLineLimitScrollingAndFilter) {
     TDialog d(TRect(0, 0, 30, 8), "E");
     auto* zeile = d.insert(std::make_unique<TInputLine>(TRect(2, 2, 10, 3), 10));
-    auto* ziffern = d.insert(std::make_unique<TInputLine>(
-        TRect(2, 4, 10, 5), 5, std::make_unique<TFilterValidator>("0123456789")));
+    auto* ziffern =
+        d.insert(std::make_unique<TInputLine>(TRect(2, 4, 10, 5), 5, std::make_unique<TFilterValidator>("0123456789")));
     zeile->select();
     anzeige.text("abcdefghijklm");
     anzeige.aktion([&] {
@@ -283,7 +283,12 @@ TEST_F(WidgetsDialog, MessageBoxTitlesButtonsAndLanguage) {
         uint16_t taste;
         uint16_t ergebnis;
     } faelle[] = {
-        {false, mfConfirmation | mfYesNoCancel, {"Ja", "Nein", "Abbruch"}, "Bestätigung", tastencodeFuerZeichen('n'), cmNo},
+        {false,
+         mfConfirmation | mfYesNoCancel,
+         {"Ja", "Nein", "Abbruch"},
+         "Bestätigung",
+         tastencodeFuerZeichen('n'),
+         cmNo},
         {true, mfConfirmation | mfYesButton | mfNoButton, {"Yes", "No"}, "Confirm", tastencodeFuerZeichen('y'), cmYes},
         {false, mfError | mfOKButton, {"OK"}, "Fehler", kbEnter, cmOK},
         {true, mfWarning | mfOKCancel, {"OK", "Cancel"}, "Warning", kbEsc, cmCancel},
@@ -323,7 +328,7 @@ TEST_F(WidgetsDialog, MultiColumnListKeepsTheFocusedItemInView) {
     liste->newList(items);
     anzeige.aktion([&] {
         // Keys and direct focusing, each with the item it must reach.
-        const std::pair<uint16_t, int> schritte[] = {{kbDown, 1}, {kbRight, 4}, {kbPgDn, 10}, {kbRight, 13},
+        const std::pair<uint16_t, int> schritte[] = {{kbDown, 1},      {kbRight, 4}, {kbPgDn, 10},   {kbRight, 13},
                                                      {kbCtrlPgDn, 19}, {kbPgUp, 13}, {kbCtrlPgUp, 0}};
         for (auto [taste, ziel] : schritte) {
             TEvent e = TEvent::taste(taste);

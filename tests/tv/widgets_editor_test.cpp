@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "dos/dateischreiben.h"
+#include "testverzeichnis.h"
 #include "tv/editor.h"
 #include "widgets_umgebung.h"
-#include "testverzeichnis.h"
 
 namespace {
 
@@ -25,26 +25,18 @@ Skript* skript = nullptr;
 uint16_t skriptDialog(int dialog, void* info) {
     skript->anfragen.push_back(dialog);
     switch (dialog) {
-        case edFind:
-            *static_cast<TFindDialogRec*>(info) = skript->suche;
-            return cmOK;
-        case edReplace:
-            *static_cast<TReplaceDialogRec*>(info) = skript->ersetze;
-            return cmOK;
+        case edFind: *static_cast<TFindDialogRec*>(info) = skript->suche; return cmOK;
+        case edReplace: *static_cast<TReplaceDialogRec*>(info) = skript->ersetze; return cmOK;
         case edReplacePrompt: {
             if (skript->antworten.empty()) return cmCancel;
             uint16_t a = skript->antworten.front();
             skript->antworten.erase(skript->antworten.begin());
             return a;
         }
-        case edSaveAs:
-            *static_cast<std::string*>(info) = skript->speichernAls;
-            return cmOK;
+        case edSaveAs: *static_cast<std::string*>(info) = skript->speichernAls; return cmOK;
         case edSaveModify:
-        case edSaveUntitled:
-            return skript->frage;
-        default:
-            return cmOK;
+        case edSaveUntitled: return skript->frage;
+        default: return cmOK;
     }
 }
 

@@ -5,10 +5,10 @@
 
 #include <utime.h>
 
+#include "testverzeichnis.h"
 #include "tv/filedialog.h"
 #include "tv/msgbox.h"
 #include "widgets_umgebung.h"
-#include "testverzeichnis.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(WidgetsFileDialog, ListsMatchingFilesRegardlessOfCaseThenDirectories) {
     // The information pane shows the directory with the wildcard and the first entry.
     EXPECT_EQ(d.infoPane->verzeichnis + d.infoPane->wildcard, pfad + "*.zkr");
     EXPECT_EQ(d.infoPane->eintrag.name, "A.ZKR");
-    EXPECT_EQ(infoZeile(d.infoPane->eintrag).substr(0, 25), " A.ZKR" + std::string(8, ' ') + "5" + std::string(10, ' '));
+    EXPECT_EQ(infoZeile(d.infoPane->eintrag).substr(0, 25),
+              " A.ZKR" + std::string(8, ' ') + "5" + std::string(10, ' '));
 }
 
 TEST_F(WidgetsFileDialog, ParentEntryCarriesTheParentDirectorysTime) {
@@ -133,9 +134,9 @@ TEST_F(WidgetsFileDialog, ButtonTextsFollowTheLanguageAndTheExtensionIsAdded) {
         setzeEnglisch(englisch);
         TFileDialog d(pfad + "*.zkr", "Laden", "~N~ame", fdOpenButton | fdHelpButton, 0);
         anzeige.aktion([&] {
-            const std::vector<std::string> texte = englisch
-                                                       ? std::vector<std::string>{"Open", "Cancel", "Help", "Files"}
-                                                       : std::vector<std::string>{"Öffnen", "Abbruch", "Hilfe", "Dateien"};
+            const std::vector<std::string> texte =
+                englisch ? std::vector<std::string>{"Open", "Cancel", "Help", "Files"}
+                         : std::vector<std::string>{"Öffnen", "Abbruch", "Hilfe", "Dateien"};
             for (const auto& t : texte) EXPECT_TRUE(zeigt(t)) << t;
         });
         anzeige.text("fest");

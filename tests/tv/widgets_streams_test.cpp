@@ -23,10 +23,11 @@ std::unique_ptr<TDialog> baueDialog() {
     tag->options |= voTransfer;
     auto* zeile = d->insert(std::make_unique<TInputLine>(TRect(3, 3, 8, 4), 2, std::move(tag)));
     d->insert(std::make_unique<TLabel>(TRect(2, 2, 8, 3), "~T~ag", zeile));
-    d->insert(std::make_unique<TInputLine>(TRect(10, 3, 30, 4), 11,
-                                           std::make_unique<TStringLookupValidator>(
-                                               std::vector<std::string>{"Heute", "Details"})));
-    d->insert(std::make_unique<TInputLine>(TRect(32, 3, 40, 4), 3, std::make_unique<TFilterValidator>(" 0123456789Ff")));
+    d->insert(std::make_unique<TInputLine>(
+        TRect(10, 3, 30, 4), 11,
+        std::make_unique<TStringLookupValidator>(std::vector<std::string>{"Heute", "Details"})));
+    d->insert(
+        std::make_unique<TInputLine>(TRect(32, 3, 40, 4), 3, std::make_unique<TFilterValidator>(" 0123456789Ff")));
     d->insert(std::make_unique<TRadioButtons>(TRect(3, 5, 20, 8), std::vector<std::string>{"~A~", "~B~", "~C~"}));
     d->insert(std::make_unique<TCheckBoxes>(TRect(22, 5, 40, 7), std::vector<std::string>{"~X~", "~Y~"}));
     auto* balken = d->insert(std::make_unique<TScrollBar>(TRect(30, 9, 31, 14)));

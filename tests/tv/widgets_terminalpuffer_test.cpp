@@ -25,8 +25,8 @@ TEST(WidgetsTerminalPuffer, CrIsDroppedAndLfBreaksLines) {
 }
 
 TEST(WidgetsTerminalPuffer, WhenFullWholeOldestLinesAreDropped) {
-    TTerminalPuffer p(16);  // 15 characters fit
-    p.schreibe("aaaa\nbbbb\ncc\n");  // 13
+    TTerminalPuffer p(16);                    // 15 characters fit
+    p.schreibe("aaaa\nbbbb\ncc\n");           // 13
     EXPECT_EQ(p.schreibe("dddddddd\n"), 2u);  // 22 would be needed: "aaaa\n" and "bbbb\n" go
     EXPECT_EQ(p.text(), "cc\ndddddddd\n");
     EXPECT_EQ(zeilenVon(p), (std::vector<std::string>{"cc", "dddddddd", ""}));

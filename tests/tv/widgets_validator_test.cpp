@@ -9,7 +9,7 @@ TEST(WidgetsValidator, RangeValidatorTable) {
     struct Fall {
         const char* text;
         bool gueltig;
-    } faelle[] = {{"1", true}, {"31", true}, {"+7", true}, {"0", false}, {"32", false},
+    } faelle[] = {{"1", true}, {"31", true},  {"+7", true},  {"0", false},          {"32", false},
                   {"", false}, {"-1", false}, {"1a", false}, {"99999999999", false}};
     for (const auto& f : faelle) EXPECT_EQ(v.isValid(f.text), f.gueltig) << f.text;
     std::string eingabe = "12-";

@@ -27,9 +27,9 @@ constexpr ty_Symbolzuordnung symbole[] = {
     {0xB0, L::raster},      {0xB1, L::raster},      {0xB2, L::raster},      {0xDB, L::block},
     {0xDC, L::block},       {0xDD, L::block},       {0xDE, L::block},       {0xDF, L::block},
     {0xFE, L::block},       {0x18, L::pfeilHoch},   {0x1E, L::pfeilHoch},   {0x12, L::pfeilHoch},
-    {0x19, L::pfeilRunter}, {0x1F, L::pfeilRunter}, {0x1B, L::pfeilLinks}, {0x11, L::pfeilLinks},
-    {0x1A, L::pfeilRechts}, {0x10, L::pfeilRechts}, {0x07, L::punkt},      {0xF9, L::punkt},
-    {0xFA, L::punkt},       {0xF8, L::grad},        {0xF1, L::plusMinus},  {0x04, L::raute},
+    {0x19, L::pfeilRunter}, {0x1F, L::pfeilRunter}, {0x1B, L::pfeilLinks},  {0x11, L::pfeilLinks},
+    {0x1A, L::pfeilRechts}, {0x10, L::pfeilRechts}, {0x07, L::punkt},       {0xF9, L::punkt},
+    {0xFA, L::punkt},       {0xF8, L::grad},        {0xF1, L::plusMinus},   {0x04, L::raute},
 };
 
 struct ty_Umschrift {

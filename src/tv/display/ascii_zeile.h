@@ -11,15 +11,34 @@
 
 // The line-drawing characters that terminals know without UTF-8 (the curses ACS set).
 enum class ty_Liniensymbol : uint8_t {
-    keins, waagrecht, senkrecht, obenLinks, obenRechts, untenLinks, untenRechts,
-    teeLinks, teeRechts, teeOben, teeUnten, kreuz, raster, block, pfeilHoch, pfeilRunter,
-    pfeilLinks, pfeilRechts, punkt, grad, plusMinus, raute,
+    keins,
+    waagrecht,
+    senkrecht,
+    obenLinks,
+    obenRechts,
+    untenLinks,
+    untenRechts,
+    teeLinks,
+    teeRechts,
+    teeOben,
+    teeUnten,
+    kreuz,
+    raster,
+    block,
+    pfeilHoch,
+    pfeilRunter,
+    pfeilLinks,
+    pfeilRechts,
+    punkt,
+    grad,
+    plusMinus,
+    raute,
 };
 
 struct ty_Ausgabezeichen {
-    char zeichen;             // an ASCII character when symbol is keins
+    char zeichen;  // an ASCII character when symbol is keins
     ty_Liniensymbol symbol;
-    std::size_t quelle;       // the cell it comes from (its colours)
+    std::size_t quelle;  // the cell it comes from (its colours)
 };
 
 // The row of code page 437 characters as at most `zeichen.size()` output characters.

@@ -25,8 +25,8 @@
 namespace {
 
 // PC colour numbers (black, blue, green, cyan, red, magenta, brown, light gray) in curses order.
-constexpr short pcZuCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                 COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short pcZuCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 struct Sondertaste {
     int curses;
@@ -34,11 +34,10 @@ struct Sondertaste {
 };
 
 constexpr Sondertaste sondertasten[] = {
-    {KEY_UP, kbUp}, {KEY_DOWN, kbDown}, {KEY_LEFT, kbLeft}, {KEY_RIGHT, kbRight},
-    {KEY_HOME, kbHome}, {KEY_END, kbEnd}, {KEY_PPAGE, kbPgUp}, {KEY_NPAGE, kbPgDn},
-    {KEY_IC, kbIns}, {KEY_DC, kbDel}, {KEY_SIC, kbShiftIns}, {KEY_SDC, kbShiftDel},
-    {KEY_BTAB, kbShiftTab}, {KEY_BACKSPACE, kbBack}, {KEY_ENTER, kbEnter},
-    {KEY_B2, 0x4C00}, {KEY_A1, kbHome}, {KEY_A3, kbPgUp}, {KEY_C1, kbEnd}, {KEY_C3, kbPgDn},
+    {KEY_UP, kbUp},        {KEY_DOWN, kbDown},    {KEY_LEFT, kbLeft},     {KEY_RIGHT, kbRight},    {KEY_HOME, kbHome},
+    {KEY_END, kbEnd},      {KEY_PPAGE, kbPgUp},   {KEY_NPAGE, kbPgDn},    {KEY_IC, kbIns},         {KEY_DC, kbDel},
+    {KEY_SIC, kbShiftIns}, {KEY_SDC, kbShiftDel}, {KEY_BTAB, kbShiftTab}, {KEY_BACKSPACE, kbBack}, {KEY_ENTER, kbEnter},
+    {KEY_B2, 0x4C00},      {KEY_A1, kbHome},      {KEY_A3, kbPgUp},       {KEY_C1, kbEnd},         {KEY_C3, kbPgDn},
 };
 
 struct BenannteTaste {
@@ -48,9 +47,8 @@ struct BenannteTaste {
 
 // Keys that terminfo only knows by name (Ctrl with the cursor keys).
 constexpr BenannteTaste benannteTasten[] = {
-    {"kLFT5", kbCtrlLeft}, {"kRIT5", kbCtrlRight}, {"kUP5", kbCtrlUp}, {"kDN5", kbCtrlDown},
-    {"kHOM5", kbCtrlHome}, {"kEND5", kbCtrlEnd}, {"kPRV5", kbCtrlPgUp}, {"kNXT5", kbCtrlPgDn},
-    {"kDC5", kbCtrlDel}, {"kIC5", kbCtrlIns},
+    {"kLFT5", kbCtrlLeft}, {"kRIT5", kbCtrlRight}, {"kUP5", kbCtrlUp},    {"kDN5", kbCtrlDown}, {"kHOM5", kbCtrlHome},
+    {"kEND5", kbCtrlEnd},  {"kPRV5", kbCtrlPgUp},  {"kNXT5", kbCtrlPgDn}, {"kDC5", kbCtrlDel},  {"kIC5", kbCtrlIns},
 };
 
 uint16_t funktionstaste(int n) {
@@ -66,13 +64,13 @@ uint16_t funktionstaste(int n) {
 // A typed character (a Unicode code point) as a key code.
 uint16_t zeichentaste(wint_t ch) {
     switch (ch) {
-    case 27: return kbEsc;
-    case 13:
-    case 10: return kbEnter;
-    case 9: return kbTab;
-    case 8:
-    case 127: return kbBack;
-    default: break;
+        case 27: return kbEsc;
+        case 13:
+        case 10: return kbEnter;
+        case 9: return kbTab;
+        case 8:
+        case 127: return kbBack;
+        default: break;
     }
     if (ch >= 1 && ch <= 26) return ctrlCodeFuerZeichen(static_cast<uint8_t>('A' + ch - 1));
     if (ch < 32) return 0;
@@ -98,28 +96,28 @@ void verwerfeSteuerfolge() {
 
 chtype gibLinienzeichen(ty_Liniensymbol symbol) {
     switch (symbol) {
-    case ty_Liniensymbol::waagrecht: return ACS_HLINE;
-    case ty_Liniensymbol::senkrecht: return ACS_VLINE;
-    case ty_Liniensymbol::obenLinks: return ACS_ULCORNER;
-    case ty_Liniensymbol::obenRechts: return ACS_URCORNER;
-    case ty_Liniensymbol::untenLinks: return ACS_LLCORNER;
-    case ty_Liniensymbol::untenRechts: return ACS_LRCORNER;
-    case ty_Liniensymbol::teeLinks: return ACS_LTEE;
-    case ty_Liniensymbol::teeRechts: return ACS_RTEE;
-    case ty_Liniensymbol::teeOben: return ACS_TTEE;
-    case ty_Liniensymbol::teeUnten: return ACS_BTEE;
-    case ty_Liniensymbol::kreuz: return ACS_PLUS;
-    case ty_Liniensymbol::raster: return ACS_CKBOARD;
-    case ty_Liniensymbol::block: return ACS_BLOCK;
-    case ty_Liniensymbol::pfeilHoch: return ACS_UARROW;
-    case ty_Liniensymbol::pfeilRunter: return ACS_DARROW;
-    case ty_Liniensymbol::pfeilLinks: return ACS_LARROW;
-    case ty_Liniensymbol::pfeilRechts: return ACS_RARROW;
-    case ty_Liniensymbol::punkt: return ACS_BULLET;
-    case ty_Liniensymbol::grad: return ACS_DEGREE;
-    case ty_Liniensymbol::plusMinus: return ACS_PLMINUS;
-    case ty_Liniensymbol::raute: return ACS_DIAMOND;
-    case ty_Liniensymbol::keins: break;
+        case ty_Liniensymbol::waagrecht: return ACS_HLINE;
+        case ty_Liniensymbol::senkrecht: return ACS_VLINE;
+        case ty_Liniensymbol::obenLinks: return ACS_ULCORNER;
+        case ty_Liniensymbol::obenRechts: return ACS_URCORNER;
+        case ty_Liniensymbol::untenLinks: return ACS_LLCORNER;
+        case ty_Liniensymbol::untenRechts: return ACS_LRCORNER;
+        case ty_Liniensymbol::teeLinks: return ACS_LTEE;
+        case ty_Liniensymbol::teeRechts: return ACS_RTEE;
+        case ty_Liniensymbol::teeOben: return ACS_TTEE;
+        case ty_Liniensymbol::teeUnten: return ACS_BTEE;
+        case ty_Liniensymbol::kreuz: return ACS_PLUS;
+        case ty_Liniensymbol::raster: return ACS_CKBOARD;
+        case ty_Liniensymbol::block: return ACS_BLOCK;
+        case ty_Liniensymbol::pfeilHoch: return ACS_UARROW;
+        case ty_Liniensymbol::pfeilRunter: return ACS_DARROW;
+        case ty_Liniensymbol::pfeilLinks: return ACS_LARROW;
+        case ty_Liniensymbol::pfeilRechts: return ACS_RARROW;
+        case ty_Liniensymbol::punkt: return ACS_BULLET;
+        case ty_Liniensymbol::grad: return ACS_DEGREE;
+        case ty_Liniensymbol::plusMinus: return ACS_PLMINUS;
+        case ty_Liniensymbol::raute: return ACS_DIAMOND;
+        case ty_Liniensymbol::keins: break;
     }
     return ' ';
 }
@@ -206,8 +204,14 @@ struct TNcursesAnzeige::Zustand {
         };
         if (b & (BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED)) runter(mbLeftButton);
         if (b & BUTTON3_PRESSED) runter(mbRightButton);
-        if (b & BUTTON1_CLICKED) { runter(mbLeftButton); hoch(mbLeftButton); }
-        if (b & BUTTON3_CLICKED) { runter(mbRightButton); hoch(mbRightButton); }
+        if (b & BUTTON1_CLICKED) {
+            runter(mbLeftButton);
+            hoch(mbLeftButton);
+        }
+        if (b & BUTTON3_CLICKED) {
+            runter(mbRightButton);
+            hoch(mbRightButton);
+        }
         if (b & BUTTON1_RELEASED) hoch(mbLeftButton);
         if (b & BUTTON3_RELEASED) hoch(mbRightButton);
         if ((b & REPORT_MOUSE_POSITION) && !(b & (BUTTON1_PRESSED | BUTTON3_PRESSED)))
@@ -282,7 +286,8 @@ void TNcursesAnzeige::fortsetzen() {
     if (!z_->gestartet) return;
     reset_prog_mode();
     // A resize while the shell or the graphics screen held the terminal is not known to curses.
-    if (const auto fenster = gibTerminalgroesse(STDOUT_FILENO); fenster && (fenster->y != LINES || fenster->x != COLS)) {
+    if (const auto fenster = gibTerminalgroesse(STDOUT_FILENO);
+        fenster && (fenster->y != LINES || fenster->x != COLS)) {
         resizeterm(fenster->y, fenster->x);
         z_->groesseNeu = true;
     }
@@ -359,7 +364,8 @@ bool TNcursesAnzeige::zeigeAsciiZeile(const TScreenBuffer& puffer, int y, int w)
     for (std::size_t x = 0; x < zeile.size(); ++x) {
         const ty_Ausgabezeichen& a = zeile[x];
         const TCell& zelle = puffer.at(static_cast<int>(a.quelle), y);
-        const chtype grund = a.symbol == ty_Liniensymbol::keins ? chtype(uint8_t(a.zeichen)) : gibLinienzeichen(a.symbol);
+        const chtype grund = a.symbol == ty_Liniensymbol::keins ? chtype(uint8_t(a.zeichen))
+                                                                : gibLinienzeichen(a.symbol);
         const short p = z_->farbe ? z_->paar(zelle.attr) : 0;
         mvaddch(y, static_cast<int>(x), grund | z_->attribute(zelle.attr) | COLOR_PAIR(p));
     }

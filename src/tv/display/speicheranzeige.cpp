@@ -2,8 +2,7 @@
 
 #include "dos/codepage.h"
 
-TSpeicheranzeige::TSpeicheranzeige(int breite, int hoehe, bool farbe)
-    : breite_(breite), hoehe_(hoehe), farbe_(farbe) {
+TSpeicheranzeige::TSpeicheranzeige(int breite, int hoehe, bool farbe) : breite_(breite), hoehe_(hoehe), farbe_(farbe) {
     bild_.setzeGroesse(breite, hoehe, TCell{' ', 0x00});
 }
 

@@ -30,9 +30,7 @@ struct ty_Terminaleingabe::Zustand {
     bool modusGesetzt = false;
     bool aktiv = false;
 
-    void schreibe(std::string_view text) const {
-        schreibeAllesIn(ausgabe, text);
-    }
+    void schreibe(std::string_view text) const { schreibeAllesIn(ausgabe, text); }
 
     // 1 when bytes are there, 0 when none came within the time, −1 when the terminal is gone.
     int warteAufBytes(int ms) const {

@@ -49,8 +49,7 @@ std::string ty_Terminalgrafik::gibAnsiFolge(const ty_Zellbild& vorher, const ty_
                 anDerStelle = false;
                 continue;
             }
-            if (!anDerStelle)
-                folge += "\x1b[" + std::to_string(zeile + 1) + ";" + std::to_string(spalte + 1) + "H";
+            if (!anDerStelle) folge += "\x1b[" + std::to_string(zeile + 1) + ";" + std::to_string(spalte + 1) + "H";
             const std::string farbe = farbfolge(z);
             if (farbe != letzteFarbe) folge += farbe;
             letzteFarbe = farbe;

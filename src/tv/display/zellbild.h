@@ -5,7 +5,7 @@
 #include <vector>
 
 struct ty_Halbblock {
-    uint8_t oben = 0;   // terminal colour 0..15
+    uint8_t oben = 0;  // terminal colour 0..15
     uint8_t unten = 0;
     bool operator==(const ty_Halbblock&) const = default;
 };

@@ -37,7 +37,8 @@ int leseZahl(const std::vector<std::byte>& r, std::size_t an, std::size_t breite
 uint16_t zeigeSteuerelementeDialog() {
     auto d = std::make_unique<TDialog>(TRect(0, 0, 62, 20), "Alle Steuerelemente");
     d->options |= ofCentered;
-    d->insert(std::make_unique<TStaticText>(TRect(2, 1, 60, 2), std::string(1, zentriermarke) + "Ein Dialog mit jedem Steuerelement"));
+    d->insert(std::make_unique<TStaticText>(TRect(2, 1, 60, 2),
+                                            std::string(1, zentriermarke) + "Ein Dialog mit jedem Steuerelement"));
     auto* name = d->insert(std::make_unique<TInputLine>(TRect(12, 3, 34, 4), nameLaenge));
     d->insert(std::make_unique<TLabel>(TRect(2, 3, 11, 4), "~N~ame:", name));
     auto pruefer = std::make_unique<TRangeValidator>(1, 31);
@@ -47,13 +48,13 @@ uint16_t zeigeSteuerelementeDialog() {
     auto* art = d->insert(std::make_unique<TRadioButtons>(
         TRect(3, 8, 24, 11), std::vector<std::string>{"~G~regorianisch", "J~u~lianisch", "Jü~d~isch"_cp}));
     d->insert(std::make_unique<TLabel>(TRect(2, 7, 12, 8), "~K~alender", art));
-    auto* schalter = d->insert(std::make_unique<TCheckBoxes>(
-        TRect(26, 8, 46, 10), std::vector<std::string>{"~F~este", "~G~edenktage"}));
+    auto* schalter = d->insert(
+        std::make_unique<TCheckBoxes>(TRect(26, 8, 46, 10), std::vector<std::string>{"~F~este", "~G~edenktage"}));
     d->insert(std::make_unique<TLabel>(TRect(25, 7, 37, 8), "~A~nzeigen", schalter));
     auto* balken = d->insert(std::make_unique<TScrollBar>(TRect(45, 13, 46, 18)));
     auto* liste = d->insert(std::make_unique<TListBox>(TRect(3, 13, 45, 18), 2, balken));
-    liste->newList({"Januar", "Februar", "März"_cp, "April", "Mai", "Juni", "Juli", "August", "September",
-                    "Oktober", "November", "Dezember"});
+    liste->newList({"Januar", "Februar", "März"_cp, "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+                    "November", "Dezember"});
     d->insert(std::make_unique<TLabel>(TRect(2, 12, 14, 13), "~M~onate", liste));
     d->insert(std::make_unique<TButton>(TRect(48, 3, 60, 5), "O~K~", cmOK, bfDefault));
     d->insert(std::make_unique<TButton>(TRect(48, 6, 60, 8), "Abbruch", cmCancel, bfNormal));

@@ -2,10 +2,10 @@
 // line and a window with umlauts and box characters.
 #include <iostream>
 
+#include "dialog_demo.h"
 #include "dos/codepage.h"
 #include "tv/program.h"
 #include "tv/window.h"
-#include "dialog_demo.h"
 
 namespace {
 
@@ -33,16 +33,15 @@ public:
 
     std::unique_ptr<TMenuBar> initMenuBar(const TRect& r) override {
         TRect zeile(r.a.x, r.a.y, r.b.x, r.a.y + 1);
-        auto menu = menuAus(
-            newSubMenu("~D~atei", hcNoContext,
-                       menuAus(newItem("~F~enster öffnen"_cp, "F3", kbF3, cmNew),
-                               newItem("~D~ialog", "F4", kbF4, cmDialogDemo),
-                               newItem("~S~hell", "", kbNoKey, cmDosShell), newLine(),
-                               newItem("~B~eenden", "Alt-X", kbAltX, cmQuit))),
-            newSubMenu("~F~enster", hcNoContext,
-                       menuAus(newItem("~N~ebeneinander", "", kbNoKey, cmTile),
-                               newItem("~G~estaffelt", "", kbNoKey, cmCascade),
-                               newItem("~S~chließen"_cp, "Alt-F3", kbAltF3, cmClose))));
+        auto menu = menuAus(newSubMenu("~D~atei", hcNoContext,
+                                       menuAus(newItem("~F~enster öffnen"_cp, "F3", kbF3, cmNew),
+                                               newItem("~D~ialog", "F4", kbF4, cmDialogDemo),
+                                               newItem("~S~hell", "", kbNoKey, cmDosShell), newLine(),
+                                               newItem("~B~eenden", "Alt-X", kbAltX, cmQuit))),
+                            newSubMenu("~F~enster", hcNoContext,
+                                       menuAus(newItem("~N~ebeneinander", "", kbNoKey, cmTile),
+                                               newItem("~G~estaffelt", "", kbNoKey, cmCascade),
+                                               newItem("~S~chließen"_cp, "Alt-F3", kbAltF3, cmClose))));
         return std::make_unique<TMenuBar>(zeile, std::move(menu));
     }
 
@@ -74,8 +73,8 @@ public:
     void neuesFenster() {
         ++zaehler_;
         TRect r(2 + zaehler_ * 2, 1 + zaehler_, 50 + zaehler_ * 2, 12 + zaehler_);
-        auto f = std::make_unique<TWindow>(r, "Grüße "_cp + std::to_string(zaehler_),
-                                           static_cast<int16_t>(zaehler_ % 10));
+        auto f =
+            std::make_unique<TWindow>(r, "Grüße "_cp + std::to_string(zaehler_), static_cast<int16_t>(zaehler_ % 10));
         f->options |= ofTileable;
         TRect innen = f->innenflaeche();
         f->insert(std::make_unique<Textansicht>(innen, "Äpfel, Öl und Übermut: größer √ ½"_cp));
