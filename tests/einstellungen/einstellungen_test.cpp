@@ -5,20 +5,12 @@
 #include "dos/dateischreiben.h"
 #include "dos/laufzeitfehler.h"
 #include "dos/zeichenketten.h"
+#include "musterzeile.h"
 #include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A template line in the columns of the file: name to 9, command to 14, menu to 12, key to 4.
-std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
-                  const std::string& taste, const std::string& erklaerung) {
-    auto fuelle = [](const std::string& s, std::size_t w) {
-        return s.size() < w ? s + std::string(w - s.size(), ' ') : s;
-    };
-    return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
-}
 
 std::string datei(std::initializer_list<std::string> zeilen) {
     std::string inhalt;
@@ -61,7 +53,7 @@ TEST(Musterzeile, LangeNamenSchiebenDieSpalten) {
 }
 
 TEST(Musterzeile, SpaltenUndVollstaendigkeit) {
-    const std::string z = zeile("heute", "~H~eute", "Heute", "F2", "Der heutige Tag");
+    const std::string z = musterzeile("heute", "~H~eute", "Heute", "F2", "Der heutige Tag");
     const ty_Musterzeile teile = zerlegeMusterzeile(z);
     EXPECT_EQ(teile.datei, "heute");
     EXPECT_EQ(teile.befehl, "~H~eute");
@@ -76,19 +68,19 @@ TEST(Musterzeile, SpaltenUndVollstaendigkeit) {
     };
     const Fall faelle[] = {
         {z, true},
-        {zeile("a", "Befehl", "Anderer Tag", "", "ohne Taste"), true},
-        {zeile("a", "Befehl", "Details", "f10", "klein geschrieben"), true},
-        {zeile("a", "Befehl", "Details", "F9", ""), true},
-        {zeile("a", "Befehl", "Heute", "", "").substr(0, 24), true},
-        {zeile("a", "Befehl", "Heute", "F11", "x"), false},
-        {zeile("a", "Befehl", "Heute", "F1", "x"), false},
-        {zeile("a", "Befehl", "Heute", "F", "x"), false},
-        {zeile("a", "Befehl", "Heute", "F02", "x"), false},
-        {zeile("a", "Befehl", "Heute", "G2", "x"), false},
-        {zeile("a", "Befehl", "heute", "F2", "x"), false},
-        {zeile("a", "Befehl", "Morgen", "F2", "x"), false},
-        {zeile("a", "", "Heute", "F2", "x"), false},
-        {zeile("a", "Befehl", "Heute", "", "").substr(0, 23), false},
+        {musterzeile("a", "Befehl", "Anderer Tag", "", "ohne Taste"), true},
+        {musterzeile("a", "Befehl", "Details", "f10", "klein geschrieben"), true},
+        {musterzeile("a", "Befehl", "Details", "F9", ""), true},
+        {musterzeile("a", "Befehl", "Heute", "", "").substr(0, 24), true},
+        {musterzeile("a", "Befehl", "Heute", "F11", "x"), false},
+        {musterzeile("a", "Befehl", "Heute", "F1", "x"), false},
+        {musterzeile("a", "Befehl", "Heute", "F", "x"), false},
+        {musterzeile("a", "Befehl", "Heute", "F02", "x"), false},
+        {musterzeile("a", "Befehl", "Heute", "G2", "x"), false},
+        {musterzeile("a", "Befehl", "heute", "F2", "x"), false},
+        {musterzeile("a", "Befehl", "Morgen", "F2", "x"), false},
+        {musterzeile("a", "", "Heute", "F2", "x"), false},
+        {musterzeile("a", "Befehl", "Heute", "", "").substr(0, 23), false},
         {"a", false},
         {"", false},
     };
@@ -150,8 +142,8 @@ TEST_F(Pruefung, OhneDateiUndOhneMusterIstSieVollstaendig) {
 
 TEST_F(Pruefung, VollstaendigeDateiBleibtUnberuehrt) {
     verzeichnis.schreibe("heute.zkr", "x");
-    const std::string inhalt = datei({"Einstellungen:S-", zeile("heute", "~H~eute", "Heute", "F2", "Heute"), "",
-                                      zeile("weg", "~W~eg", "Details", "", "Vorlage gelöscht")});
+    const std::string inhalt = datei({"Einstellungen:S-", musterzeile("heute", "~H~eute", "Heute", "F2", "Heute"), "",
+                                      musterzeile("weg", "~W~eg", "Details", "", "Vorlage gelöscht")});
     verzeichnis.schreibe("tagmerk.ini", inhalt);
     EXPECT_FALSE(pruefeEinstellungen(einstellungen));
     EXPECT_EQ(einstellungen, "Einstellungen:S-");
@@ -162,8 +154,9 @@ TEST_F(Pruefung, VollstaendigeDateiBleibtUnberuehrt) {
 TEST_F(Pruefung, NeueVorlageBekommtEineZeileAmEnde) {
     verzeichnis.schreibe("heute.zkr", "x");
     verzeichnis.schreibe("neu.zkr", "x");
-    const std::string heute = zeile("heute", "~H~eute", "Heute", "F2", "Heute");
-    verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:M+", heute, zeile("weg", "~W~eg", "Details", "", "")}));
+    const std::string heute = musterzeile("heute", "~H~eute", "Heute", "F2", "Heute");
+    verzeichnis.schreibe("TAGMERK.INI",
+                         datei({"Einstellungen:M+", heute, musterzeile("weg", "~W~eg", "Details", "", "")}));
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:M+", heute, "neu"}))
         << "the rewrite drops the line of the template that is gone";
@@ -173,9 +166,9 @@ TEST_F(Pruefung, NeueVorlageBekommtEineZeileAmEnde) {
 TEST_F(Pruefung, NeuschreibenBehaeltDieReihenfolge) {
     for (const char* name : {"zweite.zkr", "Erste.zkr", "neu.zkr", "Lange_Vorlage_fuer_Geburtstage.zkr"})
         verzeichnis.schreibe(name, "x");
-    const std::string zweite = zeile("zweite", "~Z~weite", "Heute", "F2", "");
+    const std::string zweite = musterzeile("zweite", "~Z~weite", "Heute", "F2", "");
     const std::string lang = "lange_vorlage_fuer_geburtstage ~L~ang        Details     F5  Lang";
-    const std::string erste = zeile("ERSTE", "~E~rste", "Details", "F4", "");
+    const std::string erste = musterzeile("ERSTE", "~E~rste", "Details", "F4", "");
     verzeichnis.schreibe("TAGMERK.INI", datei({"Einstellungen:F+", zweite, lang, erste}));
     EXPECT_TRUE(pruefeEinstellungen(einstellungen));
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", zweite, lang, erste, "neu"}));
@@ -183,8 +176,8 @@ TEST_F(Pruefung, NeuschreibenBehaeltDieReihenfolge) {
 
 TEST_F(Pruefung, FalscheEinstellungszeileWirdErsetzt) {
     verzeichnis.schreibe("heute.zkr", "x");
-    const std::string heute = zeile("HEUTE", "~H~eute", "Heute", "F2", "Heute");
-    verzeichnis.schreibe("TAGMERK.INI", datei({"Optionen:S-", heute, zeile("weg", "~W~eg", "Details", "", "")}));
+    const std::string heute = musterzeile("HEUTE", "~H~eute", "Heute", "F2", "Heute");
+    verzeichnis.schreibe("TAGMERK.INI", datei({"Optionen:S-", heute, musterzeile("weg", "~W~eg", "Details", "", "")}));
     EXPECT_FALSE(pruefeEinstellungen(einstellungen));
     EXPECT_EQ(einstellungen, "Einstellungen:F+");
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei({"Einstellungen:F+", heute}));
@@ -198,7 +191,7 @@ TEST_F(Pruefung, FalscheEinstellungszeileWirdErsetzt) {
 TEST_F(Pruefung, UnvollstaendigeZeilenUndFeindlicherInhalt) {
     verzeichnis.schreibe("heute.zkr", "x");
     const std::string kaputt[] = {
-        zeile("heute", "~H~eute", "Heute", "F02", "x"),
+        musterzeile("heute", "~H~eute", "Heute", "F02", "x"),
         "heute",
         "heute" + std::string(250, '\xFF'),
         std::string("heute\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 29),
@@ -217,7 +210,7 @@ TEST_F(Pruefung, UnvollstaendigeZeilenUndFeindlicherInhalt) {
 TEST_F(Pruefung, FestzeileBleibtHinterDerTabelle) {
     verzeichnis.schreibe("heute.zkr", "x");
     verzeichnis.schreibe("neu.zkr", "x");
-    const std::string heute = zeile("heute", "~H~eute", "Heute", "F2", "Heute");
+    const std::string heute = musterzeile("heute", "~H~eute", "Heute", "F2", "Heute");
     const std::string feste =
         "Feste:Land=BY Juedisch=israel RoschChodesch=nein Islamisch=ja Koptisch=nein Perikopen=ja";
     // Also where a hand put it: between the template lines.

@@ -3,6 +3,7 @@
 #include "arbeitsverzeichnis.h"
 #include "dos/laufzeitfehler.h"
 #include "einstellungen/einstellungen.h"
+#include "musterzeile.h"
 #include "shell/mustertabelle.h"
 #include "tv/menuview.h"
 #include "tv/palette.h"
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
-                  const std::string& taste, const std::string& erklaerung) {
-    auto fuelle = [](const std::string& s, std::size_t w) {
-        return s.size() < w ? s + std::string(w - s.size(), ' ') : s;
-    };
-    return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
-}
 
 class Mustermenue : public ::testing::Test {
 protected:
@@ -75,11 +68,11 @@ TEST_F(Mustermenue, BautDieDreiMenuesMitTastenUndStatustexten) {
     for (const char* name : {"heute", "anderer", "details", "fest", "spaet"})
         verzeichnis.schreibe(std::string(name) + ".zkr", "x");
     std::string inhalt = "Einstellungen:s-\r\n";
-    for (const std::string& z :
-         {zeile("heute", "~H~eute", "Heute", "F2", "Der heutige Tag"),
-          zeile("anderer", "~T~ag", "Anderer Tag", "f10", "Ein anderer Tag"),
-          zeile("details", "~D~etails", "Details", "", "Mehr"), zeile("fest", "~F~est", "Heute", "F3", "Feste"),
-          std::string("   "), zeile("spaet", "~S~paet", "Heute", "F4", "nach der Leerzeile")})
+    for (const std::string& z : {musterzeile("heute", "~H~eute", "Heute", "F2", "Der heutige Tag"),
+                                 musterzeile("anderer", "~T~ag", "Anderer Tag", "f10", "Ein anderer Tag"),
+                                 musterzeile("details", "~D~etails", "Details", "", "Mehr"),
+                                 musterzeile("fest", "~F~est", "Heute", "F3", "Feste"), std::string("   "),
+                                 musterzeile("spaet", "~S~paet", "Heute", "F4", "nach der Leerzeile")})
         inhalt += z + "\r\n";
     verzeichnis.schreibe("TAGMERK.INI", inhalt);
 
@@ -128,7 +121,7 @@ TEST_F(Mustermenue, BautDieDreiMenuesMitTastenUndStatustexten) {
 
 TEST_F(Mustermenue, UnvollstaendigAendertNichts) {
     verzeichnis.schreibe("heute.zkr", "x");
-    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:M+\r\n" + zeile("heute", "", "Heute", "F2", "x") + "\r\n");
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:M+\r\n" + musterzeile("heute", "", "Heute", "F2", "x") + "\r\n");
     EXPECT_TRUE(baue());
     EXPECT_TRUE(paletten.empty());
     EXPECT_EQ(untermenue("He~u~te")->items.size(), 1u);
@@ -137,9 +130,9 @@ TEST_F(Mustermenue, UnvollstaendigAendertNichts) {
 
 TEST_F(Mustermenue, FestzeileWirdKeinMenuepunkt) {
     for (const char* name : {"heute", "anderer"}) verzeichnis.schreibe(std::string(name) + ".zkr", "x");
-    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n" + zeile("heute", "~H~eute", "Heute", "F2", "x") +
-                                            "\r\nFeste:Land=BY\r\n" + zeile("anderer", "~T~ag", "Heute", "F3", "y") +
-                                            "\r\n");
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n" + musterzeile("heute", "~H~eute", "Heute", "F2", "x") +
+                                            "\r\nFeste:Land=BY\r\n" +
+                                            musterzeile("anderer", "~T~ag", "Heute", "F3", "y") + "\r\n");
     ASSERT_FALSE(baue());
     EXPECT_EQ(tabelle.gibLetztenBefehl(), 1201);
     EXPECT_EQ(tabelle.gibDateiname(1201), "anderer.zkr");
@@ -151,7 +144,7 @@ TEST_F(Mustermenue, HoechstensZweihundertsechsundfuenfzigVorlagen) {
     for (int i = 0; i < 258; ++i) {
         const std::string name = "m" + std::to_string(i);
         verzeichnis.schreibe(name + ".zkr", "x");
-        inhalt += zeile(name, "~V~", "Details", "", "") + "\r\n";
+        inhalt += musterzeile(name, "~V~", "Details", "", "") + "\r\n";
     }
     verzeichnis.schreibe("TAGMERK.INI", inhalt);
     farbe = false;
@@ -164,7 +157,7 @@ TEST_F(Mustermenue, HoechstensZweihundertsechsundfuenfzigVorlagen) {
 
 TEST_F(Mustermenue, FehlendeDateiIstEinLaufzeitfehler) {
     verzeichnis.schreibe("heute.zkr", "x");
-    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n" + zeile("heute", "~H~", "Heute", "", "") + "\r\n");
+    verzeichnis.schreibe("TAGMERK.INI", "Einstellungen:F+\r\n" + musterzeile("heute", "~H~", "Heute", "", "") + "\r\n");
     ASSERT_FALSE(baue());
     std::filesystem::remove(verzeichnis.pfad() / "TAGMERK.INI");
     EXPECT_TRUE(baue()) << "the templates on disk count as new: the file is made again";

@@ -1,19 +1,12 @@
 #include "shell/tabellenseite.h"
 
 #include "arbeitsverzeichnis.h"
+#include "musterzeile.h"
 #include "rahmenumgebung.h"
 #include "tv/commands.h"
 #include "tv/events.h"
 
 namespace {
-
-std::string zeile(const std::string& datei, const std::string& befehl, const std::string& menue,
-                  const std::string& taste, const std::string& erklaerung) {
-    auto fuelle = [](const std::string& s, std::size_t w) {
-        return s.size() < w ? s + std::string(w - s.size(), ' ') : s;
-    };
-    return fuelle(datei, 9) + fuelle(befehl, 14) + fuelle(menue, 12) + fuelle(taste, 4) + erklaerung;
-}
 
 std::string datei(const std::vector<std::string>& zeilen) {
     std::string inhalt;
@@ -24,7 +17,7 @@ std::string datei(const std::vector<std::string>& zeilen) {
 std::vector<std::string> vorlagen(int anzahl, const std::string& taste = "") {
     std::vector<std::string> zeilen{"Einstellungen:F+"};
     for (int i = 1; i <= anzahl; ++i)
-        zeilen.push_back(zeile("m" + std::to_string(i), "Befehl " + std::to_string(i), "Heute", taste, "Text"));
+        zeilen.push_back(musterzeile("m" + std::to_string(i), "Befehl " + std::to_string(i), "Heute", taste, "Text"));
     return zeilen;
 }
 
@@ -86,7 +79,7 @@ TEST_F(Tabelle, SeiteHaeltZwoelfReihenUndIhreKnoepfe) {
 
 TEST_F(Tabelle, TastenpruefungVergleichtNurDieEigeneSeite) {
     std::vector<std::string> zeilen = vorlagen(2);
-    zeilen[1] = zeile("m1", "Eins", "Heute", "F5", "");
+    zeilen[1] = musterzeile("m1", "Eins", "Heute", "F5", "");
     ty_Zeilenleser leser(zeilen);
     ty_Tabellenseite seite(leser, "1", TRect(0, 0, 75, 18));
     ty_TastenPruefer pruefer(&seite);
@@ -150,7 +143,7 @@ TEST_F(Tabelleneditor, NeueVorlageErgaenzenUndSpeichern) {
     anzeige.taste(kbAltS);
     EXPECT_EQ(bearbeiteTabelle("TAGMERK.INI"), cmOK);
     EXPECT_TRUE(fehlerGezeigt);
-    zeilen.back() = zeile("NEU", "~N~eu", "Details", "f9", "");
+    zeilen.back() = musterzeile("NEU", "~N~eu", "Details", "f9", "");
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), datei(zeilen));
 }
 
@@ -167,18 +160,18 @@ TEST_F(Tabelleneditor, FestzeileIstKeineReiheUndBleibt) {
 
 TEST_F(Tabelleneditor, GleicheTasteAufEinerSeiteWirdAbgelehnt) {
     std::vector<std::string> zeilen = vorlagen(14, "F5");
-    zeilen[13] = zeile("m13", "Befehl 13", "Heute", "", "Text");
-    zeilen[14] = zeile("m14", "Befehl 14", "Heute", "", "Text");
-    zeilen[2] = zeile("m2", "Befehl 2", "Heute", "", "Text");
-    for (int i = 3; i <= 12; ++i) zeilen[std::size_t(i)] = zeile("m" + std::to_string(i), "B", "Details", "", "");
-    zeilen[13] = zeile("m13", "Befehl 13", "Heute", "F5", "Text");  // page 2: the same key is allowed
+    zeilen[13] = musterzeile("m13", "Befehl 13", "Heute", "", "Text");
+    zeilen[14] = musterzeile("m14", "Befehl 14", "Heute", "", "Text");
+    zeilen[2] = musterzeile("m2", "Befehl 2", "Heute", "", "Text");
+    for (int i = 3; i <= 12; ++i) zeilen[std::size_t(i)] = musterzeile("m" + std::to_string(i), "B", "Details", "", "");
+    zeilen[13] = musterzeile("m13", "Befehl 13", "Heute", "F5", "Text");  // page 2: the same key is allowed
     const std::string vorher = datei(zeilen);
     verzeichnis.schreibe("TAGMERK.INI", vorher);
     anzeige.taste(kbAltS);
     ASSERT_EQ(bearbeiteTabelle("TAGMERK.INI"), cmOK);
     EXPECT_EQ(verzeichnis.lies("TAGMERK.INI"), vorher);
 
-    zeilen[2] = zeile("m2", "Befehl 2", "Heute", "F5", "Text");
+    zeilen[2] = musterzeile("m2", "Befehl 2", "Heute", "F5", "Text");
     verzeichnis.schreibe("TAGMERK.INI", datei(zeilen));
     bool tastenfehler = false;
     anzeige.taste(kbAltS);
