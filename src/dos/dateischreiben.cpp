@@ -24,10 +24,15 @@ ty_Schreibstoerung* aktiveStoerung = nullptr;
 constexpr std::string_view markenKopf = "TAGMERK Dateiwechsel";
 constexpr std::string_view markenEnde = "Ende";
 
-// A step through the seam: a refused step fails like a full disk.
-void pruefeSchritt(ty_Schreibschritt schritt, const fs::path& datei, std::string_view ort) {
+// A step on `datei` through the seam: a refused step fails like a full disk. The error names
+// `genannt`, the file the user knows (a temporary file is written for its target).
+void pruefeSchritt(ty_Schreibschritt schritt, const fs::path& datei, std::string_view ort, const fs::path& genannt) {
     if (aktiveStoerung && aktiveStoerung->scheitert(schritt, datei))
-        loeseDateifehlerAus(datei, ENOSPC, rfSchreibfehler, ort);
+        loeseDateifehlerAus(genannt, ENOSPC, rfSchreibfehler, ort);
+}
+
+void pruefeSchritt(ty_Schreibschritt schritt, const fs::path& datei, std::string_view ort) {
+    pruefeSchritt(schritt, datei, ort, datei);
 }
 
 fs::path verzeichnisVon(const fs::path& datei) {
@@ -45,12 +50,14 @@ void synchronisiereOrdner(const fs::path& verzeichnis) {
 
 void synchronisiereVerzeichnis(const fs::path& datei) { synchronisiereOrdner(verzeichnisVon(datei)); }
 
-void schreibeAlles(const ty_Dateihandle& d, const fs::path& datei, std::span<const uint8_t> inhalt) {
+// Writes to `datei`, the temporary file of `ziel`; an error names `ziel`.
+void schreibeAlles(const ty_Dateihandle& d, const fs::path& datei, const fs::path& ziel,
+                   std::span<const uint8_t> inhalt) {
     if (inhalt.empty()) return;
-    pruefeSchritt(ty_Schreibschritt::schreiben, datei, "dateischreiben.schreibe");
+    pruefeSchritt(ty_Schreibschritt::schreiben, datei, "dateischreiben.schreibe", ziel);
     const ty_Uebertragung ergebnis = d.schreibeVoll(inhalt);
     if (ergebnis.anzahl < inhalt.size())
-        loeseDateifehlerAus(datei, ergebnis.fehlerOder(ENOSPC), rfSchreibfehler, "dateischreiben.schreibe");
+        loeseDateifehlerAus(ziel, ergebnis.fehlerOder(ENOSPC), rfSchreibfehler, "dateischreiben.schreibe");
 }
 
 void entferneStill(const fs::path& datei) {
@@ -74,15 +81,15 @@ void uebernimmRechte(const ty_Dateihandle& d, const fs::path& ziel) {
 template <typename Lieferant>
 void bereiteVor(const fs::path& ziel, mode_t neuModus, Lieferant liefere) {
     const fs::path neu = gibNeuname(ziel);
-    pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen");
+    // Every error names the file the user knows, not its private temporary name.
+    pruefeSchritt(ty_Schreibschritt::anlegen, neu, "dateischreiben.anlegen", ziel);
     // Whatever is left under the temporary name (a link, say) goes; the file is created afresh.
     entferneStill(neu);
-    // Opening and syncing errors name the file the user knows, not its private temporary name.
     ty_Dateihandle d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, neuModus));
     if (d.fd() < 0) loeseDateifehlerAus(ziel, errno, rfSchreibfehler, "dateischreiben.anlegen");
     uebernimmRechte(d, ziel);
-    liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, stueck); });
-    pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere");
+    liefere([&](std::span<const uint8_t> stueck) { schreibeAlles(d, neu, ziel, stueck); });
+    pruefeSchritt(ty_Schreibschritt::synchronisieren, neu, "dateischreiben.synchronisiere", ziel);
     if (::fsync(d.fd()) != 0) loeseDateifehlerAus(ziel, errno, rfSchreibfehler, "dateischreiben.synchronisiere");
 }
 
@@ -90,14 +97,15 @@ void bereiteVorAusSpeicher(const fs::path& ziel, std::span<const uint8_t> inhalt
     bereiteVor(ziel, neuModus, [&](auto schreibe) { schreibe(inhalt); });
 }
 
-void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle, mode_t neuModus) {
+// The new content of `ziel` copied from `quelle`; a failure to read it names `genannt`.
+void bereiteVorAusDatei(const fs::path& ziel, const fs::path& quelle, const fs::path& genannt, mode_t neuModus) {
     ty_Dateihandle q(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
-    if (q.fd() < 0) loeseDateifehlerAus(quelle, errno, rfLesefehler, "dateischreiben.quelle");
+    if (q.fd() < 0) loeseDateifehlerAus(genannt, errno, rfLesefehler, "dateischreiben.quelle");
     bereiteVor(ziel, neuModus, [&](auto schreibe) {
         std::array<uint8_t, 65536> block;
         for (;;) {
             const ssize_t n = q.lies(block);
-            if (n < 0) loeseDateifehlerAus(quelle, 0, rfLesefehler, "dateischreiben.quelle");  // any failed read
+            if (n < 0) loeseDateifehlerAus(genannt, 0, rfLesefehler, "dateischreiben.quelle");  // any failed read
             if (n == 0) break;
             schreibe(std::span<const uint8_t>(block.data(), std::size_t(n)));
         }
@@ -202,7 +210,7 @@ void ersetzeDatei(const fs::path& ziel, std::span<const uint8_t> inhalt, mode_t 
 }
 
 void ersetzeDurchKopie(const fs::path& ziel, const fs::path& quelle, mode_t neuModus) {
-    tauscheAusMit(ziel, [&] { bereiteVorAusDatei(ziel, quelle, neuModus); });
+    tauscheAusMit(ziel, [&] { bereiteVorAusDatei(ziel, quelle, quelle, neuModus); });
     synchronisiereVerzeichnis(ziel);
 }
 
@@ -258,7 +266,7 @@ void ty_Dateiwechsel::legeBereit(const fs::path& ziel, std::span<const uint8_t> 
 
 void ty_Dateiwechsel::legeBereitAusDatei(const fs::path& ziel, const fs::path& quelle) {
     ziele_.push_back(ziel);
-    bereiteVorAusDatei(ziel, quelle, neuModus_);
+    bereiteVorAusDatei(ziel, quelle, ziel, neuModus_);
 }
 
 bool ty_Dateiwechsel::vollziehe() {

@@ -79,6 +79,8 @@ public:
     ty_Dateiwechsel& operator=(const ty_Dateiwechsel&) = delete;
 
     void legeBereit(const std::filesystem::path& ziel, std::span<const uint8_t> inhalt);
+    // `quelle` is a private copy of the new content (a set's working copy): an error in reading
+    // it names `ziel`.
     void legeBereitAusDatei(const std::filesystem::path& ziel, const std::filesystem::path& quelle);
     // Commits the group. An error before the commit point (the marker in place and synced) is a
     // run-time error with the old files kept; an error after it is none: the result is then

@@ -55,6 +55,8 @@ TEST(DateischreibenTest, ErsetzeDateiIstBeiJedemFehlschlagAltOderNeu) {
         } catch (const ty_Laufzeitfehler& fehler) {
             gescheitert = true;
             EXPECT_EQ(fehler.nummer(), rfSchreibfehler);
+            // The file the user knows, or its folder for the folder's sync; never "A.IDX.neu".
+            EXPECT_TRUE(fehler.datei() == "A.IDX" || fehler.datei() == ".") << fehler.datei() << ", Schritt " << fehl;
         }
         EXPECT_TRUE(gescheitert) << "Schritt " << fehl;
         const std::string inhalt = text("A.IDX");
@@ -101,8 +103,12 @@ TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
             ty_SchreibstoerungEinsatz einsatz(stoerung);
             try {
                 EXPECT_FALSE(wechsle()) << "Schritt " << fehl;
-            } catch (const ty_Laufzeitfehler&) {
+            } catch (const ty_Laufzeitfehler& fehler) {
                 gescheitert = true;
+                // One of the three files or their folder, not a temporary name or the source.
+                const bool bekannt = fs::is_directory(fehler.datei()) || fehler.datei() == "S.IDX.wechsel" ||
+                                     std::find(ziele.begin(), ziele.end(), fehler.datei()) != ziele.end();
+                EXPECT_TRUE(bekannt) << fehler.datei() << ", Schritt " << fehl;
             }
         }
         vollendeDateiwechsel("S.IDX.wechsel", ziele);
@@ -119,6 +125,27 @@ TEST(DateischreibenTest, DateiwechselIstFuerDieGanzeGruppeAltOderNeu) {
     }
     EXPECT_GT(alteGesehen, 0);
     EXPECT_GT(neueGesehen, 0);  // failures after the commit are completed on reopening
+}
+
+// A source that cannot be read: a group's private copy is named by its target, the source of a
+// plain copy (the editor's backup of the file it edits) by itself.
+TEST(DateischreibenTest, UnlesbareQuelleNenntDieBekannteDatei) {
+    ty_Testverzeichnis verzeichnis;
+    auto genannt = [](auto schreibe) {
+        try {
+            schreibe();
+        } catch (const ty_Laufzeitfehler& fehler) {
+            EXPECT_EQ(fehler.nummer(), rfDateiNichtGefunden);
+            return fehler.datei();
+        }
+        return std::string("kein Fehler");
+    };
+    EXPECT_EQ(genannt([] {
+                  ty_Dateiwechsel wechsel("S.IDX.wechsel");
+                  wechsel.legeBereitAusDatei("S.INH", "S.INH.kopie");
+              }),
+              "S.INH");
+    EXPECT_EQ(genannt([] { ersetzeDurchKopie("TEXT.BAK", "TEXT"); }), "TEXT");
 }
 
 // A name left under the temporary name (a link to another file) is replaced, never written
