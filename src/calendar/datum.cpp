@@ -67,7 +67,7 @@ void ty_Datum::initialisiere(int32_t tageszahl) {
     setzeTageszahl(tageszahl);
 }
 
-void ty_Datum::initialisiereMitEintrag(ty_Gedenktag& fremderEintrag) {
+void ty_Datum::initialisiereMitEintrag(ty_Tagesangabe& fremderEintrag) {
     verbindeKalender();
     eintrag = &fremderEintrag;
     if (eintrag->jahr != 0) berechneTageszahl();
@@ -77,7 +77,7 @@ void ty_Datum::initialisiereMitEintrag(ty_Gedenktag& fremderEintrag) {
 void ty_Datum::uebernimmEintrag(int16_t tag, int16_t monat, int16_t jahr, int16_t bereich) {
     if (eigenerEintrag_ == nullptr || eintrag != eigenerEintrag_.get()) {
         loeseEintrag();
-        eigenerEintrag_ = std::make_unique<ty_Gedenktag>(tag, monat, jahr);
+        eigenerEintrag_ = std::make_unique<ty_Tagesangabe>(tag, monat, jahr);
     } else {
         eigenerEintrag_->gibDatumFrei();
         eigenerEintrag_->setzeZurueck(tag, monat, jahr);

@@ -1,13 +1,13 @@
 #pragma once
 // One day in one calendar with the data of its year. Day, month and year live in a
-// ty_Gedenktag record; the day count between all calendars is the Julian Day Number.
+// ty_Tagesangabe record; the day count between all calendars is the Julian Day Number.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "calendar/gedenktag.h"
 #include "calendar/kalender.h"
 #include "calendar/kirchenjahr.h"
+#include "calendar/tagesangabe.h"
 
 // Index of a calendar within a date group and of the template-variable suffixes.
 enum ty_Kalenderart : int16_t {
@@ -54,7 +54,7 @@ public:
     int16_t monat() const { return static_cast<int16_t>(eintrag->monat); }
     int16_t jahr() const { return static_cast<int16_t>(eintrag->jahr); }
 
-    ty_Gedenktag* eintrag = nullptr;
+    ty_Tagesangabe* eintrag = nullptr;
     int16_t tagImJahr = 0;
     int32_t julianischerTag = 0;
 
@@ -62,7 +62,7 @@ protected:
     ty_Datum() = default;
     // The two initialisations; called by the constructors of the concrete calendars.
     void initialisiere(int32_t tageszahl);
-    void initialisiereMitEintrag(ty_Gedenktag& fremderEintrag);
+    void initialisiereMitEintrag(ty_Tagesangabe& fremderEintrag);
     // Replaces the record by a fresh one owned by this object.
     void uebernimmEintrag(int16_t tag, int16_t monat, int16_t jahr, int16_t bereich);
     // Set by berechneDatum: the first day count of the next year (or of anything else that ends
@@ -73,7 +73,7 @@ protected:
     virtual void schreiteFort() = 0;
 
 private:
-    std::unique_ptr<ty_Gedenktag> eigenerEintrag_;
+    std::unique_ptr<ty_Tagesangabe> eigenerEintrag_;
     int32_t schrittgrenze_ = 0;
     // The day count for which schrittgrenze_ was set; any other change of the date ends it.
     int32_t schrittVon_ = 0;
@@ -82,7 +82,7 @@ private:
 class ty_DatumJulianisch : public ty_Datum {
 public:
     explicit ty_DatumJulianisch(int32_t tageszahl);
-    explicit ty_DatumJulianisch(ty_Gedenktag& eintrag);
+    explicit ty_DatumJulianisch(ty_Tagesangabe& eintrag);
 
     void verbindeKalender() override;
     bool setzeMonatsende(int16_t jahr) override;
@@ -129,7 +129,7 @@ private:
 class ty_DatumGregorianisch : public ty_DatumJulianisch {
 public:
     explicit ty_DatumGregorianisch(int32_t tageszahl);
-    explicit ty_DatumGregorianisch(ty_Gedenktag& eintrag);
+    explicit ty_DatumGregorianisch(ty_Tagesangabe& eintrag);
     // Today and the time of day from the clock in use, with `sommerzeit` for that moment; the
     // clock is only read.
     static std::unique_ptr<ty_DatumGregorianisch> InitHeute();

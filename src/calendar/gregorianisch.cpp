@@ -5,7 +5,7 @@
 
 ty_DatumGregorianisch::ty_DatumGregorianisch(int32_t tageszahl) { initialisiere(tageszahl); }
 
-ty_DatumGregorianisch::ty_DatumGregorianisch(ty_Gedenktag& eintrag) { initialisiereMitEintrag(eintrag); }
+ty_DatumGregorianisch::ty_DatumGregorianisch(ty_Tagesangabe& eintrag) { initialisiereMitEintrag(eintrag); }
 
 std::unique_ptr<ty_DatumGregorianisch> ty_DatumGregorianisch::InitHeute() {
     auto datum = std::make_unique<ty_DatumGregorianisch>(gibHeutigeTageszahl());

@@ -27,7 +27,7 @@ int16_t gibIslamMonatslaenge(int16_t monat, int16_t jahr) {
 
 ty_DatumIslamisch::ty_DatumIslamisch(int32_t tageszahl) { initialisiere(tageszahl); }
 
-ty_DatumIslamisch::ty_DatumIslamisch(ty_Gedenktag& eintrag) { initialisiereMitEintrag(eintrag); }
+ty_DatumIslamisch::ty_DatumIslamisch(ty_Tagesangabe& eintrag) { initialisiereMitEintrag(eintrag); }
 
 void ty_DatumIslamisch::verbindeKalender() {}
 

@@ -14,7 +14,7 @@ int16_t gibIslamMonatslaenge(int16_t monat, int16_t jahr);
 class ty_DatumIslamisch : public ty_Datum {
 public:
     explicit ty_DatumIslamisch(int32_t tageszahl);
-    explicit ty_DatumIslamisch(ty_Gedenktag& eintrag);
+    explicit ty_DatumIslamisch(ty_Tagesangabe& eintrag);
 
     void verbindeKalender() override;
     bool setzeMonatsende(int16_t jahr) override;

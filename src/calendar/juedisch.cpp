@@ -174,7 +174,7 @@ int16_t gibJuedJahrVon(int32_t tageszahl, int16_t y0) { return findeJahr(tagesza
 
 ty_DatumJuedisch::ty_DatumJuedisch(int32_t tageszahl) { initialisiere(tageszahl); }
 
-ty_DatumJuedisch::ty_DatumJuedisch(ty_Gedenktag& eintrag) { initialisiereMitEintrag(eintrag); }
+ty_DatumJuedisch::ty_DatumJuedisch(ty_Tagesangabe& eintrag) { initialisiereMitEintrag(eintrag); }
 
 void ty_DatumJuedisch::verbindeKalender() {}
 

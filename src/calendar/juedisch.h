@@ -45,7 +45,7 @@ int16_t gibJuedJahrVon(int32_t tageszahl, int16_t y0);
 class ty_DatumJuedisch : public ty_Datum {
 public:
     explicit ty_DatumJuedisch(int32_t tageszahl);
-    explicit ty_DatumJuedisch(ty_Gedenktag& eintrag);
+    explicit ty_DatumJuedisch(ty_Tagesangabe& eintrag);
 
     void verbindeKalender() override;
     bool geheTagZurueck(int16_t& jahr) override;

@@ -7,7 +7,7 @@
 
 ty_DatumJulianisch::ty_DatumJulianisch(int32_t tageszahl) { initialisiere(tageszahl); }
 
-ty_DatumJulianisch::ty_DatumJulianisch(ty_Gedenktag& eintrag) { initialisiereMitEintrag(eintrag); }
+ty_DatumJulianisch::ty_DatumJulianisch(ty_Tagesangabe& eintrag) { initialisiereMitEintrag(eintrag); }
 
 void ty_DatumJulianisch::verbindeKalender() { kalender = &kalJulianisch; }
 

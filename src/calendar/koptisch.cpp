@@ -21,7 +21,7 @@ int16_t gibKoptMonatslaenge(int16_t monat, int16_t jahr) {
 
 ty_DatumKoptisch::ty_DatumKoptisch(int32_t tageszahl) { initialisiere(tageszahl); }
 
-ty_DatumKoptisch::ty_DatumKoptisch(ty_Gedenktag& eintrag) { initialisiereMitEintrag(eintrag); }
+ty_DatumKoptisch::ty_DatumKoptisch(ty_Tagesangabe& eintrag) { initialisiereMitEintrag(eintrag); }
 
 void ty_DatumKoptisch::verbindeKalender() {}
 

@@ -13,7 +13,7 @@ int16_t gibKoptMonatslaenge(int16_t monat, int16_t jahr);
 class ty_DatumKoptisch : public ty_Datum {
 public:
     explicit ty_DatumKoptisch(int32_t tageszahl);
-    explicit ty_DatumKoptisch(ty_Gedenktag& eintrag);
+    explicit ty_DatumKoptisch(ty_Tagesangabe& eintrag);
 
     void verbindeKalender() override;
     // Defined only for a year other than 0.

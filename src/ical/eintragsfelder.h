@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/gedenktag.h"
 #include "ical/icalzeile.h"
+#include "memorial/gedenktag.h"
 
 typedef struct icalcomponent_impl icalcomponent;
 typedef struct icalproperty_impl icalproperty;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/gedenktag.h"
+#include "memorial/gedenktag.h"
 
 class ty_Gedenkdatei;
 

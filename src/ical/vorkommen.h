@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "calendar/gedenktag.h"
+#include "memorial/gedenktag.h"
 
 class ty_Gedenkdatei;
 

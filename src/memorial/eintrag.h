@@ -10,8 +10,8 @@
 #include <string>
 
 #include "calendar/eingabe.h"
-#include "calendar/gedenktag.h"
 #include "memorial/fehlermelder.h"
+#include "memorial/gedenktag.h"
 
 enum ty_Bedeutung : int16_t {
     bdHistorisch = 0,

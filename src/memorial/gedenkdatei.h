@@ -21,10 +21,10 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/gedenktag.h"
 #include "calendar/jahrestage.h"
 #include "dos/dateien.h"
 #include "memorial/eintrag.h"
+#include "memorial/gedenktag.h"
 #include "memorial/index.h"
 #include "memorial/nexus.h"
 #include "memorial/rueckfrage.h"

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/gedenktag.h"
 #include "calendar/jahrestage.h"
 #include "memorial/eintrag.h"
+#include "memorial/gedenktag.h"
 #include "memorial/index.h"
 
 class ty_Gedenkdatei;

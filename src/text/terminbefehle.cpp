@@ -4,11 +4,11 @@
 
 #include "calendar/datumsgruppe.h"
 #include "calendar/eingabe.h"
-#include "calendar/gedenktag.h"
 #include "calendar/monatsblatt.h"
 #include "dos/codepage.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
+#include "memorial/gedenktag.h"
 #include "templates/blattmarken.h"
 #include "text/aufruf.h"
 #include "text/ausgabe.h"

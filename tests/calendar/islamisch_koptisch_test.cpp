@@ -93,7 +93,7 @@ TEST(IslamischKoptisch, TagZurueck) {
         EXPECT_EQ(d.julianischerTag, zyklusIslamisch.gibTageszahl(0, jahr));
     }
     // A recurring Islamic day in Du'l-hiddscha ends on the 30th.
-    ty_Gedenktag eintrag(1, 1, 0);
+    ty_Tagesangabe eintrag(1, 1, 0);
     eintrag.bereich = bereichIslamisch;
     EXPECT_TRUE(eintrag.vorherigerTag());
     EXPECT_EQ(eintrag.tag, 30);

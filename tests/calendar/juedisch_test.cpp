@@ -165,11 +165,11 @@ TEST(Juedisch, TagZurueck) {
         {1, 1, 0, 29, 12, 0, false},
     };
     for (const auto& f : faelle) {
-        ty_Gedenktag eintrag(f.tag, f.monat, f.jahr);
+        ty_Tagesangabe eintrag(f.tag, f.monat, f.jahr);
         eintrag.bereich = bereichJuedisch;
         EXPECT_EQ(eintrag.vorherigerTag(), f.monatsende) << f.tag << "." << f.monat << "." << f.jahr;
         // A dated step rebuilds the date's own record from the day count.
-        const ty_Gedenktag& e = *eintrag.datum->eintrag;
+        const ty_Tagesangabe& e = *eintrag.datum->eintrag;
         EXPECT_EQ(e.tag, f.nachTag) << f.tag << "." << f.monat << "." << f.jahr;
         EXPECT_EQ(e.monat, f.nachMonat) << f.tag << "." << f.monat << "." << f.jahr;
         EXPECT_EQ(e.jahr, f.nachJahr) << f.tag << "." << f.monat << "." << f.jahr;

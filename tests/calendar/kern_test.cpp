@@ -184,7 +184,7 @@ TEST(Kern, ZweiwochenzyklusWechseltAmSonntag) {
 }
 
 TEST(Kern, JahrNullIstNichtGueltig) {
-    ty_Gedenktag eintrag(29, 2, 0);
+    ty_Tagesangabe eintrag(29, 2, 0);
     ty_DatumGregorianisch d(eintrag);
     EXPECT_FALSE(d.istGueltig());
     EXPECT_EQ(d.julianischerTag, 0);

@@ -14,13 +14,11 @@ namespace {
 constexpr int32_t ersterTag = ersterTagDesBereichs;
 constexpr int32_t letzterTag = letzterTagDesBereichs;
 
-void vergleicheSatz(const ty_Gedenktag& a, const ty_Gedenktag& b, int32_t j) {
+void vergleicheSatz(const ty_Tagesangabe& a, const ty_Tagesangabe& b, int32_t j) {
     EXPECT_EQ(a.tag, b.tag) << j;
     EXPECT_EQ(a.monat, b.monat) << j;
     EXPECT_EQ(a.jahr, b.jahr) << j;
     EXPECT_EQ(a.bereich, b.bereich) << j;
-    EXPECT_EQ(a.beschreibung, b.beschreibung) << j;
-    EXPECT_EQ(a.nummer, b.nummer) << j;
 }
 
 void vergleiche(const ty_DatumJulianisch& a, const ty_DatumJulianisch& b, int32_t j) {

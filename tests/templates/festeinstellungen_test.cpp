@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "calendar/datumsgruppe.h"
-#include "calendar/gedenktag.h"
 #include "dos/codepage.h"
 #include "templates/musterdatei.h"
 #include "templates/vorlagenprogramm.h"

@@ -1,11 +1,11 @@
 #pragma once
-// The record that holds day, month and year: a memorial-day entry of its own (year 0) or the
-// holder of a date object's day. Ownership runs one way only: a stand-alone entry owns the date
-// object it creates (erzeugeDatum); a record made by a date object is owned by that object, and
-// its `datum` is then a plain back link.
+// The day record (Tagesangabe): day, month and year of a day in the calendar of its area, and the
+// link to the date object that reckons with it. A date object keeps its day in one; the
+// memorial-day entry of memorial/ is one with the fields of the entry added. Ownership runs one
+// way only: a stand-alone record owns the date object it creates (erzeugeDatum); a record made by
+// a date object is owned by that object, and its `datum` is then a plain back link.
 #include <cstdint>
 #include <memory>
-#include <string>
 
 class ty_Datum;
 
@@ -13,14 +13,11 @@ class ty_Datum;
 inline constexpr int16_t bereichJuedisch = 2;
 inline constexpr int16_t bereichIslamisch = 3;
 
-class ty_Gedenktag {
+class ty_Tagesangabe {
 public:
-    ty_Gedenktag();
-    ty_Gedenktag(int32_t tag, int32_t monat, int32_t jahr);
-    // Copies the fields; the copy has no date object attached.
-    ty_Gedenktag(const ty_Gedenktag& anderer);
-    ty_Gedenktag& operator=(const ty_Gedenktag& anderer);
-    virtual ~ty_Gedenktag();
+    ty_Tagesangabe();
+    ty_Tagesangabe(int32_t tag, int32_t monat, int32_t jahr);
+    virtual ~ty_Tagesangabe();
 
     // Attaches a new date object of the calendar of `bereich`, owned by this record.
     void erzeugeDatum();
@@ -32,20 +29,18 @@ public:
 
     int32_t tag = 0;
     int32_t monat = 0;
-    uint8_t nummer = 0;
-    std::string beschreibung;  // code page 437, at most 255 characters
-    int32_t vorausTage = 0;
-    int32_t vonJahr = 0;
-    int32_t bisJahr = 0;
-    uint16_t danachLoeschen = 0;
-    int16_t bedeutung = 0;
     int16_t bereich = 0;
     int32_t jahr = 0;
     ty_Datum* datum = nullptr;  // the attached date object, owned or not
 
+protected:
+    // Copies the fields; the copy has no date object attached. Only a derived record copies
+    // itself, so that a memorial entry is never copied as a bare day record.
+    ty_Tagesangabe(const ty_Tagesangabe& andere);
+    ty_Tagesangabe& operator=(const ty_Tagesangabe& andere);
+
 private:
     friend class ty_Datum;
-    void kopiereFelder(const ty_Gedenktag& anderer);
     // The state of a fresh record of day, month and year (an attached date object stays).
     void setzeZurueck(int32_t neuerTag, int32_t neuerMonat, int32_t neuesJahr);
     std::unique_ptr<ty_Datum> eigenesDatum_;

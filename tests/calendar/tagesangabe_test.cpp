@@ -1,18 +1,18 @@
 // The record that holds a day: its date object by area, its steps back, and who owns whom.
 #include <gtest/gtest.h>
 
-#include "calendar/gedenktag.h"
 #include "calendar/islamisch.h"
 #include "calendar/juedisch.h"
+#include "calendar/tagesangabe.h"
 
-TEST(Gedenktag, DatumNachBereich) {
+TEST(Tagesangabe, DatumNachBereich) {
     struct Fall {
         int16_t bereich;
         const char* kalender;
     };
     const Fall faelle[] = {{0, "greg"}, {1, "greg"}, {2, "jued"}, {3, "islam"}, {5, "greg"}, {8, "greg"}};
     for (const auto& f : faelle) {
-        ty_Gedenktag e(3, 5, 0);
+        ty_Tagesangabe e(3, 5, 0);
         e.bereich = f.bereich;
         e.erzeugeDatum();
         ASSERT_NE(e.datum, nullptr);
@@ -29,8 +29,8 @@ TEST(Gedenktag, DatumNachBereich) {
     }
 }
 
-TEST(Gedenktag, VorherigerTagOhneJahr) {
-    ty_Gedenktag e(1, 3, 0);
+TEST(Tagesangabe, VorherigerTagOhneJahr) {
+    ty_Tagesangabe e(1, 3, 0);
     EXPECT_TRUE(e.vorherigerTag());
     EXPECT_EQ(e.tag, 29);
     EXPECT_EQ(e.monat, 2);
@@ -49,8 +49,8 @@ TEST(Gedenktag, VorherigerTagOhneJahr) {
     EXPECT_EQ(e.monat, 10);
 }
 
-TEST(Gedenktag, VorherigerTagMitJahr) {
-    ty_Gedenktag e(1, 3, 1900);
+TEST(Tagesangabe, VorherigerTagMitJahr) {
+    ty_Tagesangabe e(1, 3, 1900);
     EXPECT_FALSE(e.vorherigerTag());
     EXPECT_EQ(e.tag, 28);
     ASSERT_NE(e.datum, nullptr);
@@ -64,33 +64,22 @@ TEST(Gedenktag, VorherigerTagMitJahr) {
     EXPECT_EQ(e.jahr, 1899);
 }
 
-TEST(Gedenktag, NormalisiereUndKopie) {
-    ty_Gedenktag leer;
+TEST(Tagesangabe, Normalisiere) {
+    ty_Tagesangabe leer;
     leer.normalisiere();
     EXPECT_EQ(leer.tag, 1);
     EXPECT_EQ(leer.monat, 1);
-    ty_Gedenktag e(24, 12, 0);
-    e.beschreibung = std::string(255, 'x');
-    e.vorausTage = 7;
-    e.erzeugeDatum();
-    ty_Gedenktag kopie(e);
-    EXPECT_EQ(kopie.beschreibung.size(), 255u);
-    EXPECT_EQ(kopie.vorausTage, 7);
-    EXPECT_EQ(kopie.datum, nullptr);
-    EXPECT_NE(e.datum, nullptr);
-    kopie = e;
-    EXPECT_EQ(kopie.datum, nullptr);
-    kopie.erzeugeDatum();
-    kopie = leer;  // the attached date object goes with the old contents
-    EXPECT_EQ(kopie.datum, nullptr);
-    EXPECT_EQ(kopie.tag, 1);
+    ty_Tagesangabe e(24, 12, 0);
+    e.normalisiere();
+    EXPECT_EQ(e.tag, 24);
+    EXPECT_EQ(e.monat, 12);
 }
 
 // Either side may go first; the sanitizer build checks that nothing leaks or is freed twice.
-TEST(Gedenktag, Besitzverhaeltnisse) {
+TEST(Tagesangabe, Besitzverhaeltnisse) {
     {
         auto d = std::make_unique<ty_DatumGregorianisch>(2451545);
-        ty_Gedenktag* eigener = d->eintrag;
+        ty_Tagesangabe* eigener = d->eintrag;
         EXPECT_EQ(eigener->datum, d.get());
         eigener->gibDatumFrei();  // a back link only: the date object stays
         EXPECT_EQ(d->eintrag, eigener);
@@ -98,7 +87,7 @@ TEST(Gedenktag, Besitzverhaeltnisse) {
         EXPECT_EQ(d->tag(), 2);
     }
     {
-        ty_Gedenktag fremd(10, 2, 0);
+        ty_Tagesangabe fremd(10, 2, 0);
         auto d = std::make_unique<ty_DatumGregorianisch>(fremd);
         EXPECT_EQ(d->eintrag, &fremd);
         d->setzeTageszahl(2451545);  // takes a record of its own; the foreign one stays untouched
@@ -107,7 +96,7 @@ TEST(Gedenktag, Besitzverhaeltnisse) {
         EXPECT_EQ(d->tag(), 1);
     }
     {
-        auto e = std::make_unique<ty_Gedenktag>(15, 7, 5750);
+        auto e = std::make_unique<ty_Tagesangabe>(15, 7, 5750);
         e->bereich = bereichJuedisch;
         e->erzeugeDatum();  // a dated Jewish day is rebuilt into a record of the date's own
         ASSERT_NE(e->datum, nullptr);
