@@ -12,20 +12,17 @@
 #include "dos/codepage.h"
 #include "ical/icaldatum.h"
 #include "ical/icalfreigabe.h"
+#include "ical/kennung.h"
 
 namespace {
 
-constexpr std::string_view kUidDomaene = "@tagmerk";
 constexpr std::string_view kFestmarke = "X-TAGMERK-FEST";
 
-// FNV-1a of the name, so that two feasts of one kind on one day have their own UIDs.
+// The key of the name, so that two feasts of one kind on one day have their own UIDs.
 uint64_t gibNamenskennung(std::string_view name) {
-    uint64_t h = 0xcbf29ce484222325ULL;
-    for (char c : name) {
-        h ^= uint8_t(c);
-        h *= 0x100000001b3ULL;
-    }
-    return h;
+    ty_Fnv1a h;
+    h.nimm(name);
+    return h.wert();
 }
 
 std::string gibUid(const ty_Fest& f) {
@@ -33,7 +30,7 @@ std::string gibUid(const ty_Fest& f) {
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%04d%02d%02d-%016llx", d.jahr, d.monat, d.tag,
                   static_cast<unsigned long long>(gibNamenskennung(f.name)));
-    return "fest-" + std::string(gibFestartName(f.art)) + "-" + text.data() + std::string(kUidDomaene);
+    return "fest-" + std::string(gibFestartName(f.art)) + "-" + text.data() + std::string(uidDomaene);
 }
 
 ty_Komponente baueEreignis(const ty_Fest& f, const icaltimetype& stempel) {

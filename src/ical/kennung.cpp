@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kUidDomaene = "@tagmerk";
 constexpr std::size_t kHexStellen = 16;
 
 }  // namespace
@@ -17,15 +16,11 @@ constexpr std::size_t kHexStellen = 16;
 // FNV-1a over the fields that make an entry what it is; the advance notice and the display years
 // are left out, so that changing them replaces the events rather than adding new ones.
 uint64_t gibKennung(const ty_Gedenktag& e, int32_t gleiche) {
-    uint64_t h = 0xcbf29ce484222325ULL;
-    auto nimm = [&h](uint8_t b) {
-        h ^= b;
-        h *= 0x100000001b3ULL;
-    };
+    ty_Fnv1a h;
     for (int32_t wert : {e.tag, e.monat, int32_t(e.bereich), int32_t(e.bedeutung), gleiche})
-        for (int i = 0; i < 4; ++i) nimm(uint8_t(uint32_t(wert) >> (8 * i)));
-    for (char c : e.beschreibung) nimm(uint8_t(c));
-    return h;
+        for (int i = 0; i < 4; ++i) h.nimm(uint8_t(uint32_t(wert) >> (8 * i)));
+    h.nimm(e.beschreibung);
+    return h.wert();
 }
 
 std::vector<std::optional<uint64_t>> gibKennungen(ty_Gedenkdatei& datei) {
@@ -43,11 +38,11 @@ std::vector<std::optional<uint64_t>> gibKennungen(ty_Gedenkdatei& datei) {
 std::string gibUid(uint64_t kennung, std::string_view zusatz) {
     std::array<char, kHexStellen + 1> hex{};
     std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(kennung));
-    return std::string(hex.data()) + "-" + std::string(zusatz) + std::string(kUidDomaene);
+    return std::string(hex.data()) + "-" + std::string(zusatz) + std::string(uidDomaene);
 }
 
 std::optional<uint64_t> liesKennung(std::string_view uid) {
-    if (!uid.ends_with(kUidDomaene) || uid.size() <= kHexStellen + 1 || uid[kHexStellen] != '-') return std::nullopt;
+    if (!uid.ends_with(uidDomaene) || uid.size() <= kHexStellen + 1 || uid[kHexStellen] != '-') return std::nullopt;
     uint64_t kennung = 0;
     const char* ende = uid.data() + kHexStellen;
     const auto [stelle, fehler] = std::from_chars(uid.data(), ende, kennung, 16);

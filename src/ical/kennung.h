@@ -12,6 +12,25 @@
 
 class ty_Gedenkdatei;
 
+// The domain that ends every UID the export makes.
+inline constexpr std::string_view uidDomaene = "@tagmerk";
+
+// FNV-1a (64 bits) over the bytes taken: a key that stays the same across exports.
+class ty_Fnv1a {
+public:
+    void nimm(uint8_t b) {
+        wert_ ^= b;
+        wert_ *= 0x100000001b3ULL;
+    }
+    void nimm(std::string_view text) {
+        for (char c : text) nimm(uint8_t(c));
+    }
+    uint64_t wert() const { return wert_; }
+
+private:
+    uint64_t wert_ = 0xcbf29ce484222325ULL;
+};
+
 // `gleiche`: how many entries alike in every key field come before it in the set.
 uint64_t gibKennung(const ty_Gedenktag& eintrag, int32_t gleiche);
 // The key of every entry by its ".INH" record (the records are numbered densely), empty for a
