@@ -92,24 +92,26 @@ struct ty_Eintragstage {
     }
 };
 
-// A date property whose line is made again only for another day.
-class ty_Tagesfeld {
+// A property set from a number (a day, a count of days), whose line is made again only for
+// another number.
+class ty_Zahlfeld {
 public:
-    using ty_Setzen = void (*)(icalproperty*, icaltimetype);
-    ty_Tagesfeld(icalproperty* p, ty_Setzen setzen) : zeile_(p), setzen_(setzen) {}
+    using ty_Setzen = void (*)(icalproperty*, int32_t);
+    // `p` holds the value of `anfang`.
+    ty_Zahlfeld(icalproperty* p, ty_Setzen setzen, int32_t anfang) : zeile_(p), setzen_(setzen), wert_(anfang) {}
 
-    void setze(int32_t tageszahl) {
-        if (tageszahl == tageszahl_) return;
-        setzen_(zeile_.get(), alsIcalTag(tageszahl));
+    void setze(int32_t wert) {
+        if (wert == wert_) return;
+        setzen_(zeile_.get(), wert);
         zeile_.veraltet();
-        tageszahl_ = tageszahl;
+        wert_ = wert;
     }
     void haengeAn(std::string& text) { zeile_.haengeAn(text); }
 
 private:
     ty_Icalzeile zeile_;
     ty_Setzen setzen_;
-    int32_t tageszahl_ = -1;
+    int32_t wert_;
 };
 
 icaltriggertype gibAusloeser(int32_t tage) {
@@ -145,17 +147,24 @@ public:
           alarm_(icalcomponent_new(ICAL_VALARM_COMPONENT)),
           uid_(fuegeHinzu(ereignis_.get(), icalproperty_new_uid(""))),
           stempel_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstamp(stempel))),
-          beginn_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtstart(icaltime_null_date())),
-                  icalproperty_set_dtstart),
-          ende_(fuegeHinzu(ereignis_.get(), icalproperty_new_dtend(icaltime_null_date())), icalproperty_set_dtend),
-          regel_(fuegeHinzu(ereignis_.get(), icalproperty_new_rrule(gibJaehrlich(icaltime_null_date())))),
+          beginn_(
+              fuegeHinzu(ereignis_.get(), icalproperty_new_dtstart(icaltime_null_date())),
+              [](icalproperty* p, int32_t tag) { icalproperty_set_dtstart(p, alsIcalTag(tag)); }, -1),
+          ende_(
+              fuegeHinzu(ereignis_.get(), icalproperty_new_dtend(icaltime_null_date())),
+              [](icalproperty* p, int32_t tag) { icalproperty_set_dtend(p, alsIcalTag(tag)); }, -1),
+          regel_(
+              fuegeHinzu(ereignis_.get(), icalproperty_new_rrule(gibJaehrlich(icaltime_null_date()))),
+              [](icalproperty* p, int32_t bis) { icalproperty_set_rrule(p, gibJaehrlich(alsIcalTag(bis))); }, -1),
           titel_(fuegeHinzu(ereignis_.get(), icalproperty_new_summary("")), icalproperty_set_summary),
           beschreibung_(fuegeHinzu(ereignis_.get(), icalproperty_new_description("")), icalproperty_set_description),
           kategorie_(fuegeHinzu(ereignis_.get(), icalproperty_new_categories("")), icalproperty_set_categories),
           frei_(fuegeHinzu(ereignis_.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT))),
           felder_(ereignis_.get()),
           aktion_(fuegeHinzu(alarm_.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY))),
-          ausloeser_(fuegeHinzu(alarm_.get(), icalproperty_new_trigger(gibAusloeser(0)))),
+          ausloeser_(
+              fuegeHinzu(alarm_.get(), icalproperty_new_trigger(gibAusloeser(0))),
+              [](icalproperty* p, int32_t tage) { icalproperty_set_trigger(p, gibAusloeser(tage)); }, 0),
           alarmtext_(fuegeHinzu(alarm_.get(), icalproperty_new_description("")), icalproperty_set_description) {}
 
     // The event of entry e on the day v; a yearly rule up to the day `letztes`. `geteilt` keeps the
@@ -168,11 +177,7 @@ public:
         uid_.veraltet();
         beginn_.setze(v.tageszahl);
         ende_.setze(v.tageszahl + 1);
-        if (letztes && letztes->tageszahl != bis_) {
-            icalproperty_set_rrule(regel_.get(), gibJaehrlich(alsIcalTag(letztes->tageszahl)));
-            regel_.veraltet();
-            bis_ = letztes->tageszahl;
-        }
+        if (letztes) regel_.setze(letztes->tageszahl);
         beschreibung_.setze(gibBeschreibung(e, v, letztes != nullptr));
 
         text_ = "BEGIN:VEVENT\r\n";
@@ -201,11 +206,7 @@ private:
         frei_.haengeAn(zeilen.schluss);
         felder_.haengeAn(zeilen.schluss);
         if (voraus <= 0) return;
-        if (voraus != voraus_) {
-            icalproperty_set_trigger(ausloeser_.get(), gibAusloeser(voraus));
-            ausloeser_.veraltet();
-            voraus_ = voraus;
-        }
+        ausloeser_.setze(voraus);
         alarmtext_.setze(titel);
         zeilen.schluss += "BEGIN:VALARM\r\n";
         aktion_.haengeAn(zeilen.schluss);
@@ -218,18 +219,16 @@ private:
     ty_Komponente alarm_;
     ty_Icalzeile uid_;
     ty_Icalzeile stempel_;
-    ty_Tagesfeld beginn_;
-    ty_Tagesfeld ende_;
-    ty_Icalzeile regel_;  // written for a yearly rule only
-    int32_t bis_ = -1;
+    ty_Zahlfeld beginn_;
+    ty_Zahlfeld ende_;
+    ty_Zahlfeld regel_;  // up to its last day, written for a yearly rule only
     ty_Textfeld titel_;
     ty_Textfeld beschreibung_;
     ty_Textfeld kategorie_;
     ty_Icalzeile frei_;
     ty_Eintragsfelder felder_;
     ty_Icalzeile aktion_;
-    ty_Icalzeile ausloeser_;
-    int32_t voraus_ = 0;
+    ty_Zahlfeld ausloeser_;  // days ahead
     ty_Textfeld alarmtext_;
     ty_Eintragszeilen einmalig_;  // of an entry of one event
     std::string text_;
