@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dos/dateien.h"
+#include "templates/blattmarken.h"
 
 namespace {
 
@@ -112,11 +113,9 @@ void setzeFestzeile(std::vector<std::string>& zeilen, const ty_Festeinstellungen
 
 std::span<const ty_Fest> ty_Festumfeld::gibFeste(int32_t tageszahl) {
     if (tageszahl < von_ || tageszahl > bis_) {
-        ty_Festauswahl auswahl = einstellungen_.auswahl;
-        auswahl.kirchlich = false;
         von_ = tageszahl;
         bis_ = tageszahl + kFestspanne - 1;
-        feste_ = ::gibFeste(von_, bis_, auswahl);
+        feste_ = gibBlattfeste(von_, bis_, einstellungen_.auswahl);
     }
     const auto erster = std::lower_bound(feste_.begin(), feste_.end(), tageszahl,
                                          [](const ty_Fest& f, int32_t t) { return f.tageszahl < t; });
