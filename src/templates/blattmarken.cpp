@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calendar/datumsgruppe.h"
-#include "calendar/kirchenjahr.h"
 #include "calendar/liturgisch.h"
 #include "calendar/tagesfunktionen.h"
 #include "dos/codepage.h"
@@ -12,53 +11,23 @@
 
 namespace {
 
-// Season codes that name a feast: in the Catholic names from 1970, in the older Catholic names
-// before, and the Protestant names that differ (Whit Monday and Trinity Sunday before 1970).
-constexpr std::array<bool, 26> feste(std::initializer_list<int> codes) {
-    std::array<bool, 26> a{};
-    for (int c : codes) a[std::size_t(c)] = true;
-    return a;
-}
-constexpr auto katholischeFeste =
-    feste({kzWeihnachten, kzGottesmutter, kzEpiphanie, kzTaufeChristi, kzAschermittwoch, kzPalmsonntag,
-           kzGruendonnerstag, kzKarfreitag, kzKarsamstag, kzOstersonntag, kzHimmelfahrt, kzPfingstsonntag,
-           kzPfingstmontag, kzDreifaltigkeit, kzFronleichnam, kzHerzJesu, kzChristkoenig});
-constexpr auto aeltereKatholischeFeste =
-    feste({kzWeihnachten, kzGottesmutter, kzEpiphanie, kzAschermittwoch, kzPalmsonntag, kzGruendonnerstag, kzKarfreitag,
-           kzKarsamstag, kzOstersonntag, kzHimmelfahrt, kzPfingstsonntag, kzFronleichnam, kzHerzJesu});
-constexpr auto evangelischeFeste = feste({kzPfingstmontag, kzDreifaltigkeit});
-
-constexpr int16_t ersterJahrNeuerNamen = 1970;
-constexpr int16_t ersterJahrEvangelischerNamen = 1521;
-
 constexpr std::array<ty_Kalenderart, 3> gedenkkalender{kaGregorianisch, kaJuedisch, kaIslamisch};
 
-// The church year of the year last asked for, kept because a sheet stays within two years.
-class ty_Festrechner {
-public:
-    explicit ty_Festrechner(ty_Kalenderart rechnung) : kal_(gibChristlicheRechnung(rechnung)) {}
-
-    // True when the day has a feast among its liturgical names in that reckoning: the feasts
-    // fixed to Easter and the fixed feasts of the Catholic names of its time, and, from 1521,
-    // the Protestant Whit Monday, Trinity Sunday and Buß- und Bettag.
-    bool istFest(int32_t tageszahl) {
-        const int16_t y = kal_.gibJahr(tageszahl);
-        if (y != jahr_) {
-            jahr_ = y;
-            kirchenjahr_ = gibKirchenjahr(y, kal_);
-        }
-        const int16_t t = kal_.gibTagImJahr(tageszahl);
-        const std::size_t c = std::size_t(gibKirchenzeit(t, kirchenjahr_));
-        if (y >= ersterJahrNeuerNamen ? katholischeFeste[c] : aeltereKatholischeFeste[c]) return true;
-        if (y < ersterJahrEvangelischerNamen) return false;
-        return evangelischeFeste[c] || t == kirchenjahr_.advent + abstandBussUndBettag;
+// What a sheet asks of the feast calendar: the Christian feasts of its reckoning always, the
+// other kinds only when chosen.
+ty_Festauswahl gibBlattwahl(const ty_Festauswahl* auswahl, ty_Kalenderart blatt) {
+    ty_Festauswahl wahl;
+    if (auswahl) {
+        wahl = *auswahl;
+    } else {
+        wahl.juedisch = ty_JuedischeFeste::aus;
+        wahl.islamisch = false;
+        wahl.koptisch = false;
     }
-
-private:
-    const ty_Kalender& kal_;
-    int16_t jahr_ = 0;
-    ty_Kirchenjahr kirchenjahr_;
-};
+    wahl.kirchlich = true;
+    wahl.kirchlichJulianisch = blatt == kaJulianisch;
+    return wahl;
+}
 
 }  // namespace
 
@@ -107,27 +76,28 @@ std::string gibFesttext(const ty_Fest& fest) {
 
 ty_Blattmarken::ty_Blattmarken(const ty_Monatsblatt& blatt, ty_Gedenkdatei* datei, int32_t heute,
                                const ty_Festauswahl* auswahl) {
-    ty_Festrechner fest(gibFestrechnung(blatt.monat().kalender));
     const bool juedisch = blatt.monat().kalender == kaJuedisch;
     for (int16_t i = 0; i < blatt.anzahl(); ++i) {
         const ty_Blatttag& t = blatt[i];
         ty_Tagesmarken& m = marken_[std::size_t(i)];
         m.heute = t.tageszahl == heute;
         m.sonntag = t.wochentag == wtSonntag || (juedisch && t.wochentag == wtSamstag);
-        m.fest = fest.istFest(t.tageszahl);
     }
-    if (auswahl) {
-        feste_ = gibBlattfeste(blatt.ersterTag(), blatt.letzterTag(), *auswahl);
-        markiereFeste(blatt);
-    }
+    markiereFeste(blatt, auswahl);
     if (datei) markiereGedenktage(blatt, *datei);
 }
 
-void ty_Blattmarken::markiereFeste(const ty_Monatsblatt& blatt) {
-    for (const ty_Fest& f : feste_) {
+void ty_Blattmarken::markiereFeste(const ty_Monatsblatt& blatt, const ty_Festauswahl* auswahl) {
+    const ty_Festauswahl wahl = gibBlattwahl(auswahl, gibFestrechnung(blatt.monat().kalender));
+    for (ty_Fest& f : gibFeste(blatt.ersterTag(), blatt.letzterTag(), wahl)) {
         ty_Tagesmarken& m = marken_[std::size_t(blatt.indexVon(f.tageszahl))];
+        if (f.art == ty_Festart::kirchlich) {
+            m.fest = true;
+            continue;
+        }
         if (f.art == ty_Festart::gesetzlich) m.feiertag = true;
         else m.weiteresFest = true;
+        feste_.push_back(std::move(f));
     }
 }
 

@@ -59,7 +59,7 @@ public:
 
 private:
     void markiereGedenktage(const ty_Monatsblatt& blatt, ty_Gedenkdatei& datei);
-    void markiereFeste(const ty_Monatsblatt& blatt);
+    void markiereFeste(const ty_Monatsblatt& blatt, const ty_Festauswahl* auswahl);
 
     std::array<ty_Tagesmarken, 31> marken_{};
     std::vector<ty_Fest> feste_;
