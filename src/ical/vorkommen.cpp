@@ -4,15 +4,13 @@
 #include <span>
 
 #include "calendar/datumsgruppe.h"
+#include "calendar/kalender.h"
 #include "memorial/eintrag.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/gedenkliste.h"
 #include "memorial/index.h"
 
 namespace {
-
-// 15 October 1582, a day every calendar of the group knows.
-constexpr int32_t kTageszahlReform = 2299161;
 
 // What the lookup asks of an entry (besucheGehaltene), kept in the cell so that a day's walk
 // reads one block of memory.
@@ -68,11 +66,9 @@ ty_Gedenkvorkommen sammleVorkommen(ty_Gedenkdatei& datei, int16_t vonJahr, int16
     std::array<ty_Jahrestagssuche, 3> suchen = {ty_Jahrestagssuche(regel, kaGregorianisch),
                                                 ty_Jahrestagssuche(regel, kaJuedisch),
                                                 ty_Jahrestagssuche(regel, kaIslamisch)};
-    ty_Datumsgruppe gruppe(kTageszahlReform);
-    gruppe.setzeDatum(kaGregorianisch, 31, 12, bisJahr);
-    const int32_t letzter = gruppe.gregorianisch().julianischerTag;
-    gruppe.setzeDatum(kaGregorianisch, 1, 1, vonJahr);
-    const int32_t erster = gruppe.gregorianisch().julianischerTag;
+    const int32_t erster = kalGregorianisch.gibTageszahl(1, vonJahr);
+    const int32_t letzter = kalGregorianisch.gibTageszahl(1, int16_t(bisJahr + 1)) - 1;
+    ty_Datumsgruppe gruppe(erster);
     for (int32_t tageszahl = erster; tageszahl <= letzter; ++tageszahl) {
         if (tageszahl != erster) gruppe.geheTagVor();
         for (int16_t art : {int16_t(kaGregorianisch), int16_t(kaJuedisch), int16_t(kaIslamisch)}) {
