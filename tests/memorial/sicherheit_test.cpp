@@ -51,6 +51,11 @@ protected:
         fuegeEin(*datei, 11, 4, "alt zwei", 2);
         datei->schliesse();
     }
+    // The old state again, whatever the round before left of the set's files.
+    void legeAltenSatzNeuAn() {
+        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
+        legeAltenSatzAn();
+    }
     // The new state of the same session: one deleted, three inserted.
     static void aendere(ty_Gedenkdatei& datei) {
         datei.geheZumAnfang();
@@ -111,8 +116,7 @@ TEST_F(SicherheitTest, FehlerInJedemSchrittDesSchliessensLaesstAltOderNeu) {
     ASSERT_GT(schritte, 10);
     int alte = 0, neue = 0;
     for (int fehl = 1; fehl <= schritte; ++fehl) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         // Closing fails exactly when the set stays old; a commit whose last steps failed says so
         // and is completed by the next opening.
         bool gescheitert = false;
@@ -164,8 +168,7 @@ TEST_F(SicherheitTest, UebernehmenImOffenenSatzBeiJedemFehlschritt) {
     EXPECT_EQ(zustand(), mitAnkuendigungen(neu, true));
     ASSERT_GT(schritte, 10);
     for (int fehl = 1; fehl <= schritte; ++fehl) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         auto datei = oeffne();
         aendere(*datei);
         {
@@ -239,8 +242,7 @@ TEST_F(SicherheitTest, AbgebrochenerProzessHinterlaesstAltOderNeu) {
     int status = 0;
     pid_t pid = 0;
     for (int messung = 0; messung < 3; ++messung) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         timespec anfang{}, ende{};
         ::clock_gettime(CLOCK_MONOTONIC, &anfang);
         pid = ::fork();
@@ -257,8 +259,7 @@ TEST_F(SicherheitTest, AbgebrochenerProzessHinterlaesstAltOderNeu) {
     std::uniform_int_distribution<long> moment(0, dauer);
     int getoetet = 0;
     for (int lauf = 0; lauf < 60; ++lauf) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) kind();
