@@ -22,6 +22,7 @@
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
+#include "satztest.h"
 #include "testhilfe.h"
 
 namespace {
@@ -39,18 +40,8 @@ private:
     int fehlschritt_;
 };
 
-class SicherheitTest : public ::testing::Test {
+class SicherheitTest : public ty_Satztest {
 protected:
-    std::unique_ptr<ty_Gedenkdatei> oeffne() {
-        return ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort);
-    }
-    // The old state: two entries with announcements.
-    void legeAltenSatzAn() {
-        auto datei = oeffne();
-        fuegeEin(*datei, 10, 4, "alt eins", 3);
-        fuegeEin(*datei, 11, 4, "alt zwei", 2);
-        datei->schliesse();
-    }
     // The old state again, whatever the round before left of the set's files.
     void legeAltenSatzNeuAn() {
         for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
@@ -62,7 +53,6 @@ protected:
         datei.loescheAktuellen();
         for (int i = 0; i < 3; ++i) fuegeEin(datei, 12 + i, 4, "neu " + std::to_string(i), 4);
     }
-    const Liste alt = {"10.4.#1 alt eins", "11.4.#1 alt zwei"};
     const Liste neu = {"11.4.#1 alt zwei", "12.4.#1 neu 0", "13.4.#1 neu 1", "14.4.#1 neu 2"};
 
     // Reopens and checks the whole structure, including the announcements of every day.
@@ -86,9 +76,6 @@ protected:
         ergebnis.insert(ergebnis.end(), ank.begin(), ank.end());
         return ergebnis;
     }
-
-    ty_Testverzeichnis verzeichnis;
-    ty_Testantwort antwort;
 };
 
 TEST_F(SicherheitTest, ReferenzzustaendeStimmen) {
