@@ -30,16 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using Liste = std::vector<std::string>;
 
-class ZaehlendeStoerung : public ty_Schreibstoerung {
-public:
-    explicit ZaehlendeStoerung(int fehlschritt) : fehlschritt_(fehlschritt) {}
-    bool scheitert(ty_Schreibschritt, const fs::path&) override { return ++schritte == fehlschritt_; }
-    int schritte = 0;
-
-private:
-    int fehlschritt_;
-};
-
 class SicherheitTest : public ty_Satztest {
 protected:
     // The old state again, whatever the round before left of the set's files.
