@@ -248,10 +248,9 @@ void ty_Gedenkdatei::liesGruppeBestaendig() {
 
 bool ty_Gedenkdatei::standPasst() const {
     if (!stand_) return false;
-    const ty_Satzstand gelesen = berechneStand(index_.gibBytes(), inhalte_->abbild(), verweise_->abbild());
-    return gelesen.idxSumme == stand_->idxSumme && gelesen.inhGroesse == stand_->inhGroesse &&
-           gelesen.inhSumme == stand_->inhSumme && gelesen.vrsGroesse == stand_->vrsGroesse &&
-           gelesen.vrsSumme == stand_->vrsSumme;
+    ty_Satzstand gelesen = berechneStand(index_.gibBytes(), inhalte_->abbild(), verweise_->abbild());
+    gelesen.jahrestagsregel = stand_->jahrestagsregel;  // the rule is no part of the sums
+    return gelesen == *stand_;
 }
 
 // The group's state, where it has one, must be that of the files read.

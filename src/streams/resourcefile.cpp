@@ -62,10 +62,10 @@ std::unique_ptr<TResourceFile> TResourceFile::erzeuge(std::string_view name, con
 void TResourceFile::weiseZurueck(ty_Streamstatus status, const std::string& grund) {
     index_.removeAll();
     indexPosition_ = kopfGroesse;
-    std::string text;
-    if (auto* datei = dynamic_cast<TFileStream*>(stream_.get()))
-        text = "Die Datei "_cp + std::string(datei->dateiname()) + " ist keine gültige Ressourcendatei: "_cp + grund;
-    else text = "Keine gültige Ressourcendatei: "_cp + grund;
+    const std::string_view datei = stream_->dateiname();
+    std::string text = datei.empty()
+                           ? "Keine gültige Ressourcendatei: "_cp + grund
+                           : "Die Datei "_cp + std::string(datei) + " ist keine gültige Ressourcendatei: "_cp + grund;
     stream_->loescheFehler();
     stream_->setzeFehler(status, std::move(text));
 }

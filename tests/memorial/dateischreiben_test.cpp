@@ -16,17 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Fails the n-th step (counted from 1) and counts all steps.
-class ZaehlendeStoerung : public ty_Schreibstoerung {
-public:
-    explicit ZaehlendeStoerung(int fehlschritt) : fehlschritt_(fehlschritt) {}
-    bool scheitert(ty_Schreibschritt, const fs::path&) override { return ++schritte == fehlschritt_; }
-    int schritte = 0;
-
-private:
-    int fehlschritt_;
-};
-
 std::vector<uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string text(const fs::path& datei) {

@@ -14,6 +14,7 @@
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
 #include "memorial/satzsperre.h"
+#include "satztest.h"
 #include "testhilfe.h"
 
 namespace {
@@ -21,14 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Liste = std::vector<std::string>;
 
-class GedenkdateiTest : public ::testing::Test {
-protected:
-    std::unique_ptr<ty_Gedenkdatei> oeffne(bool direkt = false) {
-        return ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", direkt, antwort);
-    }
-    ty_Testverzeichnis verzeichnis;
-    ty_Testantwort antwort;
-};
+using GedenkdateiTest = ty_Satztest;
 
 TEST_F(GedenkdateiTest, NeuerSatzOhneAenderungSchreibtKeinenIndex) {
     auto datei = oeffne();

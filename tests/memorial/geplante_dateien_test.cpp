@@ -16,6 +16,7 @@
 #include "gedenkhilfe.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
+#include "satztest.h"
 #include "testhilfe.h"
 
 namespace {
@@ -53,30 +54,18 @@ const std::vector<ty_Fall> alleArten = {{"harter Verweis", ty_Pflanze::hartVerwe
                                         {"FIFO", ty_Pflanze::fifo},
                                         {"fremde Datei", ty_Pflanze::fremd}};
 
-class GeplanteDateienTest : public ::testing::Test {
+class GeplanteDateienTest : public ty_Satztest {
 protected:
-    std::unique_ptr<ty_Gedenkdatei> oeffne(bool direkt = false) {
-        return ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", direkt, antwort);
-    }
-    void legeSatzAn() {
-        auto datei = oeffne();
-        fuegeEin(*datei, 10, 4, "alt eins", 3);
-        fuegeEin(*datei, 11, 4, "alt zwei", 2);
-        datei->schliesse();
-    }
     Liste lies() { return alleEintraege(*oeffne(true)); }
     void erwarteOpferUnveraendert() {
         EXPECT_FALSE(fs::is_symlink("opfer"));
         EXPECT_EQ(liesDateiBytes("opfer"), opferInhalt);
     }
-    const Liste alt = {"10.4.#1 alt eins", "11.4.#1 alt zwei"};
-    ty_Testverzeichnis verzeichnis;
-    ty_Testantwort antwort;
 };
 
 // A planted lock file is refused with its name; the set and the planted target are unchanged.
 TEST_F(GeplanteDateienTest, SperrdateiWirdAbgewiesen) {
-    legeSatzAn();
+    legeAltenSatzAn();
     for (const ty_Fall& fall : alleArten) {
         SCOPED_TRACE(fall.name);
         if (!pflanze("TAGMERK.IDX.sperre", fall.pflanze)) continue;
@@ -99,7 +88,7 @@ TEST_F(GeplanteDateienTest, SperrdateiWirdAbgewiesen) {
 // Files planted under the prepared names of a commit are replaced by the commit, never written
 // through; the commit goes ahead.
 TEST_F(GeplanteDateienTest, VorbereiteteNamenDesAbschlussesWerdenNichtDurchschrieben) {
-    legeSatzAn();
+    legeAltenSatzAn();
     for (const ty_Fall& fall : alleArten) {
         for (const char* ziel : {"TAGMERK.IDX.neu", "TAGMERK.INH.neu", "TAGMERK.VRS.neu", "TAGMERK.IDX.wechsel"}) {
             SCOPED_TRACE(std::string(fall.name) + " " + ziel);
@@ -121,7 +110,7 @@ TEST_F(GeplanteDateienTest, VorbereiteteNamenDesAbschlussesWerdenNichtDurchschri
 // A planted marker that lists the set's files, with planted prepared files beside it: a reader
 // reads the set as it is and writes nothing; the writer's recovery takes none of them.
 TEST_F(GeplanteDateienTest, GeplanteMarkeMitVerweisenAendertNichts) {
-    legeSatzAn();
+    legeAltenSatzAn();
     const auto inhVorher = liesDateiBytes("TAGMERK.INH");
     for (const ty_Fall& fall : alleArten) {
         SCOPED_TRACE(fall.name);
@@ -149,7 +138,7 @@ TEST_F(GeplanteDateienTest, GeplanteMarkeMitVerweisenAendertNichts) {
 // A commit interrupted after its commit point, in a folder the reader may not change: the reader
 // reads the committed state at once and as often as it likes, without completing it.
 TEST_F(GeplanteDateienTest, LeserLiestUnterbrochenenAbschlussOhneZuSchreiben) {
-    legeSatzAn();
+    legeAltenSatzAn();
     {
         class NachDerMarke : public ty_Schreibstoerung {
         public:
@@ -194,7 +183,7 @@ TEST_F(GeplanteDateienTest, ModiUnterJederUmask) {
         SCOPED_TRACE(fall.umask);
         for (const auto& e : fs::directory_iterator(".")) fs::remove(e.path());
         const mode_t vorher = ::umask(fall.umask);
-        legeSatzAn();
+        legeAltenSatzAn();
         for (const char* name : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) EXPECT_EQ(modusVon(name), 0600u) << name;
         const std::vector<uint8_t> inhalt = {'x'};
         ersetzeDatei("text.txt", inhalt);

@@ -22,6 +22,7 @@
 #include "memorial/dateioperationen.h"
 #include "memorial/datenfehler.h"
 #include "memorial/gedenkdatei.h"
+#include "satztest.h"
 #include "testhilfe.h"
 
 namespace {
@@ -29,27 +30,12 @@ namespace {
 namespace fs = std::filesystem;
 using Liste = std::vector<std::string>;
 
-class ZaehlendeStoerung : public ty_Schreibstoerung {
-public:
-    explicit ZaehlendeStoerung(int fehlschritt) : fehlschritt_(fehlschritt) {}
-    bool scheitert(ty_Schreibschritt, const fs::path&) override { return ++schritte == fehlschritt_; }
-    int schritte = 0;
-
-private:
-    int fehlschritt_;
-};
-
-class SicherheitTest : public ::testing::Test {
+class SicherheitTest : public ty_Satztest {
 protected:
-    std::unique_ptr<ty_Gedenkdatei> oeffne() {
-        return ty_Gedenkdatei::oeffne("TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS", false, antwort);
-    }
-    // The old state: two entries with announcements.
-    void legeAltenSatzAn() {
-        auto datei = oeffne();
-        fuegeEin(*datei, 10, 4, "alt eins", 3);
-        fuegeEin(*datei, 11, 4, "alt zwei", 2);
-        datei->schliesse();
+    // The old state again, whatever the round before left of the set's files.
+    void legeAltenSatzNeuAn() {
+        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
+        legeAltenSatzAn();
     }
     // The new state of the same session: one deleted, three inserted.
     static void aendere(ty_Gedenkdatei& datei) {
@@ -57,7 +43,6 @@ protected:
         datei.loescheAktuellen();
         for (int i = 0; i < 3; ++i) fuegeEin(datei, 12 + i, 4, "neu " + std::to_string(i), 4);
     }
-    const Liste alt = {"10.4.#1 alt eins", "11.4.#1 alt zwei"};
     const Liste neu = {"11.4.#1 alt zwei", "12.4.#1 neu 0", "13.4.#1 neu 1", "14.4.#1 neu 2"};
 
     // Reopens and checks the whole structure, including the announcements of every day.
@@ -81,9 +66,6 @@ protected:
         ergebnis.insert(ergebnis.end(), ank.begin(), ank.end());
         return ergebnis;
     }
-
-    ty_Testverzeichnis verzeichnis;
-    ty_Testantwort antwort;
 };
 
 TEST_F(SicherheitTest, ReferenzzustaendeStimmen) {
@@ -111,8 +93,7 @@ TEST_F(SicherheitTest, FehlerInJedemSchrittDesSchliessensLaesstAltOderNeu) {
     ASSERT_GT(schritte, 10);
     int alte = 0, neue = 0;
     for (int fehl = 1; fehl <= schritte; ++fehl) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         // Closing fails exactly when the set stays old; a commit whose last steps failed says so
         // and is completed by the next opening.
         bool gescheitert = false;
@@ -164,8 +145,7 @@ TEST_F(SicherheitTest, UebernehmenImOffenenSatzBeiJedemFehlschritt) {
     EXPECT_EQ(zustand(), mitAnkuendigungen(neu, true));
     ASSERT_GT(schritte, 10);
     for (int fehl = 1; fehl <= schritte; ++fehl) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         auto datei = oeffne();
         aendere(*datei);
         {
@@ -239,8 +219,7 @@ TEST_F(SicherheitTest, AbgebrochenerProzessHinterlaesstAltOderNeu) {
     int status = 0;
     pid_t pid = 0;
     for (int messung = 0; messung < 3; ++messung) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         timespec anfang{}, ende{};
         ::clock_gettime(CLOCK_MONOTONIC, &anfang);
         pid = ::fork();
@@ -257,8 +236,7 @@ TEST_F(SicherheitTest, AbgebrochenerProzessHinterlaesstAltOderNeu) {
     std::uniform_int_distribution<long> moment(0, dauer);
     int getoetet = 0;
     for (int lauf = 0; lauf < 60; ++lauf) {
-        for (const char* f : {"TAGMERK.IDX", "TAGMERK.INH", "TAGMERK.VRS"}) fs::remove(f);
-        legeAltenSatzAn();
+        legeAltenSatzNeuAn();
         pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) kind();

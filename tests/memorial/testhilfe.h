@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/dateischreiben.h"
 #include "testverzeichnis.h"
 
 // The memorial tests work in a fresh current directory.
@@ -30,3 +31,14 @@ inline void schreibeDateiBytes(const std::filesystem::path& datei, const std::ve
     std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
     aus.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
+
+// Fails the n-th step of writing (counted from 1; 0 fails none) and counts all steps.
+class ZaehlendeStoerung : public ty_Schreibstoerung {
+public:
+    explicit ZaehlendeStoerung(int fehlschritt) : fehlschritt_(fehlschritt) {}
+    bool scheitert(ty_Schreibschritt, const std::filesystem::path&) override { return ++schritte == fehlschritt_; }
+    int schritte = 0;
+
+private:
+    int fehlschritt_;
+};
