@@ -186,7 +186,7 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> datum;
     std::optional<std::string> bis;
     std::optional<std::string> daten;
-    std::optional<std::string> jahrestage;
+    std::optional<ty_Jahrestagsregel> jahrestage;
     bool roh = false;
     bool perikopen = false;
 };
@@ -210,8 +210,7 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     }
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
-    aufruf.jahrestage = zerlegt->option("--jahrestage");
-    gibJahrestagsregelOption(aufruf.jahrestage);
+    aufruf.jahrestage = gibJahrestagsregelOption(zerlegt->option("--jahrestage"));
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
         grund = positionen.empty() ? "Die Vorlage fehlt." : gibZuVieleAngaben(positionen, 2);
