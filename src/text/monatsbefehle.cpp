@@ -269,12 +269,7 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
     const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
     const auto regel = gibJahrestagsregelOption(aufruf->option("--jahrestage"));
-    ty_Kalenderart kalender = kaGregorianisch;
-    if (const auto name = aufruf->option("--kalender")) {
-        const auto k = sucheKalender(*name);
-        if (!k) brichAufrufAb("Unbekannter Kalender \"" + *name + "\".");
-        kalender = *k;
-    }
+    const ty_Kalenderart kalender = gibKalenderOption(aufruf->option("--kalender"));
     if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
 
     ausgabe.heute = ty_DatumGregorianisch::gibHeutigeTageszahl();

@@ -199,15 +199,8 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
     aufruf.perikopen = zerlegt->option("--perikopen").has_value();
-    if (const auto kalender = zerlegt->option("--kalender")) {
-        const auto art = sucheKalender(*kalender);
-        if (!art) {
-            grund = "Unbekannter Kalender \"" + *kalender + "\".";
-            return std::nullopt;
-        }
-        // The input kinds of the first five calendars have the calendars' own numbers.
-        aufruf.art = static_cast<int16_t>(*art);
-    }
+    // The input kinds of the first five calendars have the calendars' own numbers.
+    aufruf.art = static_cast<int16_t>(gibKalenderOption(zerlegt->option("--kalender")));
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
     aufruf.jahrestage = gibJahrestagsregelOption(zerlegt->option("--jahrestage"));
