@@ -5,6 +5,7 @@
 
 #include "calendar/kalender.h"
 #include "calendar/tagesfunktionen.h"
+#include "text/gedenksatz.h"
 #include "text/werkzeug.h"
 
 #include "programmversion.h"
@@ -45,10 +46,11 @@ bool sindZiffern(std::string_view text, std::size_t hoechstens) {
     return true;
 }
 
-std::optional<ty_Kalenderart> sucheKalender(std::string_view name) {
+ty_Kalenderart gibKalenderOption(const std::optional<std::string>& name) {
+    if (!name) return kaGregorianisch;
     for (const auto& k : kalenderNamen)
-        if (k.name == name) return k.art;
-    return std::nullopt;
+        if (k.name == *name) return k.art;
+    brichAufrufAb("Unbekannter Kalender \"" + *name + "\".");
 }
 
 std::optional<int> beantworteAllgemeineOption(const std::vector<std::string>& argumente, std::string_view aufruf,

@@ -25,5 +25,6 @@ std::string gibIsoDatum(int32_t tageszahl);
 // One to `hoechstens` digits and nothing else.
 bool sindZiffern(std::string_view text, std::size_t hoechstens);
 
-// The calendar that the value of --kalender names ("juedisch" or "jüdisch" …); nullopt for none.
-std::optional<ty_Kalenderart> sucheKalender(std::string_view name);
+// The calendar that "--kalender NAME" names ("juedisch" or "jüdisch" …), Gregorian without the
+// option; an unknown name ends the command as wrong usage.
+ty_Kalenderart gibKalenderOption(const std::optional<std::string>& name);

@@ -86,12 +86,7 @@ int fuehreFestbefehlAus(const std::vector<std::string>& argumente, std::ostream&
     std::string grund;
     const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--land", "--juedisch"}, grund);
     if (!aufruf) brichAufrufAb(grund);
-    ty_Kalenderart kalender = kaGregorianisch;
-    if (const auto name = aufruf->option("--kalender")) {
-        const auto k = sucheKalender(*name);
-        if (!k) brichAufrufAb("Unbekannter Kalender \"" + *name + "\".");
-        kalender = *k;
-    }
+    const ty_Kalenderart kalender = gibKalenderOption(aufruf->option("--kalender"));
     const auto geaendert = aendereFestauswahl(auswahl, aufruf->option("--land").value_or(""),
                                               aufruf->option("--juedisch").value_or(""), grund);
     if (!geaendert) brichAufrufAb(grund);

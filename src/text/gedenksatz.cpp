@@ -102,8 +102,7 @@ std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<s
 }
 
 std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler,
-                                               const std::optional<std::string>& jahrestage) {
-    const std::optional<ty_Jahrestagsregel> regel = gibJahrestagsregelOption(jahrestage);
+                                               std::optional<ty_Jahrestagsregel> regel) {
     std::unique_ptr<ty_Gedenkdatei> datei = oeffneZumLesen(basisUtf8, fehler);
     if (datei && regel) datei->uebersteuereJahrestagsregel(*regel);
     return datei;

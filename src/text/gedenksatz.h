@@ -74,4 +74,4 @@ std::optional<ty_Jahrestagsregel> gibJahrestagsregelOption(const std::optional<s
 // As oeffneZumLesen; with a rule of --jahrestage the set's days are looked up under that rule in
 // place of the set's own (the set is not changed).
 std::unique_ptr<ty_Gedenkdatei> oeffneZumLesen(const std::optional<std::string>& basisUtf8, std::ostream& fehler,
-                                               const std::optional<std::string>& jahrestage);
+                                               std::optional<ty_Jahrestagsregel> regel);

@@ -38,14 +38,14 @@ int16_t liesJahr(const std::string& text) {
 
 int exportiereIcal(const ty_Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (!aufruf.positionen.empty()) brichAufrufAb(gibZuVieleAngaben(aufruf.positionen, 0));
-    gibJahrestagsregelOption(aufruf.option("--jahrestage"));
+    const auto regel = gibJahrestagsregelOption(aufruf.option("--jahrestage"));
     const auto von = aufruf.option("--von");
     const auto bis = aufruf.option("--bis");
     const int16_t vonJahr = von ? liesJahr(*von) : aktuelleUhr().gibDatum().jahr;
     const int16_t bisJahr = bis ? liesJahr(*bis) : int16_t(std::min(vonJahr + kJahreVoraus, letztesJahrDesBereichs));
     if (vonJahr > bisJahr) brichAufrufAb("Das Jahr nach --von liegt nach dem nach --bis.");
 
-    const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler, aufruf.option("--jahrestage"));
+    const auto datei = oeffneZumLesen(aufruf.option("--daten"), fehler, regel);
     std::ostringstream kalender;
     const std::optional<ty_Festauswahl> feste = aufruf.option("--feste") ? std::optional(gibFesteinstellungen().auswahl)
                                                                          : std::nullopt;

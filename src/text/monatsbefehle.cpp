@@ -268,13 +268,8 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
     std::string grund;
     const auto aufruf = zerlegeAufruf(ohneSchalter, {"--kalender", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
-    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
-    ty_Kalenderart kalender = kaGregorianisch;
-    if (const auto name = aufruf->option("--kalender")) {
-        const auto k = sucheKalender(*name);
-        if (!k) brichAufrufAb("Unbekannter Kalender \"" + *name + "\".");
-        kalender = *k;
-    }
+    const auto regel = gibJahrestagsregelOption(aufruf->option("--jahrestage"));
+    const ty_Kalenderart kalender = gibKalenderOption(aufruf->option("--kalender"));
     if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
 
     ausgabe.heute = ty_DatumGregorianisch::gibHeutigeTageszahl();
@@ -306,8 +301,7 @@ int fuehreBlattbefehlAus(const std::vector<std::string>& argumente, std::ostream
         return kFalscherAufruf;
     }
 
-    const auto gedenkdatei =
-        ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage")) : nullptr;
+    const auto gedenkdatei = ausgabe.markiert ? oeffneZumLesen(aufruf->option("--daten"), fehler, regel) : nullptr;
     ausgabe.datei = gedenkdatei.get();
     const ty_Festeinstellungen feste = gibFesteinstellungen();
     ausgabe.feste = &feste.auswahl;

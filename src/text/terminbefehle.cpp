@@ -76,7 +76,7 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
     std::string grund;
     const auto aufruf = zerlegeAufruf(argumente, {"--tage", "--daten", "--jahrestage"}, grund);
     if (!aufruf) brichAufrufAb(grund);
-    gibJahrestagsregelOption(aufruf->option("--jahrestage"));
+    const auto regel = gibJahrestagsregelOption(aufruf->option("--jahrestage"));
     if (aufruf->positionen.size() > 1) brichAufrufAb(gibZuVieleAngaben(aufruf->positionen, 1));
     const int32_t tage = liesTage(*aufruf);
 
@@ -90,7 +90,7 @@ int fuehreTerminbefehlAus(const std::vector<std::string>& argumente, std::ostrea
     const int32_t erster = gruppe.gregorianisch().julianischerTag;
 
     std::vector<ty_Termin> termine = gibFesttermine(erster, tage, gibFesteinstellungen().auswahl);
-    if (const auto datei = oeffneZumLesen(aufruf->option("--daten"), fehler, aufruf->option("--jahrestage"))) {
+    if (const auto datei = oeffneZumLesen(aufruf->option("--daten"), fehler, regel)) {
         const std::vector<ty_Termin> gedenken = gibGedenktermine(*datei, erster, tage);
         termine.insert(termine.end(), gedenken.begin(), gedenken.end());
     }

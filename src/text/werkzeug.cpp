@@ -186,7 +186,7 @@ struct ty_Vorlagenaufruf {
     std::optional<std::string> datum;
     std::optional<std::string> bis;
     std::optional<std::string> daten;
-    std::optional<std::string> jahrestage;
+    std::optional<ty_Jahrestagsregel> jahrestage;
     bool roh = false;
     bool perikopen = false;
 };
@@ -199,19 +199,11 @@ std::optional<ty_Vorlagenaufruf> liesVorlagenaufruf(const std::vector<std::strin
     ty_Vorlagenaufruf aufruf;
     aufruf.roh = zerlegt->option("--roh").has_value();
     aufruf.perikopen = zerlegt->option("--perikopen").has_value();
-    if (const auto kalender = zerlegt->option("--kalender")) {
-        const auto art = sucheKalender(*kalender);
-        if (!art) {
-            grund = "Unbekannter Kalender \"" + *kalender + "\".";
-            return std::nullopt;
-        }
-        // The input kinds of the first five calendars have the calendars' own numbers.
-        aufruf.art = static_cast<int16_t>(*art);
-    }
+    // The input kinds of the first five calendars have the calendars' own numbers.
+    aufruf.art = static_cast<int16_t>(gibKalenderOption(zerlegt->option("--kalender")));
     aufruf.bis = zerlegt->option("--bis");
     aufruf.daten = zerlegt->option("--daten");
-    aufruf.jahrestage = zerlegt->option("--jahrestage");
-    gibJahrestagsregelOption(aufruf.jahrestage);
+    aufruf.jahrestage = gibJahrestagsregelOption(zerlegt->option("--jahrestage"));
     const auto& positionen = zerlegt->positionen;
     if (positionen.empty() || positionen.size() > 2) {
         grund = positionen.empty() ? "Die Vorlage fehlt." : gibZuVieleAngaben(positionen, 2);
