@@ -280,14 +280,9 @@ uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
 
 uint16_t ty_Anwendung::gibMusterFuerTag(uint16_t nr) const {
     if (mustertabelle_.gibMenue(nr) != 'H') return nr;
-    // The template of Anderer Tag on F3, else the first of that menu, else the Heute one itself.
-    uint16_t erster = 0;
-    for (uint16_t befehl = cmMusterErster; befehl <= mustertabelle_.gibLetztenBefehl(); ++befehl) {
-        if (mustertabelle_.gibMenue(befehl) != 'A') continue;
-        if (gibTasteZuBefehl(befehl) == kbF3) return befehl;
-        if (erster == 0) erster = befehl;
-    }
-    return erster != 0 ? erster : nr;
+    // Without an Anderer Tag template the Heute one itself.
+    const uint16_t anderer = gibMusterFuerAnderenTag();
+    return anderer != 0 ? anderer : nr;
 }
 
 void ty_Anwendung::zeigeMusterfehler(uint16_t nr, uint16_t nummer) {
@@ -353,12 +348,14 @@ void ty_Anwendung::stelleBildschirmEin() {
 }
 
 uint16_t ty_Anwendung::gibMusterFuerAnderenTag() const {
-    auto passt = [this](uint16_t c) { return mustertabelle_.istVergeben(c) && mustertabelle_.gibMenue(c) == 'A'; };
-    if (menuBar)
-        if (TMenuItem* item = menuBar->hotKey(kbF3); item && passt(item->command)) return item->command;
-    for (uint16_t c = cmMusterErster; c <= mustertabelle_.gibLetztenBefehl(); ++c)
-        if (passt(c)) return c;
-    return 0;
+    // The template of Anderer Tag on F3, else the first of that menu.
+    uint16_t erster = 0;
+    for (uint16_t befehl = cmMusterErster; befehl <= mustertabelle_.gibLetztenBefehl(); ++befehl) {
+        if (mustertabelle_.gibMenue(befehl) != 'A') continue;
+        if (gibTasteZuBefehl(befehl) == kbF3) return befehl;
+        if (erster == 0) erster = befehl;
+    }
+    return erster;
 }
 
 bool ty_Anwendung::istDetailsmuster(uint16_t befehl) const {
