@@ -142,8 +142,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     datumsgruppe_ = std::make_unique<ty_Datumsgruppe>();
     pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
-    const auto& heute = datumsgruppe_->gregorianisch();
-    eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
+    folgeDemGezeigtenTag();
     letzteArt_ = 0;
 
     putEvent(TEvent::taste(kbF2));
@@ -312,6 +311,10 @@ void ty_Anwendung::zeigeTagesfensterMitUhrzeit(uint16_t nr) {
 
 void ty_Anwendung::setzeTag(int32_t tageszahl) {
     datumsgruppe_->setzeTageszahl(tageszahl);
+    folgeDemGezeigtenTag();
+}
+
+void ty_Anwendung::folgeDemGezeigtenTag() {
     const ty_DatumGregorianisch& tag = datumsgruppe_->gregorianisch();
     eingabe_.Init(tag.tag(), tag.monat(), tag.jahr());
 }
@@ -325,8 +328,7 @@ void ty_Anwendung::uebernimmDatumseingabe(const ty_Datumseingabe& neu) {
     letzteArt_ = neu.art;
     uebernimmEingabe(*datumsgruppe_, neu.art, static_cast<int16_t>(neu.tag), static_cast<int16_t>(neu.monat),
                      static_cast<int16_t>(neu.jahr));
-    const ty_DatumGregorianisch& tag = datumsgruppe_->gregorianisch();
-    eingabe_.Init(tag.tag(), tag.monat(), tag.jahr());
+    folgeDemGezeigtenTag();
 }
 
 void ty_Anwendung::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) {
@@ -380,8 +382,7 @@ void ty_Anwendung::zeigeHeute(uint16_t nr) {
     textfenster_ = fenster;
     datumsgruppe_->setzeHeute();
     pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
-    const auto& heute = datumsgruppe_->gregorianisch();
-    eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
+    folgeDemGezeigtenTag();
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
         deskTop->destroy(fenster);
         zeigeMusterfehler(nr, nummer);

@@ -161,6 +161,8 @@ private:
     // Commits and closes the open set; a set that was new when it was taken and has no entries
     // is removed again.
     void schliesseGedenkdatei();
+    // The record of the date dialog takes the day of the date group.
+    void folgeDemGezeigtenTag();
 
     ty_Fehler fehler_;
     ty_Textfenster* textfenster_ = nullptr;
