@@ -142,8 +142,7 @@ ty_Anwendung::ty_Anwendung(std::span<const std::string> parameter, const ty_Star
 
     datumsgruppe_ = std::make_unique<ty_Datumsgruppe>();
     pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
-    const auto& heute = datumsgruppe_->gregorianisch();
-    eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
+    folgeDemGezeigtenTag();
     letzteArt_ = 0;
 
     putEvent(TEvent::taste(kbF2));
@@ -280,14 +279,9 @@ uint16_t ty_Anwendung::schreibeMuster(uint16_t nr, ty_Tagesfenster& fenster) {
 
 uint16_t ty_Anwendung::gibMusterFuerTag(uint16_t nr) const {
     if (mustertabelle_.gibMenue(nr) != 'H') return nr;
-    // The template of Anderer Tag on F3, else the first of that menu, else the Heute one itself.
-    uint16_t erster = 0;
-    for (uint16_t befehl = cmMusterErster; befehl <= mustertabelle_.gibLetztenBefehl(); ++befehl) {
-        if (mustertabelle_.gibMenue(befehl) != 'A') continue;
-        if (gibTasteZuBefehl(befehl) == kbF3) return befehl;
-        if (erster == 0) erster = befehl;
-    }
-    return erster != 0 ? erster : nr;
+    // Without an Anderer Tag template the Heute one itself.
+    const uint16_t anderer = gibMusterFuerAnderenTag();
+    return anderer != 0 ? anderer : nr;
 }
 
 void ty_Anwendung::zeigeMusterfehler(uint16_t nr, uint16_t nummer) {
@@ -317,6 +311,10 @@ void ty_Anwendung::zeigeTagesfensterMitUhrzeit(uint16_t nr) {
 
 void ty_Anwendung::setzeTag(int32_t tageszahl) {
     datumsgruppe_->setzeTageszahl(tageszahl);
+    folgeDemGezeigtenTag();
+}
+
+void ty_Anwendung::folgeDemGezeigtenTag() {
     const ty_DatumGregorianisch& tag = datumsgruppe_->gregorianisch();
     eingabe_.Init(tag.tag(), tag.monat(), tag.jahr());
 }
@@ -330,8 +328,7 @@ void ty_Anwendung::uebernimmDatumseingabe(const ty_Datumseingabe& neu) {
     letzteArt_ = neu.art;
     uebernimmEingabe(*datumsgruppe_, neu.art, static_cast<int16_t>(neu.tag), static_cast<int16_t>(neu.monat),
                      static_cast<int16_t>(neu.jahr));
-    const ty_DatumGregorianisch& tag = datumsgruppe_->gregorianisch();
-    eingabe_.Init(tag.tag(), tag.monat(), tag.jahr());
+    folgeDemGezeigtenTag();
 }
 
 void ty_Anwendung::zeigeGregorianisch(int16_t tag, int16_t monat, int16_t jahr) {
@@ -353,12 +350,14 @@ void ty_Anwendung::stelleBildschirmEin() {
 }
 
 uint16_t ty_Anwendung::gibMusterFuerAnderenTag() const {
-    auto passt = [this](uint16_t c) { return mustertabelle_.istVergeben(c) && mustertabelle_.gibMenue(c) == 'A'; };
-    if (menuBar)
-        if (TMenuItem* item = menuBar->hotKey(kbF3); item && passt(item->command)) return item->command;
-    for (uint16_t c = cmMusterErster; c <= mustertabelle_.gibLetztenBefehl(); ++c)
-        if (passt(c)) return c;
-    return 0;
+    // The template of Anderer Tag on F3, else the first of that menu.
+    uint16_t erster = 0;
+    for (uint16_t befehl = cmMusterErster; befehl <= mustertabelle_.gibLetztenBefehl(); ++befehl) {
+        if (mustertabelle_.gibMenue(befehl) != 'A') continue;
+        if (gibTasteZuBefehl(befehl) == kbF3) return befehl;
+        if (erster == 0) erster = befehl;
+    }
+    return erster;
 }
 
 bool ty_Anwendung::istDetailsmuster(uint16_t befehl) const {
@@ -383,8 +382,7 @@ void ty_Anwendung::zeigeHeute(uint16_t nr) {
     textfenster_ = fenster;
     datumsgruppe_->setzeHeute();
     pruefeSommerzeit(*datumsgruppe_, sommerzeitAutomatisch_);
-    const auto& heute = datumsgruppe_->gregorianisch();
-    eingabe_.Init(heute.tag(), heute.monat(), heute.jahr());
+    folgeDemGezeigtenTag();
     if (const uint16_t nummer = schreibeMuster(nr, *fenster)) {
         deskTop->destroy(fenster);
         zeigeMusterfehler(nr, nummer);

@@ -84,7 +84,7 @@ public:
 
     // The template file of a template command, with ".zkr" appended.
     std::string gibMusterdateiname(uint16_t nr) const;
-    // A new day window (8,192 bytes of text, a vertical scroll bar that also takes the cursor
+    // A new day window (a whole page of text, a vertical scroll bar that also takes the cursor
     // keys) that renders through this application; none when memory is short.
     std::unique_ptr<ty_Tagesfenster> erzeugeTagesfenster(const std::string& titel);
     // Renders the template of a command into the window for the day of the date group; the
@@ -161,6 +161,8 @@ private:
     // Commits and closes the open set; a set that was new when it was taken and has no entries
     // is removed again.
     void schliesseGedenkdatei();
+    // The record of the date dialog takes the day of the date group.
+    void folgeDemGezeigtenTag();
 
     ty_Fehler fehler_;
     ty_Textfenster* textfenster_ = nullptr;

@@ -83,7 +83,7 @@ void musterPruefen(ty_Anwendung& app) {
 
 void musterTabelle(ty_Anwendung& app) {
     bearbeiteMustertabelle(app);
-    baueMusterMenueNeu(app);
+    app.baueMustermenues();
 }
 
 // A template in an editor window covering the desktop.
@@ -134,8 +134,6 @@ void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile) {
         if (mitEinstellungszeile) ersetzeZeile(app.einstellungszeile(), 1, kKonfigurationsdatei, 1);
     }
 }
-
-bool baueMusterMenueNeu(ty_Anwendung& app) { return app.baueMustermenues(); }
 
 bool fuehreBefehlAus(ty_Anwendung& app, uint16_t befehl) {
     if (istMusterBefehl(befehl)) {

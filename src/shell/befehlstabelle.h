@@ -19,9 +19,6 @@ void fuehreMusterBefehlAus(ty_Anwendung& app, uint16_t befehl);
 // each editing. Afterwards the template menus are built.
 void ergaenzeMusterangaben(ty_Anwendung& app, bool mitEinstellungszeile);
 
-// Builds the template menus from "TAGMERK.INI" again; true when the configuration is incomplete.
-bool baueMusterMenueNeu(ty_Anwendung& app);
-
 // Opens the help window on a topic (nothing when the program has no help); the window receives
 // `zuerst` before anything else.
 void oeffneHilfe(ty_Anwendung& app, std::string_view thema, const TEvent* zuerst = nullptr);

@@ -9,7 +9,6 @@
 #include "memorial/einlesen.h"
 #include "oberflaeche/meldungen.h"
 #include "shell/anwendung.h"
-#include "shell/befehlstabelle.h"
 #include "shell/dateidialog.h"
 #include "shell/gedenkanbindung.h"
 #include "tv/program.h"
@@ -143,5 +142,5 @@ void loescheMusterdatei(ty_Anwendung& app) {
     if (zeigeMeldung(frage, {*name}, mfConfirmation | mfYesButton | mfNoButton) != cmYes) return;
     loescheDatei(*name);
     entferneZeilenOhneMuster(kKonfigurationsdatei);
-    baueMusterMenueNeu(app);
+    app.baueMustermenues();
 }

@@ -8,6 +8,7 @@
 #include "dos/codepage.h"
 #include "einstellungen/einstellungen.h"
 #include "oberflaeche/hilfedialog.h"
+#include "oberflaeche/textdienste.h"
 #include "shell/anwendung.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
@@ -117,9 +118,8 @@ std::unique_ptr<ty_Dialog> baueFestedialog() {
         std::vector<std::string>{"Evangelische Sonntagsnamen nach der ~P~erikopenordnung"});
     dialog->insert(std::move(perikopen));
 
-    dialog->insert(std::make_unique<TButton>(TRect(9, 19, 23, 21), "O~K~", cmOK, bfDefault));
-    dialog->insert(std::make_unique<TButton>(TRect(25, 19, 39, 21), "Abbruch", cmCancel, bfNormal));
-    dialog->insert(std::make_unique<TButton>(TRect(41, 19, 55, 21), "~H~ilfe", cmHelp, bfNormal));
+    baueKnopfreihe(*dialog, 9, 19, 14, 2,
+                   {{{"O~K~", cmOK, bfDefault}, {"Abbruch", cmCancel, bfNormal}, {"~H~ilfe", cmHelp, bfNormal}}});
     landfeld->select();
     return dialog;
 }

@@ -5,6 +5,7 @@
 #include "basis/befehle.h"
 #include "dos/codepage.h"
 #include "oberflaeche/hilfedialog.h"
+#include "oberflaeche/textdienste.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/commands.h"
@@ -40,9 +41,8 @@ std::unique_ptr<ty_Dialog> erzeugeJahrestagsdialog() {
     std::vector<std::string> knoepfe;
     for (std::string_view k : regelKnoepfe) knoepfe.push_back(utf8ZuCp437(k));
     auto* wahl = dialog->insert(std::make_unique<TRadioButtons>(TRect(8, 6, 48, 10), knoepfe));
-    dialog->insert(std::make_unique<TButton>(TRect(6, 11, 18, 13), "O~K~", cmOK, bfDefault));
-    dialog->insert(std::make_unique<TButton>(TRect(21, 11, 33, 13), "Abbruch", cmCancel, bfNormal));
-    dialog->insert(std::make_unique<TButton>(TRect(36, 11, 48, 13), "~H~ilfe", cmHelp, bfNormal));
+    baueKnopfreihe(*dialog, 6, 11, 12, 3,
+                   {{{"O~K~", cmOK, bfDefault}, {"Abbruch", cmCancel, bfNormal}, {"~H~ilfe", cmHelp, bfNormal}}});
     wahl->select();
     return dialog;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dos/codepage.h"
+#include "tv/datensatz.h"
 #include "tv/group.h"
 
 namespace {
@@ -11,10 +12,7 @@ namespace {
 constexpr TPalette cpCluster{"\x10\x11\x12\x12\x1F", 5};
 constexpr uint8_t radioMarke = 0x07;  // •
 
-uint16_t leseWort(std::span<const std::byte> rec) {
-    if (rec.size() < 2) return 0;
-    return static_cast<uint16_t>(static_cast<uint8_t>(rec[0]) | static_cast<uint8_t>(rec[1]) << 8);
-}
+uint16_t leseWort(std::span<const std::byte> rec) { return rec.size() < 2 ? 0 : liesSatzwort(rec, 0); }
 
 }  // namespace
 
@@ -157,9 +155,7 @@ void TCluster::setState(uint16_t aState, bool enable) {
 std::size_t TCluster::dataSize() { return 2; }
 
 void TCluster::getData(std::span<std::byte> rec) {
-    if (rec.size() < 2) return;
-    rec[0] = static_cast<std::byte>(value & 0xFF);
-    rec[1] = static_cast<std::byte>((value >> 8) & 0xFF);
+    if (rec.size() >= 2) setzeSatzwort(rec, 0, static_cast<uint16_t>(value));
 }
 
 void TCluster::setData(std::span<const std::byte> rec) {

@@ -13,6 +13,7 @@
 #include "dos/laufzeitfehler.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
+#include "tv/datensatz.h"
 #include "tv/filedialog.h"
 #include "tv/format.h"
 #include "tv/inputline.h"
@@ -38,14 +39,11 @@ bool istStrg(const TEvent& e, char buchstabe) {
 }
 
 uint16_t leseWort(std::span<const std::byte> rec, std::size_t an) {
-    if (rec.size() < an + 2) return 0;
-    return static_cast<uint16_t>(static_cast<uint8_t>(rec[an]) | static_cast<uint8_t>(rec[an + 1]) << 8);
+    return rec.size() < an + 2 ? 0 : liesSatzwort(rec, an);
 }
 
 void schreibeWort(std::span<std::byte> rec, std::size_t an, uint16_t wert) {
-    if (rec.size() < an + 2) return;
-    rec[an] = static_cast<std::byte>(wert & 0xFF);
-    rec[an + 1] = static_cast<std::byte>(wert >> 8);
+    if (rec.size() >= an + 2) setzeSatzwort(rec, an, wert);
 }
 
 void schreibeText(std::span<std::byte> rec, std::size_t an, std::string_view s, std::size_t kapazitaet) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tv/datensatz.h"
 #include "tv/group.h"
 
 namespace {
@@ -216,12 +217,9 @@ void TListBox::newList(std::vector<std::string> items) {
 std::size_t TListBox::dataSize() { return 2; }
 
 void TListBox::getData(std::span<std::byte> rec) {
-    if (rec.size() < 2) return;
-    rec[0] = static_cast<std::byte>(focused & 0xFF);
-    rec[1] = static_cast<std::byte>((focused >> 8) & 0xFF);
+    if (rec.size() >= 2) setzeSatzwort(rec, 0, static_cast<uint16_t>(focused));
 }
 
 void TListBox::setData(std::span<const std::byte> rec) {
-    if (rec.size() < 2) return;
-    focusItemNum(static_cast<uint8_t>(rec[0]) | static_cast<uint8_t>(rec[1]) << 8);
+    if (rec.size() >= 2) focusItemNum(liesSatzwort(rec, 0));
 }

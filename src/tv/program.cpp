@@ -12,6 +12,7 @@
 
 #include "dos/codepage.h"
 #include "tv/endesignal.h"
+#include "tv/statictext.h"
 
 extern char** environ;
 
@@ -272,21 +273,12 @@ std::string TProgram::gibGroessenhinweis(TPoint groesse) const {
 void TProgram::zeigeGroessenhinweis() {
     const TPoint g = terminalgroesse_;
     TScreenBuffer hinweis(g.x, g.y);
-    const std::string text = gibGroessenhinweis(g);
-    // Whole words to a row, a word longer than the row cut at its end.
-    int y = 0;
-    std::size_t pos = 0;
-    while (pos < text.size() && y < g.y) {
-        std::size_t ende = std::min(text.size(), pos + std::size_t(g.x));
-        if (ende < text.size()) {
-            const std::size_t blank = text.rfind(' ', ende);
-            if (blank != std::string::npos && blank > pos) ende = blank;
-        }
-        for (std::size_t i = pos; i < ende; ++i) hinweis.at(int(i - pos), y).ch = uint8_t(text[i]);
-        pos = ende;
-        while (pos < text.size() && text[pos] == ' ') ++pos;
-        ++y;
-    }
+    // Whole words to a row, as a static text breaks them.
+    bool zentriert = false;
+    const std::vector<std::string> zeilen = TStaticText::brichUm(gibGroessenhinweis(g), g.x, zentriert);
+    for (int y = 0; y < g.y && y < int(zeilen.size()); ++y)
+        for (std::size_t x = 0; x < zeilen[std::size_t(y)].size(); ++x)
+            hinweis.at(int(x), y).ch = uint8_t(zeilen[std::size_t(y)][x]);
     anzeige_->zeige(hinweis);
     anzeige_->setzeCursor({0, 0}, false, false);
 }

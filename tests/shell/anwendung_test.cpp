@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "musterzeile.h"
 #include "programmumgebung.h"
 
 namespace fs = std::filesystem;
@@ -315,6 +316,32 @@ TEST_F(Anwendung, PlusImHeutefensterZeigtDieSeiteVonAndererTag) {
     EXPECT_EQ(kopf.rfind("Der 2.1.2000 ist ein Sonntag", 0), 0u) << kopf;
     EXPECT_EQ(titelZurueck, "1.1.2000");
     EXPECT_EQ(kopfZurueck.rfind("Der 1.1.2000 ist ein Samstag", 0), 0u) << kopfZurueck;
+}
+
+// The template for another day is the Anderer Tag one on F3, else the first of that menu: the
+// month sheet asks for it, and a Heute window's next day takes it.
+TEST_F(Anwendung, VorlageFuerAndereTageIstDieAufF3SonstDieErste) {
+    struct Fall {
+        const char* tasteErster;
+        const char* tasteZweiter;
+        uint16_t erwartet;
+    };
+    // Heute is the first command, the two Anderer Tag templates the next two, Details the last.
+    const uint16_t heute = cmMusterErster, details = cmMusterErster + 3;
+    const Fall faelle[] = {{"F7", "F3", cmMusterErster + 2}, {"F7", "F8", cmMusterErster + 1}};
+    fs::copy_file(ordner_ / "anderer.zkr", ordner_ / "zweiter.zkr");
+    for (const Fall& fall : faelle) {
+        std::ofstream(ordner_ / "TAGMERK.INI", std::ios::binary | std::ios::trunc)
+            << "Einstellungen:F+\r\n" + musterzeile("heute", "~H~eute", "Heute", "F2", "h") + "\r\n" +
+                   musterzeile("anderer", "~T~ag", "Anderer Tag", fall.tasteErster, "a") + "\r\n" +
+                   musterzeile("zweiter", "~Z~weiter", "Anderer Tag", fall.tasteZweiter, "z") + "\r\n" +
+                   musterzeile("details", "~D~etails", "Details", "F4", "d") + "\r\n";
+        auto& app = starte();
+        EXPECT_EQ(app.gibMusterFuerAnderenTag(), fall.erwartet) << fall.tasteZweiter;
+        EXPECT_EQ(app.gibMusterFuerTag(heute), fall.erwartet) << fall.tasteZweiter;
+        EXPECT_EQ(app.gibMusterFuerTag(details), details) << "a template of another menu stays";
+        app_.reset();
+    }
 }
 
 // A command whose dialog is cancelled leaves the window it would have replaced; once confirmed

@@ -10,22 +10,17 @@
 
 #include "basis/befehle.h"
 #include "dos/codepage.h"
+#include "rahmenumgebung.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
 
 namespace {
 
-class Datumsdialog : public ::testing::Test {
+class Datumsdialog : public ty_Bildschirmtest {
 protected:
-    void SetUp() override {
-        anzeige.leerlaufGrenze = 200;
-        app = std::make_unique<TApplication>();
-        app->initProgram();
-    }
     void TearDown() override {
         dialog.reset();
-        app->shutDownProgram();
-        app.reset();
+        ty_Bildschirmtest::TearDown();
     }
 
     // Queues `schritte` behind the loading of the record, then runs the dialog on it.
@@ -46,9 +41,6 @@ protected:
         return s;
     }
 
-    TSpeicheranzeige anzeige{80, 25};
-    TAnzeigeEinsatz einsatz{anzeige};
-    std::unique_ptr<TApplication> app;
     std::unique_ptr<ty_Datumsdialog> dialog;
 };
 

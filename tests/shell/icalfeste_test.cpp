@@ -38,18 +38,23 @@ protected:
         anzeige_.taste(kbEnter);
     }
 
+    // The set holds Heiligabend; the program starts and leaves its start mode.
+    void starteMitHeiligabend() {
+        ty_Gedenktag e = leerEintrag();
+        e.tag = 24;
+        e.monat = 12;
+        e.beschreibung = "Heiligabend";
+        legeImSatzAn(e);
+        starte();
+        anzeige_.taste(kbDown);
+    }
+
     bool kasten_ = false;
 };
 
 TEST_F(IcalFeste, DerKastenNimmtDieFesteDerEinstellungenAuf) {
-    ty_Gedenktag e = leerEintrag();
-    e.tag = 24;
-    e.monat = 12;
-    e.beschreibung = "Heiligabend";
-    legeImSatzAn(e);
-    starte();
+    starteMitHeiligabend();
     bool hinweis = false;
-    anzeige_.taste(kbDown);  // leaves the start mode
     exportiere(true);
     anzeige_.aktion([&] { hinweis = zeigt("Termine der Jahre 2000 bis 2010"); });
     anzeige_.taste(kbEnter);
@@ -67,13 +72,7 @@ TEST_F(IcalFeste, DerKastenNimmtDieFesteDerEinstellungenAuf) {
 }
 
 TEST_F(IcalFeste, OhneKastenNurDieGedenktage) {
-    ty_Gedenktag e = leerEintrag();
-    e.tag = 24;
-    e.monat = 12;
-    e.beschreibung = "Heiligabend";
-    legeImSatzAn(e);
-    starte();
-    anzeige_.taste(kbDown);
+    starteMitHeiligabend();
     exportiere(false);
     anzeige_.taste(kbEnter);
     laufe();

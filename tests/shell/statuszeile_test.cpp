@@ -6,6 +6,7 @@
 #include "basis/programmdaten.h"
 #include "dos/codepage.h"
 #include "oberflaeche/textfenster.h"
+#include "rahmenumgebung.h"
 #include "streams/memorystream.h"
 #include "tv/display/speicheranzeige.h"
 #include "tv/program.h"
@@ -41,34 +42,20 @@ TEST(Statuszeile, PlatzhalterNurImErstenEintrag) {
     EXPECT_EQ(zeile.defs[2]->items[0].text, "~F10~ Menü ~TAGMERK~ 4.10 Ende"_cp);
 }
 
-class MitBildschirm : public ::testing::Test {
-protected:
-    void SetUp() override {
-        anzeige_.leerlaufGrenze = 200;
-        app_ = std::make_unique<TApplication>();
-        app_->initProgram();
-    }
-    void TearDown() override {
-        app_->shutDownProgram();
-        app_.reset();
-    }
-    TSpeicheranzeige anzeige_{80, 25};
-    TAnzeigeEinsatz einsatz_{anzeige_};
-    std::unique_ptr<TApplication> app_;
-};
+using MitBildschirm = ty_Bildschirmtest;
 
 TEST_F(MitBildschirm, ArbeitszeileBleibtBisZurNaechstenAktualisierung) {
     TStatusLine zeile(TRect(0, 24, 80, 25), definitionen());
     TProgram::application->insertView(zeile);
     const auto* eigene = zeile.items;
     zeigeStatusKontextIn(zeile, hcArbeit);
-    app_->zeigeBildschirm();
-    EXPECT_NE(anzeige_.zeile(24).find("Bitte warten"), std::string::npos) << anzeige_.zeileUtf8(24);
+    app->zeigeBildschirm();
+    EXPECT_NE(anzeige.zeile(24).find("Bitte warten"), std::string::npos) << anzeige.zeileUtf8(24);
     EXPECT_EQ(zeile.items, eigene) << "the line's own items are back";
 
     zeigeStatusKontextIn(zeile, 0x0100);  // inside no definition's range
-    app_->zeigeBildschirm();
-    EXPECT_EQ(anzeige_.zeile(24).find_first_not_of(' '), std::string::npos) << anzeige_.zeileUtf8(24);
+    app->zeigeBildschirm();
+    EXPECT_EQ(anzeige.zeile(24).find_first_not_of(' '), std::string::npos) << anzeige.zeileUtf8(24);
     static_cast<void>(TProgram::application->remove(&zeile).release());  // the test owns the line
 }
 

@@ -64,6 +64,33 @@ TEST_F(ProgrammTest, LeerlaufWartetEineSekundeMitGehaltenerTasteEinenTakt) {
     EXPECT_THAT(wartezeiten, ElementsAre(kRuheMs, kTaktMs, kRuheMs));
 }
 
+// A terminal below the smallest size shows only the size hint, whole words to a row; a word
+// longer than the row is cut at its end.
+TEST_F(ProgrammTest, ZuKleinesTerminalZeigtDenHinweisInGanzenWoertern) {
+    struct Fall {
+        int breite, hoehe;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        {20, 4, {"Screen too small: 20", "x 4, at least 80 x", "24 needed.", ""}},
+        {5, 3, {"Scree", "n too", "small"}},
+    };
+    app->mindestgroesse = {80, 24};
+    for (const Fall& fall : faelle) {
+        std::vector<std::string> gezeigt;
+        anzeige.aendereGroesse(fall.breite, fall.hoehe);
+        anzeige.aktion([&] {
+            for (int y = 0; y < fall.hoehe; ++y) {
+                std::string zeile = anzeige.zeile(y);
+                zeile.erase(zeile.find_last_not_of(' ') + 1);
+                gezeigt.push_back(zeile);
+            }
+        });
+        laufe();
+        EXPECT_EQ(gezeigt, fall.zeilen) << fall.breite << " x " << fall.hoehe;
+    }
+}
+
 TEST_F(ProgrammTest, ShellGibtDasTerminalAbUndHoltEsZurueck) {
     std::vector<std::string> gestartet;
     auto vorher = TApplication::shellStarter;
